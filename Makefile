@@ -1,0 +1,60 @@
+# The one front door. Every target installs what is missing, configures and builds as needed.
+#   make play   build and start the game
+#   make test   build and run every test (also the unit tests under ASan/UBSan)
+#   make bench  build and run the benchmarks
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BOOTSTRAP := bash tools/bootstrap.sh
+ARGS ?=
+
+.PHONY: all deps build build-asan play test test-fast test-asan bench fuzz validate-content update-golden format clean
+
+all: build
+
+deps:
+	@$(BOOTSTRAP) build
+
+build/build.ninja: | deps
+	@cmake --preset default >/dev/null
+
+build: deps build/build.ninja
+	@cmake --build --preset default -j $(JOBS)
+
+build/asan/build.ninja: | deps
+	@cmake --preset asan >/dev/null
+
+build-asan: deps build/asan/build.ninja
+	@cmake --build --preset asan -j $(JOBS)
+
+play: build
+	@./build/bin/pipework $(ARGS)
+
+test-fast: build
+	@ctest --preset default -j $(JOBS)
+
+test-asan: build-asan
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --preset asan -j $(JOBS)
+
+test: test-fast test-asan
+
+bench: build
+	@bash bench/run.sh
+
+fuzz:
+	@$(BOOTSTRAP) build fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/run.sh
+
+validate-content: build
+	@bash tools/validate_content.sh
+
+update-golden: build
+	@bash tests/e2e/update_golden.sh
+
+format:
+	@clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+clean:
+	@rm -rf build

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "core/board_position.h"
+#include "core/date_time.h"
+#include "core/frame_clock.h"
+#include "core/list_utilities.h"
+#include "core/log.h"
+#include "core/main_thread_dispatcher.h"
+#include "core/my_color_util.h"
+#include "core/time_util.h"
+
+using namespace Packs;
+
+TEST(BoardPositionTest, SameCellToleranceIsInclusiveAtTwoHundredths) {
+    EXPECT_TRUE(IsSamePosition({1, -2}, {1.0f, -2.0f}));
+    EXPECT_TRUE(IsSamePosition({0, 0}, {0.019f, 0}));
+    EXPECT_FALSE(IsSamePosition({0, 0}, {0.021f, 0}));
+    EXPECT_FALSE(IsSamePosition({0, 0}, {0.015f, 0.015f}));  // distance, not per axis
+}
+
+TEST(BoardPositionTest, CellCentres) {
+    EXPECT_EQ(SquareCellCentre(3, 2), Vector2(3, -2));
+    EXPECT_FLOAT_EQ(HexCellCentre(1, 0).x, 0.725f);
+    EXPECT_FLOAT_EQ(HexCellCentre(1, 0).y, 0.433f);
+    EXPECT_FLOAT_EQ(HexCellCentre(2, 2).y, -1.732f);
+}
+
+TEST(ColorUtilTest, ToRGBHexClampsAndTruncates) {
+    EXPECT_EQ(MyColorUtil::ToRGBHex(Color(1, 0, 0)), "#FF0000");
+    EXPECT_EQ(MyColorUtil::ToRGBHex(Color(2, -1, 0.5f)), "#FF007F");  // 127.5 truncates to 127
+    EXPECT_EQ(MyColorUtil::ToRGBHex(Color::FromHex(0x12AB34)), "#12AB34");
+    auto parsed = MyColorUtil::FromRGBHex("#12AB3480");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(MyColorUtil::ToRGBHex(*parsed), "#12AB34");
+    EXPECT_NEAR(parsed->a, 128 / 255.0f, 1e-6);
+    EXPECT_FALSE(MyColorUtil::FromRGBHex("#12AB3").has_value());
+    EXPECT_FALSE(MyColorUtil::FromRGBHex("#GGAB34").has_value());
+}
+
+TEST(ListUtilitiesTest, ShuffleKeepsElementsAndIsSeeded) {
+    std::vector<int> a(50), b;
+    for (int i = 0; i < 50; ++i) a[static_cast<size_t>(i)] = i;
+    b = a;
+    ListUtilities::Seed(42);
+    ListUtilities::Shuffle(a);
+    ListUtilities::Seed(42);
+    ListUtilities::Shuffle(b);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a[0] + a[1] * 100 + a[2] * 10000, 0 + 100 + 20000);
+    std::sort(a.begin(), a.end());
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(a[static_cast<size_t>(i)], i);
+}
+
+TEST(ListUtilitiesTest, SwapRefusesBadIndexes) {
+    LogCapture capture;
+    std::vector<int> v{1, 2, 3};
+    ListUtilities::Swap(v, 0, 2);
+    EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
+    for (auto [i, j] : {std::pair{-1, 0}, std::pair{0, 3}, std::pair{5, 5}}) ListUtilities::Swap(v, i, j);
+    EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), 3u);
+    EXPECT_TRUE(capture.Contains("Cannot Swap With Wrong Index"));
+}
+
+TEST(DateTimeTest, DayIndexAndFields) {
+    DateTime d = DateTime::From(2024, 1, 1, 13, 45, 7);
+    EXPECT_EQ(d.DayIndex(), 738885);
+    EXPECT_EQ(d.Year(), 2024);
+    EXPECT_EQ(d.Month(), 1);
+    EXPECT_EQ(d.Day(), 1);
+    EXPECT_EQ(d.Hour(), 13);
+    EXPECT_EQ(d.Minute(), 45);
+    EXPECT_EQ(d.Second(), 7);
+    EXPECT_EQ(d.WeekDay(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime::From(1, 1, 1).DayIndex(), 0);
+    EXPECT_EQ(DateTime::From(2024, 13, 1), DateTime::From(2025, 1, 1));
+    EXPECT_EQ(DateTime::From(2024, 0, 1), DateTime::From(2023, 12, 1));
+    DateTime parsed;
+    ASSERT_TRUE(DateTime::TryParseIso(d.ToIsoString(), parsed));
+    EXPECT_EQ(parsed, d);
+    EXPECT_FALSE(DateTime::TryParseIso("2024-04-31", parsed));
+    EXPECT_FALSE(DateTime::TryParseIso("yesterday", parsed));
+}
+
+TEST(TimeUtilTest, DayAndMonthRules) {
+    DateTime today = DateTime::From(2024, 2, 10, 9);
+    EXPECT_TRUE(TimeUtil::IsSameDay(DateTime::From(2024, 2, 10, 23, 59), today));
+    EXPECT_FALSE(TimeUtil::IsSameDay(DateTime::From(2024, 2, 11), today));
+    EXPECT_TRUE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 11), today));
+    EXPECT_FALSE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 10, 23), today));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), true, today), DateTime::From(2024, 2, 29));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), false, today), DateTime::From(2024, 2, 10));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2023, 12, 3), false, today), DateTime::From(2023, 12, 31));
+    EXPECT_EQ(TimeUtil::FirstDayOfMonth(today), DateTime::From(2024, 2, 1));
+    EXPECT_TRUE(TimeUtil::isFutureMonth(today, DateTime::From(2024, 3, 1)));
+    EXPECT_TRUE(TimeUtil::isFutureMonth(DateTime::From(2023, 12, 31), DateTime::From(2024, 1, 1)));
+    EXPECT_FALSE(TimeUtil::isFutureMonth(today, DateTime::From(2024, 2, 28)));
+}
+
+TEST(MainThreadDispatcherTest, DrainsPostedActionsInOrderOnce) {
+    MainThreadDispatcher dispatcher;
+    std::vector<int> ran;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) dispatcher.Enqueue([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    dispatcher.Enqueue([&] { dispatcher.Enqueue([&] { ran.push_back(99); }); });
+    EXPECT_EQ(dispatcher.Drain(), 4u);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(dispatcher.Drain(), 1u);  // posted while draining: next frame
+    EXPECT_EQ(ran.back(), 99);
+    EXPECT_EQ(dispatcher.Drain(), 0u);
+}
+
+TEST(FrameClockTest, ScaledAndRealTime) {
+    FrameClock clock;
+    clock.Advance(0.5);
+    clock.SetTimeScale(0);
+    clock.Advance(0.25);
+    EXPECT_DOUBLE_EQ(clock.time(), 0.5);
+    EXPECT_DOUBLE_EQ(clock.realtimeSinceStartup(), 0.75);
+    EXPECT_DOUBLE_EQ(clock.deltaTime(), 0);
+    EXPECT_DOUBLE_EQ(clock.unscaledDeltaTime(), 0.25);
+    EXPECT_EQ(clock.frameCount(), 2u);
+}
