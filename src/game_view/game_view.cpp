@@ -16,7 +16,7 @@ GameView::~GameView() { OnDisable(); }
 void GameView::OnEnable() {
     if (gameViewInstance) gameViewInstance->Instance = this;
     if (IsCircleDotThemeDefault) {
-        themeSubscription_ = IsCircleDotThemeDefault->OnDataChanged.Scoped([this]() {
+        themeSubscription_ = IsCircleDotThemeDefault->OnDataChanged.Scoped([this](bool) {
             if (!isDotThemeDefaultUse() && hintDotPooler) hintDotPooler->HideAll();
         });
     }
@@ -111,17 +111,17 @@ void GameView::CloseLevel() {
 
 void GameView::SubscribeEngine() {
     LineProcess& lp = *_lineProcess;
-    lp.OnWin.Subscribe([this](PassedEnum passed) { LineProcessOnOnWin(passed); });
-    lp.OnShowMiniDot.Subscribe([this](int c, Vector2 p) { LineProcessOnOnShowMiniDot(c, p); });
-    lp.OnHideMiniDot.Subscribe([this](Vector2 p, int c) { LineProcessOnOnHideMiniDot(p, c); });
-    lp.OnVibrateCell.Subscribe([this](Vector2 p, int c) { LineProcessOnOnVibrateCell(p, c); });
-    lp.OnLinesDataChanged.Subscribe([this]() { LineProcessOnOnLinesDataChanged(); });
-    lp.OnStartChangeLineOfColor.Subscribe([this](int c) { LineProcessOnOnStartChangeLineOfColor(c); });
-    lp.OnFinishChangeLineOfColor.Subscribe([this](int c) { LineProcessOnOnFinishChangeLineOfColor(c); });
-    lp.AutoCompleteLine.Subscribe([this](int c, Vector2 p) { LineProcessOnAutoCompleteLine(c, p); });
-    lp.OnUpdateCurrentMoves.Subscribe([this]() { LineProcessOnUpdateCurrentMoves(); });
-    lp.OnNewDataApply.Subscribe([this]() { LineProcessOnNewDataApply(); });
-    lp.OnConnectedLine.Subscribe([this](int c) { OnConnectedLineCallback(c); });
+    lp.SubscribeOnWin([this](PassedEnum passed) { LineProcessOnOnWin(passed); });
+    lp.SubscribeOnShowMiniDot([this](int c, Vector2 p) { LineProcessOnOnShowMiniDot(c, p); });
+    lp.SubscribeOnHideMiniDot([this](Vector2 p, int c) { LineProcessOnOnHideMiniDot(p, c); });
+    lp.SubscribeOnVibrateCell([this](Vector2 p, int c) { LineProcessOnOnVibrateCell(p, c); });
+    lp.SubscribeOnLinesDataChanged([this]() { LineProcessOnOnLinesDataChanged(); });
+    lp.SubscribeOnStartChangeLineOfColor([this](int c) { LineProcessOnOnStartChangeLineOfColor(c); });
+    lp.SubscribeOnFinishChangeLineOfColor([this](int c) { LineProcessOnOnFinishChangeLineOfColor(c); });
+    lp.SubscribeAutoCompleteLine([this](int c, Vector2 p) { LineProcessOnAutoCompleteLine(c, p); });
+    lp.SubscribeOnUpdateCurrentMoves([this]() { LineProcessOnUpdateCurrentMoves(); });
+    lp.SubscribeOnNewDataApply([this]() { LineProcessOnNewDataApply(); });
+    lp.SubscribeOnConnectedLine([this](int c) { OnConnectedLineCallback(c); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -428,7 +428,8 @@ void GameView::Undo() {
         return;
     }
     if (const SnapShoot* last = _undoHelper->LastSnapShoot(); last && !last->LineCreated().empty()) {
-        ForceHideLettersOfColor(last->LineCreated().LastColorIndex(), false);
+        const LineMap& lastLines = last->LineCreated();
+        ForceHideLettersOfColor(lastLines[lastLines.size() - 1].colorIndex, false);
     }
     std::shared_ptr<const SnapShoot> restored = _undoHelper->RestoreLastSnapShoot();
     _lineProcess->ApplyData(restored ? &restored->LineCreated() : nullptr);

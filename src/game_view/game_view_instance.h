@@ -23,7 +23,7 @@ namespace GameComponents {
 class LevelDataObject;
 class LevelScoreStore;
 
-class GameViewInstance {
+class GameViewInstance : public ILineSession {
   public:
     // Colour of the pack group the player chose (selection screens write it, the bar reads it).
     Packs::Color packGroupColorSelect = Packs::Color::White();
