@@ -21,7 +21,7 @@ struct FingerStep {
 };
 
 class AutoPlaySolution {
-public:
+  public:
     // The steps of the whole solution of the level.
     static std::vector<FingerStep> SolutionSteps(const LevelData& level);
     // The steps of one drag through the given cells (ids) of the level; unknown ids are skipped.
@@ -34,7 +34,7 @@ public:
     const FingerStep& Next() { return steps_[next_++]; }
     std::size_t Remaining() const { return steps_.size() - next_; }
 
-private:
+  private:
     std::vector<FingerStep> steps_;
     std::size_t next_ = 0;
 };

@@ -14,8 +14,9 @@ void GameStatusUpdater::TriggerSetup(const LevelData& levelData) {
     const int best = bestMoveStore ? bestMoveStore->GetBestMove(levelData.id) : -1;
     if (bestMoveStr) bestMoveStr->SetValue(best <= 0 ? std::string("--") : std::to_string(best));
     undoSubscription_.Reset();
-    UndoHelper* undoHelper =
-        gameViewInstance && gameViewInstance->Instance ? gameViewInstance->Instance->CurrentUndoHelper() : nullptr;
+    UndoHelper* undoHelper = gameViewInstance && gameViewInstance->Instance
+                                 ? gameViewInstance->Instance->CurrentUndoHelper()
+                                 : nullptr;
     if (undoHelper) {
         undoSubscription_ = undoHelper->OnListSnapShootChanged.Scoped([this, undoHelper]() {
             if (canUndo) canUndo->SetValue(undoHelper->CanUndo());
@@ -53,7 +54,8 @@ void GameStatusUpdater::CheckWinCountArchives() {
         const int have = entry.askWinCountPerfect ? perfectWins : wins;
         if (have < entry.winCountAsk || levelScoreStore->IsReachArchivePack(entry.id)) continue;
         levelScoreStore->SetIsReachArchivePack(entry.id, true);
-        if (!entry.askWinCountPerfect) sendNotiArchievementEvent.Raise(entry.id, txtCongratulation, entry.desc);
+        if (!entry.askWinCountPerfect)
+            sendNotiArchievementEvent.Raise(entry.id, txtCongratulation, entry.desc);
         if (countCompletePacks) countCompletePacks->SetValue(countCompletePacks->Value() + 1);
     }
 }

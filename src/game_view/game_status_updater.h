@@ -21,7 +21,7 @@ class LevelScoreStore;
 class UndoHelper;
 
 class GameStatusUpdater {
-public:
+  public:
     GameViewInstance* gameViewInstance = nullptr;
     Packs::SavedDataBoolObject* canUndo = nullptr;
     Packs::SavedDataIntObject* CurrentMoves = nullptr;
@@ -42,7 +42,7 @@ public:
     // Attach to the controller's win event.
     void TriggerWin();
 
-private:
+  private:
     void CheckPackComplete(const LevelData& current);
     void CheckWinCountArchives();
     Packs::Subscription undoSubscription_;

@@ -11,7 +11,9 @@ namespace GameComponents {
 
 using Packs::Vector2;
 
-GameView::~GameView() { OnDisable(); }
+GameView::~GameView() {
+    OnDisable();
+}
 
 void GameView::OnEnable() {
     if (gameViewInstance) gameViewInstance->Instance = this;
@@ -22,9 +24,13 @@ void GameView::OnEnable() {
     }
 }
 
-void GameView::OnDisable() { themeSubscription_.Reset(); }
+void GameView::OnDisable() {
+    themeSubscription_.Reset();
+}
 
-int GameView::CurrentMoveDrawLine() const { return _currentMoveDrawLine ? _currentMoveDrawLine->Value() : 0; }
+int GameView::CurrentMoveDrawLine() const {
+    return _currentMoveDrawLine ? _currentMoveDrawLine->Value() : 0;
+}
 
 bool GameView::isDotThemeDefaultUse() const {
     return IsCircleDotThemeDefault == nullptr || IsCircleDotThemeDefault->Value();
@@ -127,7 +133,9 @@ void GameView::SubscribeEngine() {
 // ---------------------------------------------------------------------------------------------
 // Touches
 
-bool GameView::AcceptsTouch() const { return _currentLevelData && _lineProcess && !_isWinningCurrentLevel; }
+bool GameView::AcceptsTouch() const {
+    return _currentLevelData && _lineProcess && !_isWinningCurrentLevel;
+}
 
 Vector2 GameView::GetCellPositionByLocalPosition(Vector2 localPosition) const {
     if (!gameViewInstance) return localPosition;
@@ -319,7 +327,8 @@ void GameView::UpdateAllMiniDot() {
         if (line.empty()) continue;
         std::vector<Vector2> dotCells;
         for (const LevelCell& cell : _currentLevelData->cells) {
-            if (cell.idColor0 == colorIndex && cell.IsDot()) dotCells.push_back(CellIndexToLocalPosition(cell));
+            if (cell.idColor0 == colorIndex && cell.IsDot())
+                dotCells.push_back(CellIndexToLocalPosition(cell));
         }
         std::vector<Vector2> shown;
         for (Vector2 candidate : {line.back(), line.front()}) {

@@ -32,7 +32,7 @@ namespace GameComponents {
 class LevelScoreStore;
 
 class GameView : public IGameView {
-public:
+  public:
     // The hit test radius around a cell centre, in board units, on both kinds of board.
     static constexpr float kHitRadius = 0.5f;
 
@@ -99,7 +99,7 @@ public:
     bool GeneratedLevel() const { return _currentLevelData != nullptr; }
     bool isDotThemeDefaultUse() const;
 
-private:
+  private:
     void SubscribeEngine();
     void LineProcessOnOnWin(PassedEnum passed);
     void LineProcessOnOnShowMiniDot(int colorIndex, Packs::Vector2 position);

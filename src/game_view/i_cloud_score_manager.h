@@ -7,7 +7,7 @@
 namespace GameComponents {
 
 class ICloudScoreManager {
-public:
+  public:
     virtual ~ICloudScoreManager() = default;
     virtual std::size_t CachedTopCount() const = 0;
 };

@@ -9,7 +9,7 @@
 namespace GameComponents {
 
 class ShowWinCaller {
-public:
+  public:
     static constexpr int kMinWinsForFullScreen = 4;
 
     const ICloudScoreManager* _cloudScoreManager = nullptr;

@@ -73,10 +73,12 @@ inline Vector2 Centre(const LevelData& level, int cellId) {
                                                    : Packs::SquareCellCentre(cell.colIndex, cell.rowIndex);
 }
 
-inline bool Near(Vector2 a, Vector2 b) { return Vector2::Distance(a, b) < 0.1f; }
+inline bool Near(Vector2 a, Vector2 b) {
+    return Vector2::Distance(a, b) < 0.1f;
+}
 
 class FakeCamera : public GameComponents::IGameViewCamera {
-public:
+  public:
     void Setup(Vector2 c, Vector2 size, bool hexa) override {
         center = c;
         boardSize = size;
@@ -93,7 +95,7 @@ public:
 
 // Fills the session's cell list like the real board view and keeps the fill colour of each cell.
 class FakeBoardBgView : public GameComponents::IBoardBgView {
-public:
+  public:
     explicit FakeBoardBgView(GameComponents::GameViewInstance& s) : session(s) {}
     Vector2 BoarCenter() const override { return {1.5f, -1.5f}; }
     Vector2 InitializedBoardSize() const override { return size; }
@@ -105,13 +107,15 @@ public:
         size = {static_cast<float>(level.col), static_cast<float>(level.row)};
         for (const LevelCell& cell : level.cells) {
             if (cell.isLocked) continue;
-            session.listCellLevelGen().Add(cell, GameComponents::BoardCellList::CellCentre(level.cellTypeMap(), cell));
+            session.listCellLevelGen().Add(
+                cell, GameComponents::BoardCellList::CellCentre(level.cellTypeMap(), cell));
         }
     }
     void ClearBg() override { ++clears; }
     void setActiveBackgroundCells(const std::vector<Vector2>& line, int colorIndex) override {
         for (auto it = fills.begin(); it != fills.end();) {
-            const bool onLine = std::any_of(line.begin(), line.end(), [&](Vector2 p) { return Near(p, it->first); });
+            const bool onLine =
+                std::any_of(line.begin(), line.end(), [&](Vector2 p) { return Near(p, it->first); });
             it = (it->second == colorIndex && !onLine) ? fills.erase(it) : std::next(it);
         }
         for (Vector2 p : line) {
@@ -124,7 +128,8 @@ public:
     }
     void setActiveBackgroundCellByPos(Vector2 p, int colorIndex) override { Set(p, colorIndex); }
     void setInActiveCellByColorIndex(int colorIndex) override {
-        for (auto it = fills.begin(); it != fills.end();) it = it->second == colorIndex ? fills.erase(it) : std::next(it);
+        for (auto it = fills.begin(); it != fills.end();)
+            it = it->second == colorIndex ? fills.erase(it) : std::next(it);
     }
     void setInActiveAllBackgroundCells() override { fills.clear(); }
 
@@ -141,10 +146,11 @@ public:
     int shows = 0;
     int clears = 0;
 
-private:
+  private:
     void Unset(Vector2 p) {
-        fills.erase(std::remove_if(fills.begin(), fills.end(), [&](const auto& f) { return Near(f.first, p); }),
-                    fills.end());
+        fills.erase(
+            std::remove_if(fills.begin(), fills.end(), [&](const auto& f) { return Near(f.first, p); }),
+            fills.end());
     }
     void Set(Vector2 p, int c) {
         Unset(p);
@@ -171,7 +177,7 @@ struct FakeDot : GameComponents::IColorIndexView {
 
 // A dot layer that reuses its dot objects like a pool (a hidden dot keeps its letter state).
 class FakeDotPooler : public GameComponents::IColorIndexDotPooler {
-public:
+  public:
     explicit FakeDotPooler(bool defaultViews = true) : isDefault(defaultViews) {}
     void ShowDot(int colorIndex, Vector2 p) override {
         FakeDot* dot = nullptr;
@@ -234,7 +240,7 @@ public:
 };
 
 class FakeLineFillView : public GameComponents::ILineFillView {
-public:
+  public:
     void UpdateView(const GameComponents::LineMap& l) override {
         lines = l;
         ++updates;
@@ -251,11 +257,12 @@ public:
 };
 
 class FakeHintTickView : public GameComponents::IHintTickView {
-public:
+  public:
     void GenerateDot(Vector2 p, int colorIndex) override { marks.emplace_back(p, colorIndex); }
     void HideByColorIndex(int colorIndex) override {
-        marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const auto& m) { return m.second == colorIndex; }),
-                    marks.end());
+        marks.erase(
+            std::remove_if(marks.begin(), marks.end(), [&](const auto& m) { return m.second == colorIndex; }),
+            marks.end());
     }
     void HideByColorIndexList(const std::vector<int>& colors) override {
         for (int c : colors) HideByColorIndex(c);
@@ -267,7 +274,7 @@ public:
 
 // Holds the completion action until Finish().
 class FakeGuide : public GameComponents::IAutoGuildeView {
-public:
+  public:
     void Setup(CellTypeMap kind) override { setupKind = kind; }
     void AutoComplete(Vector2 s, Vector2 e, std::function<void()> done) override {
         start = s;
@@ -287,7 +294,7 @@ public:
 };
 
 class FakeFinger : public GameComponents::IFingerView {
-public:
+  public:
     void Show(int c, Vector2 p, CellTypeMap) override {
         shown = true;
         colorIndex = c;
@@ -303,7 +310,7 @@ public:
 };
 
 class FakeWinEffect : public GameComponents::IWinEffectView {
-public:
+  public:
     void Setup(Packs::Vector3 p, bool hexa, float size) override {
         position = p;
         isHexa = hexa;

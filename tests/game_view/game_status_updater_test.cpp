@@ -15,7 +15,7 @@ namespace {
 using GameViewTests::Level;
 
 class StatusTest : public ::testing::Test {
-protected:
+  protected:
     StatusTest()
         : canUndo(&storage, "CanUndo", false),
           moves(&storage, "Moves", 0),
@@ -184,7 +184,7 @@ TEST_F(StatusTest, WinCountAchievements) {
 }
 
 class FixedTops : public ICloudScoreManager {
-public:
+  public:
     explicit FixedTops(std::size_t n) : count(n) {}
     std::size_t CachedTopCount() const override { return count; }
     std::size_t count;

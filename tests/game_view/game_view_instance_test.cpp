@@ -18,7 +18,7 @@ using GameViewTests::RecordingGameView;
 using GameViewTests::RecordingStreak;
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session.levelScoreStore = &progress.scores;
         session.Instance = &view;
@@ -28,14 +28,17 @@ protected:
         // One pack of three boards of three levels.
         for (int page = 0; page < 3; ++page) {
             std::vector<LevelData> board;
-            for (int i = 0; i < 3; ++i) board.push_back(Level(std::to_string(page) + "-" + std::to_string(i), page));
+            for (int i = 0; i < 3; ++i)
+                board.push_back(Level(std::to_string(page) + "-" + std::to_string(i), page));
             session.DictBoardInGroupLevels[page] = board;
         }
     }
     const LevelData& L(int page, int i) {
         return session.DictBoardInGroupLevels[page][static_cast<std::size_t>(i)];
     }
-    void Pass(int page, int i, PassedEnum result = PassedEnum::Passed) { progress.scores.SetLevelScore(L(page, i), result); }
+    void Pass(int page, int i, PassedEnum result = PassedEnum::Passed) {
+        progress.scores.SetLevelScore(L(page, i), result);
+    }
     // Plays board `page` with level i just won.
     void WinOn(int page, int i) {
         session.CurrentGroupLevel = session.DictBoardInGroupLevels[page];
@@ -234,7 +237,9 @@ TEST_F(SessionTest, ABoardMissingFromThePackEndsThePack) {
 
 TEST(SessionTitleTest, TitlesOfBoards) {
     GameViewInstance session;
-    session.difficultHelper = [](int columns) { return columns <= 5 ? "Easy" : columns <= 8 ? "Medium" : "Hard"; };
+    session.difficultHelper = [](int columns) {
+        return columns <= 5 ? "Easy" : columns <= 8 ? "Medium" : "Hard";
+    };
     struct Case {
         std::vector<LevelData> board;
         std::string title;

@@ -19,7 +19,7 @@ using namespace GameViewTests;
 const std::vector<std::string> kTwoColours = {"AaA", "Bbb", "bbB"};
 
 class GameViewTest : public ::testing::Test {
-protected:
+  protected:
     GameViewTest()
         : bg(session),
           moves(&storage, "Moves", 0),
@@ -83,7 +83,9 @@ protected:
     std::vector<int> connected;
 };
 
-TEST_F(GameViewTest, EnablingRegistersInTheSession) { EXPECT_EQ(session.Instance, &view); }
+TEST_F(GameViewTest, EnablingRegistersInTheSession) {
+    EXPECT_EQ(session.Instance, &view);
+}
 
 TEST_F(GameViewTest, OpeningBuildsAFreshBoard) {
     std::vector<std::string> generated;
@@ -288,11 +290,13 @@ TEST_F(GameViewTest, WinCounters) {
         if (!c.perfect) Drag({0, 1, 2});  // a joined stroke retraced later costs a move more
         Drag({0, 1, 2});
         Drag({3, 4, 5});
-        const std::string name = std::to_string(static_cast<int>(c.previous)) + (c.perfect ? " perfect" : " plain");
+        const std::string name =
+            std::to_string(static_cast<int>(c.previous)) + (c.perfect ? " perfect" : " plain");
         ASSERT_TRUE(view.IsWinningCurrentLevel()) << name;
         EXPECT_EQ(wins.Value(), c.wins) << name;
         EXPECT_EQ(perfectWins.Value(), c.perfectWins) << name;
-        EXPECT_EQ(progress.scores.GetLevelScore("pic"), c.perfect ? PassedEnum::PassedPerfect : PassedEnum::Passed)
+        EXPECT_EQ(progress.scores.GetLevelScore("pic"),
+                  c.perfect ? PassedEnum::PassedPerfect : PassedEnum::Passed)
             << name;
         EXPECT_EQ(winEffect.shown, c.perfect ? "perfect" : "normal") << name;
     }
@@ -372,7 +376,8 @@ TEST_F(GameViewTest, HintWithEveryColourCompleteIsRefused) {
     Packs::LogCapture log;
     view.Hint();
     EXPECT_EQ(log.Texts(Packs::LogLevel::Warning),
-              std::vector<std::string>{"Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!"});
+              std::vector<std::string>{
+                  "Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!"});
     EXPECT_EQ(moves.Value(), movesBefore);
     EXPECT_TRUE(ticks.marks.empty());
 }

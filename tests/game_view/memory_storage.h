@@ -9,7 +9,7 @@
 namespace GameViewTests {
 
 class MemoryStorage : public Packs::IDataStorage {
-public:
+  public:
     void SaveData(bool) override { ++saves; }
     void LoadData() override {}
     void DeleteAllData() override { values.clear(); }

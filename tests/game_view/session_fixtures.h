@@ -23,7 +23,7 @@ inline GameComponents::LevelData Level(std::string id, int idPage, int col = 5, 
 
 // Records what the session asks of the board controller.
 class RecordingGameView : public GameComponents::IGameView {
-public:
+  public:
     void Undo() override { ++undos; }
     void Hint() override { ++hints; }
     void OpenLevel(const GameComponents::LevelData& levelData) override {
@@ -33,7 +33,9 @@ public:
         opened.push_back(levelData.id);
     }
     void CloseLevel() override { ++closes; }
-    const GameComponents::LevelData* CurrentLevelData() const override { return hasLevel ? &current : nullptr; }
+    const GameComponents::LevelData* CurrentLevelData() const override {
+        return hasLevel ? &current : nullptr;
+    }
     int CurrentMoveDrawLine() const override { return moves; }
     bool IsWinningCurrentLevel() const override { return won; }
     GameComponents::UndoHelper* CurrentUndoHelper() override { return nullptr; }
@@ -57,7 +59,7 @@ public:
 
 // A transition that holds its action until told to run it.
 class HeldEffect : public GameComponents::IGameViewChangeEffect {
-public:
+  public:
     void StartEffect2(std::function<void()> action) override {
         ++starts;
         if (!pending) pending = std::move(action);
@@ -72,7 +74,7 @@ public:
 };
 
 class RecordingStreak : public GameComponents::IStreakLevelProcess {
-public:
+  public:
     void TriggerWinLevel(const GameComponents::LevelData& level) override { wins.push_back(level.id); }
     std::vector<std::string> wins;
 };
