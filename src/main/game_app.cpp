@@ -49,7 +49,8 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
       loader_(engine.Dispatcher()),
       packs_(engine.Dispatcher(), loader_) {
     game_ = SceneData::Load(rootFolder_ + "/assets/config/game.json");
-    packListData_ = SceneData::Load(rootFolder_ + "/assets/config/packs.json");
+    packListData_ =
+        SceneData::Load(options_.packList ? *options_.packList : rootFolder_ + "/assets/config/packs.json");
     boardConfig_.LoadFile(rootFolder_ + "/assets/config/board_view.json");
     catalogue_.LoadFile(rootFolder_ + "/assets/config/themes.json");
 
@@ -275,6 +276,9 @@ void GameApp::OpenFirstFreePlayPack() {
 
 void GameApp::OnLevelGenerated(const LevelData& level) {
     statusUpdater_.TriggerSetup(level);
+    Packs::Log::Info("Level Opened: {0} Result: {1} Best: {2}", level.id,
+                     static_cast<int>(levelScoreStore_->GetLevelScore(level.id)),
+                     values_.String("bestMoveStr").Value());
     // The award list of the win screen holds the awards of one win.
     values_.String("stepEarnPostScore").SetValue("");
     if (bar_) bar_->HideBadge();
@@ -291,6 +295,11 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
 void GameApp::OnWin() {
     won_ = true;
     statusUpdater_.TriggerWin();
+    if (const LevelData* level = session_.CurrentLevel()) {
+        Packs::Log::Info("Level Won: {0} Result: {1} Moves: {2}", level->id,
+                         static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
+                         values_.Int("currentMoveDrawLine").Value());
+    }
     const double delay = game_.Float("session.winScreenDelaySeconds", 0.6f);
     if (flow_) {
         flow_->After(delay, [this]() { showWinCaller_.ShowWinPopup(); });

@@ -35,6 +35,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
                 continue;
             }
             options.pack = args[++i];
+        } else if (arg == "--packs") {
+            if (!hasValue) {
+                problem("Option --packs Needs A File");
+                continue;
+            }
+            options.packList = args[++i];
         } else if (arg == "--level") {
             int level = 0;
             if (!hasValue || !ParseInt(args[i + 1], level) || level < 0) {

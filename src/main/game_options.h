@@ -6,6 +6,7 @@
 //   --autoplay          play the open level's solution through synthetic fingers, one cell a frame
 //   --quit-after-win    quit after the win sequence; the exit status tells whether the level was won
 //   --drag CELLS        drag one finger through the listed cell ids ("0,1,2") once the level is open
+//   --packs FILE        read the pack list from FILE instead of assets/config/packs.json (tests)
 // Unknown options are left to the engine; a malformed value of ours is reported and ignored.
 
 #include <optional>
@@ -20,6 +21,7 @@ struct GameOptions {
     bool autoplay = false;
     bool quitAfterWin = false;
     std::vector<int> dragCells;
+    std::optional<std::string> packList;
     // Lines describing malformed values (already logged).
     std::vector<std::string> problems;
 

@@ -29,6 +29,7 @@ TEST(GameOptionsTest, ReadsTheSelfPlayOptionsAndLeavesTheEnginesAlone) {
 TEST(GameOptionsTest, ReadsADragThroughCells) {
     EXPECT_EQ(GameOptions::Parse({"--drag", "0,1,6"}).dragCells, (std::vector<int>{0, 1, 6}));
     EXPECT_EQ(GameOptions::Parse({"--drag", "12"}).dragCells, (std::vector<int>{12}));
+    EXPECT_EQ(GameOptions::Parse({"--packs", "tests/e2e/packs.json"}).packList, "tests/e2e/packs.json");
 }
 
 TEST(GameOptionsTest, MalformedValuesAreReportedAndIgnored) {
