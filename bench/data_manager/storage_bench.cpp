@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/log.h"
 #include "data_manager/binary_data_codec.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/json_data_codec.h"
 #include "data_manager/json_data_storage.h"
-#include "core/log.h"
 
 using namespace Packs;
 
@@ -52,7 +52,8 @@ DataDict PlayerDict() {
         d.SetData(std::string(streak) + "Won", won);
     }
     auto sessions = std::make_shared<SessionDataList>();
-    for (int i = 0; i < 100; ++i) sessions->push_back({DateTime::From(2024, 1, 1 + i % 28, i % 24, 0, 0), 300.0 + i});
+    for (int i = 0; i < 100; ++i)
+        sessions->push_back({DateTime::From(2024, 1, 1 + i % 28, i % 24, 0, 0), 300.0 + i});
     d.SetData("Sessions", sessions);
     for (int i = 0; i < 40; ++i) d.SetData("setting" + std::to_string(i), std::int32_t{i});
     d.SetData("Money", 1234.5);
