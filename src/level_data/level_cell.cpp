@@ -1,6 +1,8 @@
 #include "level_data/level_cell.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace GameComponents {
 
@@ -22,8 +24,10 @@ void LevelCell::SetGridPosition(int cellId, int levelRows, int levelCols) {
         rowIndex = 0;
         colIndex = cellId;
     } else {
-        rowIndex = cellId / levelCols;
-        colIndex = cellId % levelCols;
+        // In 64 bits: the id and counts come from level texts, and INT_MIN / -1 does not fit an int.
+        const auto id64 = static_cast<std::int64_t>(cellId);
+        rowIndex = static_cast<int>(id64 / levelCols);
+        colIndex = static_cast<int>(id64 % levelCols);
     }
     nearCellIdsReady_ = false;
 }
@@ -47,10 +51,14 @@ const std::vector<int>& LevelCell::DictNearCellIds() const {
         n = 6;
     }
     for (int k = 0; k < n; ++k) {
-        int r = rowIndex + table[k].dr;
-        int c = colIndex + table[k].dc;
-        bool onBoard = r >= 0 && r <= rowLevel - 1 && c >= 0 && c <= colLevel - 1;
-        nearCellIds_.push_back(onBoard ? r * colLevel + c : noneCellId);
+        // 64-bit so that cells at the ends of int's range cannot overflow.
+        const std::int64_t r = std::int64_t{rowIndex} + table[k].dr;
+        const std::int64_t c = std::int64_t{colIndex} + table[k].dc;
+        const bool onBoard =
+            r >= 0 && r <= std::int64_t{rowLevel} - 1 && c >= 0 && c <= std::int64_t{colLevel} - 1;
+        const std::int64_t near = r * colLevel + c;
+        nearCellIds_.push_back(onBoard && near <= std::numeric_limits<int>::max() ? static_cast<int>(near)
+                                                                                  : noneCellId);
     }
     nearCellIdsReady_ = true;
     return nearCellIds_;

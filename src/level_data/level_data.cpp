@@ -26,9 +26,9 @@ LevelCell* LevelData::FindCell(int cellId) {
 
 const std::vector<int>& LevelData::GetLineCellIdsByColorIndex(int colorIndex) const {
     static const std::vector<int> kEmpty;
-    if (!linesComputed_ || mapLinesByColorIndex_.find(colorIndex) == mapLinesByColorIndex_.end()) {
-        ComputeSolutionLines();
-    }
+    // All lines are computed once; asking for an unlisted colour must not rebuild (and so move) the
+    // lines already handed out.
+    if (!linesComputed_) ComputeSolutionLines();
     auto it = mapLinesByColorIndex_.find(colorIndex);
     return it == mapLinesByColorIndex_.end() ? kEmpty : it->second;
 }

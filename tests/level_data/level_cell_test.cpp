@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "level_builder.h"
 
 using namespace GameComponents;
@@ -120,4 +122,20 @@ TEST(LevelCellTest, OppositeEdges) {
     EXPECT_EQ(LevelCell::OppositeEdge(3, 4), 1);
     EXPECT_EQ(LevelCell::OppositeEdge(1, 6), 4);
     EXPECT_EQ(LevelCell::OppositeEdge(5, 6), 2);
+}
+
+TEST(LevelCellTest, ExtremeIdsAndCountsDoNotOverflow) {
+    // Ids and grid sizes come from level texts; the grid rule must stay defined at int's ends.
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+    LevelCell low = Cell(kMin, 1, 1, 1);
+    EXPECT_EQ(low.DictNearCellIds(), std::vector<int>(6, -1));
+    LevelCell negativeCols = Cell(kMin, 2, -1, 0);
+    EXPECT_EQ(negativeCols.DictNearCellIds(), std::vector<int>(4, -1));
+    LevelCell high = Cell(kMax - 1, kMax, kMax, 0);  // a grid larger than int can number
+    for (int near : high.DictNearCellIds()) EXPECT_TRUE(near == -1 || near >= 0);
+    LevelCell wide = Cell(kMax, 1, kMax, 1);
+    EXPECT_EQ(wide.rowIndex, 1);
+    EXPECT_EQ(wide.colIndex, 0);
+    EXPECT_FALSE(wide.IsNearWithCell(kMin));
 }

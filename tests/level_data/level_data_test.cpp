@@ -88,3 +88,15 @@ TEST(LevelDataTest, KindComesFromTheFirstCell) {
     EXPECT_EQ(LevelData{}.cellTypeMap(), CellTypeMap::Square);
     EXPECT_EQ(TestLevels::Grid(2, 3).tableSize(), (TableSize{3, 2}));
 }
+
+TEST(LevelDataTest, LinesHandedOutStayPutWhenAnUnlistedColourIsAsked) {
+    auto level = TestLevels::Grid(1, 3);
+    level.idLineColors = {0};
+    Dot(level, 0, DotType::Start);
+    Dot(level, 2, DotType::End);
+    const std::vector<int>& line = level.GetLineCellIdsByColorIndex(0);
+    const int* first = line.data();
+    EXPECT_TRUE(level.GetLineCellIdsByColorIndex(4).empty());
+    EXPECT_EQ(line.data(), first);
+    EXPECT_EQ(line, (std::vector<int>{0, 1, 2}));
+}
