@@ -237,12 +237,13 @@ TEST_F(ComponentTasks, StopWhenTheOwnerIsDisabledOrDestroyed) {
     tb.Begin();
     Frames(2);
     EXPECT_EQ(ta.ticks, 3);
+    const TaskHandle hb = tb.handle;  // tb goes with its node
     a.SetActive(false);
     b.Destroy();
     Frames(2);
     EXPECT_EQ(ta.ticks, 3);
     EXPECT_FALSE(ta.handle.IsRunning());
-    EXPECT_FALSE(tb.handle.IsRunning());
+    EXPECT_FALSE(hb.IsRunning());
     EXPECT_EQ(engine.Tasks().Count(), 0u);
 }
 
