@@ -1,5 +1,7 @@
 #include "main/game_app.h"
 
+#include <filesystem>
+
 #include "core/log.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/json_data_storage.h"
@@ -15,17 +17,6 @@
 namespace GameComponents {
 
 namespace {
-
-DifficultHelper MakeDifficultHelper(const SceneData& game) {
-    DifficultHelper helper;
-    const std::pair<Difficult, const char*> names[] = {
-        {Difficult::Easy, "Easy"}, {Difficult::Medium, "Medium"}, {Difficult::Hard, "Hard"}};
-    for (const auto& [difficult, name] : names) {
-        helper.listDifficultLocalizeData.push_back(
-            {difficult, Packs::TextLocalizeData(game.String(std::string("texts.difficulty.") + name, name))});
-    }
-    return helper;
-}
 
 std::vector<WinCountArchive> WinCountArchives(const SceneData& game) {
     std::vector<WinCountArchive> out;
@@ -46,11 +37,8 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
       options_(std::move(options)),
       rootFolder_(std::move(rootFolder)),
       dataFolder_(std::move(dataFolder)),
-      loader_(engine.Dispatcher()),
-      packs_(engine.Dispatcher(), loader_) {
+      loader_(engine.Dispatcher()) {
     game_ = SceneData::Load(rootFolder_ + "/assets/config/game.json");
-    packListData_ =
-        SceneData::Load(options_.packList ? *options_.packList : rootFolder_ + "/assets/config/packs.json");
     boardConfig_.LoadFile(rootFolder_ + "/assets/config/board_view.json");
     catalogue_.LoadFile(rootFolder_ + "/assets/config/themes.json");
 
@@ -64,12 +52,10 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     levelScoreStore_ = std::make_unique<LevelScoreStore>(&bridge_, postScoreRankStore_.get());
     postScoreRankStore_->levelScoreStore = levelScoreStore_.get();
     bestMoveStore_.dataStore = &bridge_;
-    difficultHelper_ = MakeDifficultHelper(game_);
-
-    packs_.Build(packListData_.Root(), rootFolder_);
+    LoadPacks();
 
     session_.levelScoreStore = levelScoreStore_.get();
-    session_.difficultHelper = [this](int columns) { return difficultHelper_.GetTextDifficult(columns); };
+    session_.difficultHelper = [this](int columns) { return packs_->difficultHelper().GetTextDifficult(columns); };
 
     gameView_.gameViewInstance = &session_;
     gameView_.levelScoreStore = levelScoreStore_.get();
@@ -130,6 +116,26 @@ void GameApp::BuildStorages() {
     // Saved when the app goes to the background, loses focus, is minimised and when it quits.
     pauseSubscription_ =
         engine_.OnApplicationPause.Scoped([this](bool paused) { dataManager_.OnApplicationPause(paused); });
+}
+
+void GameApp::LoadPacks() {
+    // The shipped list reads its packs from assets/; a list given with --packs from its own folder.
+    const std::string path = options_.packList ? *options_.packList : rootFolder_ + "/assets/config/packs.json";
+    const std::string assetRoot =
+        options_.packList ? std::filesystem::path(*options_.packList).parent_path().string() : rootFolder_ + "/assets";
+    std::string error;
+    packs_ = PackCatalog::LoadFile(path, assetRoot, engine_.Dispatcher(), loader_, error);
+    if (!packs_) {
+        Packs::Log::Error("Playing Without Packs: {0}", error);
+        packs_ = PackCatalog::LoadText(R"({"packs": []})", assetRoot, engine_.Dispatcher(), loader_, error);
+    }
+}
+
+LevelDataObject* GameApp::FirstFreePlayPack() const {
+    for (const PackGroup& group : packs_->freePlay().groups) {
+        if (!group.packs.empty()) return group.packs.front();
+    }
+    return nullptr;
 }
 
 void GameApp::WireEvents() {
@@ -216,7 +222,7 @@ void GameApp::BuildScene(Packs::Scene& scene) {
 
     PackListScreen::Wiring listWiring;
     listWiring.session = &session_;
-    listWiring.packs = &packs_.FreePlay();
+    listWiring.packs = &packs_->freePlay();
     listWiring.levelScoreStore = levelScoreStore_.get();
     Packs::Node& listNode = ui.CreateChild("PackList");
     listNode.AddComponent<Packs::RectTransform>().Stretch();
@@ -237,7 +243,7 @@ void GameApp::OpenRequestedLevel() {
         OpenFirstFreePlayPack();
         return;
     }
-    LevelDataObject* pack = packs_.FindPack(*options_.pack);
+    LevelDataObject* pack = packs_->FindPack(*options_.pack);
     if (!pack) {
         Fail(Packs::Format("Cannot Find Pack: {0}", *options_.pack));
         if (packList_ && !options_.autoplay && !options_.quitAfterWin) packList_->Show();
@@ -252,7 +258,7 @@ void GameApp::OpenRequestedLevel() {
 }
 
 void GameApp::OpenFirstFreePlayPack() {
-    LevelDataObject* pack = packs_.FirstFreePlayPack();
+    LevelDataObject* pack = FirstFreePlayPack();
     if (!pack) {
         Packs::Log::Warning("No Free Play Pack Is Configured");
         return;

@@ -24,10 +24,10 @@
 #include "game_view/show_win_caller.h"
 #include "level_data/async_text_asset_loader.h"
 #include "level_data/difficult_helper.h"
+#include "level_data/pack_catalog.h"
 #include "line_engine/best_move_store.h"
 #include "line_engine/hint_caller.h"
 #include "main/game_options.h"
-#include "main/pack_catalog.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "progress/level_score_store.h"
@@ -67,7 +67,7 @@ class GameApp {
     LevelScoreStore& Scores() { return *levelScoreStore_; }
     BestMoveStore& BestMoves() { return bestMoveStore_; }
     PersistedValues& Values() { return values_; }
-    PackCatalog& Packs() { return packs_; }
+    PackCatalog& Catalog() { return *packs_; }
     bool Won() const { return won_; }
     // Moves to the level `delta` places away in the pack (across boards); false at either end.
     bool StepLevel(int delta);
@@ -83,6 +83,8 @@ class GameApp {
     void ShowWinBadge();
     void SpendHint();
     void Fail(const std::string& line);
+    void LoadPacks();
+    LevelDataObject* FirstFreePlayPack() const;
 
     Packs::Engine& engine_;
     GameOptions options_;
@@ -90,7 +92,6 @@ class GameApp {
     std::string dataFolder_;
 
     SceneData game_;
-    SceneData packListData_;
     BoardViewConfig boardConfig_;
     ThemeCatalogue catalogue_;
 
@@ -105,10 +106,9 @@ class GameApp {
     std::unique_ptr<LevelScoreStore> levelScoreStore_;
     BestMoveStore bestMoveStore_;
     HintCaller hintCaller_;
-    DifficultHelper difficultHelper_;
 
     Packs::AsyncTextAssetLoader loader_;
-    PackCatalog packs_;
+    std::unique_ptr<PackCatalog> packs_;
 
     GameViewInstance session_;
     GameStatusUpdater statusUpdater_;

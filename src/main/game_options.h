@@ -6,7 +6,8 @@
 //   --autoplay          play the open level's solution through synthetic fingers, one cell a frame
 //   --quit-after-win    quit after the win sequence; the exit status tells whether the level was won
 //   --drag CELLS        drag one finger through the listed cell ids ("0,1,2") once the level is open
-//   --packs FILE        read the pack list from FILE instead of assets/config/packs.json (tests)
+//   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
+//                       paths are relative to the folder of FILE (tests)
 // Unknown options are left to the engine; a malformed value of ours is reported and ignored.
 
 #include <optional>
