@@ -1,6 +1,7 @@
 #include "line_engine/path_finding.h"
 
 #include <algorithm>
+#include <queue>
 
 namespace GameComponents {
 
@@ -21,15 +22,20 @@ const LevelCell* PathFinding::NewCurrentNode(const std::vector<const LevelCell*>
     int bestCost = 0;
     for (const LevelCell* cell : cells) {
         if (passedSet_.count(cell->id)) continue;
-        int cost = costNode.at(cell->id);
-        if (!best || cost < bestCost) {
+        auto it = costNode.find(cell->id);
+        if (it == costNode.end()) continue;
+        if (!best || it->second < bestCost) {
             best = cell;
-            bestCost = cost;
+            bestCost = it->second;
         }
     }
     return best;
 }
 
+// The search settles cells one by one, always the unsettled cell of lowest cost, the first in list
+// order on equal cost, and relaxes the neighbours of each settled cell; it stops when all but one
+// cell are settled. Working on slots (the first list index of each id) with a heap ordered by
+// (cost, slot) settles the cells in exactly that order without rescanning the list at every step.
 std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const LevelCell*>& cells, int idFrom,
                                                    int idTo) {
     costNode.clear();
@@ -40,54 +46,124 @@ std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const Level
     startCell = nullptr;
     currentNode = nullptr;
 
-    std::unordered_map<int, const LevelCell*> firstById;
-    for (const LevelCell* cell : cells) firstById.emplace(cell->id, cell);
-    auto from = firstById.find(idFrom);
-    auto to = firstById.find(idTo);
-    if (from == firstById.end() || to == firstById.end()) return {};
-    startCell = from->second;
-
+    // Slots: one per distinct id, numbered by first appearance.
+    slotOfId_.clear();
+    slotCells_.clear();
+    int minId = 0, maxId = -1;
     for (const LevelCell* cell : cells) {
-        if (cell->id == idFrom) {
-            costNode[cell->id] = 0;
-            pathsNode[cell->id] = noneCellId;
-        } else if (startCell->IsNearWithCell(cell->id)) {
-            costNode[cell->id] = COST_NEAR_CELL;
-            pathsNode[cell->id] = idFrom;
+        if (maxId < minId) {
+            minId = maxId = cell->id;
         } else {
-            costNode[cell->id] = COST_INFINITY;
-            pathsNode[cell->id] = noneCellId;
+            minId = std::min(minId, cell->id);
+            maxId = std::max(maxId, cell->id);
+        }
+    }
+    const bool dense = maxId >= minId && static_cast<std::size_t>(maxId - minId) < 4 * cells.size() + 64;
+    if (dense) denseSlot_.assign(static_cast<std::size_t>(maxId - minId + 1), -1);
+    auto slotOf = [&](int id) -> int {
+        if (dense) {
+            if (id < minId || id > maxId) return -1;
+            return denseSlot_[static_cast<std::size_t>(id - minId)];
+        }
+        auto it = slotOfId_.find(id);
+        return it == slotOfId_.end() ? -1 : it->second;
+    };
+    for (const LevelCell* cell : cells) {
+        if (slotOf(cell->id) >= 0) continue;
+        const int slot = static_cast<int>(slotCells_.size());
+        if (dense) {
+            denseSlot_[static_cast<std::size_t>(cell->id - minId)] = slot;
+        } else {
+            slotOfId_.emplace(cell->id, slot);
+        }
+        slotCells_.push_back(cell);
+    }
+    const int fromSlot = slotOf(idFrom);
+    const int toSlot = slotOf(idTo);
+    if (fromSlot < 0 || toSlot < 0) return {};
+    startCell = slotCells_[static_cast<std::size_t>(fromSlot)];
+
+    const std::size_t n = slotCells_.size();
+    cost_.assign(n, COST_INFINITY);
+    prev_.assign(n, noneCellId);
+    settled_.assign(n, 0);
+    using Key = std::pair<int, int>;  // (cost, slot)
+    std::priority_queue<Key, std::vector<Key>, std::greater<Key>> open;
+    for (std::size_t s = 0; s < n; ++s) {
+        const LevelCell* cell = slotCells_[s];
+        if (cell->id == idFrom) {
+            cost_[s] = 0;
+            open.push({0, static_cast<int>(s)});
+        } else if (startCell->IsNearWithCell(cell->id)) {
+            cost_[s] = COST_NEAR_CELL;
+            prev_[s] = idFrom;
+            open.push({COST_NEAR_CELL, static_cast<int>(s)});
         }
     }
 
-    currentNode = startCell;
+    // The next cell to settle: the lowest (cost, slot) among unsettled cells; cells never reached keep
+    // COST_INFINITY and come last, in slot order.
+    std::size_t unreachedScan = 0;
+    auto next = [&]() -> int {
+        while (!open.empty()) {
+            const Key top = open.top();
+            open.pop();
+            const auto s = static_cast<std::size_t>(top.second);
+            if (settled_[s] || top.first != cost_[s]) continue;
+            return top.second;
+        }
+        while (unreachedScan < n && settled_[unreachedScan]) ++unreachedScan;
+        return unreachedScan < n ? static_cast<int>(unreachedScan) : -1;
+    };
+
+    int current = fromSlot;
     if (cells.size() >= 2) {
-        while (currentNode) {
-            const int currentCost = costNode[currentNode->id];
-            for (const LevelCell* cell : cells) {
-                if (!currentNode->IsNearWithCell(cell->id)) continue;
-                int candidate = currentCost + CostOf2Node(*currentNode, *cell);
-                if (candidate < costNode[cell->id]) {
-                    costNode[cell->id] = candidate;
-                    pathsNode[cell->id] = currentNode->id;
+        while (current >= 0) {
+            const LevelCell* cur = slotCells_[static_cast<std::size_t>(current)];
+            const int currentCost = cost_[static_cast<std::size_t>(current)];
+            for (int nearId : cur->DictNearCellIds()) {
+                if (nearId == noneCellId || nearId == cur->id) continue;
+                const int s = slotOf(nearId);
+                if (s < 0) continue;
+                const auto us = static_cast<std::size_t>(s);
+                const int candidate = currentCost + CostOf2Node(*cur, *slotCells_[us]);
+                if (candidate < cost_[us]) {
+                    cost_[us] = candidate;
+                    prev_[us] = cur->id;
+                    if (!settled_[us]) open.push({candidate, s});
                 }
             }
-            if (passedSet_.insert(currentNode->id).second) passedNode.push_back(currentNode->id);
-            currentNode = NewCurrentNode(cells);
-            if (!currentNode) break;
+            settled_[static_cast<std::size_t>(current)] = 1;
+            passedNode.push_back(cur->id);
+            current = next();
+            if (current < 0) break;
             if (passedNode.size() >= cells.size() - 1) break;
         }
     }
+    currentNode = current >= 0 ? slotCells_[static_cast<std::size_t>(current)] : nullptr;
 
-    std::vector<const LevelCell*> path{to->second};
+    // Publish the working tables of this search.
+    costNode.reserve(n);
+    pathsNode.reserve(n);
+    for (std::size_t s = 0; s < n; ++s) {
+        costNode.emplace(slotCells_[s]->id, cost_[s]);
+        pathsNode.emplace(slotCells_[s]->id, prev_[s]);
+    }
+    passedSet_.insert(passedNode.begin(), passedNode.end());
+
+    std::vector<const LevelCell*> path{slotCells_[static_cast<std::size_t>(toSlot)]};
     int id = idTo;
     std::size_t links = 0;
     // Following links can never take more steps than there are cells; the bound guards bad tables.
     while (links <= cells.size()) {
-        auto prev = pathsNode.find(id);
-        if (prev == pathsNode.end() || prev->second == noneCellId) break;
-        id = prev->second;
-        path.push_back(firstById.at(id));
+        const int s = slotOf(id);
+        if (s < 0) break;
+        const int previous = prev_[static_cast<std::size_t>(s)];
+        if (previous == noneCellId) break;
+        id = previous;
+        const int ps = slotOf(id);
+        if (ps < 0) break;
+        path.push_back(slotCells_[static_cast<std::size_t>(ps)]);
         ++links;
     }
     if (links == 0 || id != idFrom) return {};

@@ -4,7 +4,8 @@
 // so paths prefer to run straight from the start first. Equal-cost alternatives lose to the cell
 // settled first (the one earlier in the list). Walls play no part here.
 //
-// The simple quadratic form: every settling step scans the whole list. Boards hold a few hundred cells.
+// Cells are settled in the order of the simple quadratic form (lowest cost first, list order on equal
+// cost), kept in a heap so that a search over a whole board stays cheap enough for every pen move.
 
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +39,13 @@ class PathFinding {
 
   private:
     std::unordered_set<int> passedSet_;
+    // Per-search scratch, kept between searches to avoid allocations.
+    std::unordered_map<int, int> slotOfId_;
+    std::vector<int> denseSlot_;
+    std::vector<const LevelCell*> slotCells_;
+    std::vector<int> cost_;
+    std::vector<int> prev_;
+    std::vector<unsigned char> settled_;
 };
 
 }  // namespace GameComponents
