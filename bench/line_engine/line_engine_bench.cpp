@@ -3,7 +3,8 @@
 //   JumpBothTries   one pen move across the board whose first suggestion (the one-row rectangle) is
 //                   blocked by a dot, so the second (the whole column band) is searched too
 //   GetLinesData    the line data of 16 committed lines filling the board, idle and mid-stroke
-//   GetPath         the path search alone over the whole board, corner to corner
+//   GetPath         the path search alone over the whole board, corner to corner, with its working
+//                   tables; GetPathPlain the same search in its plain quadratic form
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "line_engine/in_memory_line_session.h"
 #include "line_engine/line_process.h"
 #include "line_engine/path_finding.h"
+#include "plain_path_search.h"
 
 using namespace GameComponents;
 
@@ -150,6 +152,17 @@ void BM_GetPath(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(finder.GetPath(cells, 0, last).size());
 }
 BENCHMARK(BM_GetPath)->Arg(15)->Arg(30);
+
+// The same search in its plain form (every step scans the whole list), for the ratio.
+void BM_GetPathPlain(benchmark::State& state) {
+    Board b(static_cast<int>(state.range(0)));
+    std::vector<const LevelCell*> cells;
+    for (const auto& c : b.level.cells) cells.push_back(&c);
+    const int last = b.size * b.size - 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainPathSearch::RunPlainSearch(cells, 0, last).path.size());
+}
+BENCHMARK(BM_GetPathPlain)->Arg(15)->Arg(30);
 
 }  // namespace
 

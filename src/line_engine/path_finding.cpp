@@ -32,6 +32,44 @@ const LevelCell* PathFinding::NewCurrentNode(const std::vector<const LevelCell*>
     return best;
 }
 
+void PathFinding::AssignSlots(const std::vector<const LevelCell*>& cells) {
+    slotOfId_.clear();
+    slotCells_.clear();
+    minId_ = 0;
+    maxId_ = -1;
+    for (const LevelCell* cell : cells) {
+        if (maxId_ < minId_) {
+            minId_ = maxId_ = cell->id;
+        } else {
+            minId_ = std::min(minId_, cell->id);
+            maxId_ = std::max(maxId_, cell->id);
+        }
+    }
+    // Grid ids are dense: a plain table unless the ids are spread far wider than the list.
+    dense_ = maxId_ >= minId_ &&
+             static_cast<long long>(maxId_) - minId_ < 4 * static_cast<long long>(cells.size()) + 64;
+    if (dense_) denseSlot_.assign(static_cast<std::size_t>(maxId_ - minId_ + 1), -1);
+    for (const LevelCell* cell : cells) {
+        if (SlotOf(cell->id) >= 0) continue;
+        const int slot = static_cast<int>(slotCells_.size());
+        if (dense_) {
+            denseSlot_[static_cast<std::size_t>(cell->id - minId_)] = slot;
+        } else {
+            slotOfId_.emplace(cell->id, slot);
+        }
+        slotCells_.push_back(cell);
+    }
+}
+
+int PathFinding::SlotOf(int id) const {
+    if (dense_) {
+        if (id < minId_ || id > maxId_) return -1;
+        return denseSlot_[static_cast<std::size_t>(id - minId_)];
+    }
+    auto it = slotOfId_.find(id);
+    return it == slotOfId_.end() ? -1 : it->second;
+}
+
 // The search settles cells one by one, always the unsettled cell of lowest cost, the first in list
 // order on equal cost, and relaxes the neighbours of each settled cell; it stops when all but one
 // cell are settled. Working on slots (the first list index of each id) with a heap ordered by
@@ -46,40 +84,9 @@ std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const Level
     startCell = nullptr;
     currentNode = nullptr;
 
-    // Slots: one per distinct id, numbered by first appearance.
-    slotOfId_.clear();
-    slotCells_.clear();
-    int minId = 0, maxId = -1;
-    for (const LevelCell* cell : cells) {
-        if (maxId < minId) {
-            minId = maxId = cell->id;
-        } else {
-            minId = std::min(minId, cell->id);
-            maxId = std::max(maxId, cell->id);
-        }
-    }
-    const bool dense = maxId >= minId && static_cast<std::size_t>(maxId - minId) < 4 * cells.size() + 64;
-    if (dense) denseSlot_.assign(static_cast<std::size_t>(maxId - minId + 1), -1);
-    auto slotOf = [&](int id) -> int {
-        if (dense) {
-            if (id < minId || id > maxId) return -1;
-            return denseSlot_[static_cast<std::size_t>(id - minId)];
-        }
-        auto it = slotOfId_.find(id);
-        return it == slotOfId_.end() ? -1 : it->second;
-    };
-    for (const LevelCell* cell : cells) {
-        if (slotOf(cell->id) >= 0) continue;
-        const int slot = static_cast<int>(slotCells_.size());
-        if (dense) {
-            denseSlot_[static_cast<std::size_t>(cell->id - minId)] = slot;
-        } else {
-            slotOfId_.emplace(cell->id, slot);
-        }
-        slotCells_.push_back(cell);
-    }
-    const int fromSlot = slotOf(idFrom);
-    const int toSlot = slotOf(idTo);
+    AssignSlots(cells);
+    const int fromSlot = SlotOf(idFrom);
+    const int toSlot = SlotOf(idTo);
     if (fromSlot < 0 || toSlot < 0) return {};
     startCell = slotCells_[static_cast<std::size_t>(fromSlot)];
 
@@ -123,7 +130,7 @@ std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const Level
             const int currentCost = cost_[static_cast<std::size_t>(current)];
             for (int nearId : cur->DictNearCellIds()) {
                 if (nearId == noneCellId || nearId == cur->id) continue;
-                const int s = slotOf(nearId);
+                const int s = SlotOf(nearId);
                 if (s < 0) continue;
                 const auto us = static_cast<std::size_t>(s);
                 const int candidate = currentCost + CostOf2Node(*cur, *slotCells_[us]);
@@ -134,6 +141,7 @@ std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const Level
                 }
             }
             settled_[static_cast<std::size_t>(current)] = 1;
+            if (!keepWorkingTables && current == toSlot) break;
             passedNode.push_back(cur->id);
             current = next();
             if (current < 0) break;
@@ -142,7 +150,17 @@ std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const Level
     }
     currentNode = current >= 0 ? slotCells_[static_cast<std::size_t>(current)] : nullptr;
 
-    // Publish the working tables of this search.
+    if (!keepWorkingTables) {
+        passedNode.clear();
+        currentNode = nullptr;
+    } else {
+        PublishTables();
+    }
+    return FollowLinks(cells.size(), idFrom, idTo, toSlot);
+}
+
+void PathFinding::PublishTables() {
+    const std::size_t n = slotCells_.size();
     costNode.reserve(n);
     pathsNode.reserve(n);
     for (std::size_t s = 0; s < n; ++s) {
@@ -150,18 +168,21 @@ std::vector<const LevelCell*> PathFinding::GetPath(const std::vector<const Level
         pathsNode.emplace(slotCells_[s]->id, prev_[s]);
     }
     passedSet_.insert(passedNode.begin(), passedNode.end());
+}
 
+std::vector<const LevelCell*> PathFinding::FollowLinks(std::size_t cellCount, int idFrom, int idTo,
+                                                       int toSlot) const {
     std::vector<const LevelCell*> path{slotCells_[static_cast<std::size_t>(toSlot)]};
     int id = idTo;
     std::size_t links = 0;
     // Following links can never take more steps than there are cells; the bound guards bad tables.
-    while (links <= cells.size()) {
-        const int s = slotOf(id);
+    while (links <= cellCount) {
+        const int s = SlotOf(id);
         if (s < 0) break;
         const int previous = prev_[static_cast<std::size_t>(s)];
         if (previous == noneCellId) break;
         id = previous;
-        const int ps = slotOf(id);
+        const int ps = SlotOf(id);
         if (ps < 0) break;
         path.push_back(slotCells_[static_cast<std::size_t>(ps)]);
         ++links;

@@ -29,6 +29,10 @@ class PathFinding {
     bool isSameRowOrColWithStartCell(const LevelCell& cell1, const LevelCell& cell2) const;
     const LevelCell* NewCurrentNode(const std::vector<const LevelCell*>& cells) const;
 
+    // When false, a search leaves the working tables below empty and stops as soon as the target is
+    // settled (its path is final then): the same path, for callers that only want the path.
+    bool keepWorkingTables = true;
+
     // Working tables of the latest search.
     std::unordered_map<int, int> costNode;
     std::unordered_map<int, int> pathsNode;
@@ -38,6 +42,11 @@ class PathFinding {
     int idNodeFrom = noneCellId;
 
   private:
+    void AssignSlots(const std::vector<const LevelCell*>& cells);
+    int SlotOf(int id) const;
+    void PublishTables();
+    std::vector<const LevelCell*> FollowLinks(std::size_t cellCount, int idFrom, int idTo, int toSlot) const;
+
     std::unordered_set<int> passedSet_;
     // Per-search scratch, kept between searches to avoid allocations.
     std::unordered_map<int, int> slotOfId_;
@@ -46,6 +55,9 @@ class PathFinding {
     std::vector<int> cost_;
     std::vector<int> prev_;
     std::vector<unsigned char> settled_;
+    int minId_ = 0;
+    int maxId_ = -1;
+    bool dense_ = false;
 };
 
 }  // namespace GameComponents
