@@ -399,7 +399,15 @@ json DataDictTree::ToTree(const DataDict& dict) {
 }
 
 bool DataDictTree::FromTree(const json& tree, DataDict& out, std::string& error) {
+    // Build aside so that a refused file never leaves a half-filled dictionary behind.
     out = DataDict();
+    DataDict built;
+    if (!FillFromTree(tree, built, error)) return false;
+    out = std::move(built);
+    return true;
+}
+
+bool DataDictTree::FillFromTree(const json& tree, DataDict& out, std::string& error) {
     Reader reader(error);
     if (!tree.is_object()) return reader.Fail("not a storage file (no top-level object)");
     const json* format = Reader::Field(tree, "format");

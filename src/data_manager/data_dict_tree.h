@@ -39,6 +39,9 @@ class DataDictTree {
     // Parses JSON text or CBOR bytes into a tree, refusing input nested deeper than kMaxDepth.
     static bool ParseText(std::string_view text, nlohmann::json& tree, std::string& error);
     static bool ParseCbor(std::string_view bytes, nlohmann::json& tree, std::string& error);
+
+  private:
+    static bool FillFromTree(const nlohmann::json& tree, DataDict& out, std::string& error);
 };
 
 }  // namespace Packs

@@ -3,6 +3,7 @@
 // buttons reach; the rest is what the session needs to open, reload and close levels.
 
 #include "level_data/level_data.h"
+#include "line_engine/undo_helper.h"
 
 namespace GameComponents {
 
@@ -19,6 +20,8 @@ class IGameView {
     virtual const LevelData* CurrentLevelData() const = 0;
     virtual int CurrentMoveDrawLine() const = 0;
     virtual bool IsWinningCurrentLevel() const = 0;
+    // The undo history of the open level (replaced at every opening), or nullptr.
+    virtual UndoHelper* CurrentUndoHelper() = 0;
 };
 
 }  // namespace GameComponents

@@ -49,7 +49,8 @@ const std::vector<LevelDataInfo>& LevelDataObject::AllLevelInfoData() {
     if (cachedAllLevelInfo_.empty()) {
         idPackString_ = infoTextAsset_.name();
         auto index = PackTextParser::ParseIndex(infoTextAsset_.text());
-        for (const auto& problem : index.problems) Log::Warning("Pack {0}: {1}", IdPackString(), problem);
+        for (const auto& problem : index.problems)
+            Log::Warning("Pack {0}: {1}", IdPackString(), problem.reason);
         cachedAllLevelInfo_ = std::move(index.entries);
         cachedGroupLevelInfoData_.clear();
     }

@@ -279,8 +279,9 @@ PackTextParser::IndexResult PackTextParser::ParseIndex(std::string_view text) {
         bool ok = ParseDecimal(parts[1], info.idPage);
         if (ok && parts.size() > 2) ok = ParseDecimal(parts[2], info.cellType);
         if (!ok) {
-            result.problems.push_back("index entry \"" + std::string(piece) +
-                                      "\" skipped: its group or cell type is not a decimal integer");
+            result.problems.push_back(
+                {info.id, "index entry \"" + std::string(piece) +
+                              "\" skipped: its board or cell type is not a decimal integer"});
             continue;
         }
         result.entries.push_back(std::move(info));

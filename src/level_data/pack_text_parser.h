@@ -25,10 +25,14 @@ namespace GameComponents {
 
 class PackTextParser {
   public:
+    // An entry skipped because its idPage or cellType is not a decimal integer.
+    struct IndexProblem {
+        std::string id;      // the entry's level id
+        std::string reason;  // names the whole entry
+    };
     struct IndexResult {
         std::vector<LevelDataInfo> entries;
-        // One line per skipped entry whose idPage or cellType is not a decimal integer.
-        std::vector<std::string> problems;
+        std::vector<IndexProblem> problems;
     };
     static IndexResult ParseIndex(std::string_view text);
 

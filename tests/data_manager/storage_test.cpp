@@ -25,6 +25,8 @@ struct BackEnd {
     const char* defaults;
 };
 
+void PrintTo(const BackEnd& b, std::ostream* os) { *os << b.name; }
+
 const BackEnd kBinary{
     "binary",
     [](const std::string& f, const std::string& n) { return std::make_unique<BinaryDataStorage>(f, n); },
