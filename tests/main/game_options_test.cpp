@@ -28,7 +28,8 @@ TEST(GameOptionsTest, ReadsTheSelfPlayOptionsAndLeavesTheEnginesAlone) {
 
 TEST(GameOptionsTest, HandsEveryOtherArgumentOnInOrder) {
     std::vector<std::string> rest;
-    GameOptions::Parse({"--offscreen", "--pack", "p", "--frames", "600", "--autoplay", "--screenshot", "a.png"}, &rest);
+    GameOptions::Parse(
+        {"--offscreen", "--pack", "p", "--frames", "600", "--autoplay", "--screenshot", "a.png"}, &rest);
     EXPECT_EQ(rest, (std::vector<std::string>{"--offscreen", "--frames", "600", "--screenshot", "a.png"}));
 }
 
