@@ -7,7 +7,7 @@
 namespace Packs {
 
 class AbstractInterfaceObject {
-public:
+  public:
     virtual ~AbstractInterfaceObject() = default;
     virtual std::type_index TargetType() const = 0;
 };

@@ -7,7 +7,7 @@
 namespace Packs {
 
 class AnimationCurve {
-public:
+  public:
     struct Key {
         float time = 0;
         float value = 0;
@@ -22,7 +22,7 @@ public:
     float LastKeyTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
     const std::vector<Key>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 

@@ -7,7 +7,7 @@ namespace Packs {
 class ButtonTemplateHelper;
 
 class ButtonTemplateElement {
-public:
+  public:
     virtual ~ButtonTemplateElement() = default;
     virtual void OnPointerDown(ButtonTemplateHelper& helper) = 0;
     virtual void OnPointerUp(ButtonTemplateHelper& helper) = 0;

@@ -23,9 +23,15 @@ void ButtonTemplateHelper::SetInteractable(bool interactable) {
     if (Button* control = Selectable()) control->SetInteractable(interactable);
 }
 
-void ButtonTemplateHelper::OnPointerDown(const PointerEventData&) { TriggerOnPointDown(); }
-void ButtonTemplateHelper::OnPointerUp(const PointerEventData&) { TriggerOnPointUp(); }
-void ButtonTemplateHelper::OnPointerClick(const PointerEventData&) { TriggerOnPointClick(); }
+void ButtonTemplateHelper::OnPointerDown(const PointerEventData&) {
+    TriggerOnPointDown();
+}
+void ButtonTemplateHelper::OnPointerUp(const PointerEventData&) {
+    TriggerOnPointUp();
+}
+void ButtonTemplateHelper::OnPointerClick(const PointerEventData&) {
+    TriggerOnPointClick();
+}
 
 void ButtonTemplateHelper::TriggerOnPointDown() {
     for (ButtonTemplateElement* element : elements)

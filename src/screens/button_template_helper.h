@@ -18,7 +18,7 @@ class ButtonTemplateHelper : public Component,
                              public IPointerDownHandler,
                              public IPointerUpHandler,
                              public IPointerClickHandler {
-public:
+  public:
     ButtonTemplateHelper() = default;
 
     // Shared effects, in the order they run.
@@ -39,12 +39,12 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
-protected:
+  protected:
     void OnDisable() override;
 
     ButtonTemplateHelper(const ButtonTemplateHelper& other) : Component(other), elements(other.elements) {}
 
-private:
+  private:
     Button* _selectable = nullptr;
     bool lookedUp_ = false;
 };

@@ -8,8 +8,10 @@ std::unique_ptr<Component> DelayTriggerController::Clone() const {
 
 void DelayTriggerController::OnEnable() {
     if (triggerEvent == nullptr) return;
-    triggerSubscription_ = triggerEvent->delayTriggerEvent.Scoped(
-        [this](float delay, DelayTriggerEvent::Callback callback) { OnDelayTrigger(delay, std::move(callback)); });
+    triggerSubscription_ =
+        triggerEvent->delayTriggerEvent.Scoped([this](float delay, DelayTriggerEvent::Callback callback) {
+            OnDelayTrigger(delay, std::move(callback));
+        });
     closeSubscription_ = triggerEvent->CloseTriggerEvent.Scoped([this] { OnCloseTrigger(); });
 }
 

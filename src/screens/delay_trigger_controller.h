@@ -13,7 +13,7 @@
 namespace Packs {
 
 class DelayTriggerController : public Component {
-public:
+  public:
     DelayTriggerController() = default;
     explicit DelayTriggerController(DelayTriggerEvent* event) : triggerEvent(event) {}
 
@@ -23,13 +23,14 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    DelayTriggerController(const DelayTriggerController& other) : Component(other), triggerEvent(other.triggerEvent) {}
+    DelayTriggerController(const DelayTriggerController& other)
+        : Component(other), triggerEvent(other.triggerEvent) {}
 
-private:
+  private:
     void OnDelayTrigger(float delay, DelayTriggerEvent::Callback callback);
     void OnCloseTrigger();
     Task TriggerAfterDelay(float delay, DelayTriggerEvent::Callback callback);

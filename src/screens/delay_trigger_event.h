@@ -10,7 +10,7 @@
 namespace Packs {
 
 class DelayTriggerEvent {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Event<float, Callback> delayTriggerEvent;

@@ -7,7 +7,7 @@
 namespace Packs {
 
 class IListViewConfig {
-public:
+  public:
     virtual ~IListViewConfig() = default;
     virtual Vector2 GetAnchoredPosition(int itemIndex) const = 0;
     virtual Vector2 GetSize(int itemCount) const = 0;

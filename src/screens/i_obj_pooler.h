@@ -7,7 +7,7 @@
 namespace Packs {
 
 class IObjPooler {
-public:
+  public:
     virtual ~IObjPooler() = default;
     // Takes the item into use: shows it and marks it Active.
     virtual void Active() = 0;

@@ -10,7 +10,7 @@
 namespace Packs {
 
 class IPooler {
-public:
+  public:
     virtual ~IPooler() = default;
     virtual IObjPooler* GetObj(IObjPooler* templ) = 0;
     virtual IObjPooler* GetObj(IObjPooler* templ, Node& parent) = 0;

@@ -25,7 +25,7 @@ namespace Packs {
 
 template <typename T>
 class InterfaceObject : public AbstractInterfaceObject {
-public:
+  public:
     InterfaceObject() = default;
     template <typename U>
     explicit InterfaceObject(U* target) {
@@ -64,7 +64,7 @@ public:
 
     std::type_index TargetType() const override { return typeid(T); }
 
-private:
+  private:
     template <typename U>
     static T* Resolve(U* target) {
         if constexpr (std::is_convertible_v<U*, T*>) {

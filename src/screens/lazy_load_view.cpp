@@ -152,7 +152,8 @@ Rect LazyLoadView::WorldRectOf(int index, const RectTransform& templ, const ILis
     return BoundsOf(corners, 4);
 }
 
-bool LazyLoadView::WouldBeVisible(int index, const RectTransform& templ, const IListViewConfig& config) const {
+bool LazyLoadView::WouldBeVisible(int index, const RectTransform& templ,
+                                  const IListViewConfig& config) const {
     const Rect item = WorldRectOf(index, templ, config);
     return InCameraView(item) && item.Overlaps(viewPort->WorldRect());
 }

@@ -28,7 +28,7 @@
 namespace Packs {
 
 class LazyLoadView : public Component, public ILazyLoadView {
-public:
+  public:
     LazyLoadView() = default;
 
     // The visible window and the scrolled content (the parent of the items).
@@ -59,10 +59,10 @@ public:
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     LazyLoadView(const LazyLoadView& other);
 
-private:
+  private:
     void SetupWith(int itemCount, std::function<void(int, IObjPooler&)> action);
     Task UpdateAtEndOfFrame();
     void HideInvisibleItems();

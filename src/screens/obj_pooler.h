@@ -9,7 +9,7 @@
 namespace Packs {
 
 class ObjPooler : public Component, public IObjPooler {
-public:
+  public:
     ObjPooler() = default;
 
     void Active() override;
@@ -18,12 +18,14 @@ public:
     ObjPoolerStatus PoolerStatus() const override { return poolerStatus_; }
     void SetPoolerStatus(ObjPoolerStatus status) override { poolerStatus_ = status; }
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new ObjPooler(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new ObjPooler(*this));
+    }
 
-protected:
+  protected:
     ObjPooler(const ObjPooler&) = default;
 
-private:
+  private:
     ObjPoolerStatus poolerStatus_ = ObjPoolerStatus::DontKnow;
 };
 

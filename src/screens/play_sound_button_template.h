@@ -8,7 +8,7 @@
 namespace Packs {
 
 class PlaySoundButtonTemplate : public ButtonTemplateElement {
-public:
+  public:
     SceneCallback<> playSoundEvent;
 
     void OnPointerDown(ButtonTemplateHelper& helper) override;

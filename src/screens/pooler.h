@@ -22,7 +22,7 @@
 namespace Packs {
 
 class Pooler : public IPooler {
-public:
+  public:
     using PoolerStore = Packs::PoolerStore;
 
     Pooler() = default;
@@ -52,7 +52,7 @@ public:
         return GetPooler(static_cast<const IObjPooler*>(templ));
     }
 
-private:
+  private:
     std::unordered_map<const void*, std::unique_ptr<PoolerStore>> _dict;
     std::vector<const void*> _order;  // stores in the order they were made
 };

@@ -68,7 +68,8 @@ IObjPooler* PoolerStore::GetObj(IObjPooler* templ, Node& parent) {
     IObjPooler* item = GetObj(templ);
     if (item == nullptr) return nullptr;
     Node& node = item->GameObject();
-    auto held = std::find_if(_listObj.begin(), _listObj.end(), [&](const Entry& e) { return e.item == item; });
+    auto held =
+        std::find_if(_listObj.begin(), _listObj.end(), [&](const Entry& e) { return e.item == item; });
     if (held != _listObj.end() && held->held) {
         parent.AddChild(std::move(held->held));
     } else if (node.Parent() != &parent) {

@@ -11,7 +11,7 @@
 namespace Packs {
 
 class PoolerStore {
-public:
+  public:
     PoolerStore() = default;
     PoolerStore(const PoolerStore&) = delete;
     PoolerStore& operator=(const PoolerStore&) = delete;
@@ -31,7 +31,7 @@ public:
     // Every item, in creation order.
     std::vector<IObjPooler*> ListObj();
 
-private:
+  private:
     struct Entry {
         IObjPooler* item = nullptr;
         std::weak_ptr<const void> life;

@@ -14,9 +14,13 @@ Popup::Popup(const Popup& other)
       isHasAnimClosePopup(other.isHasAnimClosePopup),
       timeAnimOpenClosePopup(other.timeAnimOpenClosePopup) {}
 
-void Popup::OnCloned(const CloneMap& map) { bgPopup = map.Map(bgPopup); }
+void Popup::OnCloned(const CloneMap& map) {
+    bgPopup = map.Map(bgPopup);
+}
 
-bool Popup::Showing() const { return GetNode().ActiveSelf(); }
+bool Popup::Showing() const {
+    return GetNode().ActiveSelf();
+}
 
 void Popup::CancelPanelTweens() {
     if (bgPopup == nullptr) return;

@@ -20,7 +20,7 @@
 namespace Packs {
 
 class Popup : public Component {
-public:
+  public:
     SceneCallback<> onOpen;
     SceneCallback<> onClose;
     // The panel that scales in and out; optional. A node inside the popup.
@@ -44,12 +44,12 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     Popup() = default;
     // Copies the settings and the scene callbacks; events start empty.
     Popup(const Popup& other);
 
-private:
+  private:
     void FinishClose();
     void CancelPanelTweens();
 };

@@ -10,7 +10,7 @@
 namespace Packs {
 
 class PopupBackHelper {
-public:
+  public:
     PopupEvent* popupEvent = nullptr;
 
     void SetLastPopup(Popup* popup);
@@ -19,7 +19,7 @@ public:
     // The remembered popup, or nullptr when there is none or it is gone.
     Popup* lastPopup() const { return life_.expired() ? nullptr : lastPopup_; }
 
-private:
+  private:
     Popup* lastPopup_ = nullptr;
     std::weak_ptr<const void> life_;
 };

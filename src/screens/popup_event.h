@@ -12,7 +12,7 @@ namespace Packs {
 class PopupManager;
 
 class PopupEvent {
-public:
+  public:
     // Raised with the template to show; the registered manager opens the popup made from it.
     Event<const Node*> OnCallShowPopup;
 
@@ -24,7 +24,7 @@ public:
     PopupManager* GetPopupManager() const { return popupManager_; }
     void SetPopupManager(PopupManager* manager) { popupManager_ = manager; }
 
-private:
+  private:
     PopupManager* popupManager_ = nullptr;
 };
 

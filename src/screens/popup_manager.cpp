@@ -6,7 +6,9 @@ std::unique_ptr<Component> PopupManager::Clone() const {
     return std::unique_ptr<Component>(new PopupManager(*this));
 }
 
-void PopupManager::OnCloned(const CloneMap& map) { defaultPopup = map.Map(defaultPopup); }
+void PopupManager::OnCloned(const CloneMap& map) {
+    defaultPopup = map.Map(defaultPopup);
+}
 
 void PopupManager::Manage(Popup& popup) {
     listPopup.push_back(&popup);

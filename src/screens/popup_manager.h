@@ -18,7 +18,7 @@
 namespace Packs {
 
 class PopupManager : public Component {
-public:
+  public:
     PopupManager() = default;
     explicit PopupManager(PopupEvent* event) : popupEvent(event) {}
 
@@ -53,14 +53,14 @@ public:
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override { Init(); }
     void OnDestroy() override;
 
     PopupManager(const PopupManager& other)
         : Component(other), defaultPopup(other.defaultPopup), popupEvent(other.popupEvent) {}
 
-private:
+  private:
     void Manage(Popup& popup);
 
     std::vector<Subscription> popupSubscriptions_;

@@ -18,7 +18,7 @@
 namespace Packs {
 
 class ScaleAnimButtonTemplate : public ButtonTemplateElement {
-public:
+  public:
     AnimationCurve curve;
     bool resetWhenPointerUp = true;
 
@@ -29,7 +29,7 @@ public:
 
     const std::optional<Vector3>& DefaultScale() const { return _defaultScale; }
 
-private:
+  private:
     Task Zoom(ButtonTemplateHelper& helper);
 
     std::optional<Vector3> _defaultScale;

@@ -11,7 +11,7 @@ namespace Packs {
 
 template <typename... Args>
 class SceneCallback {
-public:
+  public:
     using Function = std::function<void(Args...)>;
 
     void Add(Function callback) {
@@ -27,7 +27,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     std::vector<Function> calls_;
 };
 

@@ -22,7 +22,9 @@ std::unique_ptr<Component> SnapScrollRect::Clone() const {
     return std::unique_ptr<Component>(new SnapScrollRect(*this));
 }
 
-void SnapScrollRect::OnCloned(const CloneMap& map) { scrollRect = map.Map(scrollRect); }
+void SnapScrollRect::OnCloned(const CloneMap& map) {
+    scrollRect = map.Map(scrollRect);
+}
 
 void SnapScrollRect::OnEnable() {
     if (scrollRect == nullptr) return;
@@ -30,7 +32,9 @@ void SnapScrollRect::OnEnable() {
     scrollRect->SetInertia(false);
 }
 
-void SnapScrollRect::Update(float) { velocity = velocity * decelerationRate; }
+void SnapScrollRect::Update(float) {
+    velocity = velocity * decelerationRate;
+}
 
 float SnapScrollRect::Now() const {
     const Engine* engine = GetEngine();
@@ -67,7 +71,9 @@ void SnapScrollRect::OnDrag(const PointerEventData&) {
     velocity = SnapScroll::SmoothVelocity(velocity, instant, decelerationRate);
 }
 
-void SnapScrollRect::OnEndDrag(const PointerEventData&) { DetectAndSnap(); }
+void SnapScrollRect::OnEndDrag(const PointerEventData&) {
+    DetectAndSnap();
+}
 
 void SnapScrollRect::DetectAndSnap() {
     Log::Info("Detect And Snap");
@@ -93,7 +99,8 @@ void SnapScrollRect::DetectAndSnap() {
 
 void SnapScrollRect::SnapTo(Node& target, bool isNeedAnimation) {
     Log::Info("Trigger Snap To: {0}", target.Name());
-    if (scrollRect == nullptr || scrollRect->Content() == nullptr || scrollRect->Viewport() == nullptr) return;
+    if (scrollRect == nullptr || scrollRect->Content() == nullptr || scrollRect->Viewport() == nullptr)
+        return;
     const Vector2 q = scrollRect->Viewport()->GetNode().InverseTransformPoint(target.WorldPosition()).xy();
     const Vector2 goal = ContentPosition() - q;
     const float moveTime = isNeedAnimation ? SnapScroll::MoveTime(q, velocity) : 0.0f;

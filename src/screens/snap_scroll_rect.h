@@ -19,8 +19,11 @@
 
 namespace Packs {
 
-class SnapScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+class SnapScrollRect : public Component,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler {
+  public:
     SnapScrollRect() = default;
 
     // Velocity factor per frame; must be below 0.99 for the coasting prediction.
@@ -47,13 +50,13 @@ public:
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update(float deltaTime) override;
 
     SnapScrollRect(const SnapScrollRect& other);
 
-private:
+  private:
     float Now() const;
     Vector2 ContentPosition() const;
     void PlaceContent(Vector2 position);

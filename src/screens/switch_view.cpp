@@ -28,9 +28,13 @@ SwitchView::SwitchView(const SwitchView& other)
       bgColorOn(other.bgColorOn),
       totalTimeAnimSwitch(other.totalTimeAnimSwitch) {}
 
-std::unique_ptr<Component> SwitchView::Clone() const { return std::unique_ptr<Component>(new SwitchView(*this)); }
+std::unique_ptr<Component> SwitchView::Clone() const {
+    return std::unique_ptr<Component>(new SwitchView(*this));
+}
 
-void SwitchView::OnCloned(const CloneMap& map) { dotSwitch = map.Map(dotSwitch); }
+void SwitchView::OnCloned(const CloneMap& map) {
+    dotSwitch = map.Map(dotSwitch);
+}
 
 void SwitchView::OnEnable() {
     if (boolObject != nullptr) {
@@ -96,7 +100,8 @@ Task SwitchView::AnimSwitch(bool toOn) {
     while (elapsed <= totalTimeAnimSwitch) {
         Engine* engine = GetEngine();
         elapsed += engine != nullptr ? static_cast<float>(engine->Clock().deltaTime()) : totalTimeAnimSwitch;
-        const float k = totalTimeAnimSwitch > 0 ? std::clamp(elapsed / totalTimeAnimSwitch, 0.0f, 1.0f) : 1.0f;
+        const float k =
+            totalTimeAnimSwitch > 0 ? std::clamp(elapsed / totalTimeAnimSwitch, 0.0f, 1.0f) : 1.0f;
         ShowAt(toOn ? k : 1.0f - k);
         co_await NextFrame();
     }

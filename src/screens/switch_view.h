@@ -17,7 +17,7 @@
 namespace Packs {
 
 class SwitchView : public Component, public IPointerClickHandler {
-public:
+  public:
     SwitchView() = default;
 
     SavedDataBoolObject* boolObject = nullptr;
@@ -43,13 +43,13 @@ public:
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
     SwitchView(const SwitchView& other);
 
-private:
+  private:
     void UpdateView();
     void ShowAt(float k);  // 0 = off, 1 = on
     Task AnimSwitch(bool toOn);

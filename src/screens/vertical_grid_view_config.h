@@ -8,7 +8,7 @@
 namespace Packs {
 
 class VerticalGridViewConfig : public IListViewConfig {
-public:
+  public:
     float paddingTop = 0;
     float paddingRight = 0;
     float paddingBottom = 0;
@@ -20,7 +20,7 @@ public:
     Vector2 GetAnchoredPosition(int itemIndex) const override;
     Vector2 GetSize(int itemCount) const override;
 
-private:
+  private:
     int Columns() const { return columnCount < 1 ? 1 : columnCount; }
 };
 

@@ -22,7 +22,7 @@ using Packs::ScaleAnimButtonTemplate;
 using ScreensTest::EngineFixture;
 
 class RecordingElement : public ButtonTemplateElement {
-public:
+  public:
     std::vector<std::string> calls;
     std::vector<ButtonTemplateHelper*> helpers;
     void OnPointerDown(ButtonTemplateHelper& h) override { Note("down", h); }
@@ -30,7 +30,7 @@ public:
     void OnPointerClick(ButtonTemplateHelper& h) override { Note("click", h); }
     void OnViewDisable(ButtonTemplateHelper& h) override { Note("disable", h); }
 
-private:
+  private:
     void Note(const char* what, ButtonTemplateHelper& h) {
         calls.push_back(what);
         helpers.push_back(&h);
@@ -110,7 +110,7 @@ TEST(ScaleAnimButtonTemplateTest, ZoomFollowsTheCurveAndEndsOnItsLastValue) {
     EXPECT_NEAR(s.node->LocalScale().x, 2.0f * 0.8f, 0.01f);
     s.Frames(12);
     EXPECT_FLOAT_EQ(s.node->LocalScale().x, 2.0f * 1.2f);  // held at the curve's end
-    s.helper->TriggerOnPointUp();                            // no reset asked
+    s.helper->TriggerOnPointUp();                          // no reset asked
     EXPECT_FLOAT_EQ(s.node->LocalScale().x, 2.0f * 1.2f);
     s.node->SetActive(false);  // disabling the view restores the default
     EXPECT_FLOAT_EQ(s.node->LocalScale().x, 2.0f);

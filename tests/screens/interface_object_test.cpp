@@ -18,7 +18,7 @@ using Packs::LogLevel;
 using Packs::Node;
 
 class ConfigComponent : public Packs::Cloneable<ConfigComponent>, public IListViewConfig {
-public:
+  public:
     Packs::Vector2 GetAnchoredPosition(int) const override { return {1, 2}; }
     Packs::Vector2 GetSize(int) const override { return {3, 4}; }
 };
@@ -52,7 +52,8 @@ TEST(InterfaceObjectTest, MissingOrWrongTargetsLogAndGiveNothing) {
     plain.AddComponent<Unrelated>();
     InterfaceObject<IListViewConfig> wrongNode(&plain);
     EXPECT_EQ(wrongNode.Value(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't cast Packs::Node to " + Packs::TypeName<IListViewConfig>()));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Can't cast Packs::Node to " + Packs::TypeName<IListViewConfig>()));
 
     log.Clear();
     Unrelated& unrelated = *plain.GetComponent<Unrelated>();

@@ -9,7 +9,7 @@
 namespace ScreensTest {
 
 class MemoryStorage : public Packs::IDataStorage {
-public:
+  public:
     void SaveData(bool) override {}
     void LoadData() override {}
     void DeleteAllData() override { values.clear(); }

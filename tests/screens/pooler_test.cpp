@@ -18,7 +18,7 @@ using Packs::ObjPoolerStatus;
 using Packs::Pooler;
 
 class TestItem : public Cloneable<TestItem, ObjPooler> {
-public:
+  public:
     int label = 0;
 };
 

@@ -27,7 +27,7 @@ using Journal = std::vector<std::string>;
 
 // Writes every hook, callback and event of a popup into one journal, prefixed with its name.
 class TestPopup : public Cloneable<TestPopup, Popup> {
-public:
+  public:
     TestPopup() = default;
     TestPopup(const TestPopup& other) : Cloneable(other), journal(other.journal) {}
     Journal* journal = nullptr;
@@ -222,7 +222,8 @@ TEST(PopupManagerTest, ShowPopupCopiesTemplateOnceAndOpensIt) {
     EXPECT_EQ(copy->bgPopup->Parent(), &copy->GetNode());  // the copy's own panel
     EXPECT_TRUE(copy->Showing());
     // Made, initialised, closed quietly, then opened once.
-    EXPECT_EQ(s.journal, (Journal{"Shop.Init", "Shop.OnClose", "Shop.onClose", "Shop.OnOpen", "Shop.onOpen"}));
+    EXPECT_EQ(s.journal,
+              (Journal{"Shop.Init", "Shop.OnClose", "Shop.onClose", "Shop.OnOpen", "Shop.onOpen"}));
     // Later lookups find the copy by name.
     EXPECT_EQ(s.manager->GetPopup(shop.get()), copy);
     s.popupEvent.ClosePopup(shop.get());

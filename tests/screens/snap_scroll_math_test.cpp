@@ -46,7 +46,7 @@ TEST(SnapScrollMathTest, NoDriftBelowUnitSpeedOrForBadInput) {
 
 TEST(SnapScrollMathTest, SmoothingMovesTowardsInstantVelocity) {
     EXPECT_EQ(Snap::SmoothVelocity({100, 0}, {200, 40}, 0.75f), (Vector2{125, 10}));
-    EXPECT_EQ(Snap::SmoothVelocity({100, 0}, {200, 40}, 1.5f), (Vector2{100, 0}));  // clamped to 0
+    EXPECT_EQ(Snap::SmoothVelocity({100, 0}, {200, 40}, 1.5f), (Vector2{100, 0}));    // clamped to 0
     EXPECT_EQ(Snap::SmoothVelocity({100, 0}, {200, 40}, -1.0f), (Vector2{200, 40}));  // clamped to 1
 }
 
@@ -73,9 +73,9 @@ TEST(SnapScrollMathTest, MoveTimeIsDistanceOverSpeedCappedAtFourTenths) {
         float expected;
     };
     const Case cases[] = {
-        {{100, 0}, {1000, 0}, 0.1f},  {{300, 400}, {0, 2500}, 0.2f}, {{540, 0}, {100, 0}, 0.4f},
-        {{540, 0}, {0, 0}, 0.4f},  // from rest
-        {{0, 0}, {0, 0}, 0.0f},    // nothing to move, from rest
+        {{100, 0}, {1000, 0}, 0.1f}, {{300, 400}, {0, 2500}, 0.2f},
+        {{540, 0}, {100, 0}, 0.4f},  {{540, 0}, {0, 0}, 0.4f},  // from rest
+        {{0, 0}, {0, 0}, 0.0f},                                 // nothing to move, from rest
         {{0, 0}, {300, 0}, 0.0f},
     };
     for (const Case& c : cases) {

@@ -47,11 +47,14 @@ struct Pager : CanvasFixture {
         view.AddComponent<Packs::Image>();  // takes the pointer
         view.AddComponent<Packs::RectMask>();
         content = &ScreensTest::MakeRect(
-            view, "Content", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {3240, 800}});
+            view, "Content",
+            {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {3240, 800}});
         for (int i = 0; i < 3; ++i) {
-            RectTransform& page = ScreensTest::MakeRect(
-                content->GetNode(), "Page" + std::to_string(i + 1),
-                {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {1080, 800}, .position = {540.0f + 1080.0f * i, 0}});
+            RectTransform& page = ScreensTest::MakeRect(content->GetNode(), "Page" + std::to_string(i + 1),
+                                                        {.anchorMin = {0, 0.5f},
+                                                         .anchorMax = {0, 0.5f},
+                                                         .size = {1080, 800},
+                                                         .position = {540.0f + 1080.0f * i, 0}});
             pages.push_back(&page.GetNode());
         }
         scroll = &view.AddComponent<ScrollRect>();

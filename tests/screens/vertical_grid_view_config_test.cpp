@@ -39,11 +39,10 @@ TEST(VerticalGridViewConfigTest, ContentSizeCountsStartedRows) {
         float height;  // paddings 20 + 5 plus rows × 120
     };
     const Case cases[] = {
-        {3, 7, 25 + 360},  // 3 rows, the last one holding a single item
-        {3, 6, 25 + 240},  // exactly two full rows
-        {3, 1, 25 + 120},
-        {3, 0, 25 + 120},  // (0 - 1) / 3 truncates to 0: one row even without items
-        {1, 0, 25},        // (0 - 1) / 1 is -1: no row
+        {3, 7, 25 + 360},                    // 3 rows, the last one holding a single item
+        {3, 6, 25 + 240},                    // exactly two full rows
+        {3, 1, 25 + 120}, {3, 0, 25 + 120},  // (0 - 1) / 3 truncates to 0: one row even without items
+        {1, 0, 25},                          // (0 - 1) / 1 is -1: no row
         {1, 4, 25 + 480},
     };
     for (const Case& c : cases) {
