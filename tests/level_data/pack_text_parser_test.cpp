@@ -214,3 +214,48 @@ TEST(PackTextParserTest, ParsesTheFixturePack) {
         EXPECT_EQ(entries[i].cellType, static_cast<int>(level.cellTypeMap())) << level.id;
     }
 }
+
+TEST(PackTextParserTest, KeysMayComeInAnyOrder) {
+    // Cells before the grid size, the bridge flag after its colour, walls before the cell kind.
+    LevelData level =
+        ParseOne(R"([{"cls": [{"iC1": 2, "ler": "1", "ed": [4], "id": 5, "cT": 1, "isBr": true}],
+        "col": 3, "row": 2, "id": "late"}])");
+    const LevelCell& cell = level.cells.at(0);
+    EXPECT_EQ(cell.rowIndex, 1);
+    EXPECT_EQ(cell.colIndex, 2);
+    EXPECT_EQ(cell.colLevel, 3);
+    EXPECT_EQ(cell.idColor1, 2);
+    EXPECT_EQ(cell.layer, 1);
+    EXPECT_EQ(cell.edgesLock, (std::vector<bool>{false, false, false, false, true, false}));
+}
+
+TEST(PackTextParserTest, UnknownKeysAreSkippedWhateverTheyHold) {
+    LevelData level = ParseOne(R"([{"note": {"cls": [1, 2], "row": "x"}, "extra": [[{"id": "no"}], null, 1.5],
+        "id": "kept", "row": 1, "col": 1, "cls": [{"id": 0, "meta": {"aD": "bad", "ed": [[]]}, "aD": 1}]}])");
+    EXPECT_EQ(level.id, "kept");
+    ASSERT_EQ(level.cells.size(), 1u);
+    EXPECT_EQ(level.cells[0].activeDot, 1);
+}
+
+TEST(PackTextParserTest, ValuesReadOnlyForBridgesAndBlackHolesFailOnlyThen) {
+    // Never read, so never checked ...
+    LevelData plain = ParseOne(R"([{"cls": [{"ler": "top", "iC1": 1.5, "bHIC": true}]}])");
+    EXPECT_EQ(plain.cells.at(0).idColor1, -1);
+    // ... but a bridge's colour must be an integer.
+    auto bridge = PackTextParser::ParseLevels(R"([{"cls": [{"iC1": 1.5, "isBr": true}]}])", 0);
+    EXPECT_FALSE(bridge.ok);
+    EXPECT_NE(bridge.error.find("cell 0: \"iC1\" is not an integer"), std::string::npos) << bridge.error;
+    auto hole = PackTextParser::ParseLevels(R"([{"cls": [{"isBh": true, "bHICL": "x"}]}])", 0);
+    EXPECT_FALSE(hole.ok);
+}
+
+TEST(PackTextParserTest, TrailingTextAndTopLevelScalarsFail) {
+    for (const char* text : {"[] []", "[]x", "5", "\"levels\"", "null", "[{}]]"}) {
+        auto result = PackTextParser::ParseLevels(text, 0);
+        EXPECT_FALSE(result.ok) << text;
+        EXPECT_FALSE(result.error.empty()) << text;
+    }
+    auto empty = PackTextParser::ParseLevels("[]", 0);
+    EXPECT_TRUE(empty.ok);
+    EXPECT_TRUE(empty.levels.empty());
+}
