@@ -39,8 +39,10 @@ struct PngPicture {
         const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
         return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
     }
-    // The pixel is within `tolerance` (0 … 255 per channel) of the colour.
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // The pixel is within `tolerance` (0 … 255 per channel) of the colour; false outside the picture.
     bool Near(int x, int y, Packs::Color expected, int tolerance = 12) const {
+        if (!Contains(x, y)) return false;
         const Packs::Color c = At(x, y);
         auto close = [&](float a, float b) {
             return std::abs(static_cast<int>(a * 255 + 0.5f) - static_cast<int>(b * 255 + 0.5f)) <= tolerance;
