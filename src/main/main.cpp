@@ -2,8 +2,11 @@
 // scenes and runs the frame loop. Every run mode (windowed, --offscreen, scripted) goes through
 // the same loop.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
@@ -12,12 +15,28 @@
 #include "engine/run_options.h"
 #include "engine/script_player.h"
 #include "main/engine_test_scene.h"
+#include "main/game_app.h"
+#include "main/game_options.h"
 #include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+// The folder holding assets/: the working folder when it has them, else the source tree.
+std::string RootFolder() {
+    if (std::filesystem::exists("assets/config/game.json")) return std::filesystem::current_path().string();
+    return PIPEWORK_SOURCE_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace Packs;
     std::string error;
-    std::optional<RunOptions> options = RunOptions::Parse(argc, argv, error);
+    // The game's own options first (--pack, --level, --autoplay, ...); the rest are the engine's.
+    std::vector<std::string> engineArgs;
+    const GameComponents::GameOptions gameOptions =
+        GameComponents::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &engineArgs);
+    std::optional<RunOptions> options = RunOptions::Parse(engineArgs, error);
     if (!options) {
         Log::Error("{0}", error);
         std::fprintf(stderr, "%s\n", RunOptions::Usage());
@@ -42,11 +61,20 @@ int main(int argc, char** argv) {
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
 
-    // The game's scenes join here; until then the engine's test scene runs.
-    engine.Scenes().AddScene("EngineTest",
-                             [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
-    engine.Scenes().LoadSceneNow(0);
+    std::unique_ptr<GameComponents::GameApp> game;
+    if (options->testScene) {
+        engine.Scenes().AddScene("EngineTest",
+                                 [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+        engine.Scenes().LoadSceneNow(0);
+    } else {
+        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(),
+                                                         platform->Services().Device().PersistentDataPath());
+        game->Start();
+    }
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
-    return loop.Run();
+    const int loopExit = loop.Run();
+    const int gameExit = game ? game->ExitCode() : 0;
+    game.reset();
+    return loopExit != 0 ? loopExit : gameExit;
 }

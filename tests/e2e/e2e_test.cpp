@@ -68,7 +68,9 @@ class GameRun : public ::testing::Test {
         }
         std::ofstream(folder / "fixture/packs.json") << R"({
             "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"}],
-            "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture"]}]
+            "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture"]}],
+            "difficulty": [{"difficult": "Easy", "text": "Easy"}, {"difficult": "Medium", "text": "Medium"},
+                           {"difficult": "Hard", "text": "Hard"}]
         })";
     }
 
