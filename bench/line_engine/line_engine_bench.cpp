@@ -118,6 +118,37 @@ void BM_JumpBothTries(benchmark::State& state) {
 }
 BENCHMARK(BM_JumpBothTries)->Arg(15)->Arg(30);
 
+// The same jump with the upper half of the board under lines of the other 15 colours: the second try
+// must leave out every cell on them, so it also walks every position of those lines.
+void BM_JumpBothTriesOverLines(benchmark::State& state) {
+    Board b(static_cast<int>(state.range(0)));
+    const int mid = b.size / 2;
+    std::vector<Packs::Vector2> upper;
+    for (int r = 0; r < mid; ++r)
+        for (int i = 0; i < b.size; ++i) upper.push_back(b.At(r, r % 2 == 0 ? i : b.size - 1 - i));
+    LineMap lines;
+    const std::size_t per = upper.size() / (kColours - 1);
+    for (int k = 1; k < kColours; ++k) {
+        const auto begin = upper.begin() + static_cast<std::ptrdiff_t>(per * static_cast<std::size_t>(k - 1));
+        const auto end = k + 1 == kColours ? upper.end() : begin + static_cast<std::ptrdiff_t>(per);
+        lines.Set(k, Line(begin, end));
+    }
+    b.engine->ApplyData(&lines);
+    const Packs::Vector2 start = b.At(mid, 0), target = b.At(mid, b.size - 1);
+    b.engine->TriggerPenDown(start);
+    b.engine->UpdateWhenPenDown(b.At(mid, 1));
+    b.engine->UpdateWhenPenDown(target);
+    if (b.engine->CurrentLineDrawing().size() <= 3) state.SkipWithError("the jump found no path");
+    b.engine->UpdateWhenPenDown(b.At(mid, 1));
+    for (auto _ : state) {
+        b.engine->UpdateWhenPenDown(target);
+        b.engine->UpdateWhenPenDown(b.At(mid, 1));
+    }
+    if (b.engine->CurrentLineDrawing().size() != 2) state.SkipWithError("the jump did not step back");
+    PerMove(state, 1);
+}
+BENCHMARK(BM_JumpBothTriesOverLines)->Arg(15)->Arg(30);
+
 void BM_GetLinesDataIdle(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)));
     const LineMap lines = b.FullBoardLines();
