@@ -1,7 +1,8 @@
 // Line engine costs on square boards of 15×15 and 30×30 cells with 16 colours:
 //   NeighbourStep   one pen move to a neighbour (extending and stepping back, timed per move)
 //   JumpBothTries   one pen move across the board whose first suggestion (the one-row rectangle) is
-//                   blocked by a dot, so the second (the whole column band) is searched too
+//                   blocked by a dot, so the second (the whole column band) is searched too;
+//                   OverLines with the upper half of the board under other colours' lines
 //   GetLinesData    the line data of 16 committed lines filling the board, idle and mid-stroke
 //   GetPath         the path search alone over the whole board, corner to corner, with its working
 //                   tables; GetPathPlain the same search in its plain quadratic form
