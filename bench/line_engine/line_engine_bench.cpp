@@ -1,5 +1,6 @@
 // Line engine costs on square boards of 15×15 and 30×30 cells with 16 colours:
-//   NeighbourStep   one pen move to a neighbour (extending and stepping back, timed per move)
+//   NeighbourStep   one pen move to a neighbour (extending and stepping back, timed per move);
+//                   LongStroke at the end of a stroke over the upper half of the board
 //   JumpBothTries   one pen move across the board whose first suggestion (the one-row rectangle) is
 //                   blocked by a dot, so the second (the whole column band) is searched too;
 //                   OverLines with the upper half of the board under other colours' lines
@@ -103,6 +104,30 @@ void BM_NeighbourStep(benchmark::State& state) {
     PerMove(state, 2);
 }
 BENCHMARK(BM_NeighbourStep)->Arg(15)->Arg(30);
+
+// The same step at the end of a stroke that covers the upper half of the board: the back-tracking test
+// walks the whole stroke.
+void BM_NeighbourStepLongStroke(benchmark::State& state) {
+    Board b(static_cast<int>(state.range(0)));
+    const int mid = b.size / 2;
+    Line line{b.At(mid, 0)};
+    for (int r = mid - 1, k = 0; r >= 0; --r, ++k)
+        for (int i = 0; i < b.size; ++i) line.push_back(b.At(r, k % 2 == 0 ? i : b.size - 1 - i));
+    const Packs::Vector2 forward = line.back();
+    line.pop_back();
+    const Packs::Vector2 back = line.back();
+    LineMap lines;
+    lines.Set(0, line);
+    b.engine->ApplyData(&lines);
+    b.engine->TriggerPenDown(back);  // takes the whole line into the stroke
+    for (auto _ : state) {
+        b.engine->UpdateWhenPenDown(forward);
+        b.engine->UpdateWhenPenDown(back);
+    }
+    if (b.engine->CurrentLineDrawing().size() != line.size()) state.SkipWithError("the stroke changed");
+    PerMove(state, 2);
+}
+BENCHMARK(BM_NeighbourStepLongStroke)->Arg(15)->Arg(30);
 
 void BM_JumpBothTries(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)));
