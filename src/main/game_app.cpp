@@ -286,7 +286,7 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
                      static_cast<int>(levelScoreStore_->GetLevelScore(level.id)),
                      values_.String("bestMoveStr").Value());
     // The award list of the win screen holds the awards of one win.
-    values_.String("stepEarnPostScore").SetValue("");
+    postScoreRankStore_->ClearStepEarnPostScore();
     if (bar_) bar_->HideBadge();
     if (selfPlayStarted_ || !autoPlay_) return;
     if (options_.autoplay) {
