@@ -55,7 +55,9 @@ TEST_F(LevelDataObjectTest, RequestsDuringOneLoadAreAnsweredInOrderAfterOneParse
     ASSERT_EQ(loader.requests.size(), 1u);
     EXPECT_EQ(loader.requests[0].path, "packs/basic.json");
 
-    FinishLoad(*pack, kLevels);
+    loader.Complete(kLevels);
+    EXPECT_TRUE(answers.empty());  // parsed off the main thread; answered only when a frame drains
+    ASSERT_TRUE(DrainUntil(dispatcher, [&] { return !pack->isCalculatingDataLevels(); }));
     EXPECT_EQ(answers, (std::vector<std::string>{"level b2", "all 4", "done"}));
     EXPECT_EQ(pack->waiterCount(), 0u);
     EXPECT_TRUE(pack->IsDataAvailable());
