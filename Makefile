@@ -12,7 +12,7 @@ ARGS ?=
 all: build
 
 deps:
-	@$(BOOTSTRAP) build
+	@$(BOOTSTRAP) build content
 
 build/build.ninja: | deps
 	@cmake --preset default >/dev/null
