@@ -42,7 +42,7 @@ bench: build
 	@bash bench/run.sh
 
 fuzz:
-	@$(BOOTSTRAP) build fuzz
+	@$(BOOTSTRAP) build content fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash fuzz/run.sh

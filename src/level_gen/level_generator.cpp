@@ -126,6 +126,9 @@ class Attempt {
             }
             if (options.empty()) continue;
             const int u = options[rnd_.Below(static_cast<int>(options.size()))];
+            // On hexagonal boards a sharp turn (a cell whose two line neighbours touch) lets another
+            // solution skip the cell, so moves that make one are mostly refused.
+            if (board_.Kind() == GridKind::Hexa && MakesSharpTurn(path, pos, u) && rnd_.Below(64) != 0) continue;
             if (pos[u] < 0) {
                 pos[u] = static_cast<int>(path.size());
                 path.push_back(u);
@@ -139,6 +142,18 @@ class Attempt {
         }
         for (int c : path) free[c] = 0;
         return path;
+    }
+
+    bool Touch(int a, int b) const { return board_.EdgeTowards(a, b) != GridBoard::kNone; }
+
+    // Whether the back-bite move from the path's back to `u` creates a sharp turn.
+    bool MakesSharpTurn(const std::vector<int>& path, const std::vector<int>& pos, int u) const {
+        const size_t n = path.size();
+        const int end = path[n - 1];
+        if (pos[u] < 0) return n >= 2 && Touch(path[n - 2], u);
+        const int i = pos[u];
+        if (i >= 1 && Touch(path[i - 1], end)) return true;
+        return n >= 2 && Touch(u, path[n - 2]);
     }
 
     bool CoverWithLines() {

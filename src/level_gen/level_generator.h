@@ -29,7 +29,7 @@ struct GeneratorOptions {
     int minColors = 0;  // 0: chosen from the board size
     int maxColors = 0;
     int minLineCells = 0;  // 0: 3, or 2 on the smallest boards
-    int maxAttempts = 400;
+    int maxAttempts = 3000;
     int64_t conflictLimit = 400000;  // per SAT call; a level hitting it is dropped
 };
 
