@@ -128,7 +128,8 @@ class Attempt {
             const int u = options[rnd_.Below(static_cast<int>(options.size()))];
             // On hexagonal boards a sharp turn (a cell whose two line neighbours touch) lets another
             // solution skip the cell, so moves that make one are mostly refused.
-            if (board_.Kind() == GridKind::Hexa && MakesSharpTurn(path, pos, u) && rnd_.Below(64) != 0) continue;
+            if (board_.Kind() == GridKind::Hexa && MakesSharpTurn(path, pos, u) && rnd_.Below(64) != 0)
+                continue;
             if (pos[u] < 0) {
                 pos[u] = static_cast<int>(path.size());
                 path.push_back(u);

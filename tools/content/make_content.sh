@@ -67,29 +67,52 @@ board tutorial 401 0 1 square 4x4 --colors 3-3
 board tutorial 401 1 1 square 5x5 --colors 4-4
 board tutorial 401 2 1 square 5x5 --colors 5-5
 
-cat >"$tmp/manifest.json" <<'JSON'
+# The game's pack configuration: every pack above, the free-play groups and the mode lists.
+cat >"$tmp/packs.config" <<'JSON'
 {
-  "freePlay": [
-    {"group": "Classic", "color": "#4FC3F7", "packs": [
-      {"name": "classic_1", "id": 101}, {"name": "classic_2", "id": 102}, {"name": "classic_3", "id": 103}]},
-    {"group": "Large", "color": "#AED581", "packs": [
-      {"name": "large_1", "id": 111}, {"name": "large_2", "id": 112}]},
-    {"group": "Hexagonal", "color": "#FFB74D", "packs": [
-      {"name": "hex_1", "id": 121}, {"name": "hex_2", "id": 122}]},
-    {"group": "Walls", "color": "#BA68C8", "packs": [{"name": "walls_1", "id": 131}]},
-    {"group": "Holes", "color": "#F06292", "packs": [{"name": "holes_1", "id": 141}]}
+  "packs": [
+    {"name": "classic_1", "id": 101, "packName": "Classic 1"},
+    {"name": "classic_2", "id": 102, "packName": "Classic 2"},
+    {"name": "classic_3", "id": 103, "packName": "Classic 3"},
+    {"name": "large_1", "id": 111, "packName": "Large 1"},
+    {"name": "large_2", "id": 112, "packName": "Large 2"},
+    {"name": "hex_1", "id": 121, "packName": "Hexagons 1"},
+    {"name": "hex_2", "id": 122, "packName": "Hexagons 2"},
+    {"name": "walls_1", "id": 131, "packName": "Walls"},
+    {"name": "holes_1", "id": 141, "packName": "Holes"},
+    {"name": "daily_1", "id": 201},
+    {"name": "daily_2", "id": 202},
+    {"name": "daily_3", "id": 203},
+    {"name": "daily_4", "id": 204},
+    {"name": "weekly_1", "id": 211},
+    {"name": "timetrial_short", "id": 301, "packName": "Short"},
+    {"name": "timetrial_medium", "id": 302, "packName": "Medium"},
+    {"name": "timetrial_long", "id": 303, "packName": "Long"},
+    {"name": "tutorial", "id": 401}
   ],
-  "daily": [{"name": "daily_1", "id": 201}, {"name": "daily_2", "id": 202},
-            {"name": "daily_3", "id": 203}, {"name": "daily_4", "id": 204}],
-  "weekly": [{"name": "weekly_1", "id": 211}],
-  "timeTrial": {"short": {"name": "timetrial_short", "id": 301},
-                "medium": {"name": "timetrial_medium", "id": 302},
-                "long": {"name": "timetrial_long", "id": 303}},
-  "tutorial": {"name": "tutorial", "id": 401}
+  "groups": [
+    {"groupName": "Classic", "packGroupColor": "#4FC3F7", "packs": ["classic_1", "classic_2", "classic_3"]},
+    {"groupName": "Large", "packGroupColor": "#AED581", "packs": ["large_1", "large_2"]},
+    {"groupName": "Hexagons", "packGroupColor": "#FFB74D", "packs": ["hex_1", "hex_2"]},
+    {"groupName": "Walls and holes", "packGroupColor": "#BA68C8", "packs": ["walls_1", "holes_1"]}
+  ],
+  "lists": {
+    "daily": ["daily_1", "daily_2", "daily_3", "daily_4"],
+    "weekly": ["weekly_1"],
+    "timeTrial": ["timetrial_short", "timetrial_medium", "timetrial_long"],
+    "tutorial": ["tutorial"]
+  },
+  "difficulty": [
+    {"difficult": "Easy", "text": "Easy"},
+    {"difficult": "Medium", "text": "Medium"},
+    {"difficult": "Hard", "text": "Hard"}
+  ]
 }
 JSON
 
 mkdir -p "$out"
 rm -f "$out"/*.txt "$out"/*.json
 cp "$tmp"/*.txt "$tmp"/*.json "$out"/
+# The configuration goes with the shipped set only.
+if [ $# -eq 0 ]; then cp "$tmp/packs.config" assets/config/packs.json; fi
 echo "content: $(ls "$out"/*.json | wc -l) files in $out" >&2

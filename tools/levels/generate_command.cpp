@@ -1,5 +1,6 @@
 // pipework-levels generate: makes a board of unique levels (one page of a pack), in parallel,
 // deterministic for a seed whatever the thread count, ordered easy to hard.
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -141,21 +142,31 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
     return true;
 }
 
+// Redrawn in place on a terminal; elsewhere (logs) one line per quarter.
 class ProgressBar {
   public:
-    explicit ProgressBar(int total) : total_(total) { Draw(0); }
+    explicit ProgressBar(int total) : total_(total), tty_(isatty(fileno(stderr)) != 0) { Draw(0); }
     void Step(int done) { Draw(done); }
-    void Done() { std::fputc('\n', stderr); }
+    void Done() {
+        if (tty_) std::fputc('\n', stderr);
+    }
 
   private:
     void Draw(int done) {
         constexpr int kWidth = 40;
         const int filled = total_ ? done * kWidth / total_ : kWidth;
-        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
-                     std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), done, total_);
+        if (filled == lastFilled_ && done != total_) return;
+        lastFilled_ = filled;
+        if (!tty_ && filled % (kWidth / 4) != 0) return;
+        std::fprintf(stderr, "%s[%s%s] %d/%d%s", tty_ ? "\r" : "",
+                     std::string(static_cast<size_t>(filled), '#').c_str(),
+                     std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), done, total_,
+                     tty_ ? "" : "\n");
         std::fflush(stderr);
     }
     int total_;
+    bool tty_;
+    int lastFilled_ = -1;
 };
 
 int RunGenerate(const std::vector<std::string>& argv) {

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "command.h"
+#include "level_data/pack_files.h"
+#include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
-#include "level_gen/pack_writer.h"
 #include "level_gen/text_puzzle.h"
 
 namespace {
@@ -71,32 +72,32 @@ int SolveText(const std::string& path) {
 }
 
 int SolvePack(const std::string& indexPath, const std::string& levelPath, const std::string* levelId) {
-    std::string indexText, error;
-    if (!ReadText(indexPath, indexText)) {
-        std::fprintf(stderr, "solve: cannot read %s\n", indexPath.c_str());
-        return 2;
-    }
-    std::vector<Packs::PackLevel> levels;
-    if (!Packs::PackReader::ReadFile(levelPath, levels, error)) {
-        std::fprintf(stderr, "solve: %s: %s\n", levelPath.c_str(), error.c_str());
+    GameComponents::PackFiles pack;
+    std::string error;
+    if (!GameComponents::PackFiles::Load(indexPath, levelPath, 0, pack, error)) {
+        std::fprintf(stderr, "solve: %s\n", error.c_str());
         return 2;
     }
     int solved = 0, matched = 0;
-    for (const auto& level : levels) {
+    for (const auto& level : pack.levels) {
         if (levelId && level.id != *levelId) continue;
         ++matched;
-        const SolveResult r = LevelSolver().Solve(level.board);
-        if (!levelId) std::printf("%s: ", level.id.c_str());
+        GridBoard board;
+        if (!Packs::LevelBoard::FromLevel(level, board, error)) {
+            std::printf("%s: cannot be solved: %s\n", level.id.c_str(), error.c_str());
+            continue;
+        }
+        const SolveResult r = LevelSolver().Solve(board);
         if (levelId) {
-            Report(r, r.solutions.empty() ? "" : RenderPaths(level.board, r.solutions[0]));
+            Report(r, r.solutions.empty() ? "" : RenderPaths(board, r.solutions[0]));
         } else {
-            std::printf("%s\n", Packs::ToString(r.verdict));
+            std::printf("%s: %s\n", level.id.c_str(), Packs::ToString(r.verdict));
         }
         solved += r.solutions.empty() ? 0 : 1;
     }
     if (matched == 0) {
-        std::fprintf(stderr, "solve: no level %s in %s\n", levelId ? levelId->c_str() : "at all",
-                     levelPath.c_str());
+        std::fprintf(stderr, "solve: %s has no level%s%s\n", levelPath.c_str(), levelId ? " " : "s",
+                     levelId ? levelId->c_str() : "");
         return 2;
     }
     return solved == matched ? 0 : 1;

@@ -1,0 +1,16 @@
+#include "board_view/cell_view_square.h"
+
+namespace GameComponents {
+
+Packs::Color CellViewSquare::InnerWallTint(Packs::Color c) {
+    constexpr float k = 0.3f;
+    return {c.r + (1.0f - c.r) * k, c.g + (0.0f - c.g) * k, c.b + (0.0f - c.b) * k, c.a + (1.0f - c.a) * k};
+}
+
+Packs::Color CellViewSquare::EdgeColor(std::size_t index, Packs::Color colorBorder) const {
+    const int edge = static_cast<int>(index);
+    if (cell.HasWallOnEdge(edge) && cell.isInnerLockedEdge(edge)) return InnerWallTint(colorBorder);
+    return colorBorder;
+}
+
+}  // namespace GameComponents

@@ -1,0 +1,114 @@
+#include "data_manager/abstract_data_storage.h"
+
+#include <unistd.h>
+
+#include "core/log.h"
+#include "data_manager/storage_file.h"
+
+namespace Packs {
+
+AbstractDataStorage::AbstractDataStorage(std::string folder_, std::string fileName_)
+    : folder(std::move(folder_)), fileName(std::move(fileName_)) {}
+
+std::string AbstractDataStorage::FilePath() const {
+    return StorageFile::Join(folder, fileName);
+}
+
+DataDict& AbstractDataStorage::Current() {
+    if (!_currentData) _currentData = GetDataFromFile(FilePath());
+    return *_currentData;
+}
+
+bool AbstractDataStorage::HasKey(const std::string& key) {
+    return Current().Contains(key);
+}
+
+DataValue AbstractDataStorage::GetDataValue(const std::string& dataKey, DataValue defaultValue) {
+    return Current().GetDataValue(dataKey, std::move(defaultValue));
+}
+
+void AbstractDataStorage::SetData(const std::string& key, DataValue data) {
+    Current().SetData(key, std::move(data));
+    _dataChanged = true;
+}
+
+void AbstractDataStorage::DeleteData(const std::string& key) {
+    Current().DeleteData(key);
+}
+
+void AbstractDataStorage::SaveData(bool forceSave) {
+    if (!forceSave && !_dataChanged) return;
+    const std::string path = FilePath();
+    DataDict& data = Current();
+    if (_protectUnreadableFile) {
+        Log::Error("Not saving {0}: it holds unreadable data that could not be moved aside", path);
+        return;
+    }
+    if (!WriteAllDataToFile(path, data)) return;
+    _dataChanged = false;
+    Log::Info("Saved Data:" + path);
+}
+
+void AbstractDataStorage::LoadData() {
+    Log::Error("Call Load Data");
+    Current();
+}
+
+void AbstractDataStorage::DeleteAllData() {
+    const std::string path = FilePath();
+    Log::Error("Deleted All Data From " + path);
+    ::unlink(path.c_str());
+    ::unlink(StorageFile::TempPathOf(path).c_str());
+    // Whatever was unreadable is gone now; the next save may write.
+    _protectUnreadableFile = false;
+}
+
+DataDict AbstractDataStorage::LoadFile(const std::string& filePath, const Decoder& decode,
+                                       const char* loadedLine, const char* defaultLine) {
+    std::string bytes;
+    std::string error;
+    switch (StorageFile::ReadAll(filePath, bytes, error)) {
+        case StorageFile::ReadStatus::Missing:
+            Log::Info(defaultLine);
+            return DataDict();
+        case StorageFile::ReadStatus::Ok:
+            // An empty file holds nothing to keep (a build that wrote in place and was stopped).
+            if (bytes.empty()) {
+                Log::Info(defaultLine);
+                return DataDict();
+            } else {
+                DataDict dict;
+                if (decode(bytes, dict, error)) {
+                    Log::Info(std::string(loadedLine) + filePath);
+                    return dict;
+                }
+            }
+            break;
+        case StorageFile::ReadStatus::Failed:
+            break;
+    }
+
+    std::string moveError;
+    std::string aside = StorageFile::MoveAside(filePath, moveError);
+    if (!aside.empty()) {
+        Log::Error("Cannot read data file {0} ({1}); moved it to {2} and started from defaults", filePath,
+                   error, aside);
+    } else {
+        _protectUnreadableFile = true;
+        Log::Error(
+            "Cannot read data file {0} ({1}) and cannot move it aside ({2}); started from defaults and will "
+            "not save over it",
+            filePath, error, moveError);
+    }
+    Log::Info(defaultLine);
+    return DataDict();
+}
+
+bool AbstractDataStorage::WriteFile(const std::string& filePath, std::string_view bytes) {
+    std::string error;
+    if (StorageFile::WriteAtomically(filePath, bytes, error)) return true;
+    Log::Error("Cannot save data to {0}: {1}", filePath, error);
+    return false;
+}
+
+}  // namespace Packs

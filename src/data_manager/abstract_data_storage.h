@@ -1,0 +1,69 @@
+#pragma once
+// AbstractDataStorage: a storage file in a folder (the app's persistent data folder in the game, a
+// temporary folder in tests). The file is read at the first access of any key, kept in memory for
+// the whole run and written whole by SaveData. The back-ends only turn the dictionary into bytes
+// and back; the file handling is shared:
+//  - a save writes a temporary file and renames it over the old one, so a crash or a full disk
+//    in the middle of a save leaves the previous file whole;
+//  - a file that exists but cannot be read is moved aside as NAME.corrupt-YYYYMMDD-HHMMSS (an error
+//    names both paths) and the storage starts from defaults; if it cannot be moved, no save
+//    overwrites it;
+//  - a failed write logs an error and keeps the change mark, so the next save tries again.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data_manager/data_dict.h"
+#include "data_manager/i_data_storage.h"
+
+namespace Packs {
+
+class AbstractDataStorage : public IDataStorage {
+  public:
+    AbstractDataStorage(std::string folder, std::string fileName);
+
+    void SaveData(bool forceSave) override;
+    void LoadData() override;
+    void DeleteAllData() override;
+    void DeleteData(const std::string& key) override;
+    DataValue GetDataValue(const std::string& dataKey, DataValue defaultValue) override;
+    void SetData(const std::string& key, DataValue data) override;
+
+    std::string FilePath() const;
+    const std::string& FileName() const { return fileName; }
+    bool IsLoaded() const { return _currentData.has_value(); }
+    bool HasChanges() const { return _dataChanged; }
+    // Makes the next SaveData(false) write (after removals, which do not mark a change).
+    void MarkChanged() { _dataChanged = true; }
+    // True when the key is present (loads the file if needed; stores nothing).
+    bool HasKey(const std::string& key);
+    // The dictionary (loads the file if needed).
+    const DataDict& CurrentData() { return Current(); }
+
+  protected:
+    virtual DataDict GetDataFromFile(const std::string& filePath) = 0;
+    // Returns false (after logging) when the file could not be written.
+    virtual bool WriteAllDataToFile(const std::string& filePath, const DataDict& currentData) = 0;
+
+    using Decoder = std::function<bool(std::string_view, DataDict&, std::string&)>;
+    // Reads and decodes the file; logs loadedLine + path on success, defaultLine when starting
+    // empty; moves an unreadable file aside.
+    DataDict LoadFile(const std::string& filePath, const Decoder& decode, const char* loadedLine,
+                      const char* defaultLine);
+    bool WriteFile(const std::string& filePath, std::string_view bytes);
+
+    std::string folder;
+    std::string fileName;
+
+  private:
+    DataDict& Current();
+
+    std::optional<DataDict> _currentData;
+    bool _dataChanged = true;
+    // Set when an unreadable file could not be moved aside: saving would destroy it.
+    bool _protectUnreadableFile = false;
+};
+
+}  // namespace Packs

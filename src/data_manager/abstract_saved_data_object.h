@@ -1,0 +1,68 @@
+#pragma once
+// AbstractSavedDataObject<T>: one persisted value, bound to a key of a storage (usually a bridge)
+// with a default. Reading gives the stored value, storing the default on first use; setting stores
+// the value (in memory; the storage writes at the next pause) and raises OnDataChanged with the new
+// value, then OnDataObjectChanged, on every set, also when the value did not change.
+//
+//   SavedDataIntObject hints(&bridge, "HintCount", 3);
+//   auto sub = hints.OnDataChanged.Scoped([](int v) { ... });
+//   hints.SetValue(hints.Value() - 1);
+
+#include <string>
+#include <utility>
+
+#include "core/event.h"
+#include "core/log.h"
+#include "data_manager/i_data_storage.h"
+#include "data_manager/i_event_data_object.h"
+
+namespace Packs {
+
+template <typename T>
+class AbstractSavedDataObject : public IEventDataObject {
+    static_assert(kIsDataValueKind<T>, "not a kind of value a storage holds");
+
+  public:
+    using ValueType = T;
+
+    AbstractSavedDataObject() = default;
+    AbstractSavedDataObject(IDataStorage* sourceData_, std::string dataKey_, T defaultValue_ = T{})
+        : sourceData(sourceData_), dataKey(std::move(dataKey_)), defaultValue(std::move(defaultValue_)) {}
+    AbstractSavedDataObject(const AbstractSavedDataObject&) = delete;
+    AbstractSavedDataObject& operator=(const AbstractSavedDataObject&) = delete;
+
+    const std::string& DataKey() const { return dataKey; }
+
+    T Value() {
+        if (!sourceData) {
+            Log::Error("Saved Data Object Has No Source: {0}", dataKey);
+            return defaultValue;
+        }
+        return sourceData->GetData<T>(dataKey, defaultValue);
+    }
+
+    void SetValue(const T& value) {
+        if (sourceData) {
+            sourceData->SetData(dataKey, DataValue(std::in_place_type<T>, value));
+        } else {
+            Log::Error("Saved Data Object Has No Source: {0}", dataKey);
+        }
+        if (!OnDataChanged.Empty()) OnDataChanged.Raise(value);
+        if (!OnDataObjectChanged.Empty()) OnDataObjectChanged.Raise();
+    }
+
+    EventHandle AddOnDataObjectChanged(std::function<void()> handler) override {
+        return OnDataObjectChanged.Subscribe(std::move(handler));
+    }
+    void RemoveOnDataObjectChanged(EventHandle handle) override { OnDataObjectChanged.Unsubscribe(handle); }
+    DataValue GetObjectValue() override { return DataValue(std::in_place_type<T>, Value()); }
+
+    IDataStorage* sourceData = nullptr;
+    std::string dataKey;
+    T defaultValue{};
+
+    Event<T> OnDataChanged;
+    Event<> OnDataObjectChanged;
+};
+
+}  // namespace Packs

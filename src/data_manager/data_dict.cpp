@@ -1,0 +1,60 @@
+#include "data_manager/data_dict.h"
+
+#include "core/log.h"
+
+namespace Packs {
+
+namespace {
+// A collection stored as a null pointer would break every reader; keep an empty one instead.
+DataValue WithoutNull(DataValue value) {
+    bool isNull = std::visit(
+        [](const auto& v) {
+            if constexpr (requires { typename std::decay_t<decltype(v)>::element_type; }) {
+                return v == nullptr;
+            } else {
+                return false;
+            }
+        },
+        value);
+    return isNull ? EmptyValueOf(KindOf(value)) : std::move(value);
+}
+}  // namespace
+
+DataValue DataDict::GetDataValue(const std::string& dataKey, DataValue defaultValue) {
+    auto it = _dict.find(dataKey);
+    if (it != _dict.end()) {
+        if (it->second.index() == defaultValue.index()) return it->second;
+        Log::Error("Stored value of {0} is a {1}, not a {2}; using the default", dataKey,
+                   KindName(KindOf(it->second)), KindName(KindOf(defaultValue)));
+        defaultValue = WithoutNull(std::move(defaultValue));
+        it.value() = defaultValue;
+        return defaultValue;
+    }
+    defaultValue = WithoutNull(std::move(defaultValue));
+    _dict.emplace(dataKey, defaultValue);
+    return defaultValue;
+}
+
+void DataDict::SetData(const std::string& key, DataValue data) {
+    _dict[key] = WithoutNull(std::move(data));
+}
+
+void DataDict::DeleteData(const std::string& key) {
+    _dict.erase(key);
+}
+
+const DataValue* DataDict::Find(const std::string& key) const {
+    auto it = _dict.find(key);
+    return it == _dict.end() ? nullptr : &it->second;
+}
+
+bool DataDict::Equals(const DataDict& other) const {
+    if (_dict.size() != other._dict.size()) return false;
+    auto ib = other._dict.begin();
+    for (auto ia = _dict.begin(); ia != _dict.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || !DataValueEquals(ia->second, ib->second)) return false;
+    }
+    return true;
+}
+
+}  // namespace Packs

@@ -1,0 +1,34 @@
+#pragma once
+// DrawContext: what a draw component needs to append itself to the frame's DrawList: the
+// transform from world to window pixels, the current clip and a text measurer.
+
+#include <optional>
+#include <string>
+
+#include "core/color.h"
+#include "engine/affine2.h"
+#include "engine/draw_list.h"
+#include "engine/mesh.h"
+#include "engine/rect.h"
+#include "engine/shape.h"
+
+namespace Packs {
+
+class ITextMeasurer;
+
+struct DrawContext {
+    DrawList& list;
+    Affine2 worldToPixels;
+    std::optional<Rect> clip;
+    ITextMeasurer* measurer = nullptr;
+
+    // A mesh in local space (local → world by `world`), tinted by `tint`.
+    void AddMesh(const Mesh& mesh, const Affine2& world, Color tint, const std::string& texture = {});
+    // A shape filling the local rectangle `local` (y up), in colour `color`.
+    void AddShape(const Shape& shape, const Rect& local, const Affine2& world, Color color);
+    // Text centred in or aligned to the local rectangle `local`, `fontSize` local units high.
+    void AddText(const std::string& text, const Rect& local, const Affine2& world, float fontSize,
+                 TextAlign align, Color color);
+};
+
+}  // namespace Packs

@@ -1,0 +1,101 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/layout_group.h"
+#include "engine/rect_transform.h"
+
+namespace Packs {
+
+Engine::Engine(Platform& platform) : platform_(platform) {}
+
+Engine::~Engine() = default;
+
+Camera* Engine::MainCamera() const {
+    if (mainCamera_ != nullptr && std::find(cameras_.begin(), cameras_.end(), mainCamera_) != cameras_.end())
+        return mainCamera_;
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+void Engine::BeginFrame(double realSeconds) {
+    clock_.Advance(clock_.fixedStep() > 0 ? clock_.fixedStep() : realSeconds);
+    dispatcher_.Drain();
+    input_.ProcessFrame(static_cast<float>(clock_.deltaTime()), screen_.size.y, &ui_);
+}
+
+void Engine::Update() {
+    const float dt = static_cast<float>(clock_.deltaTime());
+    Scene* scene = scenes_.ActiveScene();
+    if (scene != nullptr) scene->Update(dt);
+    tasks_.Tick();
+    tweens_.Update(dt, static_cast<float>(clock_.unscaledDeltaTime()));
+    if (scene != nullptr) scene->LateUpdate(dt);
+    RefreshUi();
+}
+
+namespace {
+void RefreshRects(Node& node) {
+    if (!node.IsLive()) return;
+    if (auto* rt = node.GetComponent<RectTransform>()) rt->Refresh();
+    for (auto* layout : node.GetComponents<LayoutGroup>())
+        if (layout->IsActiveAndEnabled()) layout->ApplyLayout();
+    for (const auto& child : node.Children()) RefreshRects(*child);
+}
+}  // namespace
+
+void Engine::RefreshUi() {
+    const auto canvases = canvases_;
+    for (Canvas* canvas : canvases) {
+        canvas->Fit(screen_.size);
+        RefreshRects(canvas->GetNode());
+    }
+}
+
+const DrawList& Engine::BuildDrawList() {
+    builder_.Build(scenes_.ActiveScene(), MainCamera(), canvases_, screen_, &TextMeasurer(), drawList_);
+    return drawList_;
+}
+
+void Engine::EndFrame() {
+    tasks_.TickEndOfFrame();
+    if (Scene* scene = scenes_.ActiveScene()) scene->FlushDestroyed();
+    scenes_.EndOfFrame();
+}
+
+void Engine::Step(double realSeconds) {
+    BeginFrame(realSeconds);
+    Update();
+    BuildDrawList();
+    EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    OnApplicationPause.Raise(paused);
+}
+
+void Engine::Quit() {
+    if (quit_) return;
+    SetPaused(true);
+    quit_ = true;
+    OnApplicationQuit.Raise();
+}
+
+void Engine::RegisterCamera(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+void Engine::UnregisterCamera(Camera& camera) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
+void Engine::RegisterCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
+}
+void Engine::UnregisterCanvas(Canvas& canvas) {
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+}
+
+}  // namespace Packs

@@ -1,0 +1,60 @@
+#pragma once
+// IHttp: web requests. Completions always run on the main thread, during a later frame.
+// A connection error (no route, DNS, TLS, timeout) sets connectionError with the error text;
+// any HTTP reply, whatever its status, is not a connection error.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Packs {
+
+struct HttpResponse {
+    bool connectionError = false;
+    long status = 0;
+    std::string body;
+    std::string error;
+    bool Ok() const { return !connectionError && status >= 200 && status < 300; }
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+class IHttp {
+  public:
+    virtual ~IHttp() = default;
+    virtual void Get(const std::string& url, double timeoutSeconds, HttpCallback done) = 0;
+    // application/x-www-form-urlencoded body of the fields, in order.
+    virtual void PostForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
+                          HttpCallback done) = 0;
+};
+
+// A request a task can wait on:
+//   auto request = HttpRequest::Get(http, url, 10);
+//   co_await Until([request] { return request->isDone; });
+struct HttpRequest {
+    bool isDone = false;
+    HttpResponse response;
+
+    static std::shared_ptr<HttpRequest> Get(IHttp& http, const std::string& url, double timeoutSeconds) {
+        auto r = std::make_shared<HttpRequest>();
+        http.Get(url, timeoutSeconds, [r](const HttpResponse& res) {
+            r->response = res;
+            r->isDone = true;
+        });
+        return r;
+    }
+    static std::shared_ptr<HttpRequest> PostForm(IHttp& http, const std::string& url,
+                                                 const FormFields& fields, double timeoutSeconds) {
+        auto r = std::make_shared<HttpRequest>();
+        http.PostForm(url, fields, timeoutSeconds, [r](const HttpResponse& res) {
+            r->response = res;
+            r->isDone = true;
+        });
+        return r;
+    }
+};
+
+}  // namespace Packs

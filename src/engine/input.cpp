@@ -1,0 +1,88 @@
+#include "engine/input.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/ui_event_system.h"
+
+namespace Packs {
+
+Vector3 Finger::GetWorldPosition(float distance, const Camera& camera) const {
+    return camera.ScreenToWorldPoint({screenPosition.x, screenPosition.y, distance});
+}
+
+void Input::QueueFinger(FingerAction action, int fingerId, Vector2 windowPixels) {
+    queue_.push_back({action, fingerId, windowPixels});
+}
+
+void Input::QueueKey(std::string name) {
+    keys_.push_back(std::move(name));
+}
+
+const Finger* Input::FindFinger(int id) const {
+    for (const auto& f : fingers_)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+void Input::ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui) {
+    for (auto& f : fingers_) {
+        f.down = false;
+        f.age += deltaTime;
+    }
+    auto raw = std::move(queue_);
+    queue_.clear();
+    for (const Raw& r : raw) {
+        const Vector2 screen{r.pixels.x, windowHeight - r.pixels.y};
+        auto it =
+            std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == r.id; });
+        switch (r.action) {
+            case FingerAction::Down: {
+                if (it != fingers_.end()) break;  // already down: a duplicate from the platform
+                Finger f;
+                f.id = r.id;
+                f.screenPosition = f.startScreenPosition = f.lastScreenPosition = screen;
+                f.down = true;
+                if (ui != nullptr) {
+                    ui->PointerDown(r.id, screen);
+                    f.isOverGui = ui->IsOverUi(screen);
+                }
+                fingers_.push_back(f);
+                OnFingerDown.Raise(fingers_.back());
+                break;
+            }
+            case FingerAction::Move:
+                if (it == fingers_.end()) break;
+                it->screenPosition = screen;
+                if (ui != nullptr) {
+                    ui->PointerMove(r.id, screen);
+                    it = std::find_if(fingers_.begin(), fingers_.end(),
+                                      [&](const Finger& f) { return f.id == r.id; });
+                    if (it != fingers_.end()) it->isOverGui = ui->IsOverUi(screen);
+                }
+                break;
+            case FingerAction::Up: {
+                if (it == fingers_.end()) break;
+                it->screenPosition = screen;
+                Finger f = *it;
+                f.up = true;
+                fingers_.erase(it);
+                if (ui != nullptr) {
+                    ui->PointerUp(r.id, screen);
+                    f.isOverGui = ui->IsOverUi(screen);
+                }
+                OnFingerUp.Raise(f);
+                break;
+            }
+        }
+    }
+    const auto snapshot = fingers_;
+    for (const Finger& f : snapshot) OnFingerUpdate.Raise(f);
+    for (auto& f : fingers_) f.lastScreenPosition = f.screenPosition;
+
+    auto keys = std::move(keys_);
+    keys_.clear();
+    for (const auto& k : keys) OnKeyDown.Raise(k);
+}
+
+}  // namespace Packs

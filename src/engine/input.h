@@ -1,0 +1,49 @@
+#pragma once
+// Input: fingers and keys for the frame. Back ends queue raw events in window pixels (origin
+// top-left, y down, as windows report them); the engine processes them once per frame before
+// the components' Update, in arrival order:
+//   down  → the UI's pointer down, then OnFingerDown
+//   move  → the UI's drag
+//   up    → the UI's pointer up / click / end drag, then OnFingerUp
+// then OnFingerUpdate for every finger still touching (once per frame each).
+
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "engine/finger.h"
+
+namespace Packs {
+
+class UiEventSystem;
+
+enum class FingerAction { Down, Move, Up };
+
+class Input {
+  public:
+    void QueueFinger(FingerAction action, int fingerId, Vector2 windowPixels);
+    // A key by name ("Escape", "AC Back", "Return" …).
+    void QueueKey(std::string name);
+
+    void ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui);
+
+    const std::vector<Finger>& Fingers() const { return fingers_; }
+    const Finger* FindFinger(int id) const;
+
+    Event<const Finger&> OnFingerDown;
+    Event<const Finger&> OnFingerUpdate;
+    Event<const Finger&> OnFingerUp;
+    Event<const std::string&> OnKeyDown;
+
+  private:
+    struct Raw {
+        FingerAction action;
+        int id;
+        Vector2 pixels;
+    };
+    std::vector<Raw> queue_;
+    std::vector<std::string> keys_;
+    std::vector<Finger> fingers_;
+};
+
+}  // namespace Packs

@@ -1,0 +1,12 @@
+#include "engine/text.h"
+
+#include "engine/draw_context.h"
+#include "engine/rect_transform.h"
+
+namespace Packs {
+
+void Text::Emit(DrawContext& context, const Affine2& world) const {
+    context.AddText(text_, Rect().GetRect(), world, fontSize_, align_, color_);
+}
+
+}  // namespace Packs

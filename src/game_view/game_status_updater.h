@@ -1,0 +1,51 @@
+#pragma once
+// GameStatusUpdater: the per-level status beside the board controller. At a level start it resets
+// the undo flag, the move counter and the best-move text; at a win it records the best move, marks
+// the pack complete when every level of it has a result, and grants win-count achievements.
+
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "data_manager/saved_data_bool_object.h"
+#include "data_manager/saved_data_int_object.h"
+#include "data_manager/saved_data_string_object.h"
+#include "game_view/game_view_instance.h"
+#include "game_view/win_count_archive.h"
+#include "level_data/level_data.h"
+
+namespace GameComponents {
+
+class BestMoveStore;
+class LevelScoreStore;
+class UndoHelper;
+
+class GameStatusUpdater {
+  public:
+    GameViewInstance* gameViewInstance = nullptr;
+    Packs::SavedDataBoolObject* canUndo = nullptr;
+    Packs::SavedDataIntObject* CurrentMoves = nullptr;
+    BestMoveStore* bestMoveStore = nullptr;
+    Packs::SavedDataStringObject* bestMoveStr = nullptr;
+    Packs::SavedDataIntObject* countCompletePacks = nullptr;
+    LevelScoreStore* levelScoreStore = nullptr;
+    Packs::SavedDataIntObject* winCount = nullptr;
+    Packs::SavedDataIntObject* winCountPerfect = nullptr;
+    std::vector<WinCountArchive> winCountArchiveStores;
+    std::string txtCongratulation;
+    std::string txtGotNew1Achievement;
+    // Achievement notice: id, title, message.
+    Packs::Event<int, const std::string&, const std::string&> sendNotiArchievementEvent;
+
+    // Attach to the controller's level-generated event (raised once the fresh undo history exists).
+    void TriggerSetup(const LevelData& levelData);
+    // Attach to the controller's win event.
+    void TriggerWin();
+
+  private:
+    void CheckPackComplete(const LevelData& current);
+    void CheckWinCountArchives();
+    Packs::Subscription undoSubscription_;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,447 @@
+#include "game_view/game_view.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/board_position.h"
+#include "core/log.h"
+#include "progress/level_score_store.h"
+
+namespace GameComponents {
+
+using Packs::Vector2;
+
+GameView::~GameView() {
+    OnDisable();
+}
+
+void GameView::OnEnable() {
+    if (gameViewInstance) gameViewInstance->Instance = this;
+    if (IsCircleDotThemeDefault) {
+        themeSubscription_ = IsCircleDotThemeDefault->OnDataChanged.Scoped([this](bool) {
+            if (!isDotThemeDefaultUse() && hintDotPooler) hintDotPooler->HideAll();
+        });
+    }
+}
+
+void GameView::OnDisable() {
+    themeSubscription_.Reset();
+}
+
+int GameView::CurrentMoveDrawLine() const {
+    return _currentMoveDrawLine ? _currentMoveDrawLine->Value() : 0;
+}
+
+bool GameView::isDotThemeDefaultUse() const {
+    return IsCircleDotThemeDefault == nullptr || IsCircleDotThemeDefault->Value();
+}
+
+bool GameView::IsHexa() const {
+    return _currentLevelData && _currentLevelData->cellTypeMap() == CellTypeMap::Hexa;
+}
+
+Vector2 GameView::CellIndexToLocalPosition(const LevelCell& cell) {
+    switch (cell.cellTypeMap()) {
+        case CellTypeMap::Square:
+            return Packs::SquareCellCentre(cell.colIndex, cell.rowIndex);
+        case CellTypeMap::Hexa:
+            return Packs::HexCellCentre(cell.colIndex, cell.rowIndex);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void GameView::OpenLevel(const LevelData& levelDataIn) {
+    // The argument may be the open level itself (a restart): copy before replacing anything.
+    auto levelData = std::make_unique<LevelData>(levelDataIn);
+    levelData->ReNormalize();
+
+    _lineProcess.reset();
+    _currentLevelData = std::move(levelData);
+    const LevelData& level = *_currentLevelData;
+    _isWinningCurrentLevel = false;
+    if (_currentMoveDrawLine) _currentMoveDrawLine->SetValue(0);
+    const bool hexa = level.cellTypeMap() == CellTypeMap::Hexa;
+    if (isHexaLevelPlaying) isHexaLevelPlaying->SetValue(hexa);
+
+    if (levelScoreStore) levelScoreStore->SetIdLevelPlayingOfPack(level.packId, level.id);
+    if (autoGuildeView) autoGuildeView->Setup(level.cellTypeMap());
+
+    _lineProcess = std::make_unique<LineProcess>(level, *gameViewInstance);
+    SubscribeEngine();
+
+    if (boardBgView) {
+        boardBgView->ShowBoardBg(level);
+        if (cam) cam->Setup(boardBgView->BoarCenter(), boardBgView->BoardWorldSize(), hexa);
+    }
+
+    if (colorDotPooler) {
+        for (IColorIndexView* dot : colorDotPooler->GetCells()) {
+            if (dot->IsDefaultColorIndexView()) dot->ForceHideLetter(false);
+        }
+        colorDotPooler->HideAll();
+    }
+    if (miniDotPooler) miniDotPooler->HideAll();
+    if (lineFillView) lineFillView->HideAll();
+    if (hintDotPooler) hintDotPooler->HideAll();
+    if (winEffectView) winEffectView->Deactivate();
+
+    if (colorDotPooler) {
+        for (const LevelCell& cell : level.cells) {
+            if (cell.dotType() == DotType::Start || cell.dotType() == DotType::End) {
+                colorDotPooler->ShowDot(cell.idColor0, CellIndexToLocalPosition(cell));
+            }
+        }
+    }
+
+    _undoHelper = std::make_unique<UndoHelper>();
+    onGeneratedLevel.Raise(level);
+}
+
+void GameView::CloseLevel() {
+    if (boardBgView) {
+        boardBgView->ClearBg();
+        if (cam) cam->Setup(boardBgView->BoarCenter(), boardBgView->BoardWorldSize(), IsHexa());
+    }
+    if (colorDotPooler) colorDotPooler->HideAll();
+    if (lineFillView) {
+        lineFillView->HideAll();
+        lineFillView->StopAllAutoFillLineCoroutine();
+    }
+    if (hintDotPooler) hintDotPooler->HideAll();
+    if (miniDotPooler) miniDotPooler->HideAll();
+    onTriggerCloseLevel.Raise();
+}
+
+void GameView::SubscribeEngine() {
+    LineProcess& lp = *_lineProcess;
+    lp.SubscribeOnWin([this](PassedEnum passed) { LineProcessOnOnWin(passed); });
+    lp.SubscribeOnShowMiniDot([this](int c, Vector2 p) { LineProcessOnOnShowMiniDot(c, p); });
+    lp.SubscribeOnHideMiniDot([this](Vector2 p, int c) { LineProcessOnOnHideMiniDot(p, c); });
+    lp.SubscribeOnVibrateCell([this](Vector2 p, int c) { LineProcessOnOnVibrateCell(p, c); });
+    lp.SubscribeOnLinesDataChanged([this]() { LineProcessOnOnLinesDataChanged(); });
+    lp.SubscribeOnStartChangeLineOfColor([this](int c) { LineProcessOnOnStartChangeLineOfColor(c); });
+    lp.SubscribeOnFinishChangeLineOfColor([this](int c) { LineProcessOnOnFinishChangeLineOfColor(c); });
+    lp.SubscribeAutoCompleteLine([this](int c, Vector2 p) { LineProcessOnAutoCompleteLine(c, p); });
+    lp.SubscribeOnUpdateCurrentMoves([this]() { LineProcessOnUpdateCurrentMoves(); });
+    lp.SubscribeOnNewDataApply([this]() { LineProcessOnNewDataApply(); });
+    lp.SubscribeOnConnectedLine([this](int c) { OnConnectedLineCallback(c); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Touches
+
+bool GameView::AcceptsTouch() const {
+    return _currentLevelData && _lineProcess && !_isWinningCurrentLevel;
+}
+
+Vector2 GameView::GetCellPositionByLocalPosition(Vector2 localPosition) const {
+    if (!gameViewInstance) return localPosition;
+    for (const BoardCell& cell : gameViewInstance->listCellLevelGen()) {
+        const Vector2 centre = cell.position();
+        if (Vector2::Distance(centre, localPosition) <= kHitRadius) return centre;
+    }
+    return localPosition;
+}
+
+void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
+    if (!AcceptsTouch() || isOverGui) return;
+    const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
+    _lineProcess->TriggerPenDown(cellPosition);
+    if (!_lineProcess || !_lineProcess->IsDrawing()) return;
+    if (fingerView) {
+        fingerView->Show(_lineProcess->DrawingColorIndex(), boardPoint, _currentLevelData->cellTypeMap());
+        fingerView->SetFullAlpha(true);
+    }
+    onStartDraw.Raise();
+}
+
+void GameView::OnFingerUpdate(Vector2 boardPoint) {
+    if (!AcceptsTouch()) return;
+    const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
+    _lineProcess->UpdateWhenPenDown(cellPosition);
+    if (fingerView) {
+        fingerView->UpdatePosition(boardPoint);
+        fingerView->SetFullAlpha(_lineProcess->IsValidPoint(cellPosition));
+    }
+}
+
+void GameView::OnFingerUp() {
+    if (!AcceptsTouch()) return;
+    _lineProcess->TriggerPenUp();
+    if (fingerView) fingerView->Hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Engine events
+
+void GameView::LineProcessOnOnShowMiniDot(int colorIndex, Vector2 position) {
+    if (!miniDotPooler) return;
+    miniDotPooler->HideAll();
+    miniDotPooler->ShowDot(colorIndex, position);
+}
+
+void GameView::LineProcessOnOnHideMiniDot(Vector2 position, int colorIndex) {
+    if (miniDotPooler) miniDotPooler->HideDot(position, colorIndex);
+}
+
+void GameView::LineProcessOnOnVibrateCell(Vector2 cellPosition, int colorIndex) {
+    for (IColorIndexDotPooler* layer : {colorDotPooler, miniDotPooler}) {
+        if (!layer) continue;
+        IColorIndexView* dot = layer->GetCell(cellPosition, colorIndex);
+        if (dot && dot->IsDefaultColorIndexView()) dot->Vibrate();
+    }
+}
+
+void GameView::HideTicksOfColorsNotComplete() {
+    if (hintDotPooler) hintDotPooler->HideByColorIndexList(_lineProcess->listColorIndexNotCompleteDrew());
+}
+
+void GameView::LineProcessOnOnLinesDataChanged() {
+    const LineMap lines = _lineProcess->GetLinesData();
+    if (miniDotPooler) {
+        for (const auto& [colorIndex, line] : lines) miniDotPooler->HideDot(colorIndex, line);
+    }
+    if (lineFillView) lineFillView->UpdateView(lines);
+    HideTicksOfColorsNotComplete();
+}
+
+void GameView::ForceHideLettersOfColor(int colorIndex, bool force) {
+    if (!colorDotPooler) return;
+    for (IColorIndexView* dot : colorDotPooler->GetCells(colorIndex)) {
+        if (dot->IsDefaultColorIndexView()) dot->ForceHideLetter(force);
+    }
+}
+
+void GameView::LineProcessOnOnStartChangeLineOfColor(int colorIndex) {
+    if (boardBgView) boardBgView->setInActiveCellByColorIndex(colorIndex);
+    if (hintDotPooler) hintDotPooler->HideByColorIndex(colorIndex);
+    ForceHideLettersOfColor(colorIndex, false);
+}
+
+void GameView::LineProcessOnOnFinishChangeLineOfColor(int /*colorIndex*/) {
+    const LineMap lines = _lineProcess->GetLinesData();
+    if (boardBgView) {
+        for (const auto& [colorIndex, line] : lines) boardBgView->setActiveBackgroundCells(line, colorIndex);
+    }
+    if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(lines));
+    HideTicksOfColorsNotComplete();
+}
+
+void GameView::LineProcessOnUpdateCurrentMoves() {
+    if (_currentMoveDrawLine) _currentMoveDrawLine->SetValue(_currentMoveDrawLine->Value() + 1);
+}
+
+void GameView::LineProcessOnNewDataApply() {
+    LineProcessOnOnLinesDataChanged();
+    UpdateAllMiniDot();
+    UpdateBoardColor();
+}
+
+void GameView::TriggerAnimationConnectedDot(int colorIndex) {
+    if (!colorDotPooler) return;
+    const bool hexa = isHexaLevelPlaying ? isHexaLevelPlaying->Value() : IsHexa();
+    for (IColorIndexView* dot : colorDotPooler->GetCells(colorIndex)) {
+        if (!dot->IsDefaultColorIndexView()) continue;
+        if (hexa) {
+            dot->ConnectedHexa();
+        } else {
+            dot->Connected();
+        }
+    }
+}
+
+void GameView::OnConnectedLineCallback(int colorIndex) {
+    onConnectedLine.Raise(colorIndex);
+    if (!_lineProcess || !_currentLevelData) return;
+    if (_lineProcess->isCompletedWinLevel()) {
+        for (int c : _currentLevelData->idLineColors) TriggerAnimationConnectedDot(c);
+    } else {
+        TriggerAnimationConnectedDot(colorIndex);
+    }
+}
+
+void GameView::LineProcessOnAutoCompleteLine(int colorIndex, Vector2 endPosition) {
+    if (miniDotPooler) miniDotPooler->HideAll();
+    if (lineFillView) lineFillView->autoFillLine(colorIndex, endPosition);
+    const Line line = _lineProcess->GetLinesDataByColorIndex(colorIndex);
+    const Vector2 start = line.empty() ? endPosition : line.back();
+    LineProcess* engine = _lineProcess.get();
+    auto done = [this, engine, colorIndex, endPosition]() {
+        // The level may have been replaced while the guide was sliding.
+        if (_lineProcess.get() != engine) return;
+        _lineProcess->AddPosToLastLineByColorIndex(colorIndex, endPosition);
+        if (boardBgView) boardBgView->setActiveBackgroundCellByPos(endPosition, colorIndex);
+        OnConnectedLineCallback(colorIndex);
+    };
+    if (autoGuildeView) {
+        autoGuildeView->AutoComplete(start, endPosition, done);
+    } else {
+        done();
+    }
+}
+
+void GameView::LineProcessOnOnWin(PassedEnum passed) {
+    _isWinningCurrentLevel = true;
+    const LevelData& level = *_currentLevelData;
+
+    if (winCount && winCountPerfect && levelScoreStore) {
+        const PassedEnum previous = levelScoreStore->GetLevelScore(level.id);
+        if (passed == PassedEnum::PassedPerfect && previous != PassedEnum::PassedPerfect) {
+            winCountPerfect->SetValue(winCountPerfect->Value() + 1);
+            winCount->SetValue(winCount->Value() + 1);
+        } else if (passed == PassedEnum::Passed && previous == PassedEnum::None) {
+            winCount->SetValue(winCount->Value() + 1);
+        }
+    }
+
+    if (levelScoreStore) levelScoreStore->SetLevelScore(level, passed);
+    if (gameViewInstance) gameViewInstance->CheckWinLevelDailyOrWeeklyPuzzle();
+
+    if (winEffectView && boardBgView) {
+        const Vector2 centre = boardBgView->BoarCenter();
+        winEffectView->Setup(Packs::Vector3(centre.x, centre.y, 0.0f),
+                             isHexaLevelPlaying ? isHexaLevelPlaying->Value() : IsHexa(),
+                             cam ? cam->orthographicCam() : 0.0f);
+        if (passed == PassedEnum::PassedPerfect) {
+            winEffectView->ShowEffectPerfect();
+        } else {
+            winEffectView->ShowEffectWinNormal();
+        }
+    }
+
+    if (gameViewInstance) gameViewInstance->PauseTimerIfTimeModePlay();
+    onWinEvent.Raise();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mini dots and fills after a restore
+
+void GameView::UpdateAllMiniDot() {
+    if (!miniDotPooler || !_lineProcess || !_currentLevelData) return;
+    miniDotPooler->HideAll();
+    const LineMap lines = _lineProcess->GetLinesData();
+    for (const auto& [colorIndex, line] : lines) {
+        if (line.empty()) continue;
+        std::vector<Vector2> dotCells;
+        for (const LevelCell& cell : _currentLevelData->cells) {
+            if (cell.idColor0 == colorIndex && cell.IsDot())
+                dotCells.push_back(CellIndexToLocalPosition(cell));
+        }
+        std::vector<Vector2> shown;
+        for (Vector2 candidate : {line.back(), line.front()}) {
+            const auto isDot = std::any_of(dotCells.begin(), dotCells.end(),
+                                           [&](Vector2 d) { return Packs::IsSamePosition(d, candidate); });
+            const auto already = std::any_of(shown.begin(), shown.end(),
+                                             [&](Vector2 s) { return Packs::IsSamePosition(s, candidate); });
+            if (isDot || already) continue;
+            shown.push_back(candidate);
+            miniDotPooler->ShowDot(colorIndex, candidate);
+        }
+    }
+}
+
+void GameView::UpdateBoardColor() {
+    if (!boardBgView || !_lineProcess) return;
+    boardBgView->setInActiveAllBackgroundCells();
+    for (const auto& [colorIndex, line] : _lineProcess->GetLinesData()) {
+        boardBgView->setActiveBackgroundCells(line, colorIndex);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hint and undo
+
+bool GameView::CompareListSwap(const std::vector<int>& solution, const std::vector<int>& line) {
+    if (solution.size() != line.size()) return false;
+    if (solution.empty()) return true;
+    const std::size_t n = solution.size();
+    if (solution.front() == line.front()) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (solution[i] != line[i]) return false;
+        }
+        return true;
+    }
+    if (solution.front() == line.back()) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (solution[i] != line[n - 1 - i]) return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool GameView::CheckColorCompleted(int colorIndex) const {
+    if (!_lineProcess || !_currentLevelData) return false;
+    const LineMap lines = _lineProcess->GetLinesData();
+    const Line* line = lines.Find(colorIndex);
+    if (!line) return false;
+    std::vector<int> ids;
+    ids.reserve(line->size());
+    for (Vector2 p : *line) ids.push_back(_lineProcess->PositionToCellIndex(p));
+    return CompareListSwap(_currentLevelData->GetLineCellIdsByColorIndex(colorIndex), ids);
+}
+
+void GameView::Hint() {
+    if (!_currentLevelData || !_lineProcess) return;
+    if (_isWinningCurrentLevel) {
+        Packs::Log::Warning("User already win this level!!");
+        return;
+    }
+    for (int colorIndex : _currentLevelData->idLineColors) {
+        if (!CheckColorCompleted(colorIndex)) {
+            DoHint(colorIndex);
+            return;
+        }
+    }
+    Packs::Log::Warning("Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!");
+}
+
+void GameView::DoHint(int colorIndex) {
+    const std::vector<int>& ids = _currentLevelData->GetLineCellIdsByColorIndex(colorIndex);
+    Line positions;
+    positions.reserve(ids.size());
+    for (int id : ids) positions.push_back(_lineProcess->CellIndexToCellPosition(id));
+    if (positions.size() <= 1) return;
+
+    if (isDotThemeDefaultUse() && hintDotPooler) {
+        hintDotPooler->GenerateDot(positions.front(), colorIndex);
+        hintDotPooler->GenerateDot(positions.back(), colorIndex);
+    }
+    if (colorDotPooler) {
+        for (Vector2 end : {positions.front(), positions.back()}) {
+            if (IColorIndexView* dot = colorDotPooler->GetCell(end, colorIndex);
+                dot && dot->IsDefaultColorIndexView()) {
+                dot->ForceHideLetter(true);
+            }
+        }
+    }
+    LineProcess* engine = _lineProcess.get();
+    engine->AddLine(colorIndex, positions);
+    // A hint that wins replaces nothing: the engine stays, and the history records the final board.
+    if (_lineProcess.get() != engine) return;
+    if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(_lineProcess->GetLinesData()));
+    TriggerAnimationConnectedDot(colorIndex);
+}
+
+void GameView::Undo() {
+    if (!_currentLevelData || !_lineProcess || !_undoHelper) return;
+    if (_isWinningCurrentLevel) {
+        Packs::Log::Warning("User already win this level");
+        return;
+    }
+    if (!_undoHelper->CanUndo()) {
+        Packs::Log::Warning("Cannot Undo Because Not Enough SnapShoot!");
+        return;
+    }
+    if (const SnapShoot* last = _undoHelper->LastSnapShoot(); last && !last->LineCreated().empty()) {
+        const LineMap& lastLines = last->LineCreated();
+        ForceHideLettersOfColor(lastLines[lastLines.size() - 1].colorIndex, false);
+    }
+    std::shared_ptr<const SnapShoot> restored = _undoHelper->RestoreLastSnapShoot();
+    _lineProcess->ApplyData(restored ? &restored->LineCreated() : nullptr);
+}
+
+}  // namespace GameComponents

@@ -1,0 +1,132 @@
+#pragma once
+// GameView: the board controller. It owns the line engine and the undo history of the open level,
+// turns fingers into pen calls, keeps the board views in step with the engine's events, performs
+// hint and undo, and on a win records the result and starts the win sequence.
+//
+// The views, camera and stores are configured references set by the composition root; the
+// optional ones may stay null. The controller registers itself in the session when enabled.
+
+#include <memory>
+#include <vector>
+
+#include "core/event.h"
+#include "core/vector2.h"
+#include "data_manager/saved_data_bool_object.h"
+#include "data_manager/saved_data_int_object.h"
+#include "game_view/game_view_instance.h"
+#include "game_view/i_auto_guilde_view.h"
+#include "game_view/i_board_bg_view.h"
+#include "game_view/i_color_index_dot_pooler.h"
+#include "game_view/i_finger_view.h"
+#include "game_view/i_game_view.h"
+#include "game_view/i_game_view_camera.h"
+#include "game_view/i_hint_tick_view.h"
+#include "game_view/i_line_fill_view.h"
+#include "game_view/i_win_effect_view.h"
+#include "level_data/level_data.h"
+#include "line_engine/line_process.h"
+#include "line_engine/undo_helper.h"
+
+namespace GameComponents {
+
+class LevelScoreStore;
+
+class GameView : public IGameView {
+  public:
+    // The hit test radius around a cell centre, in board units, on both kinds of board.
+    static constexpr float kHitRadius = 0.5f;
+
+    // Configured references.
+    IGameViewCamera* cam = nullptr;
+    GameViewInstance* gameViewInstance = nullptr;
+    IBoardBgView* boardBgView = nullptr;
+    ILineFillView* lineFillView = nullptr;
+    IColorIndexDotPooler* colorDotPooler = nullptr;
+    IColorIndexDotPooler* miniDotPooler = nullptr;
+    IHintTickView* hintDotPooler = nullptr;  // optional
+    IAutoGuildeView* autoGuildeView = nullptr;
+    IFingerView* fingerView = nullptr;
+    IWinEffectView* winEffectView = nullptr;  // optional
+    LevelScoreStore* levelScoreStore = nullptr;
+
+    Packs::SavedDataBoolObject* isHexaLevelPlaying = nullptr;
+    Packs::SavedDataIntObject* _currentMoveDrawLine = nullptr;
+    Packs::SavedDataBoolObject* IsCircleDotThemeDefault = nullptr;  // optional
+    Packs::SavedDataIntObject* winCount = nullptr;                  // optional
+    Packs::SavedDataIntObject* winCountPerfect = nullptr;           // optional
+
+    Packs::Event<const LevelData&> onGeneratedLevel;
+    Packs::Event<> onWinEvent;
+    Packs::Event<> onTriggerCloseLevel;
+    Packs::Event<> onStartDraw;
+    Packs::Event<int> onConnectedLine;
+
+    GameView() = default;
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+    ~GameView() override;
+
+    void OnEnable();
+    void OnDisable();
+
+    // IGameView
+    void Undo() override;
+    void Hint() override;
+    void OpenLevel(const LevelData& levelData) override;
+    void CloseLevel() override;
+    const LevelData* CurrentLevelData() const override { return _currentLevelData.get(); }
+    int CurrentMoveDrawLine() const override;
+    bool IsWinningCurrentLevel() const override { return _isWinningCurrentLevel; }
+    UndoHelper* CurrentUndoHelper() override { return _undoHelper.get(); }
+
+    // Touch handlers: a finger's point on the board plane (the camera's world point of the screen
+    // point; the controller sits at the board origin) and whether it is over an on-screen control.
+    void OnFingerDown(Packs::Vector2 boardPoint, bool isOverGui);
+    void OnFingerUpdate(Packs::Vector2 boardPoint);
+    void OnFingerUp();
+
+    // The centre of the first board cell within the hit radius of the point, else the point itself.
+    Packs::Vector2 GetCellPositionByLocalPosition(Packs::Vector2 localPosition) const;
+    static Packs::Vector2 CellIndexToLocalPosition(const LevelCell& cell);
+
+    // The colour's line is its solution, in either direction.
+    bool CheckColorCompleted(int colorIndex) const;
+    // Equal lists, or the second reversed equals the first (see the board controller's hint rule).
+    static bool CompareListSwap(const std::vector<int>& solution, const std::vector<int>& line);
+
+    LineProcess* GetLineProcess() { return _lineProcess.get(); }
+    const LineProcess* GetLineProcess() const { return _lineProcess.get(); }
+    bool GeneratedLevel() const { return _currentLevelData != nullptr; }
+    bool isDotThemeDefaultUse() const;
+
+  private:
+    void SubscribeEngine();
+    void LineProcessOnOnWin(PassedEnum passed);
+    void LineProcessOnOnShowMiniDot(int colorIndex, Packs::Vector2 position);
+    void LineProcessOnOnHideMiniDot(Packs::Vector2 position, int colorIndex);
+    void LineProcessOnOnVibrateCell(Packs::Vector2 cellPosition, int colorIndex);
+    void LineProcessOnOnLinesDataChanged();
+    void LineProcessOnOnStartChangeLineOfColor(int colorIndex);
+    void LineProcessOnOnFinishChangeLineOfColor(int colorIndex);
+    void LineProcessOnAutoCompleteLine(int colorIndex, Packs::Vector2 endPosition);
+    void LineProcessOnUpdateCurrentMoves();
+    void LineProcessOnNewDataApply();
+    void OnConnectedLineCallback(int colorIndex);
+
+    void TriggerAnimationConnectedDot(int colorIndex);
+    void ForceHideLettersOfColor(int colorIndex, bool force);
+    void HideTicksOfColorsNotComplete();
+    void DoHint(int colorIndex);
+    void UpdateAllMiniDot();
+    void UpdateBoardColor();
+    bool IsHexa() const;
+    bool AcceptsTouch() const;
+
+    std::unique_ptr<LevelData> _currentLevelData;
+    bool _isWinningCurrentLevel = false;
+    std::unique_ptr<UndoHelper> _undoHelper;
+    std::unique_ptr<LineProcess> _lineProcess;
+    Packs::Subscription themeSubscription_;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,16 @@
+#pragma once
+// PlayMode: what kind of play the open level belongs to; stored as a 32-bit integer.
+
+#include <cstdint>
+
+namespace GameComponents {
+
+enum class PlayMode : std::int32_t {
+    FreePlay = 0,
+    DailyPuzzle = 1,
+    WeeklyPuzzle = 2,
+    TimeTrial = 3,
+    None = 4
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,15 @@
+#include "game_view/show_win_caller.h"
+
+namespace GameComponents {
+
+void ShowWinCaller::ShowWinPopup() {
+    const bool hasTops = _cloudScoreManager && _cloudScoreManager->CachedTopCount() > 0;
+    const int wins = winCount ? winCount->Value() : 0;
+    if (hasTops && wins > kMinWinsForFullScreen) {
+        winGameFullEvent.Raise();
+    } else {
+        winGameLiteEvent.Raise();
+    }
+}
+
+}  // namespace GameComponents

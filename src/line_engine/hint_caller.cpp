@@ -1,0 +1,36 @@
+#include "line_engine/hint_caller.h"
+
+namespace GameComponents {
+
+void HintCaller::OnEnable() {
+    if (hintCount) hintCountSubscription_ = hintCount->OnDataChanged.Scoped([this](int) { UpdateView(); });
+    if (adsRewardLoaded) rewardSubscription_ = adsRewardLoaded->Scoped([this] { UpdateView(); });
+    UpdateView();
+}
+
+void HintCaller::OnDisable() {
+    hintCountSubscription_.Reset();
+    rewardSubscription_.Reset();
+}
+
+void HintCaller::CallHint() {
+    const int count = hintCount ? hintCount->Value() : 0;
+    if (count <= 0) {
+        playAdsForTakeHintFreeEvent.Raise();
+        return;
+    }
+    if (!(isDebugBuild && ignoreDecreaseHintInEditorOrDebug)) hintCount->AddInt(-1);
+    actionCallHint.Raise();
+}
+
+void HintCaller::UpdateView() {
+    if (button) button(true);
+    const int count = hintCount ? hintCount->Value() : 0;
+    if (count <= 0) {
+        onViewUpdateWhenCannotHint.Raise();
+    } else {
+        onViewUpdateWhenCanHint.Raise();
+    }
+}
+
+}  // namespace GameComponents

@@ -1,0 +1,48 @@
+#pragma once
+// HintCaller: the hint button. A press spends one hint from the persisted count and raises
+// actionCallHint (which asks the session for a hint); with no hints left it raises
+// playAdsForTakeHintFreeEvent (which offers a rewarded advertisement granting one). The hint is
+// paid before it is performed, so a hint the board then refuses is spent all the same.
+// In a debug build hints cost nothing unless ignoreDecreaseHintInEditorOrDebug is cleared.
+
+#include <functional>
+
+#include "core/event.h"
+#include "data_manager/saved_data_int_object.h"
+
+namespace GameComponents {
+
+class HintCaller {
+  public:
+#ifdef NDEBUG
+    static constexpr bool kDebugBuild = false;
+#else
+    static constexpr bool kDebugBuild = true;
+#endif
+
+    void OnEnable();
+    void OnDisable();
+    void CallHint();
+    // Makes the button interactable and raises the look for the current count.
+    void UpdateView();
+
+    bool ignoreDecreaseHintInEditorOrDebug = true;
+    // Whether this is a debug build; the build setting unless a test says otherwise.
+    bool isDebugBuild = kDebugBuild;
+    Packs::SavedDataIntObject* hintCount = nullptr;
+    // Sets the button's interactable state.
+    std::function<void(bool)> button;
+    // The advertising facade's "rewarded advertisement loaded" event.
+    Packs::Event<>* adsRewardLoaded = nullptr;
+
+    Packs::Event<> actionCallHint;
+    Packs::Event<> playAdsForTakeHintFreeEvent;
+    Packs::Event<> onViewUpdateWhenCanHint;
+    Packs::Event<> onViewUpdateWhenCannotHint;
+
+  private:
+    Packs::Subscription hintCountSubscription_;
+    Packs::Subscription rewardSubscription_;
+};
+
+}  // namespace GameComponents

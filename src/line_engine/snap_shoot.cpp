@@ -1,0 +1,20 @@
+#include "line_engine/snap_shoot.h"
+
+#include "core/board_position.h"
+
+namespace GameComponents {
+
+bool SnapShoot::IsSameAs(const SnapShoot& other) const {
+    const LineMap& a = _lineCreated;
+    const LineMap& b = other._lineCreated;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].colorIndex != b[i].colorIndex || a[i].line.size() != b[i].line.size()) return false;
+        for (std::size_t k = 0; k < a[i].line.size(); ++k) {
+            if (!Packs::IsSamePosition(a[i].line[k], b[i].line[k])) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace GameComponents

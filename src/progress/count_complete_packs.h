@@ -1,0 +1,40 @@
+#pragma once
+// CountCompletePacks: keeps the persisted number of complete free-play packs up to date. It
+// recounts when it starts and after every change of the win count while enabled. A pack counts
+// when it has levels and every one of them has a result; a pack whose levels are still loading
+// when the walk ends is counted at a later recount.
+
+#include <vector>
+
+#include "core/event.h"
+#include "data_manager/saved_data_int_object.h"
+#include "level_data/i_level_data_object.h"
+#include "level_data/pack_data_object.h"
+#include "progress/i_pack_levels_info_source.h"
+
+namespace GameComponents {
+
+class LevelScoreStore;
+
+class CountCompletePacks {
+  public:
+    // Recounts, then asks the streak modes to gather their level entries and every time-trial pack
+    // to load its levels.
+    void Start();
+    void OnEnable();
+    void OnDisable();
+    void Recount();
+
+    PackDataObject* _packDataObject = nullptr;
+    IPackLevelsInfoSource* _dailyPuzzle = nullptr;
+    IPackLevelsInfoSource* _weeklyPuzzle = nullptr;
+    std::vector<ILevelDataObject*> _timeTrialPuzzle;
+    LevelScoreStore* levelScoreStore = nullptr;
+    Packs::SavedDataIntObject* countCompletePacks = nullptr;
+    Packs::SavedDataIntObject* winCount = nullptr;
+
+  private:
+    Packs::Subscription winCountSubscription_;
+};
+
+}  // namespace GameComponents

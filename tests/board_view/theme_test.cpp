@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "board_view/dot_theme.h"
+#include "board_view/hsv_color.h"
+#include "board_view/theme_catalogue.h"
+#include "board_view/theme_params.h"
+#include "core/log.h"
+
+namespace GameComponents {
+namespace {
+
+using Packs::Color;
+
+TEST(ThemeParamsTest, SwitchTable) {
+    struct Row {
+        DotThemeType kind;
+        bool borderDot, borderLine, letter, number;
+        int neon;
+    };
+    const Row rows[] = {
+        {DotThemeType::NoneBorder0, false, false, false, false, -1},
+        {DotThemeType::NoneBorder1, false, false, false, false, -1},
+        {DotThemeType::Border, true, true, false, false, -1},
+        {DotThemeType::LetterNoneBorder, false, false, true, false, -1},
+        {DotThemeType::LetterBorder, true, true, true, false, -1},
+        {DotThemeType::NumberNoneBorder, false, false, false, true, -1},
+        {DotThemeType::NumberBorder, true, true, false, true, -1},
+        {DotThemeType::BiaNoneBorder, false, false, false, false, -1},
+        {DotThemeType::emojiNoneBorder, false, false, false, false, -1},
+        {DotThemeType::BiaBorder, true, true, false, false, -1},
+        {DotThemeType::emojiBorder, true, true, false, false, -1},
+        {DotThemeType::Neon, true, true, false, false, 0},
+    };
+    for (const Row& row : rows) {
+        DotTheme theme;
+        theme.dotThemeType = row.kind;
+        const auto params = ThemeParams::ForTheme(&theme);
+        ASSERT_TRUE(params) << DotThemeTypeName(row.kind);
+        EXPECT_EQ(*params, (ThemeParams{row.borderDot, row.borderLine, row.letter, row.number, row.neon}))
+            << DotThemeTypeName(row.kind);
+    }
+    DotTheme smallLine;
+    smallLine.dotThemeType = DotThemeType::SmallLine;
+    EXPECT_FALSE(ThemeParams::ForTheme(&smallLine));
+    EXPECT_EQ(ThemeParams::ForTheme(nullptr), ThemeParams{});
+}
+
+TEST(DotThemeTypeTest, NamesRoundTrip) {
+    for (int i = 0; i < kDotThemeTypeCount; ++i) {
+        const auto type = static_cast<DotThemeType>(i);
+        EXPECT_EQ(DotThemeTypeFromName(DotThemeTypeName(type)), type);
+    }
+    EXPECT_EQ(DotThemeTypeName(DotThemeType::LetterBorder), "LetterBorder");
+    EXPECT_FALSE(DotThemeTypeFromName("letterborder"));
+    EXPECT_FALSE(DotThemeTypeFromName(""));
+}
+
+TEST(DotThemeTest, ColourIndexIsClamped) {
+    DotTheme theme;
+    for (int i = 0; i < 10; ++i) theme.colors.push_back(Color(i / 10.0f, 0, 0));
+    EXPECT_EQ(theme.color(12), theme.colors[9]);
+    EXPECT_EQ(theme.color(-1), theme.colors[0]);
+    EXPECT_EQ(theme.color(3), theme.colors[3]);
+    EXPECT_EQ(DotTheme().color(2), Color::White());  // no colours at all
+}
+
+TEST(DotThemeTest, TwoPicturesStillMeanTheTintedRoundDot) {
+    DotTheme theme;
+    theme.dotDefault = "circle";
+    theme.dots = {"star", "heart"};
+    EXPECT_TRUE(theme.isDefaultCircleDot());
+    EXPECT_EQ(theme.GetDotSprite(1), "circle");
+    theme.dots.push_back("moon");
+    EXPECT_FALSE(theme.isDefaultCircleDot());
+    EXPECT_EQ(theme.GetDotSprite(1), "heart");
+    EXPECT_EQ(theme.GetDotSprite(7), "moon");
+    EXPECT_EQ(theme.GetDotSprite(-2), "star");
+}
+
+TEST(ThemeCatalogueTest, SkipsBadEntriesAndKeepsGoodOnes) {
+    Packs::LogCapture log;
+    ThemeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Parse(R"({
+        "dotThemes": [
+            {"dotThemeType": "Border", "colors": ["#FF0000", "nope", "#00FF00"], "colorBorder": "#101010"},
+            {"dotThemeType": "Sparkly", "colors": ["#FF0000"]},
+            {"dotThemeType": "Neon", "colors": []}
+        ],
+        "borderColors": ["#000000", 12],
+        "backgrounds": [{"name": "a", "color": "#112233"}, {"name": "b", "top": "#000000", "bottom": "#FFFFFF"},
+                        {"name": "c", "top": "#000000"}]
+    })"));
+    ASSERT_EQ(catalogue.dotThemes.size(), 1u);
+    EXPECT_EQ(catalogue.dotThemes[0].dotThemeType, DotThemeType::Border);
+    EXPECT_EQ(catalogue.dotThemes[0].colors.size(), 2u);
+    EXPECT_EQ(catalogue.dotThemes[0]._colorBorder, Color::FromHex(0x101010));
+    EXPECT_EQ(catalogue.borderColors.size(), 1u);
+    ASSERT_EQ(catalogue.backgrounds.size(), 2u);
+    EXPECT_EQ(catalogue.backgrounds[0].kind, BackgroundPicture::Kind::Color);
+    EXPECT_EQ(catalogue.backgrounds[1].kind, BackgroundPicture::Kind::Gradient);
+    EXPECT_EQ(catalogue.backgrounds[1].bottom, Color::White());
+    EXPECT_TRUE(log.Contains(Packs::LogLevel::Warning, "Sparkly"));
+    EXPECT_TRUE(log.Contains(Packs::LogLevel::Warning, "Neon"));
+
+    EXPECT_FALSE(catalogue.Parse("[1, 2"));
+    EXPECT_TRUE(catalogue.dotThemes.empty());
+    EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Cannot Read Theme Catalogue"));
+}
+
+// CIE L*a*b* distance of two sRGB colours, to judge whether players can tell them apart.
+float DeltaE(const Color& x, const Color& y) {
+    auto lab = [](const Color& c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        const float r = lin(c.r), g = lin(c.g), b = lin(c.b);
+        const float X = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+        const float Y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+        const float Z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+        auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+        return std::array<float, 3>{116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+    };
+    const auto a = lab(x), b = lab(y);
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+TEST(ThemeCatalogueTest, ShippedCatalogue) {
+    Packs::LogCapture log;
+    ThemeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/themes.json"));
+    EXPECT_TRUE(log.Texts(Packs::LogLevel::Warning).empty());
+    ASSERT_FALSE(catalogue.dotThemes.empty());
+
+    // The first theme is the default: round dots, no border, 16 colours far enough apart.
+    const DotTheme& first = catalogue.dotThemes.front();
+    EXPECT_EQ(first.dotThemeType, DotThemeType::NoneBorder0);
+    EXPECT_TRUE(first.isDefaultCircleDot());
+    ASSERT_EQ(first.colors.size(), 16u);
+    for (std::size_t i = 0; i < first.colors.size(); ++i) {
+        for (std::size_t j = i + 1; j < first.colors.size(); ++j) {
+            EXPECT_GT(DeltaE(first.colors[i], first.colors[j]), 20.0f) << "colours " << i << " and " << j;
+        }
+    }
+    // Bordered, lettered, numbered and neon themes are on offer, each with enough colours.
+    for (DotThemeType kind :
+         {DotThemeType::Border, DotThemeType::LetterNoneBorder, DotThemeType::LetterBorder,
+          DotThemeType::NumberNoneBorder, DotThemeType::NumberBorder, DotThemeType::Neon}) {
+        int found = 0;
+        for (const DotTheme& t : catalogue.dotThemes) {
+            if (t.dotThemeType != kind) continue;
+            ++found;
+            EXPECT_GE(t.colors.size(), 16u) << DotThemeTypeName(kind);
+        }
+        EXPECT_EQ(found, 1) << DotThemeTypeName(kind);
+    }
+    EXPECT_GE(catalogue.borderColors.size(), 3u);
+    int gradients = 0;
+    for (const auto& b : catalogue.backgrounds) gradients += b.kind == BackgroundPicture::Kind::Gradient;
+    EXPECT_GE(catalogue.backgrounds.size(), 3u);
+    EXPECT_GE(gradients, 1);
+}
+
+TEST(HsvColorTest, RoundTripAndShift) {
+    const Color colours[] = {
+        {1, 0, 0}, {0.2f, 0.6f, 0.4f}, {0.9f, 0.9f, 0.1f}, {0.3f, 0.2f, 0.8f}, {0.5f, 0.5f, 0.5f}};
+    for (const Color& c : colours) {
+        const Color back = HsvColor::FromRgb(c).ToRgb(c.a);
+        EXPECT_NEAR(back.r, c.r, 1e-5f);
+        EXPECT_NEAR(back.g, c.g, 1e-5f);
+        EXPECT_NEAR(back.b, c.b, 1e-5f);
+    }
+    // Red turned by 1/3 is green; hue wraps past 1; value and saturation clamp.
+    const Color green = HsvColor::Shift({1, 0, 0, 0.3f}, 1.0f / 3.0f, 0, 0);
+    EXPECT_NEAR(green.g, 1.0f, 1e-5f);
+    EXPECT_NEAR(green.r, 0.0f, 1e-5f);
+    EXPECT_EQ(green.a, 1.0f);
+    const Color stillGreen = HsvColor::Shift({0, 1, 0}, 1.0f, 0, 0);  // a whole turn keeps the hue
+    EXPECT_NEAR(stillGreen.g, 1.0f, 1e-5f);
+    const Color bright = HsvColor::Shift({0.5f, 0.25f, 0.25f}, 0, 5.0f, 5.0f);
+    EXPECT_NEAR(bright.r, 1.0f, 1e-5f);
+    EXPECT_NEAR(bright.g, 0.0f, 1e-5f);
+    const Color wrapped = HsvColor::Shift({0, 0, 1}, 2.0f / 3.0f, 0, 0);  // 2/3 + 2/3 = 4/3 -> 1/3, green
+    EXPECT_NEAR(wrapped.g, 1.0f, 1e-5f);
+    EXPECT_NEAR(wrapped.b, 0.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace GameComponents

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "data_manager/binary_data_storage.h"
+#include "data_manager/json_data_storage.h"
+#include "data_manager/prefs.h"
+#include "sample_dict.h"
+#include "temp_folder.h"
+
+using namespace Packs;
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+};
+
+ToolRun RunTool(const std::string& args) {
+    std::string command = std::string(PIPEWORK_DATA_TOOL) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ToolRun r{-1, {}};
+    if (!pipe) return r;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+    int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(DataToolTest, DumpsAndChecksFilesOfBothBackEnds) {
+    PackTests::TempFolder folder;
+    const DataDict sample = PackTests::SampleDictOfEveryKind();
+    BinaryDataStorage binary(folder.Path(), "data.dat");
+    JsonDataStorage json(folder.Path(), "data.json");
+    for (const auto& [k, v] : sample.Entries()) {
+        binary.SetData(k, v);
+        json.SetData(k, v);
+    }
+    binary.SaveData(true);
+    json.SaveData(true);
+    Prefs prefs(folder.Path(), "prefs.dat", Prefs::Backend::Binary);
+    prefs.SetString("CurrentLanguage", "de");
+    prefs.Save();
+
+    for (const auto& [file, backEnd] : {std::pair{"data.dat", "binary"}, std::pair{"data.json", "json"}}) {
+        ToolRun dump = RunTool("dump " + folder.File(file));
+        EXPECT_EQ(dump.exitCode, 0) << dump.out;
+        EXPECT_NE(dump.out.find(std::string("\"backEnd\":\"") + backEnd + "\""), std::string::npos)
+            << dump.out;
+        EXPECT_NE(dump.out.find(R"({"key":"ratioWhole","kind":"float","value":3.0})"), std::string::npos)
+            << dump.out;
+        EXPECT_NE(
+            dump.out.find(R"({"key":"ScoreDictionary","kind":"map<string,int>","value":[["9",1],["10",2])"),
+            std::string::npos);
+        auto parsed = nlohmann::json::parse(dump.out, nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded()) << "dump prints valid JSON";
+        EXPECT_EQ(parsed["entries"].size(), sample.Size());
+
+        ToolRun check = RunTool("check " + folder.File(file));
+        EXPECT_EQ(check.exitCode, 0) << check.out;
+        EXPECT_NE(check.out.find("ok:"), std::string::npos);
+    }
+    ToolRun prefsDump = RunTool("dump " + folder.File("prefs.dat"));
+    EXPECT_EQ(prefsDump.exitCode, 0);
+    EXPECT_NE(prefsDump.out.find(R"({"key":"CurrentLanguage","kind":"string","value":"de"})"),
+              std::string::npos);
+
+    // Damage the binary file: check and dump both refuse with a reason.
+    {
+        std::fstream f(folder.File("data.dat"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f.put('\x7f');
+    }
+    ToolRun damaged = RunTool("check " + folder.File("data.dat"));
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.out.find("checksum"), std::string::npos) << damaged.out;
+    EXPECT_EQ(RunTool("dump " + folder.File("data.dat")).exitCode, 1);
+
+    ToolRun missing = RunTool("check " + folder.File("nothing"));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(RunTool("frobnicate x").exitCode, 64);
+}
+
+}  // namespace

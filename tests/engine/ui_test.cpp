@@ -1,0 +1,373 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/grid_layout_group.h"
+#include "engine/image.h"
+#include "engine/rect_mask.h"
+#include "engine/rect_transform.h"
+#include "engine/scroll_rect.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text.h"
+#include "engine/vertical_layout_group.h"
+#include "engine_fixture.h"
+
+namespace Packs::testing {
+namespace {
+
+void ExpectVec(Vector2 actual, Vector2 expected, float tol = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tol);
+    EXPECT_NEAR(actual.y, expected.y, tol);
+}
+
+TEST(RectTransformLayout, AnchorsPivotAndStretchFollowTheParent) {
+    Node root("root");
+    auto& parent = root.AddComponent<RectTransform>();
+    parent.SetSizeDelta({400, 200});
+    Node& c = root.CreateChild("c");
+    auto& rt = c.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 1}, {0, 1});  // top-left
+    rt.SetPivot({0, 1});
+    rt.SetSizeDelta({50, 20});
+    rt.SetAnchoredPosition({10, -5});
+    ExpectVec(c.LocalPosition().xy(), {-190, 95});
+    Node& s = root.CreateChild("s");
+    auto& st = s.AddComponent<RectTransform>();
+    st.Stretch();
+    st.SetSizeDelta({-20, -20});
+    ExpectVec(st.Size(), {380, 180});
+
+    parent.SetSizeDelta({600, 300});
+    ExpectVec(rt.AnchoredPosition(), {10, -5});
+    {
+        SCOPED_TRACE("top-left anchored child follows the corner");
+        ExpectVec(c.LocalPosition().xy(), {-290, 145});
+    }
+    {
+        SCOPED_TRACE("stretched child resizes");
+        ExpectVec(st.Size(), {580, 280});
+    }
+    ExpectVec(st.AnchoredPosition(), {0, 0});
+}
+
+TEST(RectTransformLayout, MovingUnderAnotherParentKeepsTheAnchoredPosition) {
+    Node a("a"), b("b");
+    a.AddComponent<RectTransform>().SetSizeDelta({100, 100});
+    b.AddComponent<RectTransform>().SetSizeDelta({300, 300});
+    auto holder = std::make_unique<Node>("holder");
+    Node& h = a.AddChild(std::move(holder));
+    Node& item = h.CreateChild("item");
+    auto& rt = item.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetAnchoredPosition({5, -5});
+    (void)b;
+    auto clone = item.Clone();
+    Node& placed = b.AddChild(std::move(clone));
+    auto* prt = placed.GetComponent<RectTransform>();
+    prt->Refresh();
+    ExpectVec(prt->AnchoredPosition(), {5, -5});
+    ExpectVec(placed.LocalPosition().xy(), {-145, 145});
+}
+
+using Ui = EngineFixture;
+
+TEST_F(Ui, CanvasScalesTheReferenceResolutionToTheWindow) {
+    struct Case {
+        Vector2 window;
+        float match;
+        Vector2 canvasSize;
+        float scale;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0, {1080, 1920}, 0.5f},
+        {{1080, 2400}, 0, {1080, 2400}, 1.0f},
+        {{1200, 1920}, 1, {1200, 1920}, 1.0f},
+        {{1200, 1920}, 0, {1080, 1728}, 1200.0f / 1080.0f},
+    };
+    Node& n = Root().CreateChild("canvas");
+    auto& canvas = n.AddComponent<Canvas>();
+    for (const auto& c : cases) {
+        canvas.SetMatchWidthOrHeight(c.match);
+        canvas.Fit(c.window);
+        ExpectVec(canvas.Size(), c.canvasSize, 0.05f);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4);
+        ExpectVec(canvas.WorldToScreen(n.TransformPoint({canvas.Size().x / 2, canvas.Size().y / 2, 0})),
+                  c.window, 0.05f);
+    }
+}
+
+TEST_F(Ui, CameraConvertsBetweenScreenViewportAndWorld) {
+    Node& n = Root().CreateChild("camera");
+    n.SetLocalPosition({2, -2, -10});
+    auto& cam = n.AddComponent<Camera>();
+    cam.SetOrthographicSize(4);
+    EXPECT_EQ(engine.MainCamera(), &cam);
+    // 540×960: 120 pixels per unit.
+    const Vector3 top = cam.WorldToScreenPoint({2, 2, 0});
+    EXPECT_NEAR(top.x, 270, 1e-3);
+    EXPECT_NEAR(top.y, 960, 1e-3);
+    const Vector3 w = cam.ScreenToWorldPoint({390, 600, 10});
+    EXPECT_NEAR(w.x, 3, 1e-4);
+    EXPECT_NEAR(w.y, -1, 1e-4);
+    EXPECT_NEAR(w.z, 0, 1e-4);
+    const Vector3 v = cam.WorldToViewportPoint({2, -6, 0});
+    EXPECT_NEAR(v.x, 0.5f, 1e-5);
+    EXPECT_NEAR(v.y, 0.0f, 1e-5);
+    const Rect view = cam.WorldView();
+    EXPECT_NEAR(view.width, 4.5f, 1e-4);
+    EXPECT_NEAR(view.height, 8, 1e-4);
+}
+
+// A canvas with a full-screen background and helpers to add widgets in canvas units (origin
+// at the centre).
+class UiScene : public EngineFixture {
+  protected:
+    UiScene() {
+        canvasNode = &Root().CreateChild("Canvas");
+        canvas = &canvasNode->AddComponent<Canvas>();
+        engine.Step(0);
+    }
+    Node& AddImage(Node& parent, const std::string& name, Vector2 center, Vector2 size) {
+        Node& n = parent.CreateChild(name);
+        auto& rt = n.AddComponent<RectTransform>();
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition(center);
+        n.AddComponent<Image>(Shape::Rect(), Color::White());
+        return n;
+    }
+    // Canvas units (centre origin) → window pixels (top-left origin) on the 540×960 window.
+    static Vector2 Px(Vector2 canvas) { return {270 + canvas.x * 0.5f, 480 - canvas.y * 0.5f}; }
+    void Tap(Vector2 canvasPoint) {
+        engine.GetInput().QueueFinger(FingerAction::Down, 1, Px(canvasPoint));
+        engine.GetInput().QueueFinger(FingerAction::Up, 1, Px(canvasPoint));
+        engine.Step(0);
+    }
+
+    Node* canvasNode = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UiScene, ClickGoesToTheTopMostButtonUnderTheFinger) {
+    Node& back = AddImage(*canvasNode, "back", {0, 0}, {400, 400});
+    Node& front = AddImage(*canvasNode, "front", {100, 0}, {200, 200});
+    int backClicks = 0, frontClicks = 0;
+    back.AddComponent<Button>().onClick.Subscribe([&] { ++backClicks; });
+    auto& frontButton = front.AddComponent<Button>();
+    frontButton.onClick.Subscribe([&] { ++frontClicks; });
+
+    Tap({150, 0});
+    EXPECT_EQ(frontClicks, 1);
+    EXPECT_EQ(backClicks, 0);
+    Tap({-150, 0});
+    EXPECT_EQ(backClicks, 1);
+    frontButton.SetInteractable(false);
+    Tap({150, 0});
+    EXPECT_EQ(frontClicks, 1) << "not interactable";
+    EXPECT_EQ(backClicks, 1) << "the disabled button still takes the hit";
+    Tap({600, 0});
+    EXPECT_EQ(backClicks, 1);
+}
+
+TEST_F(UiScene, LiftingOverAnotherButtonIsNoClick) {
+    Node& a = AddImage(*canvasNode, "a", {-200, 0}, {200, 200});
+    Node& b = AddImage(*canvasNode, "b", {200, 0}, {200, 200});
+    int clicks = 0, downs = 0, ups = 0;
+    auto& ba = a.AddComponent<Button>();
+    ba.onClick.Subscribe([&] { ++clicks; });
+    ba.onPointerDown.Subscribe([&](const PointerEventData&) { ++downs; });
+    ba.onPointerUp.Subscribe([&](const PointerEventData&) { ++ups; });
+    b.AddComponent<Button>().onClick.Subscribe([&] { ++clicks; });
+    auto& input = engine.GetInput();
+    input.QueueFinger(FingerAction::Down, 3, Px({-200, 0}));
+    input.QueueFinger(FingerAction::Move, 3, Px({200, 0}));
+    input.QueueFinger(FingerAction::Up, 3, Px({200, 0}));
+    engine.Step(0);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1) << "the pressed button hears the lift";
+    EXPECT_EQ(clicks, 0);
+}
+
+class ScrollFixture : public UiScene {
+  protected:
+    ScrollFixture() {
+        view = &AddImage(*canvasNode, "view", {0, 0}, {400, 400});
+        view->AddComponent<RectMask>();
+        scroll = &view->AddComponent<ScrollRect>();
+        Node& content = view->CreateChild("content");
+        contentRect = &content.AddComponent<RectTransform>();
+        contentRect->SetAnchors({0, 1}, {1, 1});
+        contentRect->SetPivot({0.5f, 1});
+        contentRect->SetSizeDelta({0, 1000});
+        contentRect->SetAnchoredPosition({0, 0});
+        scroll->SetContent(contentRect);
+        scroll->SetMovementType(MovementType::Clamped);
+        scroll->SetInertia(false);
+        button = &AddImage(content, "item", {0, -100}, {400, 100});
+        button->GetComponent<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        button->GetComponent<RectTransform>()->SetAnchoredPosition({0, -100});
+        button->AddComponent<Button>().onClick.Subscribe([this] { ++clicks; });
+        scroll->onValueChanged.Subscribe([this](Vector2 v) { values.push_back(v); });
+        engine.Step(0);
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        auto& input = engine.GetInput();
+        input.QueueFinger(FingerAction::Down, 1, Px(from));
+        input.QueueFinger(FingerAction::Move, 1, Px((from + to) * 0.5f));
+        input.QueueFinger(FingerAction::Move, 1, Px(to));
+        input.QueueFinger(FingerAction::Up, 1, Px(to));
+        engine.Step(0);
+    }
+    Node* view = nullptr;
+    ScrollRect* scroll = nullptr;
+    RectTransform* contentRect = nullptr;
+    Node* button = nullptr;
+    int clicks = 0;
+    std::vector<Vector2> values;
+};
+
+TEST_F(ScrollFixture, DraggingScrollsClampedAndCancelsTheClick) {
+    Drag({0, 100}, {0, 250});
+    EXPECT_EQ(clicks, 0);
+    ExpectVec(contentRect->AnchoredPosition(), {0, 150});
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.back().y, 1 - 150.0f / 600.0f, 1e-4);
+    Drag({0, -150}, {0, 150});
+    Drag({0, -150}, {0, 150});
+    {
+        SCOPED_TRACE("never past the bottom");
+        ExpectVec(contentRect->AnchoredPosition(), {0, 600});
+    }
+    Drag({0, 150}, {0, -180});
+    Drag({0, 150}, {0, -180});
+    {
+        SCOPED_TRACE("never past the top");
+        ExpectVec(contentRect->AnchoredPosition(), {0, 0});
+    }
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1.0f, 1e-4);
+}
+
+TEST_F(ScrollFixture, TapInsideTheViewStillClicksAndTheMaskHidesOutsideHits) {
+    Tap({0, 100});
+    EXPECT_EQ(clicks, 1);
+    contentRect->SetAnchoredPosition({0, 500});  // the item is now above the viewport
+    engine.Step(0);
+    Tap({0, 220});  // outside the viewport, where the item would be
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiScene, FingersReportTheirEventsInOrderAndTheirPlaceOverTheUi) {
+    AddImage(*canvasNode, "panel", {0, 0}, {200, 200});
+    std::vector<std::string> events;
+    auto& input = engine.GetInput();
+    auto s1 = input.OnFingerDown.Scoped([&](const Finger& f) {
+        events.push_back("down" + std::to_string(f.id) + (f.isOverGui ? " gui" : ""));
+    });
+    auto s2 = input.OnFingerUpdate.Scoped(
+        [&](const Finger& f) { events.push_back("update" + std::to_string(f.id)); });
+    auto s3 =
+        input.OnFingerUp.Scoped([&](const Finger& f) { events.push_back("up" + std::to_string(f.id)); });
+    input.QueueFinger(FingerAction::Down, 1, Px({0, 0}));
+    input.QueueFinger(FingerAction::Down, 2, Px({0, 600}));
+    engine.Step(0);
+    engine.Step(0);
+    input.QueueFinger(FingerAction::Up, 1, Px({0, 0}));
+    engine.Step(0);
+    EXPECT_THAT(events, ::testing::ElementsAre("down1 gui", "down2", "update1", "update2", "update1",
+                                               "update2", "up1", "update2"));
+    const Finger* f2 = input.FindFinger(2);
+    ASSERT_NE(f2, nullptr);
+    ExpectVec(f2->screenPosition, {270, 780});
+}
+
+TEST_F(UiScene, LayoutGroupsPlaceChildrenFromTheTopLeft) {
+    Node& list = AddImage(*canvasNode, "list", {0, 0}, {500, 100});
+    auto& v = list.AddComponent<VerticalLayoutGroup>();
+    v.SetPadding({10, 10, 20, 5});
+    v.SetSpacing(8);
+    v.SetFitHeight(true);
+    for (int i = 0; i < 3; ++i) {
+        Node& item = list.CreateChild("row" + std::to_string(i));
+        item.AddComponent<RectTransform>().SetSizeDelta({100, 50});
+    }
+    list.Child(1).SetActive(false);
+    engine.Step(0);
+    auto* r0 = list.Child(0).GetComponent<RectTransform>();
+    auto* r2 = list.Child(2).GetComponent<RectTransform>();
+    ExpectVec(r0->AnchoredPosition(), {10 + 240, -20 - 25});
+    ExpectVec(r0->Size(), {480, 50});
+    ExpectVec(r2->AnchoredPosition(), {250, -20 - 50 - 8 - 25});
+    EXPECT_NEAR(list.GetComponent<RectTransform>()->Size().y, 20 + 50 + 8 + 50 + 5, 1e-3);
+
+    Node& grid = AddImage(*canvasNode, "grid", {0, 0}, {340, 100});
+    auto& g = grid.AddComponent<GridLayoutGroup>();
+    g.SetPadding({10, 0, 20, 0});
+    g.SetCellSize({90, 100});
+    g.SetSpacing({10, 20});
+    g.SetFitHeight(true);
+    for (int i = 0; i < 7; ++i) grid.CreateChild("cell").AddComponent<RectTransform>();
+    engine.Step(0);
+    EXPECT_EQ(g.EffectiveColumns(), 3);
+    ExpectVec(g.CellOffset(4), {110, 140});
+    auto* c4 = grid.Child(4).GetComponent<RectTransform>();
+    ExpectVec(c4->AnchoredPosition(), {110 + 45, -140 - 50});
+    EXPECT_NEAR(grid.GetComponent<RectTransform>()->Size().y, 20 + 3 * 100 + 2 * 20, 1e-3);
+}
+
+TEST_F(UiScene, DrawListPutsTheWorldInSortingOrderUnderTheCanvas) {
+    Node& camNode = Root().CreateChild("camera");
+    camNode.AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x102030));
+    auto addSprite = [&](const char* name, int layer, int order, Color color) {
+        Node& n = Root().CreateChild(name);
+        auto& s = n.AddComponent<SpriteRenderer>(Shape::Rect(), Vector2{1, 1}, color);
+        s.SetSortingLayer(layer);
+        s.SetOrderInLayer(order);
+        return &n;
+    };
+    addSprite("top", 1, 0, {1, 0, 0, 1});
+    addSprite("bottom", 0, 5, {0, 1, 0, 1});
+    addSprite("middle", 0, 7, {0, 0, 1, 1});
+    Node* hidden = addSprite("hidden", 9, 9, {1, 1, 0, 1});
+    hidden->SetActive(false);
+    Node& label = AddImage(*canvasNode, "label", {0, 0}, {100, 50});
+    label.AddComponent<Text>("Hi", 40);
+    engine.Step(0);
+    const DrawList& list = engine.LastDrawList();
+    EXPECT_EQ(list.ClearColor(), Color::FromHex(0x102030));
+    std::vector<Color> firstColours;
+    for (const auto& cmd : list.Commands()) {
+        if (cmd.kind != DrawCommand::Kind::Geometry) continue;
+        for (std::uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; i += 6)
+            firstColours.push_back(list.Vertices()[list.Indices()[i]].color);
+    }
+    ASSERT_EQ(firstColours.size(), 4u);
+    EXPECT_EQ(firstColours[0], Color(0, 1, 0, 1));
+    EXPECT_EQ(firstColours[1], Color(0, 0, 1, 1));
+    EXPECT_EQ(firstColours[2], Color(1, 0, 0, 1));
+    EXPECT_EQ(firstColours[3], Color::White()) << "the canvas image comes last";
+    ASSERT_EQ(list.Commands().back().kind, DrawCommand::Kind::Text);
+    EXPECT_EQ(list.Commands().back().text, "Hi");
+    EXPECT_NEAR(list.Commands().back().fontPixels, 20, 1e-3) << "40 canvas units at scale 0.5";
+    const Rect box = list.Commands().back().box;
+    EXPECT_NEAR(box.x, 245, 1e-3);
+    EXPECT_NEAR(box.y, 467.5f, 1e-3);
+}
+
+TEST_F(ScrollFixture, MaskedContentCarriesTheViewportClip) {
+    engine.Step(0);
+    const DrawList& list = engine.LastDrawList();
+    bool clipped = false;
+    for (const auto& cmd : list.Commands()) {
+        if (cmd.clip) {
+            clipped = true;
+            EXPECT_NEAR(cmd.clip->x, 170, 1e-3);
+            EXPECT_NEAR(cmd.clip->y, 380, 1e-3);
+            EXPECT_NEAR(cmd.clip->width, 200, 1e-3);
+        }
+    }
+    EXPECT_TRUE(clipped);
+}
+
+}  // namespace
+}  // namespace Packs::testing
