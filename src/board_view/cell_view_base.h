@@ -40,7 +40,6 @@ class CellViewBase : public Packs::Component, public IBgCellView {
 
   protected:
     CellViewBase() = default;
-    CellViewBase(const CellViewBase& other) : Packs::Component(other), edges(other.edges) {}
 
     // Colour of edge i for the border colour (square cells tint inner walls).
     virtual Packs::Color EdgeColor(std::size_t index, Packs::Color colorBorder) const = 0;

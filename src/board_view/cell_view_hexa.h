@@ -9,8 +9,6 @@ namespace GameComponents {
 class CellViewHexa : public CellViewBase {
   public:
     CellViewHexa() = default;
-    CellViewHexa(const CellViewHexa&) = default;
-    std::unique_ptr<Packs::Component> Clone() const override { return std::make_unique<CellViewHexa>(*this); }
 
   protected:
     Packs::Color EdgeColor(std::size_t, Packs::Color colorBorder) const override { return colorBorder; }

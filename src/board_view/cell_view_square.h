@@ -9,10 +9,6 @@ namespace GameComponents {
 class CellViewSquare : public CellViewBase {
   public:
     CellViewSquare() = default;
-    CellViewSquare(const CellViewSquare&) = default;
-    std::unique_ptr<Packs::Component> Clone() const override {
-        return std::make_unique<CellViewSquare>(*this);
-    }
 
     // The border colour moved 30 % of the way towards opaque red, channel by channel.
     static Packs::Color InnerWallTint(Packs::Color colorBorder);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/color.h"
 #include "core/vector2.h"
 
 namespace GameComponents {
@@ -13,6 +14,7 @@ struct MeshData {
     std::vector<Packs::Vector3> vertices;
     std::vector<Packs::Vector2> uv;        // texture coordinates, channel 0
     std::vector<std::uint32_t> triangles;  // three vertex indexes per triangle, one submesh
+    std::vector<Packs::Color> colors;      // empty, or one per vertex (multiplied by the tint)
     Packs::Vector2 boundsMin;
     Packs::Vector2 boundsMax;
 
@@ -20,6 +22,7 @@ struct MeshData {
         vertices.clear();
         uv.clear();
         triangles.clear();
+        colors.clear();
         boundsMin = boundsMax = {};
     }
     bool Empty() const { return triangles.empty(); }

@@ -1,9 +1,12 @@
 #pragma once
-// NodePool<T>: reuses copies of a template node that carries a component T. A free item is one whose
-// node is inactive; the pool never activates an item, the caller does (set-up operations end with
-// activating the node), so until then the same free item is handed out again. Items live under the
-// parent given when they were made and are never destroyed by the pool.
+// NodePool<T>: reuses nodes that carry a component T. Items are made by the pool's maker (a
+// function that builds one item node, the pool's template) and are never destroyed by the pool.
+// A free item is one whose node is inactive. The pool never activates an item; the caller does
+// (set-up operations end with activating the node), so until then the same free item is handed
+// out again. Items live under the parent given when they were made.
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/log.h"
@@ -14,20 +17,31 @@ namespace GameComponents {
 template <typename T>
 class NodePool {
   public:
-    // The first free item, in creation order, else a new copy of the template under `parent`;
-    // nullptr (logged) when the template carries no T.
-    T* GetObj(const Packs::Node& templateNode, Packs::Node& parent) {
+    using Maker = std::function<std::unique_ptr<Packs::Node>()>;
+
+    NodePool() = default;
+    explicit NodePool(Maker maker) : maker_(std::move(maker)) {}
+    void SetMaker(Maker maker) { maker_ = std::move(maker); }
+    bool HasMaker() const { return static_cast<bool>(maker_); }
+
+    // The first free item, in creation order, else a new item under `parent`; nullptr (logged)
+    // without a maker or when the made node carries no T.
+    T* GetObj(Packs::Node& parent) {
         for (T* item : items_) {
             if (!item->GetNode().ActiveSelf()) return item;
         }
-        std::unique_ptr<Packs::Node> copy = templateNode.Clone();
-        copy->SetActive(false);
-        T* item = copy->template GetComponent<T>();
-        if (!item) {
-            Packs::Log::Error("Pool Template Has No Item Component: {0}", templateNode.Name());
+        if (!maker_) {
+            Packs::Log::Error("Cannot Make Pool Item Without Template");
             return nullptr;
         }
-        parent.AddChild(std::move(copy));
+        std::unique_ptr<Packs::Node> made = maker_();
+        T* item = made ? made->template GetComponent<T>() : nullptr;
+        if (!item) {
+            Packs::Log::Error("Pool Template Has No Item Component");
+            return nullptr;
+        }
+        made->SetActive(false);
+        parent.AddChild(std::move(made));
         items_.push_back(item);
         return item;
     }
@@ -47,6 +61,7 @@ class NodePool {
     const std::vector<T*>& All() const { return items_; }
 
   private:
+    Maker maker_;
     std::vector<T*> items_;
 };
 

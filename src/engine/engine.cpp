@@ -11,6 +11,9 @@ namespace Packs {
 
 Engine::Engine(Platform& platform) : platform_(platform) {}
 
+Engine::Engine(Platform& platform, MainThreadDispatcher& dispatcher)
+    : platform_(platform), dispatcher_(&dispatcher) {}
+
 Engine::~Engine() = default;
 
 Camera* Engine::MainCamera() const {
@@ -21,7 +24,7 @@ Camera* Engine::MainCamera() const {
 
 void Engine::BeginFrame(double realSeconds) {
     clock_.Advance(clock_.fixedStep() > 0 ? clock_.fixedStep() : realSeconds);
-    dispatcher_.Drain();
+    dispatcher_->Drain();
     input_.ProcessFrame(static_cast<float>(clock_.deltaTime()), screen_.size.y, &ui_);
 }
 

@@ -31,6 +31,8 @@ class Canvas;
 class Engine {
   public:
     explicit Engine(Platform& platform);
+    // Drains `dispatcher` (owned by the caller, e.g. shared with HTTP) instead of its own.
+    Engine(Platform& platform, MainThreadDispatcher& dispatcher);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -38,7 +40,7 @@ class Engine {
     Platform& GetPlatform() const { return platform_; }
     FrameClock& Clock() { return clock_; }
     const FrameClock& Clock() const { return clock_; }
-    MainThreadDispatcher& Dispatcher() { return dispatcher_; }
+    MainThreadDispatcher& Dispatcher() { return *dispatcher_; }
     TaskScheduler& Tasks() { return tasks_; }
     Tweens& GetTweens() { return tweens_; }
     SceneManager& Scenes() { return scenes_; }
@@ -82,7 +84,8 @@ class Engine {
 
     Platform& platform_;
     FrameClock clock_;
-    MainThreadDispatcher dispatcher_;
+    MainThreadDispatcher ownDispatcher_;
+    MainThreadDispatcher* dispatcher_ = &ownDispatcher_;
     TaskScheduler tasks_{clock_};
     Tweens tweens_;
     std::vector<Camera*> cameras_;

@@ -31,6 +31,8 @@ class IHost {
     // Writes the last presented frame as a PNG; false (logged) when it could not.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual ITextMeasurer& TextMeasurer() = 0;
+    // Waits; real-time runs pace their frames with it.
+    virtual void Sleep(double /*seconds*/) {}
 };
 
 }  // namespace Packs

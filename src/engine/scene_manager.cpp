@@ -28,6 +28,12 @@ void SceneManager::LoadScene(int buildIndex) {
     }
 }
 
+void SceneManager::LoadSceneNow(int buildIndex) {
+    if (!CheckIndex(buildIndex)) return;
+    pendingIndex_ = -1;
+    Activate(buildIndex);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!CheckIndex(buildIndex)) return nullptr;
     if (pendingAsync_) pendingAsync_->isDone = true;

@@ -30,6 +30,8 @@ class SceneManager {
 
     // Replaces the active scene at the end of this frame. A bad index logs an error.
     void LoadScene(int buildIndex);
+    // Replaces the active scene at once: for start-up, outside any frame.
+    void LoadSceneNow(int buildIndex);
     // Starts loading; the returned operation reports done once the scene is active (two frame
     // ends later). A bad index logs an error and gives nullptr.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);

@@ -58,6 +58,7 @@ void GameView::OpenLevel(const LevelData& levelDataIn) {
     auto levelData = std::make_unique<LevelData>(levelDataIn);
     levelData->ReNormalize();
 
+    ++_openingCount;
     _lineProcess.reset();
     _currentLevelData = std::move(levelData);
     const LevelData& level = *_currentLevelData;
@@ -268,10 +269,10 @@ void GameView::LineProcessOnAutoCompleteLine(int colorIndex, Vector2 endPosition
     if (lineFillView) lineFillView->autoFillLine(colorIndex, endPosition);
     const Line line = _lineProcess->GetLinesDataByColorIndex(colorIndex);
     const Vector2 start = line.empty() ? endPosition : line.back();
-    LineProcess* engine = _lineProcess.get();
-    auto done = [this, engine, colorIndex, endPosition]() {
-        // The level may have been replaced while the guide was sliding.
-        if (_lineProcess.get() != engine) return;
+    const int opening = _openingCount;
+    auto done = [this, opening, colorIndex, endPosition]() {
+        // The level may have been opened again while the guide was sliding.
+        if (_openingCount != opening || !_lineProcess) return;
         _lineProcess->AddPosToLastLineByColorIndex(colorIndex, endPosition);
         if (boardBgView) boardBgView->setActiveBackgroundCellByPos(endPosition, colorIndex);
         OnConnectedLineCallback(colorIndex);
@@ -418,10 +419,10 @@ void GameView::DoHint(int colorIndex) {
             }
         }
     }
-    LineProcess* engine = _lineProcess.get();
-    engine->AddLine(colorIndex, positions);
-    // A hint that wins replaces nothing: the engine stays, and the history records the final board.
-    if (_lineProcess.get() != engine) return;
+    const int opening = _openingCount;
+    _lineProcess->AddLine(colorIndex, positions);
+    // A win handler may have opened another level meanwhile.
+    if (_openingCount != opening) return;
     if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(_lineProcess->GetLinesData()));
     TriggerAnimationConnectedDot(colorIndex);
 }

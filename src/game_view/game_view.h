@@ -124,6 +124,8 @@ class GameView : public IGameView {
 
     std::unique_ptr<LevelData> _currentLevelData;
     bool _isWinningCurrentLevel = false;
+    // Counts openings, so that late callbacks (a sliding guide) can tell their level is gone.
+    int _openingCount = 0;
     std::unique_ptr<UndoHelper> _undoHelper;
     std::unique_ptr<LineProcess> _lineProcess;
     Packs::Subscription themeSubscription_;

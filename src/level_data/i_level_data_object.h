@@ -15,6 +15,8 @@ namespace GameComponents {
 class ILevelDataObject {
   public:
     // The level, or nullptr when the pack has no levels (its level text failed to load or parse).
+    // Levels handed to callbacks stay valid while the pack keeps its level list, which is replaced only
+    // by a forced parse or by a new parse after a failed one.
     using LevelCallback = std::function<void(const LevelData*)>;
     using AllLevelsCallback = std::function<void(const std::vector<LevelData>&)>;
     using IndexCallback = std::function<void(int)>;

@@ -155,6 +155,9 @@ char LevelTextRenderer::ColorLetter(int colorIndex) {
 
 std::string LevelTextRenderer::RenderBoard(const LevelData& level) {
     if (level.row <= 0 || level.col <= 0) return "(no grid)\n";
+    if (level.row > kMaxSide || level.col > kMaxSide)
+        return "(a " + std::to_string(level.row) + "x" + std::to_string(level.col) +
+               " grid is too large to draw)\n";
     return level.cellTypeMap() == CellTypeMap::Hexa ? RenderHexagonal(level) : RenderSquare(level);
 }
 

@@ -21,6 +21,8 @@ class LevelTextRenderer {
     // The board alone.
     static std::string RenderBoard(const LevelData& level);
     static char ColorLetter(int colorIndex);
+    // Larger grids are not drawn (a level text may claim any size).
+    static constexpr int kMaxSide = 500;
 };
 
 }  // namespace GameComponents

@@ -25,7 +25,8 @@ const std::string& TextAsset::text() {
     if (path_.empty()) return kEmpty;
     TextFileResult file = ReadTextFile(path_);
     if (!file.ok) {
-        Log::Error("Cannot read text {0}: {1}", path_, file.error);
+        if (!failureLogged_) Log::Error("Cannot read text {0}: {1}", path_, file.error);
+        failureLogged_ = true;
         return kEmpty;
     }
     text_ = std::move(file.text);

@@ -15,14 +15,15 @@ class TextAsset {
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
-    // The text; a file is read on the first call. Empty when the file cannot be read: the failure is
-    // logged with the path, and the next call tries again.
+    // The text; a file is read on the first call. Empty when the file cannot be read: the first
+    // failure is logged with the path, and the next call tries again.
     const std::string& text();
 
   private:
     std::string name_;
     std::string path_;
     std::optional<std::string> text_;
+    bool failureLogged_ = false;
 };
 
 }  // namespace Packs

@@ -51,7 +51,16 @@ class BoardCellList {
 
     std::vector<BoardCell> cells_;
     std::unordered_map<int, std::size_t> firstById_;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> buckets_;
+    // Bucket keys pack two small integers; mixing them keeps the hash table's chains short.
+    struct BucketHash {
+        std::size_t operator()(std::uint64_t key) const {
+            key ^= key >> 33;
+            key *= 0xff51afd7ed558ccdULL;
+            key ^= key >> 33;
+            return static_cast<std::size_t>(key);
+        }
+    };
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>, BucketHash> buckets_;
     std::vector<std::size_t> dotIndexes_;
 };
 

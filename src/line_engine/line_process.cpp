@@ -70,6 +70,7 @@ void CutLinesBy(LineMap& map, int colorIndex, const Line& cut) {
 
 LineProcess::LineProcess(const LevelData& levelData, const ILineSession& session)
     : _levelData(levelData), gameViewInstance(session) {
+    pathFinding_.keepWorkingTables = false;
     for (const auto& cell : _levelData.cells)
         if (!cell.isLocked) ++unlockedCellCount_;
 }

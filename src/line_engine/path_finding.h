@@ -4,7 +4,8 @@
 // so paths prefer to run straight from the start first. Equal-cost alternatives lose to the cell
 // settled first (the one earlier in the list). Walls play no part here.
 //
-// The simple quadratic form: every settling step scans the whole list. Boards hold a few hundred cells.
+// Cells are settled in the order of the simple quadratic form (lowest cost first, list order on equal
+// cost), kept in a heap so that a search over a whole board stays cheap enough for every pen move.
 
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +29,10 @@ class PathFinding {
     bool isSameRowOrColWithStartCell(const LevelCell& cell1, const LevelCell& cell2) const;
     const LevelCell* NewCurrentNode(const std::vector<const LevelCell*>& cells) const;
 
+    // When false, a search leaves the working tables below empty and stops as soon as the target is
+    // settled (its path is final then): the same path, for callers that only want the path.
+    bool keepWorkingTables = true;
+
     // Working tables of the latest search.
     std::unordered_map<int, int> costNode;
     std::unordered_map<int, int> pathsNode;
@@ -37,7 +42,22 @@ class PathFinding {
     int idNodeFrom = noneCellId;
 
   private:
+    void AssignSlots(const std::vector<const LevelCell*>& cells);
+    int SlotOf(int id) const;
+    void PublishTables();
+    std::vector<const LevelCell*> FollowLinks(std::size_t cellCount, int idFrom, int idTo, int toSlot) const;
+
     std::unordered_set<int> passedSet_;
+    // Per-search scratch, kept between searches to avoid allocations.
+    std::unordered_map<int, int> slotOfId_;
+    std::vector<int> denseSlot_;
+    std::vector<const LevelCell*> slotCells_;
+    std::vector<int> cost_;
+    std::vector<int> prev_;
+    std::vector<unsigned char> settled_;
+    int minId_ = 0;
+    int maxId_ = -1;
+    bool dense_ = false;
 };
 
 }  // namespace GameComponents

@@ -1,7 +1,52 @@
-// The game binary. The board and screens are not built yet; this stub says so plainly.
+// The game binary: reads the run options, starts the platform and the engine, registers the
+// scenes and runs the frame loop. Every run mode (windowed, --offscreen, scripted) goes through
+// the same loop.
 #include <cstdio>
+#include <optional>
+#include <string>
 
-int main() {
-    std::puts("Pipework: the playable game is not built yet. Run `make test` to build and test what exists.");
-    return 0;
+#include "core/log.h"
+#include "core/main_thread_dispatcher.h"
+#include "engine/engine.h"
+#include "engine/frame_loop.h"
+#include "engine/run_options.h"
+#include "engine/script_player.h"
+#include "main/engine_test_scene.h"
+#include "platform/sdl/sdl_platform.h"
+
+int main(int argc, char** argv) {
+    using namespace Packs;
+    std::string error;
+    std::optional<RunOptions> options = RunOptions::Parse(argc, argv, error);
+    if (!options) {
+        Log::Error("{0}", error);
+        std::fprintf(stderr, "%s\n", RunOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s\n", RunOptions::Usage());
+        return 0;
+    }
+    std::optional<ScriptPlayer> script;
+    if (!options->scriptPath.empty()) {
+        script = ScriptPlayer::Load(options->scriptPath, error);
+        if (!script) {
+            Log::Error("Cannot run the script {0}", error);
+            return 2;
+        }
+    }
+
+    MainThreadDispatcher dispatcher;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
+    if (!platform) return 1;
+    Engine engine(platform->Services(), dispatcher);
+    engine.SetScreen(platform->Host().Screen());
+
+    // The game's scenes join here; until then the engine's test scene runs.
+    engine.Scenes().AddScene("EngineTest",
+                             [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    engine.Scenes().LoadSceneNow(0);
+
+    FrameLoop loop(engine, platform->Host(), *options, std::move(script));
+    return loop.Run();
 }

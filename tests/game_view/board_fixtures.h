@@ -193,6 +193,7 @@ class FakeDotPooler : public GameComponents::IColorIndexDotPooler {
         dot->colorIndex = colorIndex;
         dot->position = p;
         dot->active = true;
+        dot->vibrates = dot->connected = dot->connectedHexa = 0;
         dot->isDefault = isDefault;
     }
     void HideDot(Vector2 p, int colorIndex) override {

@@ -160,7 +160,8 @@ TEST_F(GameViewTest, FingerDownOnADotStartsAStrokeWithTheMarker) {
     EXPECT_TRUE(finger.shown);
     EXPECT_TRUE(finger.fullAlpha);
     EXPECT_EQ(finger.colorIndex, 0);
-    EXPECT_EQ(finger.position, C(0) + Vector2{0.3f, -0.2f}) << "the marker follows the finger, not the cell";
+    EXPECT_EQ(finger.position, (C(0) + Vector2{0.3f, -0.2f}))
+        << "the marker follows the finger, not the cell";
 
     view.OnFingerUpdate({10, 10});  // off the board
     EXPECT_FALSE(finger.fullAlpha);

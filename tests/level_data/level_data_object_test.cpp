@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 #include "core/log.h"
 #include "level_data/async_text_asset_loader.h"
@@ -51,7 +55,9 @@ TEST_F(LevelDataObjectTest, RequestsDuringOneLoadAreAnsweredInOrderAfterOneParse
     ASSERT_EQ(loader.requests.size(), 1u);
     EXPECT_EQ(loader.requests[0].path, "packs/basic.json");
 
-    FinishLoad(*pack, kLevels);
+    loader.Complete(kLevels);
+    EXPECT_TRUE(answers.empty());  // parsed off the main thread; answered only when a frame drains
+    ASSERT_TRUE(DrainUntil(dispatcher, [&] { return !pack->isCalculatingDataLevels(); }));
     EXPECT_EQ(answers, (std::vector<std::string>{"level b2", "all 4", "done"}));
     EXPECT_EQ(pack->waiterCount(), 0u);
     EXPECT_TRUE(pack->IsDataAvailable());
@@ -231,4 +237,50 @@ TEST(LevelDataObjectFilesTest, MissingFilesAreLoggedWithTheirPath) {
     ASSERT_TRUE(DrainUntil(dispatcher, [&] { return answered; }));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load level text " + missing));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no_such_pack.txt"));
+}
+
+TEST(LevelDataObjectFilesTest, UnreadableIndexIsLoggedOnceAndRetried) {
+    namespace fs = std::filesystem;
+    Packs::LogCapture log;
+    const fs::path dir = fs::temp_directory_path() / ("pipework_index_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string index = (dir / "late.txt").string();
+    Packs::MainThreadDispatcher dispatcher;
+    TestPacks::ManualTextLoader loader;
+    LevelDataObject pack(3, Packs::TextAsset::FromFile("late", index), "late.json", dispatcher, loader);
+    EXPECT_TRUE(pack.AllLevelInfoData().empty());
+    EXPECT_TRUE(pack.AllLevelInfoData().empty());
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+
+    std::FILE* file = std::fopen(index.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("a|1,b|2", file);
+    std::fclose(file);
+    EXPECT_EQ(pack.AllLevelInfoData().size(), 2u);
+    fs::remove_all(dir);
+}
+
+TEST_F(LevelDataObjectTest, RequestsMadeInsideAWaiterAreNotLost) {
+    auto pack = MakePack();
+    std::vector<std::string> order;
+    pack->WaitGetLevelsCompleted([&] {
+        order.push_back("first");
+        // Parsed by now: answered at once, before the next waiter of the same hand-back.
+        pack->GetLevelData(3, [&](const LevelData* level) { order.push_back("inner " + level->id); });
+    });
+    pack->WaitGetLevelsCompleted([&] { order.push_back("second"); });
+    FinishLoad(*pack, kLevels);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "inner b4", "second"}));
+
+    // After a failed parse a request from inside a waiter starts the next parse and is answered by it.
+    auto failing = MakePack();
+    int answers = 0;
+    failing->WaitGetLevelsCompleted([&] {
+        ++answers;
+        failing->WaitGetLevelsCompleted([&] { ++answers; });
+    });
+    FinishLoad(*failing, "{");
+    ASSERT_TRUE(DrainUntil(dispatcher, [&] { return answers == 2; }));
+    EXPECT_FALSE(failing->isCalculatingDataLevels());
+    EXPECT_EQ(failing->waiterCount(), 0u);
 }

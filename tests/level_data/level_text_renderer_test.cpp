@@ -73,4 +73,8 @@ TEST(LevelTextRendererTest, HeaderAndLegend) {
     EXPECT_EQ(LevelTextRenderer::ColorLetter(25), 'z');
     EXPECT_EQ(LevelTextRenderer::ColorLetter(26), '?');
     EXPECT_EQ(LevelTextRenderer::RenderBoard(LevelData{}), "(no grid)\n");
+    LevelData huge;
+    huge.row = 40000;
+    huge.col = 40000;
+    EXPECT_EQ(LevelTextRenderer::RenderBoard(huge), "(a 40000x40000 grid is too large to draw)\n");
 }

@@ -77,7 +77,6 @@ const std::vector<std::string> kHex = {
     ". . .",  // 3 4 5
 };
 
-
 const Scenario kScenarios[] = {
     {"extension",
      kRow5,
@@ -324,7 +323,9 @@ const Scenario kScenarios[] = {
      "Lines Lines Lines"},
 };
 
-void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const Scenario& s, std::ostream* out) {
+    *out << s.name;
+}
 
 class StrokeScenarioTest : public ::testing::TestWithParam<Scenario> {};
 

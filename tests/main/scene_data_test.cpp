@@ -14,11 +14,11 @@ namespace {
 
 TEST(SceneDataTest, LooksUpDottedPathsAndFallsBackWithAWarning) {
     SceneData data("test.json", nlohmann::json::parse(R"({
-        "camera": { "paddingHorizontal": 0.6, "depth": -10, "fit": true },
+        "camera": { "padding": 0.6, "depth": -10, "fit": true },
         "title": "Pipework",
         "tint": "#FF8000", "glass": "#00FF0080", "bad": "#12345"
     })"));
-    EXPECT_FLOAT_EQ(data.Float("camera.paddingHorizontal", 0), 0.6f);
+    EXPECT_FLOAT_EQ(data.Float("camera.padding", 0), 0.6f);
     EXPECT_FLOAT_EQ(data.Float("camera.depth", 0), -10.0f) << "an integer reads as a float";
     EXPECT_EQ(data.Int("camera.depth", 0), -10);
     EXPECT_TRUE(data.Bool("camera.fit", false));
@@ -27,7 +27,7 @@ TEST(SceneDataTest, LooksUpDottedPathsAndFallsBackWithAWarning) {
     EXPECT_EQ(data.ColorAt("glass", {}), Packs::Color::FromHex(0x00FF00, 128.0f / 255.0f));
 
     Packs::LogCapture log;
-    EXPECT_EQ(data.Int("camera.paddingHorizontal", 3), 3) << "a float is not an integer";
+    EXPECT_EQ(data.Int("camera.padding", 3), 3) << "a float is not an integer";
     EXPECT_EQ(data.String("camera", "x"), "x");
     EXPECT_FLOAT_EQ(data.Float("camera.nothing.deeper", 1.5f), 1.5f);
     EXPECT_FLOAT_EQ(data.Float("title.x", 2.5f), 2.5f);
@@ -59,8 +59,6 @@ TEST(SceneDataTest, TheShippedSceneDataIsComplete) {
     SceneData game = SceneData::Load(root + "/assets/config/game.json");
     ASSERT_FALSE(game.Root().empty());
     EXPECT_TRUE(game.Root()["values"].is_object());
-    EXPECT_GT(game.Float("camera.paddingHorizontal", -1), 0);
-    EXPECT_GT(game.Float("camera.paddingHorizontalIpad", -1), 0);
     EXPECT_GT(game.Int("window.width", 0), 0);
     EXPECT_TRUE(log.Lines().empty());
 }

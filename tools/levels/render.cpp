@@ -1,7 +1,8 @@
-// pipework-levels render INDEX_TEXT LEVEL_TEXT LEVEL_ID
+// pipework-levels render [OPTIONS] INDEX_TEXT LEVEL_TEXT LEVEL_ID
 //
 // Prints the level as text: dots, walls, holes and the solution colours (see LevelTextRenderer).
-// Exit 2 when a file cannot be read, the level text is malformed or the pack has no such level.
+// Exit 2 when a file cannot be read, the level text is malformed, the pack has no such level or an
+// option is unknown. Options start with "--"; further output forms join as options here.
 
 #include <cstdio>
 #include <string>
@@ -13,21 +14,31 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: pipework-levels render INDEX_TEXT LEVEL_TEXT LEVEL_ID\n";
+
 int RunRender(const std::vector<std::string>& args) {
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: pipework-levels render INDEX_TEXT LEVEL_TEXT LEVEL_ID\n");
+    std::vector<std::string> positional;
+    for (const auto& arg : args) {
+        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+            std::fprintf(stderr, "pipework-levels render: unknown option %s\n%s", arg.c_str(), kUsage);
+            return 2;
+        }
+        positional.push_back(arg);
+    }
+    if (positional.size() != 3) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     GameComponents::PackFiles pack;
     std::string error;
-    if (!GameComponents::PackFiles::Load(args[0], args[1], 0, pack, error)) {
+    if (!GameComponents::PackFiles::Load(positional[0], positional[1], 0, pack, error)) {
         std::fprintf(stderr, "pipework-levels render: %s\n", error.c_str());
         return 2;
     }
-    const GameComponents::LevelData* level = pack.FindLevel(args[2]);
+    const GameComponents::LevelData* level = pack.FindLevel(positional[2]);
     if (!level) {
-        std::fprintf(stderr, "pipework-levels render: %s has no level \"%s\"\n", args[1].c_str(),
-                     args[2].c_str());
+        std::fprintf(stderr, "pipework-levels render: %s has no level \"%s\"\n", positional[1].c_str(),
+                     positional[2].c_str());
         return 2;
     }
     std::fputs(GameComponents::LevelTextRenderer::Render(*level).c_str(), stdout);

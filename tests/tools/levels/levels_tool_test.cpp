@@ -82,6 +82,8 @@ TEST(LevelsToolTest, BadInputExitsTwoWithAClearError) {
         {"directory as level text", "validate " + Fixture("packs/fixture.txt") + " " + Fixture("packs"),
          "packs: cannot read"},
         {"render usage", "render " + kPack, "usage: pipework-levels render"},
+        {"render unknown option", "render --frobnicate " + kPack + " fx_hex4_a",
+         "unknown option --frobnicate"},
         {"render unknown level", "render " + kPack + " no_such_level", "has no level \"no_such_level\""},
         {"render malformed",
          "render " + Fixture("broken/broken.txt") + " " + Fixture("broken/malformed.json") + " x",

@@ -1,0 +1,374 @@
+#include "board_view/board_view_factory.h"
+
+#include <map>
+#include <memory>
+
+#include "board_view/board_mesh.h"
+#include "board_view/cell_shape.h"
+#include "board_view/color_index_to_color.h"
+#include "board_view/color_sprite_index_to_color.h"
+#include "board_view/default_color_index_view.h"
+#include "board_view/dot_animation_clips.h"
+#include "board_view/line_band_mesh.h"
+#include "board_view/mini_color_index_view.h"
+#include "board_view/scale_size_cell.h"
+#include "board_view/shape_mesh.h"
+#include "board_view/stroke_font.h"
+#include "engine/animator.h"
+
+namespace GameComponents {
+
+using Packs::Color;
+using Packs::Node;
+using MeshPtr = std::shared_ptr<const MeshData>;
+
+namespace {
+
+MeshPtr Finished(MeshData mesh) {
+    ShapeMesh::Finish(mesh);
+    return std::make_shared<const MeshData>(std::move(mesh));
+}
+
+// The procedural pictures every copy of an item shares.
+struct Pictures {
+    std::vector<MeshPtr> squareThin, squareBold, hexThin, hexBold;
+    MeshPtr squareFill, hexFill, disc, neonRing, tick;
+    std::map<std::string, MeshPtr> labels;
+    float labelHeight = 0.5f;
+    float labelStroke = 0.09f;
+
+    explicit Pictures(const BoardViewConfig& config)
+        : labelHeight(config.dots.labelHeight), labelStroke(config.dots.labelStroke) {
+        auto edges = [&](CellTypeMap kind, float thickness) {
+            std::vector<MeshPtr> out;
+            for (const CellEdge& edge : CellShape::Edges(kind)) {
+                MeshData mesh;
+                CellShape::AddEdge(mesh, edge, thickness);
+                out.push_back(Finished(std::move(mesh)));
+            }
+            return out;
+        };
+        squareThin = edges(CellTypeMap::Square, config.cells.thinEdge);
+        squareBold = edges(CellTypeMap::Square, config.cells.boldEdge);
+        hexThin = edges(CellTypeMap::Hexa, config.cells.thinEdge);
+        hexBold = edges(CellTypeMap::Hexa, config.cells.boldEdge);
+        MeshData fill;
+        CellShape::AddFill(fill, CellTypeMap::Square, config.cells.fillScale);
+        squareFill = Finished(std::move(fill));
+        fill = {};
+        CellShape::AddFill(fill, CellTypeMap::Hexa, config.cells.fillScale);
+        hexFill = Finished(std::move(fill));
+        MeshData d;
+        ShapeMesh::AddDisc(d, {}, 0.5f, 48);
+        disc = Finished(std::move(d));
+        // The neon ring: a bright band with a glow fading out around it.
+        MeshData n;
+        ShapeMesh::AddRing(n, {}, 0.4f, 0.5f, 48);
+        n.colors.assign(n.vertices.size(), Color::White());
+        ShapeMesh::AddRing(n, {}, 0.5f, 0.68f, 48);
+        while (n.colors.size() < n.vertices.size()) {
+            n.colors.push_back(Color(1, 1, 1, 0.55f));  // inner rim of the glow
+            n.colors.push_back(Color(1, 1, 1, 0.0f));   // outer rim
+        }
+        neonRing = Finished(std::move(n));
+        MeshData t;
+        LineBandMesh::Build({{-0.32f, 0.02f}, {-0.1f, -0.22f}, {0.34f, 0.26f}}, 0.14f, 0.07f, t);
+        tick = Finished(std::move(t));
+    }
+
+    MeshPtr Label(const std::string& text) {
+        auto it = labels.find(text);
+        if (it != labels.end()) return it->second;
+        MeshData mesh;
+        StrokeFont::AddText(mesh, text, labelHeight, labelStroke);
+        MeshPtr made = Finished(std::move(mesh));
+        labels.emplace(text, made);
+        return made;
+    }
+
+    // Dot pictures by name: the round dot and a rounded square; unknown names draw the round dot.
+    MeshPtr DotPicture(const std::string& name) {
+        if (name == "roundedSquare") {
+            auto it = labels.find("\x01roundedSquare");
+            if (it != labels.end()) return it->second;
+            MeshData mesh;
+            ShapeMesh::AddRoundedQuad(mesh, {}, {0.9f, 0.9f}, 0.2f);
+            MeshPtr made = Finished(std::move(mesh));
+            labels.emplace("\x01roundedSquare", made);
+            return made;
+        }
+        return disc;
+    }
+};
+
+// Readable label colour on a dot of this colour.
+Color LabelColorOn(Color dot) {
+    const float luma = 0.2126f * dot.r + 0.7152f * dot.g + 0.0722f * dot.b;
+    return luma > 0.55f ? Color(0.08f, 0.08f, 0.1f, 0.9f) : Color(1, 1, 1, 0.95f);
+}
+
+BoardMesh& AddMesh(Node& node, MeshPtr mesh, int order, Color color = Color::White()) {
+    auto& renderer = node.AddComponent<BoardMesh>();
+    renderer.SetMesh(std::move(mesh));
+    renderer.SetOrderInLayer(order);
+    renderer.SetColor(color);
+    return renderer;
+}
+
+template <typename View>
+std::unique_ptr<Node> MakeCell(const char* name, const std::vector<const char*>& edgeNames,
+                               const std::vector<MeshPtr>& thin, const std::vector<MeshPtr>& bold,
+                               MeshPtr fill, const BoardViewConfig& config) {
+    auto node = std::make_unique<Node>(name);
+    auto& view = node->AddComponent<View>();
+    Node& fillNode = node->CreateChild("cellActiveBG");
+    AddMesh(fillNode, fill, config.cells.fillOrder, Color(1, 1, 1, config.cells.fillAlpha));
+    fillNode.SetActive(false);
+    for (std::size_t i = 0; i < edgeNames.size(); ++i) {
+        Node& edge = node->CreateChild(edgeNames[i]);
+        AddMesh(edge, thin[i], config.cells.edgeOrder);
+        view.edges.push_back({edgeNames[i], thin[i], bold[i]});
+    }
+    return node;
+}
+
+}  // namespace
+
+BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const BoardViewConfig& config,
+                                   BoardViewStores& stores, BoardViewValues& values,
+                                   BoardCellList* cellList) {
+    auto pictures = std::make_shared<Pictures>(config);
+    BoardViews out;
+    ColorStore* colorStore = &stores.colorStore;
+
+    // Theme loader first, so the colour source holds the stored theme before anything draws.
+    auto themeOwned = std::make_unique<Node>("Theme");
+    Node& themeNode = *themeOwned;
+    auto& theme = themeNode.AddComponent<ListenAndLoadTheme>();
+    theme.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    theme.dotSelectThemeStore = &stores.dotSelectThemeStore;
+    theme.CurrentDotsThemeStore = &values.CurrentDotsThemeStore;
+    theme.colorStore = colorStore;
+    theme.IsCircleDotThemeDefault = &values.IsCircleDotThemeDefault;
+    out.themeLoader = &theme;
+
+    // Cells.
+    auto bgOwned = std::make_unique<Node>("BoardBg");
+    Node& bgNode = *bgOwned;
+    auto& bg = bgNode.AddComponent<BoardBgView>();
+    bg.colorBorderStore = &stores.colorBorderStore;
+    bg.currentBorderColorCellIndex = &values.currentBorderColorCellIndex;
+    bg.listCellLevelGen = cellList;
+    bg.colorStore = colorStore;
+    bg.worldPointTopOfBoard = &values.worldPointTopOfBoard;
+    bg.squareCellTemplate.SetMaker([pictures, config] {
+        return MakeCell<CellViewSquare>(
+            "CellViewSquare", {"topBorder", "rightBorder", "bottomBorder", "leftBorder"},
+            pictures->squareThin, pictures->squareBold, pictures->squareFill, config);
+    });
+    bg.hexaCellTemplate.SetMaker([pictures, config] {
+        return MakeCell<CellViewHexa>("CellViewHexa",
+                                      {"topBorder", "rightTopBorder", "rightBottomBorder", "bottomBorder",
+                                       "leftBottomBorder", "leftTopBorder"},
+                                      pictures->hexThin, pictures->hexBold, pictures->hexFill, config);
+    });
+    out.boardBgView = &bg;
+
+    // Lines.
+    auto linesOwned = std::make_unique<Node>("Lines");
+    Node& linesNode = *linesOwned;
+    auto& lines = linesNode.AddComponent<LineFillView>();
+    lines.colorStore = colorStore;
+    lines.isHexaPlaying = &values.isHexaPlaying;
+    lines.isEnableBorderLineDraw = &values.isEnableBorderLine;
+    lines.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    lines.timeAutoCompleteLine = config.lines.timeAutoCompleteLine;
+    lines.colorLineViewTemplate.SetMaker([config] {
+        auto node = std::make_unique<Node>("ColorLineView");
+        auto& view = node->AddComponent<ColorLineView>();
+        view.orderInLayer = config.lines.orderInLayer;
+        view.orderInLayerTop = config.lines.orderInLayerTop;
+        view.lineWidthSquare = config.lines.lineWidthSquare;
+        view.lineWidthHexa = config.lines.lineWidthHexa;
+        view.cornerRadiusSquare = config.lines.cornerRadiusSquare;
+        view.cornerRadiusHexa = config.lines.cornerRadiusHexa;
+        view.sizePercentLineTop = config.lines.sizePercentLineTop;
+        node->AddComponent<BoardMesh>();
+        node->CreateChild("top").AddComponent<BoardMesh>();
+        return node;
+    });
+    out.lineFillView = &lines;
+
+    // Mini dots.
+    auto miniOwned = std::make_unique<Node>("MiniDots");
+    Node& miniNode = *miniOwned;
+    auto& mini = miniNode.AddComponent<ColorIndexDotPooler>();
+    mini.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    mini._template.SetMaker([pictures, config, colorStore] {
+        auto node = std::make_unique<Node>("MiniColorIndexView");
+        auto& view = node->AddComponent<MiniColorIndexView>();
+        auto& receiver = node->AddComponent<ColorIndexToColor>();
+        receiver.colorStore = colorStore;
+        Node& body = node->CreateChild("Body");
+        body.SetLocalScale(config.dots.miniScale);
+        BoardMesh& bodyMesh = AddMesh(body, pictures->disc, config.dots.miniOrder);
+        view.actionSetColorIndex.Subscribe([&receiver](int index) { receiver.SetIndex(index); });
+        receiver.actionSetColor.Subscribe([&bodyMesh](Color c) { bodyMesh.SetColor(c); });
+        return node;
+    });
+    out.miniDotPooler = &mini;
+
+    // End dots.
+    auto dotsOwned = std::make_unique<Node>("Dots");
+    Node& dotsNode = *dotsOwned;
+    auto& dots = dotsNode.AddComponent<ColorIndexDotPooler>();
+    dots.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    BoardViewValues* v = &values;
+    dots._template.SetMaker([pictures, config, colorStore, v] {
+        auto node = std::make_unique<Node>("DefaultColorIndexView");
+        auto& view = node->AddComponent<DefaultColorIndexView>();
+        auto& receiver = node->AddComponent<ColorSpriteIndexToColor>();
+        receiver.colorStore = colorStore;
+        // The animator moves the "Visual" node, whose rest pose is the identity.
+        Node& visual = node->CreateChild("Visual");
+        auto& animator = visual.AddComponent<Packs::Animator>();
+        DotAnimationClips::AddTo(animator);
+        view.anim = &animator;
+        view.animConnected = &animator;
+
+        Node& ring = visual.CreateChild("Ring");
+        BoardMesh& ringMesh = AddMesh(ring, pictures->disc, config.dots.ringOrder);
+        Node& body = visual.CreateChild("Body");
+        BoardMesh& bodyMesh = AddMesh(body, pictures->disc, config.dots.bodyOrder);
+        Node& label = visual.CreateChild("Label");
+        auto& letters = label.AddComponent<LetterView>();
+        letters.letters = config.dots.letters;
+        letters.numbers = config.dots.numbers;
+        letters.isEnableLetter = &v->isEnableLetter;
+        letters.isEnableNumber = &v->isEnableNumber;
+        Node& letter = label.CreateChild("Letter");
+        BoardMesh& letterMesh = AddMesh(letter, nullptr, config.dots.labelOrder);
+        Node& number = label.CreateChild("Number");
+        BoardMesh& numberMesh = AddMesh(number, nullptr, config.dots.labelOrder);
+        letters.letterView = &letter;
+        letters.numberView = &number;
+        view.letterView = &letters;
+
+        auto& sizes = node->AddComponent<ScaleSizeCell>();
+        sizes.cellViewTf = &body;
+        sizes.letterViewTf = &label;
+        sizes.dotViewBG = &ring;
+        sizes.scaleSquareCellView = {config.dots.scaleSquareCellView, config.dots.scaleSquareCellView, 1};
+        sizes.scaleHexaCellView = {config.dots.scaleHexaCellView, config.dots.scaleHexaCellView, 1};
+        sizes.scaleSquareLetterView = {config.dots.scaleSquareLetterView, config.dots.scaleSquareLetterView,
+                                       1};
+        sizes.scaleHexaLetterView = {config.dots.scaleHexaLetterView, config.dots.scaleHexaLetterView, 1};
+        sizes.isHexaLevelPlaying = &v->isHexaPlaying;
+        sizes.isEnableBorderDot = &v->isEnableBorderDot;
+        sizes.IndexNeonBorderCell = &v->IndexNeonBorderDot;
+        sizes.ringSpr = pictures->disc;
+        sizes.neonBorderSpr = pictures->neonRing;
+
+        Pictures* pics = pictures.get();
+        view.actionSetColorIndex.Subscribe([&receiver, &letters](int index) {
+            receiver.SetIndex(index);
+            letters.Show(index);
+        });
+        receiver.actionSetSprite.Subscribe(
+            [&bodyMesh, pics](const std::string& name) { bodyMesh.SetMesh(pics->DotPicture(name)); });
+        receiver.actionSetColorSprite.Subscribe([&bodyMesh](Color c) { bodyMesh.SetColor(c); });
+        receiver.actionSetColor.Subscribe([&letterMesh, &numberMesh](Color c) {
+            letterMesh.SetColor(LabelColorOn(c));
+            numberMesh.SetColor(LabelColorOn(c));
+        });
+        receiver.actionSetColorBorder.Subscribe([&ringMesh](Color c) { ringMesh.SetColor(c); });
+        letters.setSpriteLetterEvent.Subscribe(
+            [&letterMesh, pics](const std::string& text) { letterMesh.SetMesh(pics->Label(text)); });
+        letters.setSpriteNumberEvent.Subscribe(
+            [&numberMesh, pics](const std::string& text) { numberMesh.SetMesh(pics->Label(text)); });
+        return node;
+    });
+    out.colorDotPooler = &dots;
+
+    // Hint marks.
+    auto hintOwned = std::make_unique<Node>("HintTicks");
+    Node& hintNode = *hintOwned;
+    auto& hints = hintNode.AddComponent<HintTickView>();
+    hints.isHexaPlaying = &values.isHexaPlaying;
+    hints._template.SetMaker([pictures, config] {
+        auto node = std::make_unique<Node>("HintView");
+        auto& mark = node->AddComponent<HintView>();
+        mark.scaleSquare = config.hint.scaleSquare;
+        mark.scaleHexa = config.hint.scaleHexa;
+        Node& picture = node->CreateChild("view");
+        AddMesh(picture, pictures->tick, config.hint.order, config.hint.color);
+        mark.view = &picture;
+        return node;
+    });
+    out.hintDotPooler = &hints;
+
+    // Completion guide.
+    auto guideOwned = std::make_unique<Node>("Guide");
+    Node& guideNode = *guideOwned;
+    auto& guide = guideNode.AddComponent<AutoGuildeView>();
+    Node& guidePicture = guideNode.CreateChild("Picture");
+    guide.spriteRenderer = &AddMesh(guidePicture, pictures->disc, config.guide.order, config.guide.color);
+    guide.scaleSquareCell = config.guide.scaleSquareCell;
+    guide.timeAutoCompleteGuide = config.guide.timeAutoCompleteGuide;
+    guideNode.SetActive(false);
+    out.autoGuildeView = &guide;
+
+    // Finger marker.
+    auto fingerOwned = std::make_unique<Node>("Finger");
+    Node& fingerNode = *fingerOwned;
+    auto& finger = fingerNode.AddComponent<FingerView>();
+    Node& fingerPicture = fingerNode.CreateChild("Picture");
+    finger.spriteRenderer = &AddMesh(fingerPicture, pictures->disc, config.finger.order);
+    finger.colorStore = colorStore;
+    finger.fullAlpha = config.finger.fullAlpha;
+    finger.blueAlpha = config.finger.blueAlpha;
+    finger.scaleSquareCell = config.finger.scaleSquareCell;
+    fingerNode.SetActive(false);
+    out.fingerView = &finger;
+
+    // Camera and background.
+    Node& cameraNode = camera.GetNode();
+    auto camOwned = std::make_unique<Node>("GameViewCamera");
+    auto& cam = camOwned->AddComponent<GameViewCamera>();
+    cam.targetCamera = &camera;
+    cam.paddingHorizontal = config.camera.paddingHorizontal;
+    cam.paddingHorizontalIpad = config.camera.paddingHorizontalIpad;
+    cam.screenPointTopOfBoardLevel = &values.screenPointTopOfBoardLevel;
+    cam.worldPointTopOfBoard = &values.worldPointTopOfBoard;
+    cam.sizeUICanvas = &values.sizeUICanvas;
+    cam.heightViewTopSafeArea = &values.heightViewTopSafeArea;
+    cam.ratioRowColOfLevelBoard = &values.ratioRowColOfLevelBoard;
+    out.cam = &cam;
+
+    auto backgroundOwned = std::make_unique<Node>("Background");
+    Node& backgroundNode = *backgroundOwned;
+    auto& background = backgroundNode.AddComponent<BackgroundImage>();
+    background.backgroundThemeStore = &stores.backgroundThemeStore;
+    background.currentBackgroundThemeIndex = &values.currentBackgroundThemeIndex;
+    background.targetCamera = &camera;
+    BoardMesh& backgroundMesh = AddMesh(backgroundNode, nullptr, 0);
+    backgroundMesh.SetSortingLayer(config.backgroundOrder);
+    background.targetRender = &backgroundMesh;
+    cam.onChanged.Subscribe([&background] { background.Rescale(); });
+    out.backgroundImage = &background;
+
+    // Attached once configured, so that every component is enabled with its references set.
+    parent.AddChild(std::move(themeOwned));
+    parent.AddChild(std::move(bgOwned));
+    parent.AddChild(std::move(linesOwned));
+    parent.AddChild(std::move(miniOwned));
+    parent.AddChild(std::move(dotsOwned));
+    parent.AddChild(std::move(hintOwned));
+    parent.AddChild(std::move(guideOwned));
+    parent.AddChild(std::move(fingerOwned));
+    cameraNode.AddChild(std::move(camOwned));
+    cameraNode.AddChild(std::move(backgroundOwned));
+    return out;
+}
+
+}  // namespace GameComponents

@@ -1,0 +1,97 @@
+#include "board_view/game_view_camera.h"
+
+#include "core/log.h"
+
+namespace GameComponents {
+
+using Packs::Vector2;
+using Packs::Vector3;
+
+namespace {
+// The depth at which a finger's screen point becomes a point of the board plane.
+constexpr float kFingerDepth = 10.0f;
+}  // namespace
+
+void GameViewCamera::Awake() {
+    if (!targetCamera) return;
+    const Vector2 pixels = targetCamera->PixelSize();
+    isIpadTablet_ = CameraFit::IsIpadTablet(pixels.x, pixels.y);
+}
+
+void GameViewCamera::OnEnable() {
+    if (!worldPointTopOfBoard) return;
+    UpdateScreenPointTopOfBoard();
+    topOfBoardSubscription_ = worldPointTopOfBoard->OnDataChanged.Scoped(
+        [this](const Packs::SerializedPosition&) { UpdateScreenPointTopOfBoard(); });
+}
+
+void GameViewCamera::OnDisable() {
+    topOfBoardSubscription_.Reset();
+}
+
+void GameViewCamera::UpdateScreenPointTopOfBoard() {
+    if (!targetCamera || !worldPointTopOfBoard || !screenPointTopOfBoardLevel) return;
+    const Vector3 screen = targetCamera->WorldToScreenPoint(worldPointTopOfBoard->Value().ToVector3());
+    screenPointTopOfBoardLevel->SetValue(Packs::SerializedPosition(screen));
+}
+
+void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
+    Packs::Log::Info("Center:{0} | {1} ", center, boardSize);
+    _loadedCenter = center;
+    _loadedBoardSize = boardSize;
+    isHexaMap_ = isHexaMap;
+    if (!targetCamera) {
+        Packs::Log::Warning("Cannot Fit Board Camera Without Camera");
+        return;
+    }
+
+    CameraFitInput in;
+    in.center = center;
+    in.boardSize = boardSize;
+    in.isHexaMap = isHexaMap;
+    in.aspect = targetCamera->Aspect();
+    in.isIpadTablet = isIpadTablet_;
+    in.paddingHorizontal = paddingHorizontal;
+    in.paddingHorizontalIpad = paddingHorizontalIpad;
+    if (sizeUICanvas) {
+        const Packs::SerializedVector2 canvas = sizeUICanvas->Value();
+        in.sizeUICanvas = {canvas.x, canvas.y};
+    }
+    in.heightViewTopSafeArea = heightViewTopSafeArea ? heightViewTopSafeArea->Value() : 0.0f;
+    if (ratioRowColOfLevelBoard) in.ratioRowColOfLevelBoard = ratioRowColOfLevelBoard->Value();
+
+    const CameraFitResult out = CameraFit::Fit(in);
+    if (ratioRowColOfLevelBoard && out.ratioRowColOfLevelBoard && boardSize.x > 0.0f) {
+        ratioRowColOfLevelBoard->SetValue(*out.ratioRowColOfLevelBoard);
+    }
+    targetCamera->SetOrthographicSize(out.orthographicSize);
+    Packs::Node& node = targetCamera->GetNode();
+    const Vector3 depth = node.WorldPosition();
+    node.SetWorldPosition({out.position.x, out.position.y, depth.z});
+    UpdateScreenPointTopOfBoard();
+    onChanged.Raise();
+}
+
+void GameViewCamera::RefreshView(Vector3, Vector3) {
+    if (_loadedCenter && _loadedBoardSize) Setup(*_loadedCenter, *_loadedBoardSize, isHexaMap_);
+}
+
+Vector3 GameViewCamera::position() const {
+    return targetCamera ? targetCamera->GetNode().WorldPosition() : Vector3{};
+}
+
+Vector2 GameViewCamera::ScreenToBoard(Vector2 screenPoint) const {
+    if (!targetCamera) return screenPoint;
+    const float height = targetCamera->PixelSize().y;
+    const Vector3 world =
+        targetCamera->ScreenToWorldPoint({screenPoint.x, height - screenPoint.y, kFingerDepth});
+    return world.xy();
+}
+
+Vector2 GameViewCamera::BoardToScreen(Vector2 boardPoint) const {
+    if (!targetCamera) return boardPoint;
+    const Vector3 screen = targetCamera->WorldToScreenPoint({boardPoint.x, boardPoint.y, 0.0f});
+    return {screen.x, targetCamera->PixelSize().y - screen.y};
+}
+
+}  // namespace GameComponents

@@ -1,0 +1,62 @@
+#pragma once
+// GameViewCamera: fits the orthographic board camera to the board and to the part of the screen the
+// game bars leave free (see CameraFit), and keeps the screen point of the top of the board up to
+// date for the bars that anchor there.
+
+#include <optional>
+
+#include "board_view/camera_fit.h"
+#include "core/event.h"
+#include "data_manager/save_data_position_object.h"
+#include "data_manager/saved_data_float_object.h"
+#include "data_manager/saved_data_size_object.h"
+#include "engine/camera.h"
+#include "engine/component.h"
+#include "game_view/i_game_view_camera.h"
+
+namespace GameComponents {
+
+class GameViewCamera : public Packs::Component, public IGameViewCamera {
+  public:
+    // Configured references and scene values.
+    Packs::Camera* targetCamera = nullptr;
+    float paddingHorizontal = 0.4f;
+    float paddingHorizontalIpad = 1.2f;
+    Packs::SaveDataPositionObject* screenPointTopOfBoardLevel = nullptr;
+    Packs::SaveDataPositionObject* worldPointTopOfBoard = nullptr;
+    Packs::SavedDataSizeObject* sizeUICanvas = nullptr;
+    Packs::SavedDataFloatObject* heightViewTopSafeArea = nullptr;
+    Packs::SavedDataFloatObject* ratioRowColOfLevelBoard = nullptr;  // optional
+
+    Packs::Event<> onChanged;
+
+    // IGameViewCamera
+    void Setup(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) override;
+    float orthographicCam() const override { return targetCamera ? targetCamera->OrthographicSize() : 0.0f; }
+    Packs::Vector2 ScreenToBoard(Packs::Vector2 screenPoint) const override;
+    Packs::Vector2 BoardToScreen(Packs::Vector2 boardPoint) const override;
+
+    // Fits again with the last fit's arguments (when there was one); the viewport points are unused.
+    void RefreshView(Packs::Vector3 viewportTop, Packs::Vector3 viewportBot);
+
+    Packs::Camera* Camera() const { return targetCamera; }
+    Packs::Vector3 position() const;
+    bool isIpadTablet() const { return isIpadTablet_; }
+    bool isHexaMap() const { return isHexaMap_; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void UpdateScreenPointTopOfBoard();
+
+    std::optional<Packs::Vector2> _loadedCenter;
+    std::optional<Packs::Vector2> _loadedBoardSize;
+    bool isIpadTablet_ = false;
+    bool isHexaMap_ = false;
+    Packs::Subscription topOfBoardSubscription_;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,21 @@
+#include "board_view/hint_tick_view.h"
+
+namespace GameComponents {
+
+void HintTickView::GenerateDot(Packs::Vector2 localPosition, int colorIndex) {
+    HintView* mark = _template.GetObj(GetNode());
+    if (!mark) return;
+    mark->Setup(localPosition, colorIndex, isHexaPlaying && isHexaPlaying->Value());
+}
+
+void HintTickView::HideByColorIndex(int colorIndex) {
+    for (HintView* mark : _template.ListActive()) {
+        if (mark->ID() == colorIndex) mark->GetNode().SetActive(false);
+    }
+}
+
+void HintTickView::HideByColorIndexList(const std::vector<int>& colorIndexs) {
+    for (int colorIndex : colorIndexs) HideByColorIndex(colorIndex);
+}
+
+}  // namespace GameComponents

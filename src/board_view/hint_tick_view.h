@@ -1,0 +1,33 @@
+#pragma once
+// HintTickView: the tick marks at the two ends of colours revealed by hints.
+
+#include <vector>
+
+#include "board_view/hint_view.h"
+#include "board_view/node_pool.h"
+#include "data_manager/saved_data_bool_object.h"
+#include "engine/component.h"
+#include "game_view/i_hint_tick_view.h"
+
+namespace GameComponents {
+
+class HintTickView : public Packs::Component, public IHintTickView {
+  public:
+    NodePool<HintView> _template;
+    Packs::SavedDataBoolObject* isHexaPlaying = nullptr;
+
+    void GenerateDot(Packs::Vector2 localPosition, int colorIndex) override;
+    void ShowAt(int colorIndex, Packs::Vector2 localPosition) { GenerateDot(localPosition, colorIndex); }
+    void ShowAt(int colorIndex, Packs::Vector2 position1, Packs::Vector2 position2) {
+        GenerateDot(position1, colorIndex);
+        GenerateDot(position2, colorIndex);
+    }
+    void HideByColorIndex(int colorIndex) override;
+    void HideByColorIndexList(const std::vector<int>& colorIndexs) override;
+    void HideAll() override { _template.InActiveAll(); }
+    int CountShown() const override { return static_cast<int>(_template.ListActive().size()); }
+
+    std::vector<HintView*> ItemHints() const { return _template.ListActive(); }
+};
+
+}  // namespace GameComponents

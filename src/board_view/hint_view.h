@@ -1,0 +1,24 @@
+#pragma once
+// HintView: one tick mark at an end of a colour revealed by a hint (a pooled object).
+
+#include "engine/component.h"
+#include "engine/node.h"
+
+namespace GameComponents {
+
+class HintView : public Packs::Component {
+  public:
+    float scaleSquare = 0.5f;
+    float scaleHexa = 0.42f;
+    Packs::Node* view = nullptr;  // the mark's picture
+
+    void Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying);
+    int ID() const { return id; }
+    float scale() const { return view ? view->LocalScale().x : 0.0f; }
+
+  private:
+    int id = -1;
+    bool isHexaPlaying = false;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,49 @@
+#pragma once
+// LetterView: the letter or number label of a dot, for players who tell colours apart by labels.
+// Labels are texts drawn with the stroke font; colour index i shows letters[i] / numbers[i], indexes
+// beyond the lists repeat their last label.
+
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "data_manager/saved_data_bool_object.h"
+#include "engine/component.h"
+#include "engine/node.h"
+
+namespace GameComponents {
+
+class LetterView : public Packs::Component {
+  public:
+    std::vector<std::string> letters;
+    std::vector<std::string> numbers;
+    Packs::Node* letterView = nullptr;
+    Packs::Node* numberView = nullptr;
+    Packs::SavedDataBoolObject* isEnableLetter = nullptr;
+    Packs::SavedDataBoolObject* isEnableNumber = nullptr;
+    Packs::Event<const std::string&> setSpriteLetterEvent;
+    Packs::Event<const std::string&> setSpriteNumberEvent;
+
+    void Show(int colorIndex);
+    void ForceHide(bool force);
+
+    int currentIndex() const { return currentIndex_; }
+    bool forceHidden() const { return _forceHide; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void UpdateView();
+    void ShowPictures();
+    bool LettersOn() const { return isEnableLetter && isEnableLetter->Value(); }
+    bool NumbersOn() const { return isEnableNumber && isEnableNumber->Value(); }
+
+    bool _forceHide = false;
+    int currentIndex_ = -1;
+    Packs::Subscription letterSubscription_;
+    Packs::Subscription numberSubscription_;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,14 @@
+#include "board_view/ui_area_instance.h"
+
+#include "board_view/ui_area.h"
+
+namespace GameComponents {
+
+Packs::Camera* UIAreaInstance::UICamera() const {
+    return Instance ? Instance->_camera : nullptr;
+}
+Packs::RectTransform* UIAreaInstance::CanvasRectTF() const {
+    return Instance ? Instance->canvasRectTF : nullptr;
+}
+
+}  // namespace GameComponents

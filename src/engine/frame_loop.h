@@ -1,0 +1,38 @@
+#pragma once
+// FrameLoop: runs the engine against a host until quit: the windowed game, offscreen runs,
+// scripted input and screenshots all go through Run. Each frame: host events, the script's
+// input for the frame, the engine's update, present, the frame's screenshots, end of frame;
+// then quit when the window closed, the script says so or the frame budget is spent. At the
+// end the engine raises pause and quit (so data is flushed) and --screenshot is saved.
+
+#include <optional>
+
+#include "engine/run_options.h"
+#include "engine/script_player.h"
+
+namespace Packs {
+
+class Engine;
+class IHost;
+
+class FrameLoop {
+  public:
+    FrameLoop(Engine& engine, IHost& host, const RunOptions& options, std::optional<ScriptPlayer> script = {})
+        : engine_(engine), host_(host), options_(options), script_(std::move(script)) {}
+
+    // Returns the process exit code: 0, or 1 when a screenshot could not be saved.
+    int Run();
+    long long FramesRun() const { return frames_; }
+    // Real-time runs aim at this many frames per second (offscreen and fixed-step runs do not wait).
+    void SetTargetFrameRate(int fps) { targetFps_ = fps; }
+
+  private:
+    Engine& engine_;
+    IHost& host_;
+    RunOptions options_;
+    std::optional<ScriptPlayer> script_;
+    long long frames_ = 0;
+    int targetFps_ = 60;
+};
+
+}  // namespace Packs

@@ -1,0 +1,31 @@
+#include "main/board_controller.h"
+
+#include "engine/engine.h"
+
+namespace GameComponents {
+
+Packs::Vector2 BoardController::BoardPoint(const Packs::Finger& finger) const {
+    const Packs::Vector3 world = finger.GetWorldPosition(kFingerDepth, camera_);
+    return GetNode().InverseTransformPoint(world).xy();
+}
+
+void BoardController::OnEnable() {
+    gameView_.OnEnable();
+    Packs::Engine* engine = GetEngine();
+    if (!engine) return;
+    Packs::Input& input = engine->GetInput();
+    down_ = input.OnFingerDown.Scoped(
+        [this](const Packs::Finger& f) { gameView_.OnFingerDown(BoardPoint(f), f.isOverGui); });
+    update_ = input.OnFingerUpdate.Scoped(
+        [this](const Packs::Finger& f) { gameView_.OnFingerUpdate(BoardPoint(f)); });
+    up_ = input.OnFingerUp.Scoped([this](const Packs::Finger&) { gameView_.OnFingerUp(); });
+}
+
+void BoardController::OnDisable() {
+    down_.Reset();
+    update_.Reset();
+    up_.Reset();
+    gameView_.OnDisable();
+}
+
+}  // namespace GameComponents

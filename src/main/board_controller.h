@@ -1,0 +1,36 @@
+#pragma once
+// BoardController: the board controller as a scene component. It sits on the board's root node,
+// enables the GameView with itself (the controller then registers in the session), and relays every
+// finger of the engine's input to it: a finger's world point at depth 10 in front of the board
+// camera, in the board node's local space.
+
+#include "core/event.h"
+#include "engine/camera.h"
+#include "engine/component.h"
+#include "engine/finger.h"
+#include "game_view/game_view.h"
+
+namespace GameComponents {
+
+class BoardController : public Packs::Component {
+  public:
+    static constexpr float kFingerDepth = 10.0f;
+
+    BoardController(GameView& gameView, Packs::Camera& boardCamera)
+        : gameView_(gameView), camera_(boardCamera) {}
+
+    GameView& View() { return gameView_; }
+    // The finger's point on the board plane, in the board node's local space.
+    Packs::Vector2 BoardPoint(const Packs::Finger& finger) const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    GameView& gameView_;
+    Packs::Camera& camera_;
+    Packs::Subscription down_, update_, up_;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,17 @@
+#pragma once
+// EngineTestScene: a small scene that exercises the engine end to end (world shapes through
+// the camera, a tween, a UI canvas with a button and texts, fingers, pause). The game binary
+// starts it with --test-scene, and until the game scenes exist, by default.
+// It logs "Test scene: finger {0} down at {1}", "Test scene: button clicked {0} times" and
+// "Test scene: paused {0}", which the end-to-end test reads.
+
+#include "engine/engine.h"
+
+namespace Packs {
+
+class EngineTestScene {
+  public:
+    static void Build(Scene& scene, Engine& engine);
+};
+
+}  // namespace Packs

@@ -1,0 +1,86 @@
+#include "main/game_options.h"
+
+#include <charconv>
+
+#include "core/log.h"
+
+namespace GameComponents {
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
+    GameOptions options;
+    auto problem = [&](const std::string& line) {
+        Packs::Log::Warning("{0}", line);
+        options.problems.push_back(line);
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--quit-after-win") {
+            options.quitAfterWin = true;
+        } else if (arg == "--pack") {
+            if (!hasValue) {
+                problem("Option --pack Needs A Pack Name");
+                continue;
+            }
+            options.pack = args[++i];
+        } else if (arg == "--packs") {
+            if (!hasValue) {
+                problem("Option --packs Needs A File");
+                continue;
+            }
+            options.packList = args[++i];
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!hasValue || !ParseInt(args[i + 1], level) || level < 0) {
+                problem(
+                    Packs::Format("Option --level Needs A Level Index: {0}", hasValue ? args[i + 1] : ""));
+                if (hasValue) ++i;
+                continue;
+            }
+            options.level = level;
+            ++i;
+        } else if (arg == "--drag") {
+            if (!hasValue) {
+                problem("Option --drag Needs Cell Ids");
+                continue;
+            }
+            const std::string list = args[++i];
+            std::vector<int> cells;
+            std::size_t start = 0;
+            bool ok = true;
+            while (start <= list.size()) {
+                const std::size_t comma = list.find(',', start);
+                const std::string piece =
+                    list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                int id = 0;
+                if (!ParseInt(piece, id) || id < 0) {
+                    ok = false;
+                    break;
+                }
+                cells.push_back(id);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            if (!ok) {
+                problem(Packs::Format("Option --drag Needs Cell Ids Like 0,1,2: {0}", list));
+                continue;
+            }
+            options.dragCells = cells;
+        }
+    }
+    return options;
+}
+
+}  // namespace GameComponents

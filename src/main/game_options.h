@@ -1,0 +1,32 @@
+#pragma once
+// GameOptions: the game's own command-line options (the engine reads its own: --offscreen,
+// --fixed-step, --frames, --script, --screenshot, --data-dir).
+//   --pack NAME         open the pack whose string id (the name of its index text) is NAME
+//   --level INDEX       the level's 0-based position in that pack (0 when absent)
+//   --autoplay          play the open level's solution through synthetic fingers, one cell a frame
+//   --quit-after-win    quit after the win sequence; the exit status tells whether the level was won
+//   --drag CELLS        drag one finger through the listed cell ids ("0,1,2") once the level is open
+//   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
+//                       paths are relative to the folder of FILE (tests)
+// Unknown options are left to the engine; a malformed value of ours is reported and ignored.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GameComponents {
+
+struct GameOptions {
+    std::optional<std::string> pack;
+    int level = 0;
+    bool autoplay = false;
+    bool quitAfterWin = false;
+    std::vector<int> dragCells;
+    std::optional<std::string> packList;
+    // Lines describing malformed values (already logged).
+    std::vector<std::string> problems;
+
+    static GameOptions Parse(const std::vector<std::string>& args);
+};
+
+}  // namespace GameComponents

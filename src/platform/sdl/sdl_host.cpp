@@ -1,0 +1,207 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "core/log.h"
+#include "engine/draw_list.h"
+#include "engine/engine.h"
+
+namespace Packs {
+
+SdlHost::SdlHost(const SdlHostOptions& options) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen) flags = SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (window_ == nullptr) {
+        Log::Error("Cannot open a window: {0}", SDL_GetError());
+        return;
+    }
+    if (!options.offscreen)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        Log::Error("Cannot create a renderer: {0}", SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info("Renderer: {0}", info.name);
+    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
+    SDL_SetEventFilter(&SdlHost::EventFilter, this);
+}
+
+SdlHost::~SdlHost() {
+    SDL_SetEventFilter(nullptr, nullptr);
+    drawer_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+int SdlHost::EventFilter(void* self, SDL_Event* event) {
+    auto* host = static_cast<SdlHost*>(self);
+    switch (event->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            if (host->engine_ != nullptr) host->engine_->SetPaused(true);
+            return 0;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (host->engine_ != nullptr) host->engine_->SetPaused(false);
+            return 0;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_LOWMEMORY:
+            return 0;
+        case SDL_APP_TERMINATING:
+            if (host->engine_ != nullptr) host->engine_->Quit();
+            return 0;
+        default:
+            return 1;
+    }
+}
+
+ScreenInfo SdlHost::Screen() const {
+    ScreenInfo s;
+    int w = 0, h = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    s.size = {static_cast<float>(w), static_cast<float>(h)};
+    s.safeArea = {0, 0, s.size.x, s.size.y};
+    int ww = 0, wh = 0;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &ww, &wh);
+    s.pixelsPerPoint = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+    return s;
+}
+
+Vector2 SdlHost::MouseToPixels(int x, int y) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+int SdlHost::TouchId(SDL_FingerID id, bool create) {
+    auto it = touches_.find(id);
+    if (it != touches_.end()) return it->second;
+    if (!create) return -1;
+    int next = 1;
+    for (bool taken = true; taken; ++next) {
+        taken = false;
+        for (const auto& [k, v] : touches_) taken = taken || v == next;
+        if (!taken) break;
+    }
+    touches_[id] = next;
+    return next;
+}
+
+void SdlHost::PollEvents(Engine& engine) {
+    engine_ = &engine;
+    Input& input = engine.GetInput();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine.Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.SetPaused(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                input.QueueFinger(FingerAction::Down, 0, MouseToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                input.QueueFinger(FingerAction::Move, 0, MouseToPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                    break;
+                mouseDown_ = false;
+                input.QueueFinger(FingerAction::Up, 0, MouseToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse dressed up as a touch
+                const ScreenInfo s = Screen();
+                const Vector2 px{e.tfinger.x * s.size.x, e.tfinger.y * s.size.y};
+                const int id = TouchId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+                if (id < 0) break;
+                if (e.type == SDL_FINGERDOWN) input.QueueFinger(FingerAction::Down, id, px);
+                if (e.type == SDL_FINGERMOTION) input.QueueFinger(FingerAction::Move, id, px);
+                if (e.type == SDL_FINGERUP) {
+                    input.QueueFinger(FingerAction::Up, id, px);
+                    touches_.erase(e.tfinger.fingerId);
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat == 0) input.QueueKey(SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+double SdlHost::NowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlHost::Sleep(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+void SdlHost::Present(const DrawList& list) {
+    if (renderer_ == nullptr) return;
+    drawer_->Render(list);
+    SDL_RenderPresent(renderer_);
+    last_ = &list;
+}
+
+bool SdlHost::SaveScreenshot(const std::string& path) {
+    if (renderer_ == nullptr || last_ == nullptr) {
+        Log::Error("Cannot save screenshot {0}: nothing was drawn yet", path);
+        return false;
+    }
+    const int w = last_->Width(), h = last_->Height();
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = target != nullptr && surface != nullptr;
+    if (ok) {
+        // Draw the last frame again into a texture: the window's buffer is not readable after presenting.
+        SDL_SetRenderTarget(renderer_, target);
+        drawer_->Render(*last_);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                  surface->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (ok) {
+        std::error_code ec;
+        const auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
+    if (!ok) Log::Error("Cannot save screenshot {0}: {1}", path, SDL_GetError());
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (target != nullptr) SDL_DestroyTexture(target);
+    return ok;
+}
+
+}  // namespace Packs

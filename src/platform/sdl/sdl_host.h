@@ -1,0 +1,62 @@
+#pragma once
+// SdlHost: the SDL2 window, renderer and events. The window is portrait 540×960 by default,
+// resizable and high-DPI aware; offscreen runs use SDL's offscreen video driver with the
+// software renderer, so a script draws the same picture on every machine.
+// Mouse and touch both become fingers (the mouse is finger 0 while its button is held, touches
+// are numbered from 1); SDL's synthetic mouse-from-touch and touch-from-mouse events are off
+// and ignored, so one tap is one finger. Minimise, focus loss and quit pause the app; restore
+// and focus resume it; the mobile background events are handled in the event filter, before
+// the system suspends the app.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/i_host.h"
+#include "platform/sdl/sdl_draw_list_renderer.h"
+
+namespace Packs {
+
+struct SdlHostOptions {
+    bool offscreen = false;
+    int width = 540;
+    int height = 960;
+    std::string title = "Pipework";
+};
+
+class SdlHost : public IHost {
+  public:
+    // Call SDL_Init(SDL_INIT_VIDEO) first. Check Ok() afterwards.
+    explicit SdlHost(const SdlHostOptions& options);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    bool Ok() const { return renderer_ != nullptr; }
+    SDL_Window* Window() const { return window_; }
+
+    void PollEvents(Engine& engine) override;
+    ScreenInfo Screen() const override;
+    double NowSeconds() override;
+    void Present(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    ITextMeasurer& TextMeasurer() override { return drawer_->Text(); }
+    void Sleep(double seconds) override;
+
+  private:
+    static int EventFilter(void* self, SDL_Event* event);
+    Vector2 MouseToPixels(int x, int y) const;
+    int TouchId(SDL_FingerID id, bool create);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawListRenderer> drawer_;
+    const DrawList* last_ = nullptr;
+    Engine* engine_ = nullptr;
+    std::map<SDL_FingerID, int> touches_;
+    bool mouseDown_ = false;
+};
+
+}  // namespace Packs

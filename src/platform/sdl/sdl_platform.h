@@ -1,0 +1,48 @@
+#pragma once
+// SdlPlatform: the desktop platform of the game binary: SDL video, window and events, sound,
+// the device, HTTP through libcurl, in-memory preferences until the file store is plugged in
+// with Services().SetPrefs, and no haptics. Create() picks the persistent data folder: the
+// --data-dir folder (created if missing; an empty or root path is refused) or SDL's per-user
+// preference folder.
+
+#include <memory>
+#include <string>
+
+#include "engine/memory_prefs.h"
+#include "engine/null_haptics.h"
+#include "engine/platform.h"
+#include "engine/run_options.h"
+#include "platform/curl/curl_http.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_host.h"
+
+namespace Packs {
+
+class SdlPlatform {
+  public:
+    // nullptr (with the reason logged) when SDL or the window cannot start or the data folder
+    // is refused. `dispatcher` receives the HTTP completions (the engine's).
+    static std::unique_ptr<SdlPlatform> Create(const RunOptions& options, MainThreadDispatcher& dispatcher);
+    ~SdlPlatform();
+
+    Platform& Services() { return *services_; }
+    SdlHost& Host() { return *host_; }
+
+    // The folder for --data-dir or the platform's default, with a trailing '/'; empty and
+    // `error` set when refused.
+    static std::string ResolveDataDir(const std::string& requested, std::string& error);
+
+  private:
+    SdlPlatform() = default;
+
+    std::unique_ptr<SdlHost> host_;
+    std::unique_ptr<SdlAudio> audio_;
+    NullHaptics haptics_;
+    MemoryPrefs prefs_;
+    std::unique_ptr<CurlHttp> http_;
+    std::unique_ptr<SdlDevice> device_;
+    std::unique_ptr<Platform> services_;
+};
+
+}  // namespace Packs

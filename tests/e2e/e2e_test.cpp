@@ -1,0 +1,200 @@
+// End to end: the game binary in offscreen mode with a fixed time step, driven by self-play and by
+// a scripted drag through the real input path. Checks exit statuses, what the game keeps in its
+// data folder across runs, and screenshots against the reference pictures under tests/golden/.
+//
+// PIPEWORK_UPDATE_GOLDEN=1 (make update-golden) writes the screenshots as the new references.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data_manager/json_data_storage.h"
+#include "line_engine/best_move_store.h"
+#include "png_image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSource = PIPEWORK_SOURCE_DIR;
+const std::string kGame = PIPEWORK_GAME_BINARY;
+const std::string kFixturePacks = kSource + "/tests/e2e/packs.json";
+
+// Per channel, and how many pixels may be further off (edge antialiasing).
+constexpr int kTolerance = 10;
+constexpr double kAllowedPixelShare = 0.002;
+
+struct Run {
+    int exitCode = -1;
+    std::string log;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(testing::TempDir()) / (std::string("pipework_e2e_") + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+
+    // Runs the game offscreen at 60 fixed frames a second for at most `frames` frames.
+    Run Play(std::vector<std::string> args, int frames, const std::string& name) {
+        std::vector<std::string> all = {"--offscreen",
+                                        "--fixed-step",
+                                        "0.0166666667",
+                                        "--frames",
+                                        std::to_string(frames),
+                                        "--data-dir",
+                                        (folder / "data").string() + "/"};
+        all.insert(all.end(), args.begin(), args.end());
+        const std::string logPath = (folder / (name + ".log")).string();
+        std::string command = "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + Quote(kGame);
+        for (const std::string& a : all) command += " " + Quote(a);
+        command += " > " + Quote(logPath) + " 2>&1";
+        Run run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.log = ReadFile(logPath);
+        return run;
+    }
+
+    std::string Shot(const std::string& name) const { return (folder / (name + ".png")).string(); }
+
+    // The game's kept data, read through the same storage and store the game uses.
+    int StoredBestMove(const std::string& levelId) {
+        Packs::JsonDataStorage storage((folder / "data").string() + "/", "GameData.json");
+        GameComponents::BestMoveStore best(&storage);
+        return best.GetBestMove(levelId);
+    }
+    int StoredResult(const std::string& levelId) {
+        Packs::JsonDataStorage storage((folder / "data").string() + "/", "GameData.json");
+        auto scores = storage.GetCollection<Packs::StringIntMap>("ScoreDictionary");
+        auto it = scores->find(levelId);
+        return it == scores->end() ? 0 : it->second;
+    }
+
+    // Compares a screenshot with its reference picture, or makes it the reference on request.
+    void ExpectGolden(const std::string& shot, const std::string& goldenName) {
+        const std::string golden = kSource + "/tests/golden/" + goldenName + ".png";
+        if (const char* update = std::getenv("PIPEWORK_UPDATE_GOLDEN");
+            update && std::string(update) == "1") {
+            fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+            return;
+        }
+        E2e::PngImage actual, expected;
+        std::string error;
+        ASSERT_TRUE(E2e::PngImage::Read(shot, actual, error)) << shot << ": " << error;
+        ASSERT_TRUE(E2e::PngImage::Read(golden, expected, error))
+            << golden << ": " << error << " (run `make update-golden` to make it)";
+        const E2e::PngDiff diff = E2e::Compare(actual, expected, kTolerance);
+        ASSERT_TRUE(diff.sameSize) << actual.width << "x" << actual.height << " vs " << expected.width << "x"
+                                   << expected.height;
+        const double share = static_cast<double>(diff.pixelsOverTolerance) / (actual.width * actual.height);
+        EXPECT_LE(share, kAllowedPixelShare) << goldenName << ": " << diff.pixelsOverTolerance
+                                             << " pixels differ by up to " << diff.largestChannelDifference;
+    }
+
+    fs::path folder;
+};
+
+struct SelfPlayCase {
+    std::string name;
+    std::vector<std::string> packs;  // extra options choosing the pack list
+    std::string pack;
+    int level;
+    std::string levelId;
+    int colours;
+};
+
+class SelfPlay : public GameRun, public ::testing::WithParamInterface<SelfPlayCase> {};
+
+TEST_P(SelfPlay, WinsPerfectQuitsAndKeepsTheResultForTheNextRun) {
+    const SelfPlayCase& c = GetParam();
+    std::vector<std::string> args = c.packs;
+    args.insert(args.end(), {"--pack", c.pack, "--level", std::to_string(c.level), "--autoplay",
+                             "--quit-after-win", "--screenshot", Shot("win")});
+    const Run first = Play(args, 900, "first");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_NE(first.log.find("Level Won: " + c.levelId + " Result: 2 Moves: " + std::to_string(c.colours)),
+              std::string::npos)
+        << first.log;
+    ASSERT_TRUE(fs::exists(Shot("win")));
+    ExpectGolden(Shot("win"), c.name + "_win");
+
+    EXPECT_EQ(StoredResult(c.levelId), 2);
+    EXPECT_EQ(StoredBestMove(c.levelId), c.colours);
+
+    // The same data folder: the level opens as passed, with its best move.
+    std::vector<std::string> again = c.packs;
+    again.insert(again.end(),
+                 {"--pack", c.pack, "--level", std::to_string(c.level), "--screenshot", Shot("again")});
+    const Run second = Play(again, 20, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.log;
+    EXPECT_NE(second.log.find("Level Opened: " + c.levelId + " Result: 2 Best: " + std::to_string(c.colours)),
+              std::string::npos)
+        << second.log;
+    ExpectGolden(Shot("again"), c.name + "_again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SelfPlay,
+    ::testing::Values(
+        SelfPlayCase{"square_walls", {"--packs", kFixturePacks}, "fixture", 1, "fx_sq4_walls", 3},
+        SelfPlayCase{"square_holes", {"--packs", kFixturePacks}, "fixture", 2, "fx_sq5_holes", 4},
+        SelfPlayCase{"hexa_walls", {"--packs", kFixturePacks}, "fixture", 5, "fx_hex4_walls", 3}),
+    [](const ::testing::TestParamInfo<SelfPlayCase>& info) { return info.param.name; });
+
+TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
+    // Level 0 of the fixture pack: colour 0 starts at cell 0; two cells of it are not its whole line.
+    const Run run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--drag", "0,1",
+                          "--quit-after-win", "--screenshot", Shot("drag")},
+                         240, "drag");
+    EXPECT_EQ(run.exitCode, 1) << run.log;
+    EXPECT_EQ(run.log.find("Level Won:"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level Opened: fx_sq4_a"), std::string::npos) << run.log;
+    EXPECT_EQ(StoredResult("fx_sq4_a"), 0);
+    EXPECT_EQ(StoredBestMove("fx_sq4_a"), -1);
+}
+
+TEST_F(GameRun, AnUnknownPackIsRefusedWithoutTouchingFiles) {
+    const Run run = Play({"--packs", kFixturePacks, "--pack", "../fixture", "--autoplay", "--quit-after-win"},
+                         60, "unknown");
+    EXPECT_EQ(run.exitCode, 2) << run.log;
+    EXPECT_NE(run.log.find("Cannot Find Pack: ../fixture"), std::string::npos) << run.log;
+}
+
+TEST_F(GameRun, ALevelIndexBeyondThePackIsRefused) {
+    const Run run =
+        Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "6", "--autoplay"}, 60, "beyond");
+    EXPECT_EQ(run.exitCode, 2) << run.log;
+    EXPECT_NE(run.log.find("Pack fixture Has No Level 6 (It Has 6)"), std::string::npos) << run.log;
+}
+
+}  // namespace
