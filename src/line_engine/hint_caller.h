@@ -20,6 +20,10 @@ class HintCaller : public Packs::Component {
     static constexpr bool kDebugBuild = true;
 #endif
 
+    // Listens to the count and to the advertising facade while enabled, and shows the look. Public
+    // so that an owner may also drive a HintCaller that is not on a node.
+    void OnEnable() override;
+    void OnDisable() override;
     // Bound to the button's click in the scene.
     void CallHint();
     // Makes the button interactable and raises the look for the current count.
@@ -37,11 +41,6 @@ class HintCaller : public Packs::Component {
     Packs::Event<> playAdsForTakeHintFreeEvent;
     Packs::Event<> onViewUpdateWhenCanHint;
     Packs::Event<> onViewUpdateWhenCannotHint;
-
-  protected:
-    // Listens to the count and to the advertising facade while enabled, and shows the look.
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     Packs::Subscription hintCountSubscription_;

@@ -19,6 +19,13 @@ class LevelScoreStore;
 
 class CountCompletePacks : public Packs::Component {
   public:
+    // Recounts, then asks the streak modes to gather their level entries and every time-trial pack
+    // to load its levels. (The lifecycle hooks are public so that an owner may also drive a
+    // counter that is not on a node.)
+    void Start() override;
+    // Recounts at every change of the win count while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Recount();
 
     PackDataObject* _packDataObject = nullptr;
@@ -28,14 +35,6 @@ class CountCompletePacks : public Packs::Component {
     LevelScoreStore* levelScoreStore = nullptr;
     Packs::SavedDataIntObject* countCompletePacks = nullptr;
     Packs::SavedDataIntObject* winCount = nullptr;
-
-  protected:
-    // Recounts, then asks the streak modes to gather their level entries and every time-trial pack
-    // to load its levels.
-    void Start() override;
-    // Recounts at every change of the win count while enabled.
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     Packs::Subscription winCountSubscription_;
