@@ -44,7 +44,7 @@ bench: build
 fuzz:
 	@$(BOOTSTRAP) build data engine fuzz
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@bash fuzz/run.sh
 
 validate-content: build

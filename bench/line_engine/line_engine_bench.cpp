@@ -1,7 +1,9 @@
 // Line engine costs on square boards of 15×15 and 30×30 cells with 16 colours:
-//   NeighbourStep   one pen move to a neighbour (extending and stepping back, timed per move)
+//   NeighbourStep   one pen move to a neighbour (extending and stepping back, timed per move);
+//                   LongStroke at the end of a stroke over the upper half of the board
 //   JumpBothTries   one pen move across the board whose first suggestion (the one-row rectangle) is
-//                   blocked by a dot, so the second (the whole column band) is searched too
+//                   blocked by a dot, so the second (the whole column band) is searched too;
+//                   OverLines with the upper half of the board under other colours' lines
 //   GetLinesData    the line data of 16 committed lines filling the board, idle and mid-stroke
 //   GetPath         the path search alone over the whole board, corner to corner, with its working
 //                   tables; GetPathPlain the same search in its plain quadratic form
@@ -103,6 +105,30 @@ void BM_NeighbourStep(benchmark::State& state) {
 }
 BENCHMARK(BM_NeighbourStep)->Arg(15)->Arg(30);
 
+// The same step at the end of a stroke that covers the upper half of the board: the back-tracking test
+// walks the whole stroke.
+void BM_NeighbourStepLongStroke(benchmark::State& state) {
+    Board b(static_cast<int>(state.range(0)));
+    const int mid = b.size / 2;
+    Line line{b.At(mid, 0)};
+    for (int r = mid - 1, k = 0; r >= 0; --r, ++k)
+        for (int i = 0; i < b.size; ++i) line.push_back(b.At(r, k % 2 == 0 ? i : b.size - 1 - i));
+    const Packs::Vector2 forward = line.back();
+    line.pop_back();
+    const Packs::Vector2 back = line.back();
+    LineMap lines;
+    lines.Set(0, line);
+    b.engine->ApplyData(&lines);
+    b.engine->TriggerPenDown(back);  // takes the whole line into the stroke
+    for (auto _ : state) {
+        b.engine->UpdateWhenPenDown(forward);
+        b.engine->UpdateWhenPenDown(back);
+    }
+    if (b.engine->CurrentLineDrawing().size() != line.size()) state.SkipWithError("the stroke changed");
+    PerMove(state, 2);
+}
+BENCHMARK(BM_NeighbourStepLongStroke)->Arg(15)->Arg(30);
+
 void BM_JumpBothTries(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)));
     const int mid = b.size / 2;
@@ -117,6 +143,37 @@ void BM_JumpBothTries(benchmark::State& state) {
     PerMove(state, 1);
 }
 BENCHMARK(BM_JumpBothTries)->Arg(15)->Arg(30);
+
+// The same jump with the upper half of the board under lines of the other 15 colours: the second try
+// must leave out every cell on them, so it also walks every position of those lines.
+void BM_JumpBothTriesOverLines(benchmark::State& state) {
+    Board b(static_cast<int>(state.range(0)));
+    const int mid = b.size / 2;
+    std::vector<Packs::Vector2> upper;
+    for (int r = 0; r < mid; ++r)
+        for (int i = 0; i < b.size; ++i) upper.push_back(b.At(r, r % 2 == 0 ? i : b.size - 1 - i));
+    LineMap lines;
+    const std::size_t per = upper.size() / (kColours - 1);
+    for (int k = 1; k < kColours; ++k) {
+        const auto begin = upper.begin() + static_cast<std::ptrdiff_t>(per * static_cast<std::size_t>(k - 1));
+        const auto end = k + 1 == kColours ? upper.end() : begin + static_cast<std::ptrdiff_t>(per);
+        lines.Set(k, Line(begin, end));
+    }
+    b.engine->ApplyData(&lines);
+    const Packs::Vector2 start = b.At(mid, 0), target = b.At(mid, b.size - 1);
+    b.engine->TriggerPenDown(start);
+    b.engine->UpdateWhenPenDown(b.At(mid, 1));
+    b.engine->UpdateWhenPenDown(target);
+    if (b.engine->CurrentLineDrawing().size() <= 3) state.SkipWithError("the jump found no path");
+    b.engine->UpdateWhenPenDown(b.At(mid, 1));
+    for (auto _ : state) {
+        b.engine->UpdateWhenPenDown(target);
+        b.engine->UpdateWhenPenDown(b.At(mid, 1));
+    }
+    if (b.engine->CurrentLineDrawing().size() != 2) state.SkipWithError("the jump did not step back");
+    PerMove(state, 1);
+}
+BENCHMARK(BM_JumpBothTriesOverLines)->Arg(15)->Arg(30);
 
 void BM_GetLinesDataIdle(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)));

@@ -35,7 +35,7 @@ struct BoardViewConfig {
         float scaleHexaCellView = 0.6f;
         float scaleSquareLetterView = 0.63f;
         float scaleHexaLetterView = 0.45f;
-        float miniScale = 0.3f;
+        float miniScale = 0.5f;
         float labelHeight = 0.5f;
         float labelStroke = 0.09f;
         int ringOrder = 19;

@@ -61,8 +61,15 @@ struct Pictures {
         MeshData d;
         ShapeMesh::AddDisc(d, {}, 0.5f, 48);
         disc = Finished(std::move(d));
+        // The neon ring: a bright band with a glow fading out around it.
         MeshData n;
-        ShapeMesh::AddRing(n, {}, 0.42f, 0.5f, 48);
+        ShapeMesh::AddRing(n, {}, 0.4f, 0.5f, 48);
+        n.colors.assign(n.vertices.size(), Color::White());
+        ShapeMesh::AddRing(n, {}, 0.5f, 0.68f, 48);
+        while (n.colors.size() < n.vertices.size()) {
+            n.colors.push_back(Color(1, 1, 1, 0.55f));  // inner rim of the glow
+            n.colors.push_back(Color(1, 1, 1, 0.0f));   // outer rim
+        }
         neonRing = Finished(std::move(n));
         MeshData t;
         LineBandMesh::Build({{-0.32f, 0.02f}, {-0.1f, -0.22f}, {0.34f, 0.26f}}, 0.14f, 0.07f, t);

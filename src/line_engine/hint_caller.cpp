@@ -24,7 +24,7 @@ void HintCaller::CallHint() {
 }
 
 void HintCaller::UpdateView() {
-    if (button) button(true);
+    if (button) button->SetInteractable(true);
     const int count = hintCount ? hintCount->Value() : 0;
     if (count <= 0) {
         onViewUpdateWhenCannotHint.Raise();

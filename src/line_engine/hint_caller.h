@@ -5,14 +5,14 @@
 // paid before it is performed, so a hint the board then refuses is spent all the same.
 // In a debug build hints cost nothing unless ignoreDecreaseHintInEditorOrDebug is cleared.
 
-#include <functional>
-
 #include "core/event.h"
 #include "data_manager/saved_data_int_object.h"
+#include "engine/button.h"
+#include "engine/component.h"
 
 namespace GameComponents {
 
-class HintCaller {
+class HintCaller : public Packs::Component {
   public:
 #ifdef NDEBUG
     static constexpr bool kDebugBuild = false;
@@ -20,8 +20,11 @@ class HintCaller {
     static constexpr bool kDebugBuild = true;
 #endif
 
-    void OnEnable();
-    void OnDisable();
+    // Listens to the count and to the advertising facade while enabled, and shows the look. Public
+    // so that an owner may also drive a HintCaller that is not on a node.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Bound to the button's click in the scene.
     void CallHint();
     // Makes the button interactable and raises the look for the current count.
     void UpdateView();
@@ -30,8 +33,7 @@ class HintCaller {
     // Whether this is a debug build; the build setting unless a test says otherwise.
     bool isDebugBuild = kDebugBuild;
     Packs::SavedDataIntObject* hintCount = nullptr;
-    // Sets the button's interactable state.
-    std::function<void(bool)> button;
+    Packs::Button* button = nullptr;
     // The advertising facade's "rewarded advertisement loaded" event.
     Packs::Event<>* adsRewardLoaded = nullptr;
 

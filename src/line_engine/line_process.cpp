@@ -433,13 +433,15 @@ std::vector<const LevelCell*> LineProcess::suggestPathBetween2Cell(const LevelCe
 
     const bool byColumns =
         std::abs(cell2.rowIndex - cell1.rowIndex) <= std::abs(cell2.colIndex - cell1.colIndex);
+    // Cells on other colours' lines are left out; the positions of those lines are gathered once.
+    otherLinePositions_.BuildFromLinesExcept(_lineCreated, _drawingLine.colorIndex);
     cells.clear();
     for (const auto& c : _levelData.cells) {
         if (!candidate(c)) continue;
         const bool inBand = byColumns ? (c.colIndex >= colMin && c.colIndex <= colMax)
                                       : (c.rowIndex >= rowMin && c.rowIndex <= rowMax);
         if (!inBand) continue;
-        if (IsThisPositionDrewByOtherColorIndex(c, _drawingLine.colorIndex)) continue;
+        if (otherLinePositions_.ContainsSamePosition(GetCellPositionByCellId(c.id))) continue;
         cells.push_back(&c);
     }
     cells.push_back(&cell1);

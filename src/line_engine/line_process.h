@@ -32,6 +32,7 @@
 #include "line_engine/line_map.h"
 #include "line_engine/passed_enum.h"
 #include "line_engine/path_finding.h"
+#include "line_engine/position_set.h"
 
 namespace GameComponents {
 
@@ -188,6 +189,7 @@ class LineProcess : public ILineProcess {
     const LevelData& _levelData;
     const ILineSession& gameViewInstance;
     PathFinding pathFinding_;
+    PositionSet otherLinePositions_;
     int unlockedCellCount_ = 0;
 };
 

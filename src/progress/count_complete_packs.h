@@ -8,6 +8,7 @@
 
 #include "core/event.h"
 #include "data_manager/saved_data_int_object.h"
+#include "engine/component.h"
 #include "level_data/i_level_data_object.h"
 #include "level_data/pack_data_object.h"
 #include "progress/i_pack_levels_info_source.h"
@@ -16,13 +17,15 @@ namespace GameComponents {
 
 class LevelScoreStore;
 
-class CountCompletePacks {
+class CountCompletePacks : public Packs::Component {
   public:
     // Recounts, then asks the streak modes to gather their level entries and every time-trial pack
-    // to load its levels.
-    void Start();
-    void OnEnable();
-    void OnDisable();
+    // to load its levels. (The lifecycle hooks are public so that an owner may also drive a
+    // counter that is not on a node.)
+    void Start() override;
+    // Recounts at every change of the win count while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Recount();
 
     PackDataObject* _packDataObject = nullptr;

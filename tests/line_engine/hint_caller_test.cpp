@@ -2,67 +2,74 @@
 
 #include "../data_manager/temp_folder.h"
 #include "data_manager/json_data_storage.h"
+#include "engine_fixture.h"
 #include "line_engine/hint_caller.h"
 
 using namespace GameComponents;
 
 namespace {
 
-class HintCallerTest : public ::testing::Test {
+class HintCallerTest : public Packs::testing::EngineFixture {
   protected:
-    HintCallerTest() {
-        caller.hintCount = &hints;
-        caller.isDebugBuild = false;
-        caller.adsRewardLoaded = &rewardLoaded;
-        caller.button = [this](bool on) { interactable = on; };
-        caller.actionCallHint.Subscribe([this] { log += "hint "; });
-        caller.playAdsForTakeHintFreeEvent.Subscribe([this] { log += "ads "; });
-        caller.onViewUpdateWhenCanHint.Subscribe([this] { log += "can "; });
-        caller.onViewUpdateWhenCannotHint.Subscribe([this] { log += "cannot "; });
+    HintCallerTest() : node(Root().CreateChild("hint")) {
+        node.SetActive(false);
+        button = &node.AddComponent<Packs::Button>();
+        caller = &node.AddComponent<HintCaller>();
+        caller->hintCount = &hints;
+        caller->isDebugBuild = false;
+        caller->adsRewardLoaded = &rewardLoaded;
+        caller->button = button;
+        button->onClick.Subscribe([this] { caller->CallHint(); });
+        caller->actionCallHint.Subscribe([this] { log += "hint "; });
+        caller->playAdsForTakeHintFreeEvent.Subscribe([this] { log += "ads "; });
+        caller->onViewUpdateWhenCanHint.Subscribe([this] { log += "can "; });
+        caller->onViewUpdateWhenCannotHint.Subscribe([this] { log += "cannot "; });
     }
 
     PackTests::TempFolder folder;
     Packs::JsonDataStorage storage{folder.Path(), "data.json"};
     Packs::SavedDataIntObject hints{&storage, "HintCount", 1};
     Packs::Event<> rewardLoaded;
-    HintCaller caller;
-    bool interactable = false;
+    Packs::Node& node;
+    Packs::Button* button = nullptr;
+    HintCaller* caller = nullptr;
     std::string log;
 };
 
 TEST_F(HintCallerTest, TheLastHintIsSpentThenTheAdvertIsOffered) {
-    caller.OnEnable();
+    button->SetInteractable(false);
+    node.SetActive(true);
     EXPECT_EQ(log, "can ");
-    EXPECT_TRUE(interactable);
+    EXPECT_TRUE(button->Interactable());
     log.clear();
-    caller.CallHint();
+    button->Click();
     EXPECT_EQ(hints.Value(), 0);
     EXPECT_EQ(log, "cannot hint ") << "paid (the look updates) before it is performed";
     log.clear();
-    caller.CallHint();
+    button->Click();
     EXPECT_EQ(hints.Value(), 0);
     EXPECT_EQ(log, "ads ");
 }
 
 TEST_F(HintCallerTest, DebugBuildHintsAreFreeUnlessTheSettingIsCleared) {
-    caller.isDebugBuild = true;
-    caller.CallHint();
-    caller.CallHint();
+    caller->isDebugBuild = true;
+    caller->CallHint();
+    caller->CallHint();
     EXPECT_EQ(hints.Value(), 1);
     EXPECT_EQ(log, "hint hint ");
-    caller.ignoreDecreaseHintInEditorOrDebug = false;
-    caller.CallHint();
+    caller->ignoreDecreaseHintInEditorOrDebug = false;
+    caller->CallHint();
     EXPECT_EQ(hints.Value(), 0);
 }
 
 TEST_F(HintCallerTest, LookFollowsTheCountAndTheAdvertWhileEnabled) {
     hints.SetValue(0);
-    caller.OnEnable();
+    node.SetActive(true);
     EXPECT_EQ(log, "cannot ");
     hints.SetValue(3);  // a gift or a rewarded advert
     rewardLoaded.Raise();
     EXPECT_EQ(log, "cannot can can ");
-    caller.OnDisable();
+    node.SetActive(false);
     hints.SetValue(0);
     rewardLoaded.Raise();
     EXPECT_EQ(log, "cannot can can ");

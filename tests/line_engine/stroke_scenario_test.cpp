@@ -51,6 +51,13 @@ const std::vector<std::string> kTall = {
     ". . .",  // 6 7 8
     "a . .",  // 9 10 11
 };
+// From 1 neither try reaches 11: the column is blocked by B's dot, and the band of all rows loses
+// 2 and 7 to B's line, leaving 1 only 0 to go to.
+const std::vector<std::string> kBoxedIn = {
+    ". . . b .",  // 0 1 2 3 4
+    "A B . . .",  // 5 6 7 8 9
+    ". . . . a",  // 10 11 12 13 14
+};
 const std::vector<std::string> kHoleInCorner = {
     "A . #",  // 0 1 2
     ". . .",  // 3 4 5
@@ -189,6 +196,15 @@ const Scenario kScenarios[] = {
      "m8",
      "A:0 1 2 5 8",
      "A:0 1 2 5 8",
+     "Lines"},
+    {"a jump with no route from the last cell re-routes from the nearest point",
+     kBoxedIn,
+     0,
+     {},
+     "d6 m7 m2 m3 u d5 m0 m1",
+     "m11",
+     "A:5 10 11",
+     "B:6 7 2 3 | A:5 10 11",
      "Lines"},
     {"a jump never runs through a hole",
      kHoleInCorner,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/main_thread_dispatcher.h"
+#include "engine_fixture.h"
 #include "level_data/level_data_object.h"
 #include "pack_test_support.h"
 #include "progress/count_complete_packs.h"
@@ -17,12 +18,15 @@ struct Source : IPackLevelsInfoSource {
     int calls = 0;
 };
 
-class CountTest : public ::testing::Test {
+class CountTest : public Packs::testing::EngineFixture {
   protected:
     CountTest()
         : ready(1, Packs::TextAsset::FromText("ready", "a|1,b|1"), "ready.json", dispatcher, loader),
           pending(2, Packs::TextAsset::FromText("pending", "a|1,b|1"), "pending.json", dispatcher, loader),
-          broken(3, Packs::TextAsset::FromText("broken", ""), "broken.json", dispatcher, loader) {
+          broken(3, Packs::TextAsset::FromText("broken", ""), "broken.json", dispatcher, loader),
+          node(Root().CreateChild("counter")),
+          counter(node.AddComponent<CountCompletePacks>()) {
+        node.SetActive(false);
         PackGroup group;
         group.packs = {&ready, &pending, &broken};
         packs.groups.push_back(std::move(group));
@@ -57,15 +61,16 @@ class CountTest : public ::testing::Test {
     LevelDataObject ready, pending, broken;
     PackDataObject packs;
     Source daily, weekly;
-    CountCompletePacks counter;
+    Packs::Node& node;
+    CountCompletePacks& counter;
 };
 
 TEST_F(CountTest, CountsPacksWithEveryLevelWonAndRecountsOnWins) {
     Load(ready, kLevels);
     Load(broken, "not json");
     p.scores.SetLevelScore(ProgressTests::Level("a"), PassedEnum::Passed);
-    counter.OnEnable();
-    counter.Start();
+    node.SetActive(true);
+    Frames(1);  // Start runs before the first update
     EXPECT_EQ(completed.Value(), 0);
     EXPECT_EQ(daily.calls, 1);
     EXPECT_EQ(weekly.calls, 1);
@@ -81,7 +86,7 @@ TEST_F(CountTest, CountsPacksWithEveryLevelWonAndRecountsOnWins) {
     wins.AddInt(1);
     EXPECT_EQ(completed.Value(), 2);
 
-    counter.OnDisable();
+    node.SetActive(false);
     p.scores.ClearData();
     wins.AddInt(1);
     EXPECT_EQ(completed.Value(), 2) << "no recount while disabled";
