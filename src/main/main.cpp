@@ -1,6 +1,9 @@
 // The game binary: reads the run options, starts the platform and the engine, registers the
 // scenes and runs the frame loop. Every run mode (windowed, --offscreen, scripted) goes through
 // the same loop.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,6 +34,7 @@ std::string RootFolder() {
 
 int main(int argc, char** argv) {
     using namespace Packs;
+    const auto started = std::chrono::steady_clock::now();
     std::string error;
     // The game's own options first (--pack, --level, --autoplay, ...); the rest are the engine's.
     std::vector<std::string> engineArgs;
@@ -73,7 +77,10 @@ int main(int argc, char** argv) {
     }
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
+    loop.SetStartTime(started);
     const int loopExit = loop.Run();
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) Log::Info("Peak memory: {0} KB", usage.ru_maxrss);
     const int gameExit = game ? game->ExitCode() : 0;
     game.reset();
     return loopExit != 0 ? loopExit : gameExit;
