@@ -12,7 +12,7 @@ ARGS ?=
 all: build
 
 deps:
-	@$(BOOTSTRAP) build data engine
+	@$(BOOTSTRAP) build data engine content
 
 build/build.ninja: | deps
 	@cmake --preset default >/dev/null
@@ -42,7 +42,7 @@ bench: build
 	@bash bench/run.sh
 
 fuzz:
-	@$(BOOTSTRAP) build data engine fuzz
+	@$(BOOTSTRAP) build data engine content fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@bash fuzz/run.sh

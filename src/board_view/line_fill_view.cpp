@@ -60,11 +60,23 @@ void LineFillView::autoFillLine(int colorIndex, Vector2 posNeedFill) {
     fill.view = view;
     fill.start = line->empty() ? posNeedFill : line->back();
     fill.target = posNeedFill;
-    autoFillLineCoroutinesDict[colorIndex] = fill;
-    DrawAutoFill(colorIndex, fill, fill.start);  // the first step runs at once
+    AutoFill& running = autoFillLineCoroutinesDict[colorIndex] = fill;
+    DrawAutoFill(colorIndex, running, running.start);  // the first step runs at once
 }
 
-void LineFillView::DrawAutoFill(int colorIndex, const AutoFill& fill, Vector2 end) {
+void LineFillView::DrawAutoFill(int colorIndex, AutoFill& fill, Vector2 end) {
+    // A redraw in the meantime hands the line objects out again, possibly in another order: keep
+    // drawing on the object that now shows this colour, never on one that shows another colour.
+    if (!fill.view->GetNode().ActiveSelf() || fill.view->IdColor() != colorIndex) {
+        fill.view = nullptr;
+        for (ColorLineView* candidate : colorLineViewTemplate.ListActive()) {
+            if (candidate->IdColor() == colorIndex) {
+                fill.view = candidate;
+                break;
+            }
+        }
+    }
+    if (!fill.view) return;
     std::vector<Vector2> points;
     if (const Line* line = lineData_.Find(colorIndex)) points = *line;
     points.push_back(end);

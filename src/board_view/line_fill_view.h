@@ -55,7 +55,7 @@ class LineFillView : public Packs::Component, public ILineFillView {
         Packs::Vector2 target;
         float elapsed = 0.0f;
     };
-    void DrawAutoFill(int colorIndex, const AutoFill& fill, Packs::Vector2 end);
+    void DrawAutoFill(int colorIndex, AutoFill& fill, Packs::Vector2 end);
     bool BorderOn() const { return isEnableBorderLineDraw && isEnableBorderLineDraw->Value(); }
     bool HexaOn() const { return isHexaPlaying && isHexaPlaying->Value(); }
 

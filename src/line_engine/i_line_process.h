@@ -38,7 +38,8 @@ class ILineProcess {
     virtual void UnsubscribeOnConnectedLine(Packs::EventHandle handle) = 0;
 
     // A fresh map of copies of the committed lines, with the stroke in progress applied (other
-    // colours cut where it runs, the stroke's colour holding the stroke).
+    // colours cut where it runs, the stroke's colour holding a copy of the stroke). The caller owns
+    // the whole map; it does not follow later pen moves.
     virtual LineMap GetLinesData() const = 0;
     // Undo: replaces every line by copies of the given map; nullptr means an empty board.
     virtual void ApplyData(const LineMap* snapShootData) = 0;

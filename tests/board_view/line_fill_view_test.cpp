@@ -104,5 +104,29 @@ TEST_F(LineFillViewTest, CompletionSlidesTheLastPieceIntoTheTarget) {
     EXPECT_EQ(LineOf(0)->Points().back(), Vector2(1, 0));  // stopped where it began
 }
 
+TEST_F(LineFillViewTest, RedrawDuringACompletionKeepsEveryColourOnItsOwnLine) {
+    LineMap lines;
+    lines.Set(0, {{0, 0}, {1, 0}});
+    lines.Set(1, {{0, -2}, {1, -2}});
+    views.lineFillView->UpdateView(lines);
+    views.lineFillView->autoFillLine(0, {2, 0});
+    Frame(views.lineFillView->timeAutoCompleteLine / 4);
+
+    // Another stroke changes the lines: the redraw hands the objects out in the new map order.
+    LineMap changed;
+    changed.Set(1, {{0, -2}, {1, -2}, {2, -2}});
+    changed.Set(0, {{0, 0}, {1, 0}});
+    views.lineFillView->UpdateView(changed);
+    Frame(views.lineFillView->timeAutoCompleteLine / 4);
+    ASSERT_TRUE(LineOf(1));
+    EXPECT_EQ(LineOf(1)->Points(), *changed.Find(1));
+    ASSERT_TRUE(LineOf(0));
+    EXPECT_EQ(LineOf(0)->Points().size(), 3u);  // still sliding into its dot
+    EXPECT_EQ(views.lineFillView->ActiveLines().size(), 2u);
+    Frame(views.lineFillView->timeAutoCompleteLine);
+    EXPECT_EQ(LineOf(0)->Points().back(), Vector2(2, 0));
+    EXPECT_EQ(LineOf(1)->Points(), *changed.Find(1));
+}
+
 }  // namespace
 }  // namespace GameComponents

@@ -179,6 +179,21 @@ TEST(LineProcessTest, PenDownColourOnBridgeDotsAndLines) {
     EXPECT_EQ(b.engine->CanDrawLineAt({0.5f, 0.5f}), LineProcess::InvalidColor);
 }
 
+TEST(LineProcessTest, PenDownOnALineCellVibratesTheDotsOfTheNextLineThere) {
+    // Lines put in from outside may share a cell: the touched colour leaves the map, and the next
+    // line holding the cell has its start and end dots shaken, in its start dot's colour.
+    StrokeBoard b(kCrossing);
+    b.Start();
+    LineMap lines;
+    lines.Set(0, Cells(b, {0, 1}));
+    lines.Set(1, Cells(b, {6, 7, 4, 1}));
+    b.engine->ApplyData(&lines);
+    b.events.clear();
+    ASSERT_TRUE(b.Run("d1"));
+    EXPECT_EQ(b.Events(), "HideMiniDot(#1,A) Vibrate(#6,B) Vibrate(#8,B) Lines Start(A)");
+    EXPECT_EQ(b.StrokeText(), "A:0 1");
+}
+
 TEST(LineProcessTest, LookUps) {
     StrokeBoard b({"A . #", ". . a"});
     b.Start();
@@ -234,6 +249,9 @@ TEST(LineProcessTest, SuggestionTriesTheRectangleThenTheBand) {
     e.AddLine(1, Line{b.At(4), b.At(1), b.At(0)});
     ASSERT_TRUE(b.Run("d3"));
     EXPECT_EQ(ids(e.suggestPathBetween2Cell(from, to)), (std::vector<int>{3, 6, 7, 8, 5}));
+    EXPECT_TRUE(e.IsThisPositionDrewByOtherColorIndex(*b.level.FindCell(1), 0));
+    EXPECT_FALSE(e.IsThisPositionDrewByOtherColorIndex(*b.level.FindCell(1), 1));  // its own line
+    EXPECT_FALSE(e.IsThisPositionDrewByOtherColorIndex(*b.level.FindCell(2), 0));
     // The first try may run over other colours' lines.
     EXPECT_EQ(ids(e.suggestPathBetween2Cell(*b.level.FindCell(0), *b.level.FindCell(2))),
               (std::vector<int>{0, 1, 2}));

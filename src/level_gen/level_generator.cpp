@@ -1,0 +1,449 @@
+#include "level_gen/level_generator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
+
+#include "level_gen/split_mix_random.h"
+
+namespace Packs {
+
+namespace {
+
+using Edge = std::pair<int, int>;  // cell ids, smaller first
+
+Edge MakeEdge(int a, int b) {
+    return a < b ? Edge{a, b} : Edge{b, a};
+}
+
+std::set<Edge> StepsOf(const SolutionPaths& paths) {
+    std::set<Edge> steps;
+    for (const auto& p : paths) {
+        for (size_t i = 1; i < p.size(); ++i) steps.insert(MakeEdge(p[i - 1], p[i]));
+    }
+    return steps;
+}
+
+class Attempt {
+  public:
+    Attempt(const GeneratorOptions& options, SplitMixRandom& rnd, const LevelSolver& solver)
+        : o_(options), rnd_(rnd), solver_(solver), board_(options.kind, options.cols, options.rows) {}
+
+    std::optional<GeneratedLevel> Run() {
+        if (!PlaceHoles()) return std::nullopt;
+        if (!CoverWithLines()) return std::nullopt;
+        wallsLeft_ = o_.walls;
+        if (!MakeUnique()) return std::nullopt;
+        // Cutting a line of a unique level keeps it unique: any solution of the cut level joins
+        // into one of the uncut level. So a level with too few colours is cut up.
+        while (static_cast<int>(paths_.size()) < o_.minColors) {
+            if (!Split({})) return std::nullopt;
+        }
+        const int target = o_.minColors;
+        JoinLines(target);
+        if (static_cast<int>(paths_.size()) > o_.maxColors) return std::nullopt;
+        PlaceRemainingWalls();
+        return Finish();
+    }
+
+  private:
+    std::vector<int> OpenNeighbours(int cell) const {
+        std::vector<int> out;
+        for (int e = 0; e < board_.EdgeCount(); ++e) {
+            if (board_.CanStep(cell, e)) out.push_back(board_.Neighbour(cell, e));
+        }
+        return out;
+    }
+
+    bool Connected() const {
+        int first = -1;
+        for (int c = 0; c < board_.CellCount() && first < 0; ++c) {
+            if (board_.IsOpen(c)) first = c;
+        }
+        if (first < 0) return false;
+        std::vector<char> seen(static_cast<size_t>(board_.CellCount()), 0);
+        std::vector<int> stack = {first};
+        seen[first] = 1;
+        int count = 0;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++count;
+            for (int n : OpenNeighbours(at)) {
+                if (!seen[n]) {
+                    seen[n] = 1;
+                    stack.push_back(n);
+                }
+            }
+        }
+        return count == board_.OpenCellCount();
+    }
+
+    bool PlaceHoles() {
+        for (int h = 0; h < o_.holes; ++h) {
+            bool placed = false;
+            for (int tries = 0; tries < 50 && !placed; ++tries) {
+                const int cell = rnd_.Below(board_.CellCount());
+                if (!board_.IsOpen(cell)) continue;
+                board_.SetLocked(cell, true);
+                if (Connected()) {
+                    placed = true;
+                } else {
+                    board_.SetLocked(cell, false);
+                }
+            }
+            if (!placed) return false;
+        }
+        return true;
+    }
+
+    // A random Hamiltonian path of the cells allowed by `free`, grown and shuffled by back-bite
+    // moves; it may stop short of covering them all.
+    std::vector<int> BackBite(std::vector<char>& free, int freeCount) {
+        std::vector<int> candidates;
+        for (int c = 0; c < board_.CellCount(); ++c) {
+            if (free[c]) candidates.push_back(c);
+        }
+        std::vector<int> path = {candidates[rnd_.Below(static_cast<int>(candidates.size()))]};
+        std::vector<int> pos(static_cast<size_t>(board_.CellCount()), -1);
+        pos[path[0]] = 0;
+        const long maxSteps = 300L * freeCount + 2000;
+        long extra = 4L * freeCount;
+        for (long step = 0; step < maxSteps; ++step) {
+            if (static_cast<int>(path.size()) == freeCount && --extra <= 0) break;
+            if (rnd_.Below(2) == 0) {
+                std::reverse(path.begin(), path.end());
+                for (size_t i = 0; i < path.size(); ++i) pos[path[i]] = static_cast<int>(i);
+            }
+            const int end = path.back();
+            std::vector<int> options;
+            for (int n : OpenNeighbours(end)) {
+                if (free[n] || pos[n] >= 0) options.push_back(n);
+            }
+            if (options.empty()) continue;
+            const int u = options[rnd_.Below(static_cast<int>(options.size()))];
+            // On hexagonal boards a sharp turn (a cell whose two line neighbours touch) lets another
+            // solution skip the cell, so moves that make one are mostly refused.
+            if (board_.Kind() == GridKind::Hexa && MakesSharpTurn(path, pos, u) && rnd_.Below(64) != 0)
+                continue;
+            if (pos[u] < 0) {
+                pos[u] = static_cast<int>(path.size());
+                path.push_back(u);
+                continue;
+            }
+            const int i = pos[u];
+            if (i == static_cast<int>(path.size()) - 2) continue;
+            std::reverse(path.begin() + i + 1, path.end());
+            for (size_t j = static_cast<size_t>(i) + 1; j < path.size(); ++j)
+                pos[path[j]] = static_cast<int>(j);
+        }
+        for (int c : path) free[c] = 0;
+        return path;
+    }
+
+    bool Touch(int a, int b) const { return board_.EdgeTowards(a, b) != GridBoard::kNone; }
+
+    // Whether the back-bite move from the path's back to `u` creates a sharp turn.
+    bool MakesSharpTurn(const std::vector<int>& path, const std::vector<int>& pos, int u) const {
+        const size_t n = path.size();
+        const int end = path[n - 1];
+        if (pos[u] < 0) return n >= 2 && Touch(path[n - 2], u);
+        const int i = pos[u];
+        if (i >= 1 && Touch(path[i - 1], end)) return true;
+        return n >= 2 && Touch(u, path[n - 2]);
+    }
+
+    bool CoverWithLines() {
+        std::vector<char> free(static_cast<size_t>(board_.CellCount()), 0);
+        int freeCount = 0;
+        for (int c = 0; c < board_.CellCount(); ++c) {
+            if (board_.IsOpen(c)) {
+                free[c] = 1;
+                ++freeCount;
+            }
+        }
+        const int open = freeCount;
+        const int startColors = std::max(1, o_.minColors);
+        const int average = std::max(o_.minLineCells, open / startColors);
+        while (freeCount > 0) {
+            std::vector<int> path = BackBite(free, freeCount);
+            freeCount -= static_cast<int>(path.size());
+            if (static_cast<int>(path.size()) < o_.minLineCells) return false;
+            // Cut into pieces around the average length.
+            size_t at = 0;
+            while (at < path.size()) {
+                const int hi = std::max(o_.minLineCells, 2 * average - o_.minLineCells);
+                size_t len = static_cast<size_t>(rnd_.Between(o_.minLineCells, hi));
+                if (path.size() - at - std::min(len, path.size() - at) <
+                    static_cast<size_t>(o_.minLineCells)) {
+                    len = path.size() - at;
+                }
+                paths_.emplace_back(path.begin() + static_cast<long>(at),
+                                    path.begin() + static_cast<long>(at + len));
+                at += len;
+            }
+        }
+        ApplyDots();
+        return true;
+    }
+
+    void ApplyDots() {
+        for (int c = 0; c < board_.CellCount(); ++c) board_.ClearDot(c);
+        for (size_t k = 0; k < paths_.size(); ++k) {
+            board_.SetDot(paths_[k].front(), static_cast<int>(k), GridBoard::kDotStart);
+            board_.SetDot(paths_[k].back(), static_cast<int>(k), GridBoard::kDotEnd);
+        }
+    }
+
+    bool MakeUnique() {
+        while (true) {
+            const SolveResult r = solver_.CheckOnly(board_, paths_);
+            if (r.verdict == SolveVerdict::Unique) return true;
+            if (r.verdict != SolveVerdict::Multiple) return false;
+            const std::set<Edge> other = StepsOf(r.solutions[0]);
+            const std::set<Edge> mine = StepsOf(paths_);
+            if (wallsLeft_ > 0) {
+                std::vector<Edge> options;
+                for (const Edge& e : other) {
+                    if (!mine.count(e)) options.push_back(e);
+                }
+                if (!options.empty()) {
+                    const Edge e = options[rnd_.Below(static_cast<int>(options.size()))];
+                    board_.SetWallBetween(e.first, board_.EdgeTowards(e.first, e.second), true);
+                    --wallsLeft_;
+                    continue;
+                }
+            }
+            if (static_cast<int>(paths_.size()) >= 3 * o_.maxColors) return false;
+            if (!Split(other)) return false;
+        }
+    }
+
+    // Cuts one line in two, preferring a step the other solution does not use.
+    bool Split(const std::set<Edge>& other) {
+        std::vector<std::pair<int, int>> preferred, fallback;  // (line, index of the step's first cell)
+        const int minLen = o_.minLineCells;
+        for (size_t k = 0; k < paths_.size(); ++k) {
+            const auto& p = paths_[k];
+            for (int j = minLen - 1; j + minLen < static_cast<int>(p.size()); ++j) {
+                const Edge e = MakeEdge(p[j], p[j + 1]);
+                (other.count(e) ? fallback : preferred).emplace_back(static_cast<int>(k), j);
+            }
+        }
+        const auto& pool = preferred.empty() ? fallback : preferred;
+        if (pool.empty()) return false;
+        const auto [k, j] = pool[rnd_.Below(static_cast<int>(pool.size()))];
+        std::vector<int> tail(paths_[k].begin() + j + 1, paths_[k].end());
+        paths_[k].resize(static_cast<size_t>(j) + 1);
+        paths_.push_back(std::move(tail));
+        ApplyDots();
+        return true;
+    }
+
+    void JoinLines(int target) {
+        while (static_cast<int>(paths_.size()) > target) {
+            // Every pair of line ends that are open neighbours, as (line a, a's end is its back,
+            // line b, b's end is its front).
+            struct Join {
+                int a;
+                bool aBack;
+                int b;
+                bool bFront;
+            };
+            std::vector<Join> joins;
+            for (size_t a = 0; a < paths_.size(); ++a) {
+                for (size_t b = 0; b < paths_.size(); ++b) {
+                    if (a >= b) continue;
+                    for (bool aBack : {false, true}) {
+                        for (bool bFront : {false, true}) {
+                            const int ea = aBack ? paths_[a].back() : paths_[a].front();
+                            const int eb = bFront ? paths_[b].front() : paths_[b].back();
+                            if (board_.CanStepTo(ea, eb)) {
+                                joins.push_back({static_cast<int>(a), aBack, static_cast<int>(b), bFront});
+                            }
+                        }
+                    }
+                }
+            }
+            rnd_.Shuffle(joins);
+            bool joined = false;
+            for (const Join& j : joins) {
+                SolutionPaths trial = paths_;
+                std::vector<int> first = trial[j.a];
+                std::vector<int> second = trial[j.b];
+                if (!j.aBack) std::reverse(first.begin(), first.end());
+                if (!j.bFront) std::reverse(second.begin(), second.end());
+                first.insert(first.end(), second.begin(), second.end());
+                trial[j.a] = std::move(first);
+                trial.erase(trial.begin() + j.b);
+                const GridBoard saved = board_;
+                const SolutionPaths savedPaths = paths_;
+                paths_ = std::move(trial);
+                ApplyDots();
+                const SolveResult r = solver_.CheckOnly(board_, paths_);
+                if (r.verdict == SolveVerdict::Unique) {
+                    joined = true;
+                    break;
+                }
+                board_ = saved;
+                paths_ = savedPaths;
+            }
+            if (!joined) return;
+        }
+    }
+
+    void PlaceRemainingWalls() {
+        if (wallsLeft_ <= 0) return;
+        const std::set<Edge> mine = StepsOf(paths_);
+        std::vector<Edge> options;
+        for (int c = 0; c < board_.CellCount(); ++c) {
+            for (int e = 0; e < board_.EdgeCount(); ++e) {
+                const int n = board_.Neighbour(c, e);
+                if (n > c && board_.CanStep(c, e) && !mine.count(MakeEdge(c, n))) options.push_back({c, n});
+            }
+        }
+        rnd_.Shuffle(options);
+        for (size_t i = 0; i < options.size() && wallsLeft_ > 0; ++i, --wallsLeft_) {
+            board_.SetWallBetween(options[i].first, board_.EdgeTowards(options[i].first, options[i].second),
+                                  true);
+        }
+    }
+
+    std::optional<GeneratedLevel> Finish() {
+        // Orient each line from its smaller end cell and number colours by their start cells.
+        for (auto& p : paths_) {
+            if (p.front() > p.back()) std::reverse(p.begin(), p.end());
+        }
+        std::sort(paths_.begin(), paths_.end(),
+                  [](const auto& a, const auto& b) { return a.front() < b.front(); });
+        ApplyDots();
+        // Trust only a fresh solve of the finished board.
+        const SolveResult r = solver_.Solve(board_, 2);
+        if (r.verdict != SolveVerdict::Unique || r.solutions[0] != paths_) return std::nullopt;
+        GeneratedLevel level;
+        level.board = board_;
+        level.paths = paths_;
+        level.difficulty = LevelGenerator::Difficulty(board_, r.stats);
+        return level;
+    }
+
+    const GeneratorOptions& o_;
+    SplitMixRandom& rnd_;
+    const LevelSolver& solver_;
+    GridBoard board_;
+    SolutionPaths paths_;
+    int wallsLeft_ = 0;
+};
+
+// Steps left undecided by forced moves alone: a cell that needs d steps (1 for a dot, 2 otherwise)
+// takes all its possible steps when exactly d remain and drops the rest when d are taken; a taken
+// step carries a colour across; a step between two cells of known, different colours is dropped.
+int UndecidedSteps(const GridBoard& board) {
+    std::vector<Edge> edges;
+    std::vector<std::vector<int>> incident(static_cast<size_t>(board.CellCount()));
+    for (int c = 0; c < board.CellCount(); ++c) {
+        for (int e = 0; e < board.EdgeCount(); ++e) {
+            const int n = board.Neighbour(c, e);
+            if (n > c && board.CanStep(c, e)) {
+                incident[c].push_back(static_cast<int>(edges.size()));
+                incident[n].push_back(static_cast<int>(edges.size()));
+                edges.push_back({c, n});
+            }
+        }
+    }
+    std::vector<int> state(edges.size(), 0);  // 0 unknown, 1 taken, -1 dropped
+    std::vector<int> color(static_cast<size_t>(board.CellCount()), GridBoard::kNone);
+    for (int c = 0; c < board.CellCount(); ++c) color[c] = board.DotColor(c);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int c = 0; c < board.CellCount(); ++c) {
+            if (!board.IsOpen(c)) continue;
+            const int need = board.DotColor(c) != GridBoard::kNone ? 1 : 2;
+            int taken = 0, unknown = 0;
+            for (int e : incident[c]) {
+                taken += state[e] == 1;
+                unknown += state[e] == 0;
+            }
+            if (unknown == 0) continue;
+            const int set = taken == need ? -1 : (taken + unknown == need ? 1 : 0);
+            if (set == 0) continue;
+            for (int e : incident[c]) {
+                if (state[e] == 0) state[e] = set;
+            }
+            changed = true;
+        }
+        for (size_t e = 0; e < edges.size(); ++e) {
+            const auto [u, v] = edges[e];
+            if (state[e] == 1) {
+                if (color[u] != GridBoard::kNone && color[v] == GridBoard::kNone) {
+                    color[v] = color[u];
+                    changed = true;
+                } else if (color[v] != GridBoard::kNone && color[u] == GridBoard::kNone) {
+                    color[u] = color[v];
+                    changed = true;
+                }
+            } else if (state[e] == 0 && color[u] != GridBoard::kNone && color[v] != GridBoard::kNone &&
+                       color[u] != color[v]) {
+                state[e] = -1;
+                changed = true;
+            }
+        }
+    }
+    return static_cast<int>(std::count(state.begin(), state.end(), 0));
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator(GeneratorOptions options) : options_(options) {
+    const int open = options_.cols * options_.rows - options_.holes;
+    const double root = std::sqrt(static_cast<double>(std::max(open, 1)));
+    if (options_.minLineCells <= 0) options_.minLineCells = open <= 20 ? 2 : 3;
+    if (options_.minColors <= 0) options_.minColors = std::max(2, static_cast<int>(std::lround(root * 0.9)));
+    if (options_.maxColors <= 0)
+        options_.maxColors = std::max(options_.minColors, static_cast<int>(std::lround(root * 2.2)));
+}
+
+int64_t LevelGenerator::Difficulty(const GridBoard& board, const SolveStats& stats) {
+    return stats.conflicts * 4 + stats.loopCuts + UndecidedSteps(board);
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Generate(uint64_t seed) const {
+    SplitMixRandom rnd(seed);
+    const LevelSolver solver(options_.conflictLimit);
+    for (int attempt = 1; attempt <= options_.maxAttempts; ++attempt) {
+        Attempt a(options_, rnd, solver);
+        if (auto level = a.Run()) {
+            level->attempts = attempt;
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::optional<GeneratedLevel>> LevelGenerator::GenerateMany(
+    int count, uint64_t seed, int threads, const std::function<void(int)>& progress) const {
+    std::vector<std::optional<GeneratedLevel>> made(static_cast<size_t>(std::max(count, 0)));
+    std::atomic<int> next{0};
+    int done = 0;
+    std::mutex mutex;
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
+            made[i] = Generate(SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
+            std::lock_guard<std::mutex> lock(mutex);
+            ++done;
+            if (progress) progress(done);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::max(threads, 1); ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return made;
+}
+
+}  // namespace Packs

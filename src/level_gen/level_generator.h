@@ -1,0 +1,66 @@
+#pragma once
+// Makes levels with exactly one solution.
+//
+// An attempt lays a random cover of the open cells with lines (a random Hamiltonian path grown and
+// shuffled by back-bite moves, cut into pieces), then asks the solver whether that intended
+// solution is the only one. While it is not, the solver's other solution is ruled out: by a wall
+// on a step the other solution uses and the intended one does not (while the wall budget lasts),
+// else by cutting an intended line in two where the two solutions differ (a new colour whose dots
+// the other solution cannot satisfy). Finally lines whose ends touch are joined again, one pair at a
+// time, as long as the level stays unique, down to a colour count drawn from the size's range.
+// The result is accepted only when a fresh solve proves it unique and finds the intended lines.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "level_gen/grid_board.h"
+#include "level_gen/level_solver.h"
+
+namespace Packs {
+
+struct GeneratorOptions {
+    GridKind kind = GridKind::Square;
+    int cols = 5;
+    int rows = 5;
+    int walls = 0;      // walls to place between open cells
+    int holes = 0;      // locked cells
+    int minColors = 0;  // 0: chosen from the board size
+    int maxColors = 0;
+    int minLineCells = 0;  // 0: 3, or 2 on the smallest boards
+    int maxAttempts = 3000;
+    int64_t conflictLimit = 400000;  // per SAT call; a level hitting it is dropped
+};
+
+struct GeneratedLevel {
+    GridBoard board;
+    SolutionPaths paths;  // per colour, start dot first; colours in reading order of their start dot
+    int64_t difficulty = 0;
+    int attempts = 0;
+};
+
+class LevelGenerator {
+  public:
+    explicit LevelGenerator(GeneratorOptions options);
+
+    // Deterministic: the same options and seed give the same level.
+    std::optional<GeneratedLevel> Generate(uint64_t seed) const;
+
+    // Level i of a run comes from a seed derived from (seed, i), so the result does not depend on
+    // the number of threads. `progress` (optional) is called with the count done, from any thread
+    // but never concurrently.
+    std::vector<std::optional<GeneratedLevel>> GenerateMany(
+        int count, uint64_t seed, int threads, const std::function<void(int)>& progress = {}) const;
+
+    const GeneratorOptions& Options() const { return options_; }
+
+    // The solver-effort score of a unique level: conflicts and loop cuts of a fresh solve, plus the
+    // share of steps that simple forced-move reasoning cannot decide.
+    static int64_t Difficulty(const GridBoard& board, const SolveStats& stats);
+
+  private:
+    GeneratorOptions options_;
+};
+
+}  // namespace Packs

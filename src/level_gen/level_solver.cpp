@@ -1,0 +1,394 @@
+#include "level_gen/level_solver.h"
+
+#include <cadical.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace Packs {
+
+const char* ToString(SolveVerdict verdict) {
+    switch (verdict) {
+        case SolveVerdict::None:
+            return "none";
+        case SolveVerdict::Unique:
+            return "unique";
+        case SolveVerdict::Multiple:
+            return "multiple";
+        case SolveVerdict::Unknown:
+            return "unknown";
+    }
+    return "unknown";
+}
+
+namespace {
+
+class ConflictCounter : public CaDiCaL::Learner {
+  public:
+    bool learning(int) override {
+        ++count;
+        return false;
+    }
+    void learn(int) override {}
+    int64_t count = 0;
+};
+
+// The SAT encoding of one board.
+class Encoding {
+  public:
+    Encoding(const GridBoard& board, ColorEncoding mode) : board_(board), mode_(mode) {
+        const int n = board.CellCount();
+        compact_.assign(static_cast<size_t>(n), -1);
+        for (int cell = 0; cell < n; ++cell) {
+            if (!board.IsOpen(cell)) continue;
+            compact_[cell] = static_cast<int>(cells_.size());
+            cells_.push_back(cell);
+        }
+        colors_ = board.ColorCount();
+        if (mode_ == ColorEncoding::Binary) {
+            slots_ = 1;
+            while ((1 << slots_) < colors_) ++slots_;
+        } else {
+            slots_ = colors_;
+        }
+        incident_.resize(cells_.size());
+        edgeIndex_.assign(static_cast<size_t>(n) * static_cast<size_t>(board.EdgeCount()), -1);
+        for (int cell : cells_) {
+            for (int e = 0; e < board.EdgeCount(); ++e) {
+                const int other = board.Neighbour(cell, e);
+                if (other == GridBoard::kNone || other < cell || !board.CanStep(cell, e)) continue;
+                const int index = static_cast<int>(edges_.size());
+                edges_.push_back({cell, other});
+                incident_[compact_[cell]].push_back(index);
+                incident_[compact_[other]].push_back(index);
+                edgeIndex_[cell * board.EdgeCount() + e] = index;
+                edgeIndex_[other * board.EdgeCount() + GridBoard::Opposite(e, board.EdgeCount())] = index;
+            }
+        }
+    }
+
+    int EdgeVar(int edge) const { return edge + 1; }
+    int ColorVar(int cell, int color) const {
+        return static_cast<int>(edges_.size()) + 1 + compact_[cell] * slots_ + color;
+    }
+    int EdgeBetween(int a, int b) const {
+        const int e = board_.EdgeTowards(a, b);
+        return e == GridBoard::kNone ? -1 : edgeIndex_[a * board_.EdgeCount() + e];
+    }
+
+    // Adds every clause; false when the board is trivially unsolvable.
+    bool Build(CaDiCaL::Solver& s) const {
+        for (size_t ci = 0; ci < cells_.size(); ++ci) {
+            const int cell = cells_[ci];
+            const int dot = board_.DotColor(cell);
+            if (mode_ == ColorEncoding::Binary) {
+                if (colors_ == 0) return false;
+                if (dot != GridBoard::kNone) {
+                    for (int i = 0; i < slots_; ++i)
+                        Unit(s, (dot >> i) & 1 ? ColorVar(cell, i) : -ColorVar(cell, i));
+                }
+            } else if (dot != GridBoard::kNone) {
+                for (int k = 0; k < colors_; ++k) Unit(s, k == dot ? ColorVar(cell, k) : -ColorVar(cell, k));
+            } else {
+                if (colors_ == 0) return false;
+                for (int k = 0; k < colors_; ++k) s.add(ColorVar(cell, k));
+                s.add(0);
+                for (int a = 0; a < colors_ && mode_ == ColorEncoding::OneHot; ++a) {
+                    for (int b = a + 1; b < colors_; ++b) {
+                        s.add(-ColorVar(cell, a));
+                        s.add(-ColorVar(cell, b));
+                        s.add(0);
+                    }
+                }
+            }
+            std::vector<int> lits;
+            for (int e : incident_[ci]) lits.push_back(EdgeVar(e));
+            if (!Exactly(s, lits, dot != GridBoard::kNone ? 1 : 2)) return false;
+        }
+        for (size_t e = 0; e < edges_.size(); ++e) {
+            const auto [u, v] = edges_[e];
+            for (int k = 0; k < slots_; ++k) {
+                s.add(-EdgeVar(static_cast<int>(e)));
+                s.add(-ColorVar(u, k));
+                s.add(ColorVar(v, k));
+                s.add(0);
+                s.add(-EdgeVar(static_cast<int>(e)));
+                s.add(ColorVar(u, k));
+                s.add(-ColorVar(v, k));
+                s.add(0);
+            }
+        }
+        return AddSmallLoopCuts(s);
+    }
+
+    // Loops of 4 cells (a 2×2 square block) or 3 cells (a hexagonal triangle) without dots are cut
+    // up front; longer loops are cut when a model shows them.
+    bool AddSmallLoopCuts(CaDiCaL::Solver& s) const {
+        const int edgeCount = board_.EdgeCount();
+        for (int cell : cells_) {
+            std::vector<int> set;
+            if (board_.Kind() == GridKind::Square) {
+                const int right = board_.Neighbour(cell, 1);
+                const int down = board_.Neighbour(cell, 2);
+                const int diag = down == GridBoard::kNone ? GridBoard::kNone : board_.Neighbour(down, 1);
+                if (right == GridBoard::kNone || diag == GridBoard::kNone) continue;
+                set = {cell, right, down, diag};
+                if (!TryCut(s, set)) return false;
+            } else {
+                // Each hexagonal triangle is found once from its cell with the smallest id.
+                for (int e = 0; e < edgeCount; ++e) {
+                    const int a = board_.Neighbour(cell, e);
+                    const int b = board_.Neighbour(cell, (e + 1) % edgeCount);
+                    if (a == GridBoard::kNone || b == GridBoard::kNone || a < cell || b < cell) continue;
+                    set = {cell, a, b};
+                    if (!TryCut(s, set)) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool TryCut(CaDiCaL::Solver& s, const std::vector<int>& set) const {
+        for (int c : set) {
+            if (!board_.IsOpen(c) || board_.DotColor(c) != GridBoard::kNone) return true;
+        }
+        // Only a closed loop if all its steps exist; otherwise the cut is still valid but useless.
+        return AddCut(s, set);
+    }
+
+    // "Some step leaves the dot-free set": false when no step leaves it at all.
+    bool AddCut(CaDiCaL::Solver& s, const std::vector<int>& set) const {
+        std::vector<int> lits;
+        for (int c : set) {
+            for (int e : incident_[compact_[c]]) {
+                const int other = edges_[e].first == c ? edges_[e].second : edges_[e].first;
+                if (std::find(set.begin(), set.end(), other) == set.end()) lits.push_back(EdgeVar(e));
+            }
+        }
+        if (lits.empty()) return false;
+        for (int l : lits) s.add(l);
+        s.add(0);
+        return true;
+    }
+
+    // Reads a model: the lines (per colour) when it is free of loops, else adds loop cuts.
+    // Returns 1 for a solution, 0 when cuts were added, -1 when a cut showed there is none.
+    int ReadModel(CaDiCaL::Solver& s, SolutionPaths& paths, int& cuts) const {
+        std::vector<char> used(edges_.size(), 0);
+        for (size_t e = 0; e < edges_.size(); ++e) used[e] = s.val(EdgeVar(static_cast<int>(e))) > 0;
+        std::vector<char> seen(cells_.size(), 0);
+        paths.assign(static_cast<size_t>(colors_), {});
+        for (int cell : cells_) {
+            if (board_.DotKind(cell) != GridBoard::kDotStart) continue;
+            std::vector<int>& path = paths[board_.DotColor(cell)];
+            int prev = -1;
+            int at = cell;
+            while (true) {
+                path.push_back(at);
+                seen[compact_[at]] = 1;
+                int next = -1;
+                for (int e : incident_[compact_[at]]) {
+                    if (!used[e]) continue;
+                    const int other = edges_[e].first == at ? edges_[e].second : edges_[e].first;
+                    if (other != prev) {
+                        next = other;
+                        break;
+                    }
+                }
+                if (next == -1 || seen[compact_[next]]) break;
+                prev = at;
+                at = next;
+            }
+        }
+        bool cutAdded = false;
+        for (size_t ci = 0; ci < cells_.size(); ++ci) {
+            if (seen[ci]) continue;
+            // A loop: collect its cells.
+            std::vector<int> loop;
+            std::vector<int> stack = {cells_[ci]};
+            seen[ci] = 1;
+            while (!stack.empty()) {
+                const int at = stack.back();
+                stack.pop_back();
+                loop.push_back(at);
+                for (int e : incident_[compact_[at]]) {
+                    if (!used[e]) continue;
+                    const int other = edges_[e].first == at ? edges_[e].second : edges_[e].first;
+                    if (!seen[compact_[other]]) {
+                        seen[compact_[other]] = 1;
+                        stack.push_back(other);
+                    }
+                }
+            }
+            if (!AddCut(s, loop)) return -1;
+            ++cuts;
+            cutAdded = true;
+        }
+        return cutAdded ? 0 : 1;
+    }
+
+    void SetPhases(CaDiCaL::Solver& s, const SolutionPaths& paths) const {
+        std::vector<char> used(edges_.size(), 0);
+        for (size_t k = 0; k < paths.size(); ++k) {
+            for (size_t i = 0; i < paths[k].size(); ++i) {
+                const int cell = paths[k][i];
+                if (i > 0) used[EdgeBetween(paths[k][i - 1], cell)] = 1;
+                for (int slot = 0; slot < slots_; ++slot) {
+                    const bool on =
+                        mode_ == ColorEncoding::Binary ? ((k >> slot) & 1) : slot == static_cast<int>(k);
+                    s.phase(on ? ColorVar(cell, slot) : -ColorVar(cell, slot));
+                }
+            }
+        }
+        for (size_t e = 0; e < edges_.size(); ++e)
+            s.phase(used[e] ? EdgeVar(static_cast<int>(e)) : -EdgeVar(static_cast<int>(e)));
+    }
+
+    void Block(CaDiCaL::Solver& s, const SolutionPaths& paths) const {
+        for (const auto& path : paths) {
+            for (size_t i = 1; i < path.size(); ++i) s.add(-EdgeVar(EdgeBetween(path[i - 1], path[i])));
+        }
+        s.add(0);
+    }
+
+  private:
+    static void Unit(CaDiCaL::Solver& s, int lit) {
+        s.add(lit);
+        s.add(0);
+    }
+
+    // Exactly `d` of the literals are true, by subsets (at most 6 literals).
+    static bool Exactly(CaDiCaL::Solver& s, const std::vector<int>& lits, int d) {
+        const int n = static_cast<int>(lits.size());
+        if (d > n) return false;
+        for (unsigned mask = 0; mask < (1u << n); ++mask) {
+            const int bits = __builtin_popcount(mask);
+            if (bits == d + 1) {  // at most d
+                for (int i = 0; i < n; ++i) {
+                    if (mask & (1u << i)) s.add(-lits[i]);
+                }
+                s.add(0);
+            }
+            if (bits == n - d + 1) {  // at least d
+                for (int i = 0; i < n; ++i) {
+                    if (mask & (1u << i)) s.add(lits[i]);
+                }
+                s.add(0);
+            }
+        }
+        return true;
+    }
+
+    const GridBoard& board_;
+    std::vector<int> compact_;
+    std::vector<int> cells_;
+    ColorEncoding mode_;
+    int colors_ = 0;
+    int slots_ = 0;
+    std::vector<std::pair<int, int>> edges_;
+    std::vector<std::vector<int>> incident_;
+    std::vector<int> edgeIndex_;
+};
+
+}  // namespace
+
+SolveResult LevelSolver::Solve(const GridBoard& board, int maxSolutions) const {
+    return Run(board, std::max(1, maxSolutions), nullptr);
+}
+
+SolveResult LevelSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {
+    if (!IsSolution(board, intended)) {
+        SolveResult r;
+        r.verdict = SolveVerdict::None;
+        return r;
+    }
+    SolveResult r = Run(board, 1, &intended);
+    // Run counts the excluded solution as the first one.
+    if (r.verdict == SolveVerdict::None)
+        r.verdict = SolveVerdict::Unique;
+    else if (r.verdict == SolveVerdict::Unique)
+        r.verdict = SolveVerdict::Multiple;
+    return r;
+}
+
+int LevelSolver::Count(const GridBoard& board, int limit) const {
+    const SolveResult r = Run(board, limit, nullptr);
+    return static_cast<int>(r.solutions.size());
+}
+
+SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const SolutionPaths* exclude) const {
+    SolveResult result;
+    result.verdict = SolveVerdict::None;
+    if (!board.DotsArePaired()) return result;
+
+    const Encoding enc(board, encoding_);
+    auto solver = std::make_unique<CaDiCaL::Solver>();
+    solver->set("quiet", 1);
+    ConflictCounter counter;
+    solver->connect_learner(&counter);
+    auto finish = [&](SolveVerdict verdict) {
+        solver->disconnect_learner();
+        result.verdict = verdict;
+        result.stats.conflicts = counter.count;
+        return result;
+    };
+    if (!enc.Build(*solver)) return finish(SolveVerdict::None);
+    if (exclude) {
+        enc.Block(*solver, *exclude);
+        // Start the search next to the excluded solution: another one usually differs only locally.
+        enc.SetPhases(*solver, *exclude);
+    }
+
+    while (true) {
+        if (conflictLimit_ >= 0) {
+            solver->limit("conflicts", static_cast<int>(std::min<int64_t>(conflictLimit_, INT_MAX)));
+        }
+        ++result.stats.satCalls;
+        const int status = solver->solve();
+        if (status == 20) break;
+        if (status != 10) return finish(SolveVerdict::Unknown);
+        SolutionPaths paths;
+        const int read = enc.ReadModel(*solver, paths, result.stats.loopCuts);
+        if (read < 0) break;
+        if (read == 0) continue;
+        result.solutions.push_back(paths);
+        if (static_cast<int>(result.solutions.size()) >= maxSolutions) break;
+        enc.Block(*solver, paths);
+    }
+    const size_t found = result.solutions.size();
+    // Stopping at maxSolutions >= 2 proves "several"; with maxSolutions == 1 we looked no further.
+    if (found == 0) return finish(SolveVerdict::None);
+    if (found >= 2) return finish(SolveVerdict::Multiple);
+    if (maxSolutions == 1 && exclude == nullptr) return finish(SolveVerdict::Unknown);
+    return finish(SolveVerdict::Unique);
+}
+
+bool LevelSolver::IsSolution(const GridBoard& board, const SolutionPaths& paths) {
+    if (!board.DotsArePaired()) return false;
+    if (static_cast<int>(paths.size()) != board.ColorCount()) return false;
+    std::vector<char> covered(static_cast<size_t>(board.CellCount()), 0);
+    for (int color = 0; color < static_cast<int>(paths.size()); ++color) {
+        const auto& path = paths[color];
+        if (path.size() < 2) return false;
+        const int first = path.front();
+        const int last = path.back();
+        if (first < 0 || first >= board.CellCount() || last < 0 || last >= board.CellCount()) return false;
+        if (board.DotColor(first) != color || board.DotKind(first) != GridBoard::kDotStart) return false;
+        if (board.DotColor(last) != color || board.DotKind(last) != GridBoard::kDotEnd) return false;
+        for (size_t i = 0; i < path.size(); ++i) {
+            const int cell = path[i];
+            if (cell < 0 || cell >= board.CellCount() || !board.IsOpen(cell) || covered[cell]) return false;
+            covered[cell] = 1;
+            if (i > 0 && !board.CanStepTo(path[i - 1], cell)) return false;
+            const int dot = board.DotColor(cell);
+            if (i > 0 && i + 1 < path.size() && dot != GridBoard::kNone) return false;
+        }
+    }
+    for (int cell = 0; cell < board.CellCount(); ++cell) {
+        if (board.IsOpen(cell) && !covered[cell]) return false;
+    }
+    return true;
+}
+
+}  // namespace Packs

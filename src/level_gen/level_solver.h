@@ -1,0 +1,74 @@
+#pragma once
+// Decides whether a board has no, exactly one, or several solutions.
+//
+// A solution gives every colour one line: a simple path of open cells from its start dot to its end
+// dot, stepping only between neighbours not separated by a wall, such that the lines together hold
+// every open cell exactly once. A line may run alongside itself. Two solutions are the same exactly
+// when every colour's line visits the same cells in the same order; since a line's cells and its
+// steps determine each other, this is the same as saying both use the same set of steps.
+//
+// The board is encoded for the CaDiCaL SAT solver: one variable per possible step (an edge between
+// two open neighbours) and one per (cell, colour); a dot uses exactly one of its steps, any other
+// cell exactly two; a used step joins cells of the same colour. Such an assignment is a set of
+// lines joining the dot pairs plus, possibly, closed loops of dot-free cells. Loops are cut lazily:
+// when a model holds a loop over a cell set S, the clause "some step leaves S" is added, which every
+// real solution satisfies (the cells of S lie on lines that end at dots outside S). Found solutions
+// are blocked by a clause over their steps, so the search goes on to the next one.
+
+#include <cstdint>
+#include <vector>
+
+#include "level_gen/grid_board.h"
+
+namespace Packs {
+
+// How a cell's colour is encoded: one variable per colour with at most one true, the same without
+// the at-most-one clauses (the steps imply them on every real line), or the colour's binary code.
+enum class ColorEncoding { OneHot = 0, OneHotLight = 1, Binary = 2 };
+
+enum class SolveVerdict { None = 0, Unique = 1, Multiple = 2, Unknown = 3 };
+
+const char* ToString(SolveVerdict verdict);
+
+using SolutionPaths = std::vector<std::vector<int>>;  // per colour: cell ids from start to end dot
+
+struct SolveStats {
+    int64_t conflicts = 0;  // learned clauses over all SAT calls
+    int satCalls = 0;
+    int loopCuts = 0;  // loop-cutting clauses added
+};
+
+struct SolveResult {
+    SolveVerdict verdict = SolveVerdict::Unknown;
+    std::vector<SolutionPaths> solutions;  // found solutions, at most the requested number
+    SolveStats stats;
+};
+
+class LevelSolver {
+  public:
+    // conflictLimit < 0: no limit. With a limit the answer may be Unknown (never a guess).
+    explicit LevelSolver(int64_t conflictLimit = -1, ColorEncoding encoding = ColorEncoding::Binary)
+        : conflictLimit_(conflictLimit), encoding_(encoding) {}
+
+    // Finds up to `maxSolutions` solutions (at least 1). The verdict is None, Unique (exactly one
+    // exists), Multiple (at least two exist), or Unknown (a limit was reached first).
+    SolveResult Solve(const GridBoard& board, int maxSolutions = 2) const;
+
+    // Whether `intended` (a solution of the board) is the only one: Unique when no other exists,
+    // Multiple with the other one in solutions[0], Unknown on a limit, None when `intended` is not
+    // a solution of the board.
+    SolveResult CheckOnly(const GridBoard& board, const SolutionPaths& intended) const;
+
+    // Counts solutions up to `limit` (exact when the result is below the limit).
+    int Count(const GridBoard& board, int limit) const;
+
+    // Whether `paths` is a solution of the board under the rule above.
+    static bool IsSolution(const GridBoard& board, const SolutionPaths& paths);
+
+  private:
+    SolveResult Run(const GridBoard& board, int maxSolutions, const SolutionPaths* exclude) const;
+    int64_t conflictLimit_;
+    ColorEncoding encoding_;
+};
+
+}  // namespace Packs
