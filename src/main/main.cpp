@@ -1,6 +1,9 @@
 // The game binary: reads the run options, starts the platform and the engine, registers the
 // scenes and runs the frame loop. Every run mode (windowed, --offscreen, scripted) goes through
 // the same loop.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,6 +19,7 @@
 
 int main(int argc, char** argv) {
     using namespace Packs;
+    const auto started = std::chrono::steady_clock::now();
     std::string error;
     std::optional<RunOptions> options = RunOptions::Parse(argc, argv, error);
     if (!options) {
@@ -48,5 +52,9 @@ int main(int argc, char** argv) {
     engine.Scenes().LoadSceneNow(0);
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
-    return loop.Run();
+    loop.SetStartTime(started);
+    const int code = loop.Run();
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) Log::Info("Peak memory: {0} KB", usage.ru_maxrss);
+    return code;
 }
