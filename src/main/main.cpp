@@ -13,6 +13,7 @@
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
+#include "data_manager/components/stored_prefs.h"
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/run_options.h"
@@ -62,8 +63,14 @@ int main(int argc, char** argv) {
     MainThreadDispatcher dispatcher;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
     if (!platform) return 1;
+    // Stored preferences live in their own file of the data folder and are written on pause.
+    StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
+    platform->Services().SetPrefs(prefs);
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
+    Subscription savePrefs = engine.OnApplicationPause.Scoped([&prefs](bool paused) {
+        if (paused) prefs.Save();
+    });
 
     std::unique_ptr<GameComponents::GameApp> game;
     if (options->testScene) {
