@@ -16,6 +16,7 @@
 #include "engine/script_player.h"
 #include "main/engine_test_scene.h"
 #include "platform/sdl/sdl_platform.h"
+#include "screens/demo_scene.h"
 
 int main(int argc, char** argv) {
     using namespace Packs;
@@ -43,12 +44,19 @@ int main(int argc, char** argv) {
     MainThreadDispatcher dispatcher;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
     if (!platform) return 1;
+    // The demo's configured objects outlive the engine that runs its scene.
+    std::unique_ptr<DemoScene> demo;
+    if (options->demo) demo = std::make_unique<DemoScene>(platform->Services().Device().PersistentDataPath());
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
 
     // The game's scenes join here; until then the engine's test scene runs.
-    engine.Scenes().AddScene("EngineTest",
-                             [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    if (demo) {
+        engine.Scenes().AddScene("Demo", [&demo](Scene& scene) { demo->Build(scene); });
+    } else {
+        engine.Scenes().AddScene("EngineTest",
+                                 [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    }
     engine.Scenes().LoadSceneNow(0);
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
