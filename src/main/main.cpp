@@ -10,6 +10,7 @@
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
+#include "data_manager/components/stored_prefs.h"
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/run_options.h"
@@ -44,11 +45,17 @@ int main(int argc, char** argv) {
     MainThreadDispatcher dispatcher;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
     if (!platform) return 1;
+    // Stored preferences live in their own file of the data folder and are written on pause.
+    StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
+    platform->Services().SetPrefs(prefs);
     // The demo's configured objects outlive the engine that runs its scene.
     std::unique_ptr<DemoScene> demo;
     if (options->demo) demo = std::make_unique<DemoScene>(platform->Services().Device().PersistentDataPath());
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
+    Subscription savePrefs = engine.OnApplicationPause.Scoped([&prefs](bool paused) {
+        if (paused) prefs.Save();
+    });
 
     // The game's scenes join here; until then the engine's test scene runs.
     if (demo) {
