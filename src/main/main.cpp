@@ -10,12 +10,14 @@
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
+#include "data_manager/components/stored_prefs.h"
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/run_options.h"
 #include "engine/script_player.h"
 #include "main/engine_test_scene.h"
 #include "platform/sdl/sdl_platform.h"
+#include "screens/demo_scene.h"
 
 int main(int argc, char** argv) {
     using namespace Packs;
@@ -43,12 +45,25 @@ int main(int argc, char** argv) {
     MainThreadDispatcher dispatcher;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
     if (!platform) return 1;
+    // Stored preferences live in their own file of the data folder and are written on pause.
+    StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
+    platform->Services().SetPrefs(prefs);
+    // The demo's configured objects outlive the engine that runs its scene.
+    std::unique_ptr<DemoScene> demo;
+    if (options->demo) demo = std::make_unique<DemoScene>(platform->Services().Device().PersistentDataPath());
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
+    Subscription savePrefs = engine.OnApplicationPause.Scoped([&prefs](bool paused) {
+        if (paused) prefs.Save();
+    });
 
     // The game's scenes join here; until then the engine's test scene runs.
-    engine.Scenes().AddScene("EngineTest",
-                             [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    if (demo) {
+        engine.Scenes().AddScene("Demo", [&demo](Scene& scene) { demo->Build(scene); });
+    } else {
+        engine.Scenes().AddScene("EngineTest",
+                                 [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    }
     engine.Scenes().LoadSceneNow(0);
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
