@@ -17,6 +17,7 @@
 #include "engine/script_player.h"
 #include "main/engine_test_scene.h"
 #include "platform/sdl/sdl_platform.h"
+#include "screens/demo_scene.h"
 
 int main(int argc, char** argv) {
     using namespace Packs;
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     // Stored preferences live in their own file of the data folder and are written on pause.
     StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
     platform->Services().SetPrefs(prefs);
+    // The demo's configured objects outlive the engine that runs its scene.
+    std::unique_ptr<DemoScene> demo;
+    if (options->demo) demo = std::make_unique<DemoScene>(platform->Services().Device().PersistentDataPath());
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
     Subscription savePrefs = engine.OnApplicationPause.Scoped([&prefs](bool paused) {
@@ -54,8 +58,12 @@ int main(int argc, char** argv) {
     });
 
     // The game's scenes join here; until then the engine's test scene runs.
-    engine.Scenes().AddScene("EngineTest",
-                             [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    if (demo) {
+        engine.Scenes().AddScene("Demo", [&demo](Scene& scene) { demo->Build(scene); });
+    } else {
+        engine.Scenes().AddScene("EngineTest",
+                                 [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+    }
     engine.Scenes().LoadSceneNow(0);
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
