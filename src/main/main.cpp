@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
@@ -16,14 +19,30 @@
 #include "engine/run_options.h"
 #include "engine/script_player.h"
 #include "main/engine_test_scene.h"
+#include "main/game_app.h"
+#include "main/game_options.h"
 #include "platform/sdl/sdl_platform.h"
 #include "screens/demo_scene.h"
+
+namespace {
+
+// The folder holding assets/: the working folder when it has them, else the source tree.
+std::string RootFolder() {
+    if (std::filesystem::exists("assets/config/game.json")) return std::filesystem::current_path().string();
+    return PIPEWORK_SOURCE_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace Packs;
     const auto started = std::chrono::steady_clock::now();
     std::string error;
-    std::optional<RunOptions> options = RunOptions::Parse(argc, argv, error);
+    // The game's own options first (--pack, --level, --autoplay, ...); the rest are the engine's.
+    std::vector<std::string> engineArgs;
+    const GameComponents::GameOptions gameOptions =
+        GameComponents::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &engineArgs);
+    std::optional<RunOptions> options = RunOptions::Parse(engineArgs, error);
     if (!options) {
         Log::Error("{0}", error);
         std::fprintf(stderr, "%s\n", RunOptions::Usage());
@@ -57,19 +76,27 @@ int main(int argc, char** argv) {
         if (paused) prefs.Save();
     });
 
-    // The game's scenes join here; until then the engine's test scene runs.
+    // The game scene unless the engine's test scene or the screens' demo is asked for.
+    std::unique_ptr<GameComponents::GameApp> game;
     if (demo) {
         engine.Scenes().AddScene("Demo", [&demo](Scene& scene) { demo->Build(scene); });
-    } else {
+        engine.Scenes().LoadSceneNow(0);
+    } else if (options->testScene) {
         engine.Scenes().AddScene("EngineTest",
                                  [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+        engine.Scenes().LoadSceneNow(0);
+    } else {
+        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(),
+                                                         platform->Services().Device().PersistentDataPath());
+        game->Start();
     }
-    engine.Scenes().LoadSceneNow(0);
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
     loop.SetStartTime(started);
-    const int code = loop.Run();
+    const int loopExit = loop.Run();
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) == 0) Log::Info("Peak memory: {0} KB", usage.ru_maxrss);
-    return code;
+    const int gameExit = game ? game->ExitCode() : 0;
+    game.reset();
+    return loopExit != 0 ? loopExit : gameExit;
 }
