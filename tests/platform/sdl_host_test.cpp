@@ -12,7 +12,7 @@ namespace Packs {
 namespace {
 
 class SdlHostEvents : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -28,8 +28,10 @@ protected:
         host = std::make_unique<SdlHost>(o);
         ASSERT_TRUE(host->Ok());
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        engine.GetInput().OnFingerDown.Subscribe([this](const Finger& f) { log.push_back("down " + Describe(f)); });
-        engine.GetInput().OnFingerUp.Subscribe([this](const Finger& f) { log.push_back("up " + Describe(f)); });
+        engine.GetInput().OnFingerDown.Subscribe(
+            [this](const Finger& f) { log.push_back("down " + Describe(f)); });
+        engine.GetInput().OnFingerUp.Subscribe(
+            [this](const Finger& f) { log.push_back("up " + Describe(f)); });
         engine.GetInput().OnKeyDown.Subscribe([this](const std::string& k) { log.push_back("key " + k); });
         engine.OnApplicationPause.Subscribe([this](bool p) { log.push_back(p ? "pause" : "resume"); });
         engine.OnApplicationQuit.Subscribe([this] { log.push_back("quit"); });
@@ -92,7 +94,8 @@ TEST_F(SdlHostEvents, OneTapIsOneFingerWhetherTouchOrMouse) {
     Frame();
     PushMouse(SDL_MOUSEMOTION, 120, 900, 0);  // hovering is no finger
     Frame();
-    EXPECT_THAT(log, ::testing::ElementsAre("down 1 270,720", "up 1 270,720", "down 0 100,60", "up 0 110,60"));
+    EXPECT_THAT(log,
+                ::testing::ElementsAre("down 1 270,720", "up 1 270,720", "down 0 100,60", "up 0 110,60"));
 }
 
 TEST_F(SdlHostEvents, MinimiseAndFocusLossPauseAndQuitPausesThenQuits) {
