@@ -7,7 +7,7 @@ namespace Packs {
 namespace {
 
 class Reasoner {
-public:
+  public:
     explicit Reasoner(const GridBoard& board) : board_(board) {
         incident_.resize(static_cast<size_t>(board.CellCount()));
         for (int c = 0; c < board.CellCount(); ++c) {
@@ -79,7 +79,8 @@ public:
                     } else if (co != GridBoard::kNone && cc == GridBoard::kNone) {
                         s.color[c] = co;
                         push(c);
-                        for (int e2 : incident_[c]) push(ends_[e2].first == c ? ends_[e2].second : ends_[e2].first);
+                        for (int e2 : incident_[c])
+                            push(ends_[e2].first == c ? ends_[e2].second : ends_[e2].first);
                     }
                 } else if (s.step[e] == 0 && cc != GridBoard::kNone && co != GridBoard::kNone && cc != co) {
                     s.step[e] = -1;
@@ -100,7 +101,7 @@ public:
     size_t StepCount() const { return ends_.size(); }
     std::pair<int, int> Ends(size_t e) const { return ends_[e]; }
 
-private:
+  private:
     const GridBoard& board_;
     std::vector<std::pair<int, int>> ends_;
     std::vector<std::vector<int>> incident_;

@@ -26,7 +26,7 @@ struct DifficultyReport {
 };
 
 class DifficultyRater {
-public:
+  public:
     // `taken` (optional) receives the steps the reasoning took, as cell pairs (smaller id first).
     static DifficultyReport Rate(const GridBoard& board, std::vector<std::pair<int, int>>* taken = nullptr);
 };

@@ -32,13 +32,13 @@ struct GeneratorOptions {
     int maxColors = 0;
     int minLineCells = 0;  // 0: 3, or 2 on the smallest boards
     int maxAttempts = 3000;
-    int shiftBudget = 0;  // line-end moves allowed while joining; more means fewer colours, slower
+    int shiftBudget = 0;             // line-end moves allowed while joining; more means fewer colours, slower
     int64_t conflictLimit = 400000;  // per SAT call; a level hitting it is dropped
 };
 
 struct GeneratedLevel {
     GridBoard board;
-    SolutionPaths paths;  // per colour, start dot first; colours in reading order of their start dot
+    SolutionPaths paths;     // per colour, start dot first; colours in reading order of their start dot
     int64_t difficulty = 0;  // DifficultyRater score
     int attempts = 0;
 };

@@ -49,7 +49,8 @@ TEST(DifficultyRaterTest, TakesOnlyStepsOfTheUniqueSolution) {
             }
             std::vector<std::pair<int, int>> taken;
             const DifficultyReport report = DifficultyRater::Rate(level->board, &taken);
-            for (const auto& step : taken) EXPECT_TRUE(solution.count(step)) << step.first << "-" << step.second;
+            for (const auto& step : taken)
+                EXPECT_TRUE(solution.count(step)) << step.first << "-" << step.second;
             if (report.openSteps == 0) {
                 EXPECT_EQ(taken.size(), solution.size());
             }

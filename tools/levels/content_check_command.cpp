@@ -20,8 +20,8 @@
 
 #include "command.h"
 #include "level_data/pack_files.h"
-#include "level_gen/level_board.h"
 #include "level_gen/difficulty_rater.h"
+#include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
 
 namespace {
