@@ -12,7 +12,11 @@ ARGS ?=
 all: build
 
 deps:
+<<<<<<< HEAD
+	@$(BOOTSTRAP) build data engine game
+=======
 	@$(BOOTSTRAP) build data engine content
+>>>>>>> main
 
 build/build.ninja: | deps
 	@cmake --preset default >/dev/null
@@ -42,7 +46,11 @@ bench: build
 	@bash bench/run.sh
 
 fuzz:
+<<<<<<< HEAD
+	@$(BOOTSTRAP) build data engine game fuzz
+=======
 	@$(BOOTSTRAP) build data engine content fuzz
+>>>>>>> main
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@bash fuzz/run.sh

@@ -1,6 +1,8 @@
 // Frame cost of the board while a stroke is dragged on a full 15 x 15 board with 16 long lines:
 // every change redraws all lines (both bands of each with borders on), then the frame's draw list
-// is built from the whole board scene (cells with fills, lines, dots with rings and labels).
+// is built from the whole board scene (cells with fills, lines, dots with rings and labels) and,
+// where the SDL back end is built, drawn by the offscreen software renderer.
+// Arguments: 0 = the default round-dot theme, 1 = bordered lines and lettered dots.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,13 @@
 #include "data_manager/i_data_storage.h"
 #include "engine/draw_list_builder.h"
 #include "engine/scene.h"
+#ifdef PIPEWORK_BENCH_SDL
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/main_thread_dispatcher.h"
+#include "platform/sdl/sdl_platform.h"
+#endif
 
 namespace {
 
@@ -151,5 +160,73 @@ void BM_BoardDragFrame(benchmark::State& state) {
     Report(state, board);
 }
 BENCHMARK(BM_BoardDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+#ifdef PIPEWORK_BENCH_SDL
+// The offscreen SDL window with the software renderer, as the headless runs draw.
+Packs::SdlPlatform* Offscreen() {
+    static Packs::MainThreadDispatcher dispatcher;
+    static std::unique_ptr<Packs::SdlPlatform> platform = [] {
+        Packs::RunOptions options;
+        options.offscreen = true;
+        options.dataDir = (std::filesystem::temp_directory_path() / "pipework-board-bench").string();
+        return Packs::SdlPlatform::Create(options, dispatcher);
+    }();
+    return platform.get();
+}
+
+// The back end's own cost of a frame: clearing and presenting an empty draw list.
+void BM_OffscreenPresentEmpty(benchmark::State& state) {
+    Packs::SdlPlatform* platform = Offscreen();
+    if (!platform) {
+        state.SkipWithError("no offscreen SDL window");
+        return;
+    }
+    const Packs::ScreenInfo screen = platform->Host().Screen();
+    Packs::DrawList empty;
+    empty.Reset(static_cast<int>(screen.size.x), static_cast<int>(screen.size.y), Packs::Color::Black());
+    for (auto _ : state) platform->Host().Present(empty);
+}
+BENCHMARK(BM_OffscreenPresentEmpty)->Unit(benchmark::kMicrosecond);
+
+// Drawing the board's draw list offscreen.
+void BM_BoardPresentOffscreen(benchmark::State& state) {
+    Packs::SdlPlatform* platform = Offscreen();
+    if (!platform) {
+        state.SkipWithError("no offscreen SDL window");
+        return;
+    }
+    BoardScene board(state.range(0) != 0);
+    board.screen = platform->Host().Screen();
+    board.camera->SetPixelSizeOverride(board.screen.size);
+    board.views.lineFillView->UpdateView(board.lines);
+    board.Draw();
+    for (auto _ : state) platform->Host().Present(board.drawList);
+    if (const char* shot = std::getenv("BOARD_BENCH_SCREENSHOT")) platform->Host().SaveScreenshot(shot);
+    Report(state, board);
+}
+BENCHMARK(BM_BoardPresentOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole frame of a drag, drawn offscreen: lines redrawn, scene updated, draw list built, drawn.
+void BM_BoardDragFrameOffscreen(benchmark::State& state) {
+    Packs::SdlPlatform* platform = Offscreen();
+    if (!platform) {
+        state.SkipWithError("no offscreen SDL window");
+        return;
+    }
+    BoardScene board(state.range(0) != 0);
+    board.screen = platform->Host().Screen();
+    board.camera->SetPixelSizeOverride(board.screen.size);
+    bool flip = false;
+    for (auto _ : state) {
+        board.views.lineFillView->UpdateView(flip ? board.shorter : board.lines);
+        flip = !flip;
+        board.scene.Update(1.0f / 60.0f);
+        board.Draw();
+        platform->Host().Present(board.drawList);
+    }
+    Report(state, board);
+}
+BENCHMARK(BM_BoardDragFrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace

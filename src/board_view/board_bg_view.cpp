@@ -59,12 +59,13 @@ void BoardBgView::PlaceCells(NodePool<View>& pool) {
 }
 
 void BoardBgView::ShowBoardBg(const LevelData& levelData) {
-    currentLevel_ = levelData;
-    hasLevel_ = true;
+    // The cell list refers to the cells of the level kept here: empty it before they go.
+    if (listCellLevelGen) listCellLevelGen->Clear();
+    cellViews_.clear();
     squareCellTemplate.InActiveAll();
     hexaCellTemplate.InActiveAll();
-    cellViews_.clear();
-    if (listCellLevelGen) listCellLevelGen->Clear();
+    currentLevel_ = levelData;
+    hasLevel_ = true;
 
     switch (currentLevel_.cellTypeMap()) {
         case CellTypeMap::Square:

@@ -59,13 +59,13 @@ struct Pictures {
         CellShape::AddFill(fill, CellTypeMap::Hexa, config.cells.fillScale);
         hexFill = Finished(std::move(fill));
         MeshData d;
-        ShapeMesh::AddDisc(d, {}, 0.5f, 48);
+        ShapeMesh::AddDisc(d, {}, 0.5f, 40);
         disc = Finished(std::move(d));
         // The neon ring: a bright band with a glow fading out around it.
         MeshData n;
-        ShapeMesh::AddRing(n, {}, 0.4f, 0.5f, 48);
+        ShapeMesh::AddRing(n, {}, 0.4f, 0.5f, 40);
         n.colors.assign(n.vertices.size(), Color::White());
-        ShapeMesh::AddRing(n, {}, 0.5f, 0.68f, 48);
+        ShapeMesh::AddRing(n, {}, 0.5f, 0.68f, 40);
         while (n.colors.size() < n.vertices.size()) {
             n.colors.push_back(Color(1, 1, 1, 0.55f));  // inner rim of the glow
             n.colors.push_back(Color(1, 1, 1, 0.0f));   // outer rim

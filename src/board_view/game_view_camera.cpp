@@ -60,6 +60,7 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
     in.heightViewTopSafeArea = heightViewTopSafeArea ? heightViewTopSafeArea->Value() : 0.0f;
     if (ratioRowColOfLevelBoard) in.ratioRowColOfLevelBoard = ratioRowColOfLevelBoard->Value();
 
+    fittedPixels_ = targetCamera->PixelSize();
     const CameraFitResult out = CameraFit::Fit(in);
     if (ratioRowColOfLevelBoard && out.ratioRowColOfLevelBoard && boardSize.x > 0.0f) {
         ratioRowColOfLevelBoard->SetValue(*out.ratioRowColOfLevelBoard);
@@ -70,6 +71,10 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
     node.SetWorldPosition({out.position.x, out.position.y, depth.z});
     UpdateScreenPointTopOfBoard();
     onChanged.Raise();
+}
+
+void GameViewCamera::LateUpdate(float) {
+    if (targetCamera && _loadedCenter && targetCamera->PixelSize() != fittedPixels_) RefreshView({}, {});
 }
 
 void GameViewCamera::RefreshView(Vector3, Vector3) {

@@ -48,6 +48,8 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // A window that changes size (desktop) is fitted again with the last fit's arguments.
+    void LateUpdate(float deltaTime) override;
 
   private:
     void UpdateScreenPointTopOfBoard();
@@ -56,6 +58,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     std::optional<Packs::Vector2> _loadedBoardSize;
     bool isIpadTablet_ = false;
     bool isHexaMap_ = false;
+    Packs::Vector2 fittedPixels_;
     Packs::Subscription topOfBoardSubscription_;
 };
 

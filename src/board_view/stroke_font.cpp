@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "board_view/line_band_mesh.h"
+#include "board_view/shape_mesh.h"
 
 namespace GameComponents {
 
@@ -139,15 +139,23 @@ void StrokeFont::AddText(MeshData& mesh, std::string_view text, float height, fl
     const float unit = height / kDesignHeight;
     const float left = -TextWidth(text, height) * 0.5f;
     const float bottom = -height * 0.5f;
-    std::vector<Vector2> points;
+    // Labels are small on screen: a bar per piece and a 10-sided round at every point keep the
+    // strokes smooth with few triangles.
+    const float half = strokeWidth * 0.5f;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const float x0 = left + kAdvance * unit * static_cast<float>(i);
         for (const auto& stroke : Glyph(text[i])) {
-            points.clear();
-            for (const Vector2& p : stroke) points.emplace_back(x0 + p.x * unit, bottom + p.y * unit);
-            LineBandMesh::Build(points, strokeWidth, strokeWidth * 0.5f, mesh);
+            for (std::size_t k = 0; k < stroke.size(); ++k) {
+                const Vector2 p{x0 + stroke[k].x * unit, bottom + stroke[k].y * unit};
+                ShapeMesh::AddDisc(mesh, p, half, 10);
+                if (k + 1 < stroke.size()) {
+                    const Vector2 q{x0 + stroke[k + 1].x * unit, bottom + stroke[k + 1].y * unit};
+                    ShapeMesh::AddSegment(mesh, p, q, strokeWidth, 0.0f);
+                }
+            }
         }
     }
+    ShapeMesh::Finish(mesh);
 }
 
 }  // namespace GameComponents

@@ -18,6 +18,7 @@
 
 namespace Packs {
 
+class Drawable;
 class Engine;
 
 class Component {
@@ -49,6 +50,9 @@ class Component {
 
     // Expires when the component is deleted.
     std::weak_ptr<const void> LifeToken() const { return life_; }
+
+    // This component as a draw component, or nullptr (cheaper than a dynamic_cast per frame).
+    virtual const Drawable* AsDrawable() const { return nullptr; }
 
     // A copy for Node::Clone, or nullptr when this kind cannot be copied (it is then left out of
     // the clone). Cloneable<T> implements it with T's copy constructor.

@@ -14,65 +14,81 @@ Color Tint(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Unit normals pointing out of a closed, counter-clockwise-in-world (clockwise in pixels) outline.
-std::vector<Vector2> OutlineNormals(const std::vector<Vector2>& pts, Vector2 inside) {
-    const std::size_t n = pts.size();
-    std::vector<Vector2> normals(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 prev = pts[(i + n - 1) % n], next = pts[(i + 1) % n];
-        Vector2 t = next - prev;
-        const float len = t.Length();
-        Vector2 nrm = len > 0 ? Vector2{t.y / len, -t.x / len} : Vector2{0, 0};
-        const Vector2 out = pts[i] - inside;
-        if (nrm.x * out.x + nrm.y * out.y < 0) nrm = nrm * -1.0f;
-        normals[i] = nrm;
+// Unit circle points for a segment count, computed once.
+const std::vector<Vector2>& UnitCircle(int segments) {
+    static std::vector<std::vector<Vector2>> tables(161);
+    auto& t = tables[static_cast<std::size_t>(std::clamp(segments, 3, 160))];
+    if (t.empty()) {
+        const int n = std::clamp(segments, 3, 160);
+        t.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
+            t[static_cast<std::size_t>(i)] = {std::cos(a), std::sin(a)};
+        }
     }
-    return normals;
+    return t;
 }
 
-// A filled convex outline (pixels) with a soft one-pixel edge.
-void FeatheredFan(DrawContext& ctx, Vector2 centre, const std::vector<Vector2>& outline, Color color) {
+Vector2 Normalised(Vector2 v) {
+    const float len = v.Length();
+    return len > 0 ? v / len : Vector2{0, 0};
+}
+
+// A filled convex outline (pixels) with a soft one-pixel edge; `normals` point outwards.
+void FeatheredFan(DrawContext& ctx, Vector2 centre, const std::vector<Vector2>& outline,
+                  const std::vector<Vector2>& normals, Color color) {
     auto& l = ctx.list;
-    const auto normals = OutlineNormals(outline, centre);
     const Color clear = color.WithAlpha(0);
-    const auto c = l.AddVertex(centre, color);
     const auto n = static_cast<std::uint32_t>(outline.size());
-    const auto first = static_cast<std::uint32_t>(l.Vertices().size());
+    std::uint32_t c = 0;
+    DrawVertex* v = l.AppendVertices(1 + 2 * static_cast<std::size_t>(n), c);
+    v[0] = {centre, color, {}};
     for (std::uint32_t i = 0; i < n; ++i) {
-        l.AddVertex(outline[i] - normals[i] * kFeather, color);
-        l.AddVertex(outline[i] + normals[i] * kFeather, clear);
+        v[1 + 2 * i] = {outline[i] - normals[i] * kFeather, color, {}};
+        v[2 + 2 * i] = {outline[i] + normals[i] * kFeather, clear, {}};
     }
+    const std::uint32_t first = c + 1;
+    l.BeginGeometry(std::string(), ctx.clip);
+    std::uint32_t* idx = l.AppendTriangles(3 * static_cast<std::size_t>(n));
     for (std::uint32_t i = 0; i < n; ++i) {
         const auto in0 = first + 2 * i, out0 = in0 + 1;
-        const auto in1 = first + 2 * ((i + 1) % n), out1 = in1 + 1;
-        l.AddTriangle(c, in0, in1, {}, ctx.clip);
-        l.AddTriangle(in0, out0, out1, {}, ctx.clip);
-        l.AddTriangle(in0, out1, in1, {}, ctx.clip);
+        const auto in1 = first + 2 * (i + 1 == n ? 0 : i + 1), out1 = in1 + 1;
+        *idx++ = c, *idx++ = in0, *idx++ = in1;
+        *idx++ = in0, *idx++ = out0, *idx++ = out1;
+        *idx++ = in0, *idx++ = out1, *idx++ = in1;
     }
 }
 
 // A band between two outlines of the same point count (pixels), soft on both edges.
-void FeatheredBand(DrawContext& ctx, Vector2 centre, const std::vector<Vector2>& outer,
-                   const std::vector<Vector2>& inner, Color color) {
+void FeatheredBand(DrawContext& ctx, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner,
+                   const std::vector<Vector2>& normals, Color color) {
     auto& l = ctx.list;
-    const auto no = OutlineNormals(outer, centre);
-    const auto ni = OutlineNormals(inner, centre);
     const Color clear = color.WithAlpha(0);
     const auto n = static_cast<std::uint32_t>(outer.size());
     const auto first = static_cast<std::uint32_t>(l.Vertices().size());
     for (std::uint32_t i = 0; i < n; ++i) {
-        l.AddVertex(outer[i] + no[i] * kFeather, clear);  // 0
-        l.AddVertex(outer[i] - no[i] * kFeather, color);  // 1
-        l.AddVertex(inner[i] + ni[i] * kFeather, color);  // 2
-        l.AddVertex(inner[i] - ni[i] * kFeather, clear);  // 3
+        l.AddVertex(outer[i] + normals[i] * kFeather, clear);  // 0
+        l.AddVertex(outer[i] - normals[i] * kFeather, color);  // 1
+        l.AddVertex(inner[i] + normals[i] * kFeather, color);  // 2
+        l.AddVertex(inner[i] - normals[i] * kFeather, clear);  // 3
     }
+    l.BeginGeometry(std::string(), ctx.clip);
     for (std::uint32_t i = 0; i < n; ++i) {
         const auto a = first + 4 * i, b = first + 4 * ((i + 1) % n);
         for (std::uint32_t k = 0; k < 3; ++k) {
-            l.AddTriangle(a + k, b + k, b + k + 1, {}, ctx.clip);
-            l.AddTriangle(a + k, b + k + 1, a + k + 1, {}, ctx.clip);
+            l.PushTriangle(a + k, b + k, b + k + 1);
+            l.PushTriangle(a + k, b + k + 1, a + k + 1);
         }
     }
+}
+
+// Scratch outlines reused across shapes (the draw list is built on the main thread only).
+struct Scratch {
+    std::vector<Vector2> outer, inner, normals;
+};
+Scratch& Buffers() {
+    static Scratch s;
+    return s;
 }
 }  // namespace
 
@@ -113,45 +129,56 @@ void DrawContext::AddShape(const Shape& shape, const Rect& r, const Affine2& wor
         case ShapeKind::Circle:
         case ShapeKind::Ring: {
             const int segs = MeshBuilder::SegmentsFor(std::max(hx * pixelScale.x, hy * pixelScale.y));
-            std::vector<Vector2> outer(static_cast<std::size_t>(segs)), inner;
-            for (int i = 0; i < segs; ++i) {
-                const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segs);
-                outer[static_cast<std::size_t>(i)] =
-                    m.Apply({c.x + std::cos(a) * hx, c.y + std::sin(a) * hy});
+            const auto& unit = UnitCircle(segs);
+            Scratch& b = Buffers();
+            b.outer.resize(unit.size());
+            b.normals.resize(unit.size());
+            const Vector2 pc = m.Apply(c);
+            // A round shape under a similarity transform keeps its normals: no square roots.
+            const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+            const bool similar = hx == hy && sx > 0 && std::abs(sx - sy) <= 1e-4f * sx &&
+                                 std::abs(m.a * m.c + m.b * m.d) <= 1e-4f * sx * sx;
+            for (std::size_t i = 0; i < unit.size(); ++i) {
+                b.outer[i] = m.Apply({c.x + unit[i].x * hx, c.y + unit[i].y * hy});
+                b.normals[i] = similar ? m.ApplyVector(unit[i]) / sx : Normalised(b.outer[i] - pc);
             }
+
             if (shape.kind == ShapeKind::Circle) {
-                FeatheredFan(*this, m.Apply(c), outer, color);
+                FeatheredFan(*this, pc, b.outer, b.normals, color);
                 return;
             }
             const float t = std::clamp(shape.ringThickness, 0.0f, std::min(hx, hy));
-            inner.resize(outer.size());
-            for (int i = 0; i < segs; ++i) {
-                const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segs);
-                inner[static_cast<std::size_t>(i)] =
-                    m.Apply({c.x + std::cos(a) * (hx - t), c.y + std::sin(a) * (hy - t)});
-            }
-            FeatheredBand(*this, m.Apply(c), outer, inner, color);
+            b.inner.resize(unit.size());
+            for (std::size_t i = 0; i < unit.size(); ++i)
+                b.inner[i] = m.Apply({c.x + unit[i].x * (hx - t), c.y + unit[i].y * (hy - t)});
+            FeatheredBand(*this, b.outer, b.inner, b.normals, color);
             return;
         }
         case ShapeKind::RoundedRect: {
             const float rad = std::clamp(shape.cornerRadius, 0.0f, std::min(hx, hy));
             const int segs =
                 std::max(2, MeshBuilder::SegmentsFor(rad * std::max(pixelScale.x, pixelScale.y)) / 4);
-            std::vector<Vector2> outline;
+            const auto& unit = UnitCircle(segs * 4);
+            Scratch& b = Buffers();
+            b.outer.clear();
+            b.normals.clear();
             const Vector2 centres[4] = {{c.x + hx - rad, c.y + hy - rad},
                                         {c.x - hx + rad, c.y + hy - rad},
                                         {c.x - hx + rad, c.y - hy + rad},
                                         {c.x + hx - rad, c.y - hy + rad}};
             for (int corner = 0; corner < 4; ++corner) {
+                const Vector2 pcorner = m.Apply(centres[corner]);
                 for (int i = 0; i <= segs; ++i) {
-                    const float a =
-                        (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segs)) *
-                        kTwoPi / 4;
-                    outline.push_back(m.Apply(
-                        {centres[corner].x + std::cos(a) * rad, centres[corner].y + std::sin(a) * rad}));
+                    const Vector2 u = unit[static_cast<std::size_t>((corner * segs + i) % (segs * 4))];
+                    const Vector2 p = m.Apply({centres[corner].x + u.x * rad, centres[corner].y + u.y * rad});
+                    b.outer.push_back(p);
+                    // Outward normal in pixels: the corner's direction (a sharp corner when rad is 0).
+                    Vector2 nrm = Normalised(p - pcorner);
+                    if (rad <= 0) nrm = Normalised(m.ApplyVector(u));
+                    b.normals.push_back(nrm);
                 }
             }
-            FeatheredFan(*this, m.Apply(c), outline, color);
+            FeatheredFan(*this, m.Apply(c), b.outer, b.normals, color);
             return;
         }
     }

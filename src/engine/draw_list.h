@@ -90,6 +90,39 @@ class DrawList {
         indices_.push_back(i2);
         commands_.back().indexCount += 3;
     }
+    // Makes sure the last command is geometry of this texture and clip; PushTriangle then adds
+    // to it without checking (the fast path for shapes that emit many triangles).
+    void BeginGeometry(const std::string& texture, const std::optional<Rect>& clip) {
+        if (commands_.empty() || commands_.back().kind != DrawCommand::Kind::Geometry ||
+            commands_.back().texture != texture || commands_.back().clip != clip) {
+            DrawCommand c;
+            c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+            c.texture = texture;
+            c.clip = clip;
+            commands_.push_back(std::move(c));
+        }
+    }
+    // Appends `count` vertices to be written through the returned pointer (valid until the next
+    // append); `first` receives the index of the first.
+    DrawVertex* AppendVertices(std::size_t count, std::uint32_t& first) {
+        first = static_cast<std::uint32_t>(vertices_.size());
+        vertices_.resize(vertices_.size() + count);
+        return vertices_.data() + first;
+    }
+    // Appends `count` triangles to the current geometry command (after BeginGeometry), to be
+    // written through the returned pointer, three indices each.
+    std::uint32_t* AppendTriangles(std::size_t count) {
+        const std::size_t at = indices_.size();
+        indices_.resize(at + 3 * count);
+        commands_.back().indexCount += static_cast<std::uint32_t>(3 * count);
+        return indices_.data() + at;
+    }
+    void PushTriangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
+        indices_.push_back(i0);
+        indices_.push_back(i1);
+        indices_.push_back(i2);
+        commands_.back().indexCount += 3;
+    }
     void AddText(DrawCommand text) {
         text.kind = DrawCommand::Kind::Text;
         commands_.push_back(std::move(text));

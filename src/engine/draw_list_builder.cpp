@@ -13,11 +13,13 @@
 namespace Packs {
 
 void DrawListBuilder::CollectWorld(const Node& node, const Affine2& parent) {
-    if (!node.IsLive() || node.GetComponent<Canvas>() != nullptr) return;
+    if (!node.IsLive()) return;
+    for (const Node* c : canvasNodes_)
+        if (c == &node) return;
     const Affine2 world = parent * node.LocalMatrix();
     for (const auto& c : node.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (const auto* d = dynamic_cast<const Drawable*>(c.get()))
+        if (const Drawable* d = c->AsDrawable())
             items_.push_back({d, world, d->SortingLayer(), d->OrderInLayer(), items_.size()});
     }
     for (const auto& child : node.Children()) CollectWorld(*child, world);
@@ -45,7 +47,7 @@ void DrawListBuilder::EmitUi(const Node& node, const Affine2& parent, DrawList& 
     DrawContext ctx{out, toPixels, clip, measurer};
     for (const auto& c : node.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (const auto* d = dynamic_cast<const Drawable*>(c.get())) d->Emit(ctx, world);
+        if (const Drawable* d = c->AsDrawable()) d->Emit(ctx, world);
     }
     for (const auto& child : node.Children()) EmitUi(*child, world, out, toPixels, measurer, clip);
 }
@@ -56,6 +58,8 @@ void DrawListBuilder::Build(Scene* scene, const Camera* mainCamera, const std::v
     out.Reset(w, h, mainCamera != nullptr ? mainCamera->BackgroundColor() : Color::Black());
     if (scene == nullptr) return;
 
+    canvasNodes_.clear();
+    for (const Canvas* canvas : canvases) canvasNodes_.push_back(&canvas->GetNode());
     if (mainCamera != nullptr) {
         items_.clear();
         CollectWorld(scene->Root(), Affine2{});

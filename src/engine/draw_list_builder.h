@@ -36,6 +36,7 @@ class DrawListBuilder {
                 ITextMeasurer* measurer, std::optional<Rect> clip);
 
     std::vector<Item> items_;
+    std::vector<const Node*> canvasNodes_;
 };
 
 }  // namespace Packs

@@ -22,6 +22,8 @@ class Drawable : public Component {
     int OrderInLayer() const { return orderInLayer_; }
     void SetOrderInLayer(int order) { orderInLayer_ = order; }
 
+    const Drawable* AsDrawable() const override { return this; }
+
     // Appends this component's geometry; `world` is its node's local → world transform.
     virtual void Emit(DrawContext& context, const Affine2& world) const = 0;
 

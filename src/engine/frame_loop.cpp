@@ -27,6 +27,11 @@ int FrameLoop::Run() {
         engine_.Update();
         host_.Present(engine_.BuildDrawList());
         frames_ = frame;
+        if (frame == 1 && start_) {
+            const auto ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *start_);
+            Log::Info("First frame presented after {0} ms", static_cast<long long>(ms.count() + 0.5));
+        }
         if (script_) {
             for (const auto& path : script_->ScreenshotsAt(frame)) {
                 if (host_.SaveScreenshot(path)) {

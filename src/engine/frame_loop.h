@@ -5,6 +5,7 @@
 // then quit when the window closed, the script says so or the frame budget is spent. At the
 // end the engine raises pause and quit (so data is flushed) and --screenshot is saved.
 
+#include <chrono>
 #include <optional>
 
 #include "engine/run_options.h"
@@ -25,6 +26,8 @@ class FrameLoop {
     long long FramesRun() const { return frames_; }
     // Real-time runs aim at this many frames per second (offscreen and fixed-step runs do not wait).
     void SetTargetFrameRate(int fps) { targetFps_ = fps; }
+    // When set, the first presented frame logs "First frame presented after {0} ms" from then.
+    void SetStartTime(std::chrono::steady_clock::time_point start) { start_ = start; }
 
   private:
     Engine& engine_;
@@ -33,6 +36,7 @@ class FrameLoop {
     std::optional<ScriptPlayer> script_;
     long long frames_ = 0;
     int targetFps_ = 60;
+    std::optional<std::chrono::steady_clock::time_point> start_;
 };
 
 }  // namespace Packs

@@ -20,7 +20,7 @@ std::uint32_t Push(Mesh& m, Vector2 p, Color c) {
 }  // namespace
 
 int MeshBuilder::SegmentsFor(float pixelRadius) {
-    const int n = static_cast<int>(std::ceil(kTwoPi * std::max(0.0f, pixelRadius) / 6.0f));
+    const int n = static_cast<int>(std::ceil(kTwoPi * std::max(0.0f, pixelRadius) / 3.5f));
     return std::clamp(n, 12, 160);
 }
 

@@ -16,6 +16,7 @@ namespace {
 constexpr Color kBackground = Color::FromHex(0x1E2230);
 constexpr Color kButtonIdle = Color::FromHex(0x2F6FEB);
 constexpr Color kButtonDone = Color::FromHex(0x2EA043);
+constexpr const char* kTapsKey = "EngineTestTaps";  // stored preference: taps over all runs
 
 // Logs fingers and pause, and reacts to the button.
 class TestSceneController : public Component {
@@ -30,12 +31,14 @@ class TestSceneController : public Component {
   protected:
     void OnEnable() override {
         Engine* engine = GetEngine();
+        clicks_ = engine->GetPlatform().Prefs().GetInt(kTapsKey, 0);
         down_ = engine->GetInput().OnFingerDown.Scoped(
             [](const Finger& f) { Log::Info("Test scene: finger {0} down at {1}", f.id, f.screenPosition); });
         pause_ = engine->OnApplicationPause.Scoped(
             [](bool paused) { Log::Info("Test scene: paused {0}", paused); });
         click_ = button->onClick.Scoped([this] {
             ++clicks_;
+            GetEngine()->GetPlatform().Prefs().SetInt(kTapsKey, clicks_);
             buttonImage->SetColor(kButtonDone);
             buttonLabel->SetText(Format("Tapped {0}", clicks_));
             Log::Info("Test scene: button clicked {0} times", clicks_);

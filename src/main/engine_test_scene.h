@@ -3,7 +3,8 @@
 // the camera, a tween, a UI canvas with a button and texts, fingers, pause). The game binary
 // starts it with --test-scene, and until the game scenes exist, by default.
 // It logs "Test scene: finger {0} down at {1}", "Test scene: button clicked {0} times" and
-// "Test scene: paused {0}", which the end-to-end test reads.
+// "Test scene: paused {0}", which the end-to-end test reads. The tap count is kept in the stored
+// preferences ("EngineTestTaps"), so it carries over between runs with the same data folder.
 
 #include "engine/engine.h"
 

@@ -55,7 +55,9 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     LoadPacks();
 
     session_.levelScoreStore = levelScoreStore_.get();
-    session_.difficultHelper = [this](int columns) { return packs_->difficultHelper().GetTextDifficult(columns); };
+    session_.difficultHelper = [this](int columns) {
+        return packs_->difficultHelper().GetTextDifficult(columns);
+    };
 
     gameView_.gameViewInstance = &session_;
     gameView_.levelScoreStore = levelScoreStore_.get();
@@ -120,9 +122,11 @@ void GameApp::BuildStorages() {
 
 void GameApp::LoadPacks() {
     // The shipped list reads its packs from assets/; a list given with --packs from its own folder.
-    const std::string path = options_.packList ? *options_.packList : rootFolder_ + "/assets/config/packs.json";
-    const std::string assetRoot =
-        options_.packList ? std::filesystem::path(*options_.packList).parent_path().string() : rootFolder_ + "/assets";
+    const std::string path =
+        options_.packList ? *options_.packList : rootFolder_ + "/assets/config/packs.json";
+    const std::string assetRoot = options_.packList
+                                      ? std::filesystem::path(*options_.packList).parent_path().string()
+                                      : rootFolder_ + "/assets";
     std::string error;
     packs_ = PackCatalog::LoadFile(path, assetRoot, engine_.Dispatcher(), loader_, error);
     if (!packs_) {
@@ -213,6 +217,7 @@ void GameApp::BuildScene(Packs::Scene& scene) {
         if (packList_) packList_->Show();
     };
     barWiring.onStepLevel = [this](int delta) { StepLevel(delta); };
+    barWiring.result = [this](const std::string& id) { return levelScoreStore_->GetLevelScore(id); };
     barWiring.packName = [this]() {
         return session_.CurrentPack ? session_.CurrentPack->NamePack() : std::string();
     };
@@ -302,6 +307,9 @@ void GameApp::OnWin() {
     won_ = true;
     statusUpdater_.TriggerWin();
     if (const LevelData* level = session_.CurrentLevel()) {
+        // The bar shows the best move as it stands after this win.
+        const int best = bestMoveStore_.GetBestMove(level->id);
+        if (best > 0) values_.String("bestMoveStr").SetValue(std::to_string(best));
         Packs::Log::Info("Level Won: {0} Result: {1} Moves: {2}", level->id,
                          static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
                          values_.Int("currentMoveDrawLine").Value());

@@ -16,7 +16,7 @@ bool ParseInt(const std::string& text, int& out) {
 
 }  // namespace
 
-GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
+GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector<std::string>* rest) {
     GameOptions options;
     auto problem = [&](const std::string& line) {
         Packs::Log::Warning("{0}", line);
@@ -78,6 +78,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
                 continue;
             }
             options.dragCells = cells;
+        } else if (rest) {
+            rest->push_back(arg);
         }
     }
     return options;

@@ -26,7 +26,8 @@ struct GameOptions {
     // Lines describing malformed values (already logged).
     std::vector<std::string> problems;
 
-    static GameOptions Parse(const std::vector<std::string>& args);
+    // Reads our options; every other argument goes to `rest` (the engine's run options), in order.
+    static GameOptions Parse(const std::vector<std::string>& args, std::vector<std::string>* rest = nullptr);
 };
 
 }  // namespace GameComponents

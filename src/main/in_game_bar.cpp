@@ -46,27 +46,37 @@ void InGameBar::Awake() {
                                                 });
     hintLabel_ = UiBuilder::ButtonLabel(hint);
 
-    badge_ = &UiBuilder::Rect(root, "WinBadge", bottom, {0, 250}, {760, 230});
+    // Over the footer, whose buttons have nothing to do on a won level.
+    badge_ = &UiBuilder::Rect(root, "WinBadge", bottom, {0, 10}, {1040, 300});
     UiBuilder::Panel(*badge_, style_.accent, 40);
-    badgeText_ = &UiBuilder::Label(*badge_, "Text", {0.5f, 1.0f}, {0, -20}, {720, 100}, "", 72, style_.text);
-    badgeNext_ = &UiBuilder::MakeButton(*badge_, "NextLevel", {0.5f, 0.0f}, {0, 20}, {360, 90}, "Next level",
-                                        style_, [this]() {
+    badgeText_ = &UiBuilder::Label(*badge_, "Text", {0.5f, 1.0f}, {0, -20}, {1000, 110}, "", 80, style_.text);
+    UiBuilder::MakeButton(*badge_, "Packs", {0.5f, 0.0f}, {-230, 30}, {400, 120}, "Packs", style_, [this]() {
+        if (wiring_.onOpenPacks) wiring_.onOpenPacks();
+    });
+    badgeNext_ = &UiBuilder::MakeButton(*badge_, "NextLevel", {0.5f, 0.0f}, {230, 30}, {400, 120},
+                                        "Next level", style_, [this]() {
                                             if (wiring_.session) wiring_.session->NextLevelByGameWin();
                                         });
     badge_->SetActive(false);
+
+    message_ = &UiBuilder::Rect(root, "Message", bottom, {0, 250}, {900, 110});
+    UiBuilder::Panel(*message_, style_.panel, 30);
+    messageText_ = &UiBuilder::Label(*message_, "Text", {0.5f, 0.5f}, {0, 0}, {860, 90}, "", 52, style_.text);
+    message_->SetActive(false);
     Refresh();
 }
 
 void InGameBar::ShowWinBadge(bool perfect) {
-    ShowMessage(perfect ? "Perfect!" : "Solved!");
-    badgeNext_->GetNode().SetActive(true);
+    if (!badge_) return;
+    badgeText_->SetText(perfect ? "Perfect!" : "Solved!");
+    badge_->SetActive(true);
 }
 
 void InGameBar::ShowMessage(const std::string& text) {
-    if (!badge_) return;
-    badgeText_->SetText(text);
-    badgeNext_->GetNode().SetActive(false);
-    badge_->SetActive(true);
+    if (!message_) return;
+    messageText_->SetText(text);
+    message_->SetActive(true);
+    messageLeft_ = kMessageSeconds;
 }
 
 void InGameBar::HideBadge() {
@@ -108,8 +118,12 @@ void InGameBar::Refresh() {
         title_->SetText(pack.empty() ? boardTitle : pack + "  |  " + boardTitle);
         const int moves = wiring_.currentMoves ? wiring_.currentMoves->Value() : 0;
         const std::string best = wiring_.bestMoveStr ? wiring_.bestMoveStr->Value() : std::string("--");
-        moves_->SetText(
-            Packs::Format("Moves {0}   Best {1}   Pairs {2}", moves, best, current->idLineColors.size()));
+        std::string line =
+            Packs::Format("Moves {0}   Best {1}   Pairs {2}", moves, best, current->idLineColors.size());
+        const PassedEnum result = wiring_.result ? wiring_.result(current->id) : PassedEnum::None;
+        if (result == PassedEnum::PassedPerfect) line += "   Perfect";
+        if (result == PassedEnum::Passed) line += "   Passed";
+        moves_->SetText(line);
     }
     if (hintLabel_) {
         const int hints = wiring_.hintCount ? wiring_.hintCount->Value() : 0;

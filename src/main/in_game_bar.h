@@ -30,12 +30,16 @@ class InGameBar : public Packs::Component {
         std::function<void()> onOpenPacks;           // shows the pack list
         std::function<void(int delta)> onStepLevel;  // previous (-1) or next (+1) level
         std::function<std::string()> packName;
+        // The stored result of a level (shown as "Passed" or "Perfect").
+        std::function<PassedEnum(const std::string& levelId)> result;
     };
 
     InGameBar(Wiring wiring, UiStyle style) : wiring_(std::move(wiring)), style_(style) {}
 
     void ShowWinBadge(bool perfect);
+    // A short notice above the footer that goes after kMessageSeconds.
     void ShowMessage(const std::string& text);
+    static constexpr float kMessageSeconds = 2.5f;
     void HideBadge();
     bool BadgeShown() const;
     // Rewrites every label from the session and the persisted values.
@@ -57,6 +61,9 @@ class InGameBar : public Packs::Component {
     Packs::Node* badge_ = nullptr;
     Packs::Text* badgeText_ = nullptr;
     Packs::Button* badgeNext_ = nullptr;
+    Packs::Node* message_ = nullptr;
+    Packs::Text* messageText_ = nullptr;
+    float messageLeft_ = 0;
 };
 
 }  // namespace GameComponents

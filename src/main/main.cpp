@@ -1,23 +1,48 @@
 // The game binary: reads the run options, starts the platform and the engine, registers the
 // scenes and runs the frame loop. Every run mode (windowed, --offscreen, scripted) goes through
 // the same loop.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
+#include "data_manager/components/stored_prefs.h"
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/run_options.h"
 #include "engine/script_player.h"
 #include "main/engine_test_scene.h"
+#include "main/game_app.h"
+#include "main/game_options.h"
 #include "platform/sdl/sdl_platform.h"
+#include "screens/demo_scene.h"
+
+namespace {
+
+// The folder holding assets/: the working folder when it has them, else the source tree.
+std::string RootFolder() {
+    if (std::filesystem::exists("assets/config/game.json")) return std::filesystem::current_path().string();
+    return PIPEWORK_SOURCE_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace Packs;
+    const auto started = std::chrono::steady_clock::now();
     std::string error;
-    std::optional<RunOptions> options = RunOptions::Parse(argc, argv, error);
+    // The game's own options first (--pack, --level, --autoplay, ...); the rest are the engine's.
+    std::vector<std::string> engineArgs;
+    const GameComponents::GameOptions gameOptions =
+        GameComponents::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &engineArgs);
+    std::optional<RunOptions> options = RunOptions::Parse(engineArgs, error);
     if (!options) {
         Log::Error("{0}", error);
         std::fprintf(stderr, "%s\n", RunOptions::Usage());
@@ -39,14 +64,39 @@ int main(int argc, char** argv) {
     MainThreadDispatcher dispatcher;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
     if (!platform) return 1;
+    // Stored preferences live in their own file of the data folder and are written on pause.
+    StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
+    platform->Services().SetPrefs(prefs);
+    // The demo's configured objects outlive the engine that runs its scene.
+    std::unique_ptr<DemoScene> demo;
+    if (options->demo) demo = std::make_unique<DemoScene>(platform->Services().Device().PersistentDataPath());
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
+    Subscription savePrefs = engine.OnApplicationPause.Scoped([&prefs](bool paused) {
+        if (paused) prefs.Save();
+    });
 
-    // The game's scenes join here; until then the engine's test scene runs.
-    engine.Scenes().AddScene("EngineTest",
-                             [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
-    engine.Scenes().LoadSceneNow(0);
+    // The game scene unless the engine's test scene or the screens' demo is asked for.
+    std::unique_ptr<GameComponents::GameApp> game;
+    if (demo) {
+        engine.Scenes().AddScene("Demo", [&demo](Scene& scene) { demo->Build(scene); });
+        engine.Scenes().LoadSceneNow(0);
+    } else if (options->testScene) {
+        engine.Scenes().AddScene("EngineTest",
+                                 [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
+        engine.Scenes().LoadSceneNow(0);
+    } else {
+        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(),
+                                                         platform->Services().Device().PersistentDataPath());
+        game->Start();
+    }
 
     FrameLoop loop(engine, platform->Host(), *options, std::move(script));
-    return loop.Run();
+    loop.SetStartTime(started);
+    const int loopExit = loop.Run();
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) Log::Info("Peak memory: {0} KB", usage.ru_maxrss);
+    const int gameExit = game ? game->ExitCode() : 0;
+    game.reset();
+    return loopExit != 0 ? loopExit : gameExit;
 }

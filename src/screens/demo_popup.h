@@ -23,9 +23,10 @@ class DemoPopup : public Cloneable<DemoPopup, Popup> {
             }
         }
         subscriptions_.push_back(EventOnOpen.Scoped([] { Log::Info("Demo Popup Shown"); }));
+        // Only Close raises it, once its animation ended (not the quiet close of a fresh copy).
+        subscriptions_.push_back(EventOnClose.Scoped([] { Log::Info("Demo Popup Closed"); }));
     }
     void OnOpen() override { Log::Info("Demo Popup Opened"); }
-    void OnClose() override { Log::Info("Demo Popup Closed"); }
 
   private:
     std::vector<Subscription> subscriptions_;

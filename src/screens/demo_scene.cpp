@@ -199,11 +199,11 @@ void DemoScene::BuildOpenButton(Node& canvas) {
 
 void DemoScene::BuildList(Node& canvas) {
     auto view = std::make_unique<Node>("List");
-    RectTransform& viewport = PlaceRect(*view, {.size = {1000, 720}, .position = {0, -600}});
+    RectTransform& viewport = PlaceRect(*view, {.size = {1000, 680}, .position = {0, -580}});
     view->AddComponent<Image>(Shape::Rect(), kPanel);
     view->AddComponent<RectMask>();
     Node& contentNode = Child(
-        *view, "Content", {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {1000, 720}});
+        *view, "Content", {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {1000, 680}});
     Node& rowTemplate = Child(contentNode, "RowTemplate", {.pivot = {0, 1}, .size = {490, 100}});
     Node& tile = Child(rowTemplate, "Tile", {.size = {480, 100}});
     tile.GetComponent<RectTransform>()->Stretch();

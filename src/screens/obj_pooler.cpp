@@ -1,6 +1,13 @@
 #include "screens/obj_pooler.h"
 
+#include <typeinfo>
+
 namespace Packs {
+
+std::unique_ptr<Component> ObjPooler::Clone() const {
+    if (typeid(*this) != typeid(ObjPooler)) return nullptr;
+    return std::unique_ptr<Component>(new ObjPooler(*this));
+}
 
 void ObjPooler::Active() {
     GetNode().SetActive(true);

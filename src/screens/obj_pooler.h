@@ -3,6 +3,8 @@
 // usually ends with Active()). Derive through Cloneable so that copies of a template keep the kind:
 //   class LevelItem : public Cloneable<LevelItem, ObjPooler> { ... };
 
+#include <memory>
+
 #include "engine/component.h"
 #include "screens/i_obj_pooler.h"
 
@@ -18,9 +20,9 @@ class ObjPooler : public Component, public IObjPooler {
     ObjPoolerStatus PoolerStatus() const override { return poolerStatus_; }
     void SetPoolerStatus(ObjPoolerStatus status) override { poolerStatus_ = status; }
 
-    std::unique_ptr<Component> Clone() const override {
-        return std::unique_ptr<Component>(new ObjPooler(*this));
-    }
+    // Copies a plain ObjPooler; a derived kind must clone itself (through Cloneable), or it would be
+    // copied as a plain ObjPooler and lose its own kind: it is then left out of the copy.
+    std::unique_ptr<Component> Clone() const override;
 
   protected:
     ObjPooler(const ObjPooler&) = default;

@@ -144,6 +144,16 @@ TEST_F(BoardBgViewTest, CameraFitsTheBoardAndTracksTheTopOfTheBoard) {
     views.cam->RefreshView({}, {});
     EXPECT_EQ(changes, 2);
     EXPECT_NEAR(views.cam->orthographicCam(), size, 1e-4f);
+
+    // A resized window is fitted again at the end of the frame; an unchanged one is left alone.
+    scene.Update(0.016f);
+    scene.LateUpdate(0.016f);
+    EXPECT_EQ(changes, 2);
+    camera->SetPixelSizeOverride({960, 960});
+    scene.Update(0.016f);
+    scene.LateUpdate(0.016f);
+    EXPECT_EQ(changes, 3);
+    EXPECT_NEAR(views.cam->orthographicCam(), 2.9f, 1e-4f);  // square window: (0.8 + 5) / 2
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board_scene_fixture.h"
+#include "board_view/color_sprite_index_to_color.h"
 #include "board_view/default_color_index_view.h"
 #include "board_view/scale_size_cell.h"
 
@@ -187,6 +188,47 @@ TEST(ScaleSizeCellRule, HexWithBorders) {
     EXPECT_NEAR(s.ringScale.x, 0.618f, 1e-6f);
     EXPECT_TRUE(ScaleSizeCell::Compute(settings, false, true, 0).neonRing);
     EXPECT_FALSE(ScaleSizeCell::Compute(settings, false, false, 0).ringShown);
+}
+
+}  // namespace
+}  // namespace GameComponents
+
+namespace GameComponents {
+namespace {
+
+struct ThemeLoadingTest : TestBoardView::BoardSceneFixture {};
+
+TEST_F(ThemeLoadingTest, StoredNameSelectsTheThemeOrTheFirstOne) {
+    values->CurrentDotsThemeStore.SetValue("Neon");
+    ASSERT_TRUE(stores->colorStore._dotTheme);
+    EXPECT_EQ(stores->colorStore._dotTheme->dotThemeType, DotThemeType::Neon);
+    const bool before = values->needRefreshThemeInBoard.Value();
+    values->CurrentDotsThemeStore.SetValue("NoSuchTheme");
+    EXPECT_EQ(stores->colorStore._dotTheme, &stores->dotSelectThemeStore.dotThemes.front());
+    EXPECT_NE(values->needRefreshThemeInBoard.Value(), before);  // every load asks the board to redraw
+    EXPECT_TRUE(values->IsCircleDotThemeDefault.Value());
+
+    // Picture themes are not round-dot themes.
+    DotTheme pictures;
+    pictures.dotThemeType = DotThemeType::emojiBorder;
+    pictures.colors = {Packs::Color(1, 0, 0)};
+    pictures.dots = {"a", "b", "c"};
+    stores->dotSelectThemeStore.dotThemes.push_back(pictures);
+    values->CurrentDotsThemeStore.SetValue("emojiBorder");
+    EXPECT_FALSE(values->IsCircleDotThemeDefault.Value());
+    EXPECT_EQ(stores->colorStore._dotTheme->dotThemeType, DotThemeType::emojiBorder);
+}
+
+TEST_F(ThemeLoadingTest, SpriteReceiverRaisesPictureTintColourThenRing) {
+    ColorSpriteIndexToColor receiver;
+    receiver.colorStore = &stores->colorStore;
+    std::vector<std::string> order;
+    receiver.actionSetSprite.Subscribe([&](const std::string& s) { order.push_back("sprite:" + s); });
+    receiver.actionSetColorSprite.Subscribe([&](Packs::Color) { order.push_back("tint"); });
+    receiver.actionSetColor.Subscribe([&](Packs::Color) { order.push_back("colour"); });
+    receiver.actionSetColorBorder.Subscribe([&](Packs::Color) { order.push_back("ring"); });
+    receiver.SetIndex(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"sprite:circle", "tint", "colour", "ring"}));
 }
 
 }  // namespace

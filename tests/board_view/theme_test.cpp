@@ -4,8 +4,10 @@
 #include <string>
 
 #include "board_view/dot_theme.h"
+#include "board_view/dots_themes_store.h"
 #include "board_view/hsv_color.h"
 #include "board_view/theme_catalogue.h"
+#include "board_view/theme_dot_data_object.h"
 #include "board_view/theme_params.h"
 #include "core/log.h"
 
@@ -78,6 +80,26 @@ TEST(DotThemeTest, TwoPicturesStillMeanTheTintedRoundDot) {
     EXPECT_EQ(theme.GetDotSprite(1), "heart");
     EXPECT_EQ(theme.GetDotSprite(7), "moon");
     EXPECT_EQ(theme.GetDotSprite(-2), "star");
+}
+
+TEST(DotsThemesStoreTest, PicturesAndColoursByIndex) {
+    DotsThemesStore table;
+    table.dots = {"a", "b"};
+    table.colors = {Color(1, 0, 0), Color(0, 1, 0)};
+    EXPECT_EQ(table.sprite(1), "circle");  // the round picture for every index
+    table.isDotThemeDefault = false;
+    EXPECT_EQ(table.sprite(1), "b");
+    EXPECT_EQ(table.sprite(5), "b");
+    EXPECT_EQ(table.sprite(-3), "a");
+    EXPECT_EQ(table.color(9), Color(0, 1, 0));
+    EXPECT_EQ(DotsThemesStore().color(0), Color::White());
+
+    ThemeDotDataObject entry;
+    entry._bgDot = "ring";
+    EXPECT_EQ(entry.Thumbnail(), "ring");
+    entry._thumbnail = "thumb";
+    EXPECT_EQ(entry.Thumbnail(), "thumb");
+    EXPECT_EQ(entry.bgDot(), "ring");
 }
 
 TEST(ThemeCatalogueTest, SkipsBadEntriesAndKeepsGoodOnes) {

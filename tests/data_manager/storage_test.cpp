@@ -25,7 +25,9 @@ struct BackEnd {
     const char* defaults;
 };
 
-void PrintTo(const BackEnd& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const BackEnd& b, std::ostream* os) {
+    *os << b.name;
+}
 
 const BackEnd kBinary{
     "binary",
@@ -240,7 +242,9 @@ TEST_P(StorageTest, FailedWriteLeavesThePreviousFileAndRetriesAtTheNextSave) {
 }
 
 TEST_P(StorageTest, ProcessKilledWhileSavingLeavesThePreviousFileReadable) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // "fast": the child is a fork of this very test, so it writes into this test's folder (the
+    // "threadsafe" style would re-run the test from the start in a folder of its own).
+    GTEST_FLAG_SET(death_test_style, "fast");
     auto storage = Make();
     for (int i = 0; i < 2000; ++i)
         (*storage->GetCollection<StringIntMap>("ScoreDictionary"))[std::to_string(i)] = 1;

@@ -25,13 +25,14 @@ namespace fs = std::filesystem;
 
 const std::string kSource = PIPEWORK_SOURCE_DIR;
 const std::string kGame = PIPEWORK_GAME_BINARY;
-const std::string kFixturePacks = kSource + "/tests/e2e/packs.json";
+// Stands for the pack list of the fixture pack that every test writes into its folder.
+const std::string kFixturePacks = "<fixture pack list>";
 
 // Per channel, and how many pixels may be further off (edge antialiasing).
 constexpr int kTolerance = 10;
 constexpr double kAllowedPixelShare = 0.002;
 
-struct Run {
+struct GameResult {
     int exitCode = -1;
     std::string log;
 };
@@ -61,11 +62,20 @@ class GameRun : public ::testing::Test {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = fs::path(testing::TempDir()) / (std::string("pipework_e2e_") + info->name());
         fs::remove_all(folder);
-        fs::create_directories(folder);
+        fs::create_directories(folder / "fixture" / "packs");
+        for (const char* file : {"fixture.txt", "fixture.json"}) {
+            fs::copy_file(fs::path(kSource) / "tests/fixtures/packs" / file, folder / "fixture/packs" / file);
+        }
+        std::ofstream(folder / "fixture/packs.json") << R"({
+            "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"}],
+            "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture"]}],
+            "difficulty": [{"difficult": "Easy", "text": "Easy"}, {"difficult": "Medium", "text": "Medium"},
+                           {"difficult": "Hard", "text": "Hard"}]
+        })";
     }
 
     // Runs the game offscreen at 60 fixed frames a second for at most `frames` frames.
-    Run Play(std::vector<std::string> args, int frames, const std::string& name) {
+    GameResult Play(std::vector<std::string> args, int frames, const std::string& name) {
         std::vector<std::string> all = {"--offscreen",
                                         "--fixed-step",
                                         "0.0166666667",
@@ -73,12 +83,15 @@ class GameRun : public ::testing::Test {
                                         std::to_string(frames),
                                         "--data-dir",
                                         (folder / "data").string() + "/"};
+        for (std::string& a : args) {
+            if (a == kFixturePacks) a = (folder / "fixture/packs.json").string();
+        }
         all.insert(all.end(), args.begin(), args.end());
         const std::string logPath = (folder / (name + ".log")).string();
         std::string command = "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + Quote(kGame);
         for (const std::string& a : all) command += " " + Quote(a);
         command += " > " + Quote(logPath) + " 2>&1";
-        Run run;
+        GameResult run;
         const int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.log = ReadFile(logPath);
@@ -133,6 +146,8 @@ struct SelfPlayCase {
     int colours;
 };
 
+void PrintTo(const SelfPlayCase& c, std::ostream* out) { *out << c.name; }
+
 class SelfPlay : public GameRun, public ::testing::WithParamInterface<SelfPlayCase> {};
 
 TEST_P(SelfPlay, WinsPerfectQuitsAndKeepsTheResultForTheNextRun) {
@@ -140,7 +155,7 @@ TEST_P(SelfPlay, WinsPerfectQuitsAndKeepsTheResultForTheNextRun) {
     std::vector<std::string> args = c.packs;
     args.insert(args.end(), {"--pack", c.pack, "--level", std::to_string(c.level), "--autoplay",
                              "--quit-after-win", "--screenshot", Shot("win")});
-    const Run first = Play(args, 900, "first");
+    const GameResult first = Play(args, 900, "first");
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_NE(first.log.find("Level Won: " + c.levelId + " Result: 2 Moves: " + std::to_string(c.colours)),
               std::string::npos)
@@ -155,7 +170,7 @@ TEST_P(SelfPlay, WinsPerfectQuitsAndKeepsTheResultForTheNextRun) {
     std::vector<std::string> again = c.packs;
     again.insert(again.end(),
                  {"--pack", c.pack, "--level", std::to_string(c.level), "--screenshot", Shot("again")});
-    const Run second = Play(again, 20, "second");
+    const GameResult second = Play(again, 20, "second");
     ASSERT_EQ(second.exitCode, 0) << second.log;
     EXPECT_NE(second.log.find("Level Opened: " + c.levelId + " Result: 2 Best: " + std::to_string(c.colours)),
               std::string::npos)
@@ -173,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
     // Level 0 of the fixture pack: colour 0 starts at cell 0; two cells of it are not its whole line.
-    const Run run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--drag", "0,1",
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--drag", "0,1",
                           "--quit-after-win", "--screenshot", Shot("drag")},
                          240, "drag");
     EXPECT_EQ(run.exitCode, 1) << run.log;
@@ -184,14 +199,14 @@ TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
 }
 
 TEST_F(GameRun, AnUnknownPackIsRefusedWithoutTouchingFiles) {
-    const Run run = Play({"--packs", kFixturePacks, "--pack", "../fixture", "--autoplay", "--quit-after-win"},
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "../fixture", "--autoplay", "--quit-after-win"},
                          60, "unknown");
     EXPECT_EQ(run.exitCode, 2) << run.log;
     EXPECT_NE(run.log.find("Cannot Find Pack: ../fixture"), std::string::npos) << run.log;
 }
 
 TEST_F(GameRun, ALevelIndexBeyondThePackIsRefused) {
-    const Run run =
+    const GameResult run =
         Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "6", "--autoplay"}, 60, "beyond");
     EXPECT_EQ(run.exitCode, 2) << run.log;
     EXPECT_NE(run.log.find("Pack fixture Has No Level 6 (It Has 6)"), std::string::npos) << run.log;

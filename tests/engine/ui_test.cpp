@@ -98,6 +98,28 @@ TEST_F(Ui, CanvasScalesTheReferenceResolutionToTheWindow) {
     }
 }
 
+TEST_F(Ui, CanvasWithARenderCameraFillsThatCamerasView) {
+    Node& camNode = Root().CreateChild("ui camera");
+    camNode.SetLocalPosition({3, 4, -10});
+    auto& cam = camNode.AddComponent<Camera>();
+    cam.SetOrthographicSize(8);
+    auto canvasNode = std::make_unique<Node>("canvas");
+    auto& canvas = canvasNode->AddComponent<Canvas>();
+    canvas.SetRenderCamera(&cam);
+    Node& n = Root().AddChild(std::move(canvasNode));
+    engine.Step(0);
+    Vector3 corners[4];
+    canvas.Rect().GetWorldCorners(corners);
+    const Rect view = cam.WorldView();
+    ExpectVec(corners[0].xy(), view.Min(), 1e-3f);
+    ExpectVec(corners[2].xy(), view.Max(), 1e-3f);
+    // A point of the window lands on the same canvas point through either path.
+    const Vector3 world = canvas.ScreenToWorld({135, 720});
+    const Vector3 local = n.InverseTransformPoint(world);
+    ExpectVec(local.xy(), {-270, 480}, 0.05f);
+    ExpectVec(canvas.WorldToScreen(world), {135, 720}, 0.05f);
+}
+
 TEST_F(Ui, CameraConvertsBetweenScreenViewportAndWorld) {
     Node& n = Root().CreateChild("camera");
     n.SetLocalPosition({2, -2, -10});
@@ -246,6 +268,32 @@ TEST_F(ScrollFixture, DraggingScrollsClampedAndCancelsTheClick) {
         ExpectVec(contentRect->AnchoredPosition(), {0, 0});
     }
     EXPECT_NEAR(scroll->NormalizedPosition().y, 1.0f, 1e-4);
+}
+
+TEST_F(ScrollFixture, InertiaCoastsAndSlowsWhileElasticSpringsBack) {
+    scroll->SetInertia(true);
+    scroll->SetVelocity({0, 600});
+    Frames(1);
+    const float first = contentRect->AnchoredPosition().y;
+    Frames(1);
+    const float second = contentRect->AnchoredPosition().y - first;
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, 0);
+    EXPECT_LT(second, first) << "the velocity decays by the deceleration rate";
+    Frames(100);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
+    EXPECT_LE(contentRect->AnchoredPosition().y, 600.0f) << "clamped even while coasting";
+
+    scroll->SetMovementType(MovementType::Elastic);
+    scroll->SetElasticity(0.5f);
+    scroll->SetInertia(false);
+    contentRect->SetAnchoredPosition({0, -120});  // pulled past the top
+    Frames(1);
+    const float pulled = contentRect->AnchoredPosition().y;
+    EXPECT_GT(pulled, -120.0f);
+    EXPECT_LT(pulled, 0.0f);
+    Frames(30);
+    EXPECT_NEAR(contentRect->AnchoredPosition().y, 0.0f, 1e-3);
 }
 
 TEST_F(ScrollFixture, TapInsideTheViewStillClicksAndTheMaskHidesOutsideHits) {

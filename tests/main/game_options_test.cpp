@@ -26,6 +26,13 @@ TEST(GameOptionsTest, ReadsTheSelfPlayOptionsAndLeavesTheEnginesAlone) {
     EXPECT_FALSE(plain.autoplay || plain.quitAfterWin);
 }
 
+TEST(GameOptionsTest, HandsEveryOtherArgumentOnInOrder) {
+    std::vector<std::string> rest;
+    GameOptions::Parse(
+        {"--offscreen", "--pack", "p", "--frames", "600", "--autoplay", "--screenshot", "a.png"}, &rest);
+    EXPECT_EQ(rest, (std::vector<std::string>{"--offscreen", "--frames", "600", "--screenshot", "a.png"}));
+}
+
 TEST(GameOptionsTest, ReadsADragThroughCells) {
     EXPECT_EQ(GameOptions::Parse({"--drag", "0,1,6"}).dragCells, (std::vector<int>{0, 1, 6}));
     EXPECT_EQ(GameOptions::Parse({"--drag", "12"}).dragCells, (std::vector<int>{12}));

@@ -105,6 +105,11 @@ TEST_F(GameBinary, ScriptedTapClicksTheButtonOnceAndThePicturesShowIt) {
     EXPECT_TRUE(Near(PixelAt(dir / "end.png", 150, 760), done));
     const Rgb title = PixelAt(dir / "after.png", 0, 0);
     EXPECT_TRUE(Near(title, background));
+
+    // The tap count was stored on the way out and the next run goes on from it.
+    EXPECT_NE(Read(dir / "data" / "prefs.json").find("EngineTestTaps"), std::string::npos);
+    ASSERT_EQ(Run(script, "--fixed-step 0.05 --frames 12"), 0) << log;
+    EXPECT_EQ(Count(log, "Test scene: button clicked 2 times"), 1) << log;
 }
 
 TEST_F(GameBinary, SameScriptGivesTheSamePicture) {

@@ -82,6 +82,7 @@ TEST(DemoSceneTest, PopupOpensAndClosesWithItsAnimation) {
     EXPECT_TRUE(run.demo->popupManager->GetShowingPopup().empty());
     run.Tap(kOpenButton);
     ASSERT_EQ(run.demo->popupManager->GetShowingPopup().size(), 1u);
+    EXPECT_FALSE(run.log.Contains(LogLevel::Info, "Demo Popup Closed"));  // the fresh copy closed quietly
     Packs::Popup* popup = run.demo->popupManager->GetShowingPopup()[0];
     EXPECT_EQ(popup->GetNode().Name(), "DemoPopup");
     EXPECT_TRUE(run.log.Contains(LogLevel::Info, "Demo Popup Opened"));
@@ -142,7 +143,7 @@ TEST(DemoSceneTest, ListKeepsOnlyVisibleRowsWhileScrolling) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.begin()->first, 0);
     const std::size_t visible = shown.size();
-    EXPECT_LE(visible, 16u);  // 720 units of 110-unit rows, two columns
+    EXPECT_LE(visible, 16u);  // 680 units of 110-unit rows, two columns
     for (int i = 0; i < 6; ++i) run.Drag(kList, kList + Vector2{0, -150}, 5);
     run.Frames(10);
     EXPECT_GT(shown.begin()->first, 20);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/log.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "screens/obj_pooler.h"
@@ -144,6 +145,24 @@ TEST(PoolerTest, NoTemplateGivesNothingAndDestroyedItemsAreForgotten) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(pooler.GetPooler(f.templ)->ListObj().size(), 1u);
     EXPECT_EQ(next->PoolerStatus(), ObjPoolerStatus::DontKnow);
+}
+
+// Derives without Cloneable: copying it as a plain ObjPooler would hand out the wrong kind.
+class NotCloneableItem : public ObjPooler {};
+
+TEST(PoolerTest, TemplateThatCannotBeCopiedGivesNothingWithAnError) {
+    Packs::LogCapture log;
+    Node content("Content");
+    Node& node = content.CreateChild("Broken");
+    auto& templ = node.AddComponent<NotCloneableItem>();
+    Pooler pooler;
+    EXPECT_EQ(pooler.GetObj(&templ), nullptr);
+    EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Cannot Copy Pooled Template: Broken"));
+    EXPECT_EQ(content.ChildCount(), 1u);  // no stray copy left behind
+    // A plain ObjPooler copies fine.
+    Node& plainNode = content.CreateChild("Plain");
+    auto& plain = plainNode.AddComponent<ObjPooler>();
+    EXPECT_NE(pooler.GetObj(&plain), nullptr);
 }
 
 }  // namespace

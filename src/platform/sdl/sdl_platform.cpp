@@ -42,14 +42,13 @@ std::string SdlPlatform::ResolveDataDir(const std::string& requested, std::strin
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
                                                  MainThreadDispatcher& dispatcher) {
     std::string error;
-    if (options.dataDir.empty() && options.offscreen) {
-        // Offscreen runs still get the per-user folder unless told otherwise.
-    }
     // Headless runs: no display and no sound device needed, the same pictures everywhere.
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The window's own memory framebuffer: no GL driver loaded behind the software renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
