@@ -185,7 +185,7 @@ void DrawContext::AddShape(const Shape& shape, const Rect& r, const Affine2& wor
 }
 
 void DrawContext::AddText(const std::string& text, const Rect& r, const Affine2& world, float fontSize,
-                          TextAlign align, Color color) {
+                          TextAlign align, Color color, bool wrap) {
     if (text.empty() || color.a <= 0.0f) return;
     const Affine2 m = worldToPixels * world;
     const Vector2 p0 = m.Apply(r.Min()), p1 = m.Apply(r.Max());
@@ -194,6 +194,7 @@ void DrawContext::AddText(const std::string& text, const Rect& r, const Affine2&
     cmd.box = Rect::MinMax({std::min(p0.x, p1.x), std::min(p0.y, p1.y)},
                            {std::max(p0.x, p1.x), std::max(p0.y, p1.y)});
     cmd.align = align;
+    cmd.wrap = wrap;
     cmd.fontPixels = fontSize * m.Scale().y;
     cmd.color = color;
     cmd.clip = clip;

@@ -28,7 +28,7 @@ struct DrawContext {
     void AddShape(const Shape& shape, const Rect& local, const Affine2& world, Color color);
     // Text centred in or aligned to the local rectangle `local`, `fontSize` local units high.
     void AddText(const std::string& text, const Rect& local, const Affine2& world, float fontSize,
-                 TextAlign align, Color color);
+                 TextAlign align, Color color, bool wrap = false);
 };
 
 }  // namespace Packs

@@ -45,6 +45,7 @@ struct DrawCommand {
     Rect box;
     TextAlign align = TextAlign::MiddleCenter;
     float fontPixels = 0;
+    bool wrap = false;  // break lines to fit the box's width
     Color color;
     // Scissor rectangle in window pixels (y down), when set.
     std::optional<Rect> clip;

@@ -63,6 +63,10 @@ class Engine {
     void Step(double realSeconds);
     const DrawList& LastDrawList() const { return drawList_; }
 
+    // Frames per second a real-time run aims at (60 by default; 0 or less: as fast as it can).
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
     // Raised with true when the app goes to the background (or loses focus, is minimised or
     // quits) and with false when it comes back; never twice in a row with the same value.
     Event<bool> OnApplicationPause;
@@ -98,6 +102,7 @@ class Engine {
     ApproximateTextMeasurer fallbackMeasurer_;
     DrawListBuilder builder_;
     DrawList drawList_;
+    int targetFrameRate_ = 60;
     bool paused_ = false;
     bool quit_ = false;
     SceneManager scenes_{this};  // last: scenes go first, while everything they use still exists

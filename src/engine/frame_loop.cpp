@@ -44,8 +44,8 @@ int FrameLoop::Run() {
         engine_.EndFrame();
         if ((script_ && script_->QuitsAt(frame)) || (options_.frames > 0 && frame >= options_.frames)) break;
         if (engine_.QuitRequested()) break;
-        if (paced && targetFps_ > 0) {
-            const double wait = 1.0 / targetFps_ - (host_.NowSeconds() - frameStart);
+        if (const int fps = engine_.TargetFrameRate(); paced && fps > 0) {
+            const double wait = 1.0 / fps - (host_.NowSeconds() - frameStart);
             if (wait > 0) host_.Sleep(wait);
         }
     }

@@ -4,6 +4,8 @@
 // input for the frame, the engine's update, present, the frame's screenshots, end of frame;
 // then quit when the window closed, the script says so or the frame budget is spent. At the
 // end the engine raises pause and quit (so data is flushed) and --screenshot is saved.
+// Real-time runs wait to keep to the engine's target frame rate; offscreen and fixed-step runs
+// do not wait.
 
 #include <chrono>
 #include <optional>
@@ -24,8 +26,6 @@ class FrameLoop {
     // Returns the process exit code: 0, or 1 when a screenshot could not be saved.
     int Run();
     long long FramesRun() const { return frames_; }
-    // Real-time runs aim at this many frames per second (offscreen and fixed-step runs do not wait).
-    void SetTargetFrameRate(int fps) { targetFps_ = fps; }
     // When set, the first presented frame logs "First frame presented after {0} ms" from then.
     void SetStartTime(std::chrono::steady_clock::time_point start) { start_ = start; }
 
@@ -35,7 +35,6 @@ class FrameLoop {
     RunOptions options_;
     std::optional<ScriptPlayer> script_;
     long long frames_ = 0;
-    int targetFps_ = 60;
     std::optional<std::chrono::steady_clock::time_point> start_;
 };
 

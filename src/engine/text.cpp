@@ -6,7 +6,7 @@
 namespace Packs {
 
 void Text::Emit(DrawContext& context, const Affine2& world) const {
-    context.AddText(text_, Rect().GetRect(), world, fontSize_, align_, color_);
+    context.AddText(text_, Rect().GetRect(), world, fontSize_, align_, color_, wrap_);
 }
 
 }  // namespace Packs

@@ -1,6 +1,7 @@
 #pragma once
-// Text: a UI label laid out in its rect, `fontSize` canvas units high. Lines break at '\n'.
-// It takes no pointer hits by default.
+// Text: a UI label laid out in its rect, `fontSize` canvas units high. Lines break at '\n' and,
+// unless wrapping is off, between words to fit the rect's width. It takes no pointer hits by
+// default.
 
 #include <string>
 
@@ -24,6 +25,8 @@ class Text : public Cloneable<Text, Graphic> {
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlign Align() const { return align_; }
     void SetAlign(TextAlign align) { align_ = align; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
 
     void Emit(DrawContext& context, const Affine2& world) const override;
 
@@ -31,6 +34,7 @@ class Text : public Cloneable<Text, Graphic> {
     std::string text_;
     float fontSize_ = 48;
     TextAlign align_ = TextAlign::MiddleCenter;
+    bool wrap_ = true;
 };
 
 }  // namespace Packs

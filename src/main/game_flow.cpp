@@ -61,7 +61,7 @@ bool GameFlow::OnKey(const std::string& name) {
         if (command) command();
         return true;
     };
-    if (key == "ctrl+z" || key == "left ctrl+z" || key == "right ctrl+z") return run(commands_.undo);
+    if (key == "ctrl+z") return run(commands_.undo);
     if (key == "h") return run(commands_.hint);
     if (key == "r") return run(commands_.restart);
     if (key == "n") return run(commands_.nextLevel);

@@ -11,7 +11,7 @@ using Packs::Vector2;
 void PackListScreen::Awake() {
     Packs::Node& root = GetNode();
     panel_ = &UiBuilder::Fill(root, "Panel");
-    UiBuilder::Panel(*panel_, style_.panel, 0);
+    UiBuilder::Panel(*panel_, style_.panel.WithAlpha(1.0f), 0);
     const Vector2 top{0.5f, 1.0f};
     UiBuilder::Label(*panel_, "Heading", top, {0, -60}, {1000, 100}, "Choose a board", 70, style_.text);
     packTitle_ = &UiBuilder::Label(*panel_, "Pack", top, {0, -200}, {600, 110}, "", 56, style_.accent);

@@ -138,7 +138,7 @@ class GameRun : public ::testing::Test {
 };
 
 struct SelfPlayCase {
-    std::string name;
+    std::string name;                // also the name of its reference pictures
     std::vector<std::string> packs;  // extra options choosing the pack list
     std::string pack;
     int level;
@@ -146,7 +146,9 @@ struct SelfPlayCase {
     int colours;
 };
 
-void PrintTo(const SelfPlayCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SelfPlayCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SelfPlay : public GameRun, public ::testing::WithParamInterface<SelfPlayCase> {};
 
@@ -181,16 +183,52 @@ TEST_P(SelfPlay, WinsPerfectQuitsAndKeepsTheResultForTheNextRun) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, SelfPlay,
     ::testing::Values(
+        SelfPlayCase{"shipped_square_5x5", {}, "classic_1", 0, "classic_1-0-001", 5},
+        SelfPlayCase{"shipped_hexa_5x5", {}, "hex_1", 0, "hex_1-0-001", 5},
         SelfPlayCase{"square_walls", {"--packs", kFixturePacks}, "fixture", 1, "fx_sq4_walls", 3},
         SelfPlayCase{"square_holes", {"--packs", kFixturePacks}, "fixture", 2, "fx_sq5_holes", 4},
         SelfPlayCase{"hexa_walls", {"--packs", kFixturePacks}, "fixture", 5, "fx_hex4_walls", 3}),
     [](const ::testing::TestParamInfo<SelfPlayCase>& info) { return info.param.name; });
 
+// Every kind of shipped free-play board wins by self-play: the last (largest) level of every pack.
+struct ShippedCase {
+    std::string pack;
+    int level;
+    std::string levelId;
+};
+
+void PrintTo(const ShippedCase& c, std::ostream* out) {
+    *out << c.pack;
+}
+
+class ShippedPack : public GameRun, public ::testing::WithParamInterface<ShippedCase> {};
+
+TEST_P(ShippedPack, LastLevelWinsBySelfPlay) {
+    const ShippedCase& c = GetParam();
+    const GameResult run =
+        Play({"--pack", c.pack, "--level", std::to_string(c.level), "--autoplay", "--quit-after-win"}, 1200,
+             "run");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Level Won: " + c.levelId + " Result: 2"), std::string::npos) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(FreePlay, ShippedPack,
+                         ::testing::Values(ShippedCase{"classic_1", 149, "classic_1-4-030"},
+                                           ShippedCase{"classic_2", 149, "classic_2-4-030"},
+                                           ShippedCase{"classic_3", 149, "classic_3-4-030"},
+                                           ShippedCase{"large_1", 119, "large_1-5-020"},
+                                           ShippedCase{"large_2", 119, "large_2-5-020"},
+                                           ShippedCase{"hex_1", 119, "hex_1-3-030"},
+                                           ShippedCase{"hex_2", 59, "hex_2-2-020"},
+                                           ShippedCase{"walls_1", 149, "walls_1-4-030"},
+                                           ShippedCase{"holes_1", 149, "holes_1-4-030"}),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.pack; });
+
 TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
     // Level 0 of the fixture pack: colour 0 starts at cell 0; two cells of it are not its whole line.
-    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--drag", "0,1",
-                          "--quit-after-win", "--screenshot", Shot("drag")},
-                         240, "drag");
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--drag",
+                                 "0,1", "--quit-after-win", "--screenshot", Shot("drag")},
+                                240, "drag");
     EXPECT_EQ(run.exitCode, 1) << run.log;
     EXPECT_EQ(run.log.find("Level Won:"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("Level Opened: fx_sq4_a"), std::string::npos) << run.log;
@@ -199,8 +237,8 @@ TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
 }
 
 TEST_F(GameRun, AnUnknownPackIsRefusedWithoutTouchingFiles) {
-    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "../fixture", "--autoplay", "--quit-after-win"},
-                         60, "unknown");
+    const GameResult run = Play(
+        {"--packs", kFixturePacks, "--pack", "../fixture", "--autoplay", "--quit-after-win"}, 60, "unknown");
     EXPECT_EQ(run.exitCode, 2) << run.log;
     EXPECT_NE(run.log.find("Cannot Find Pack: ../fixture"), std::string::npos) << run.log;
 }

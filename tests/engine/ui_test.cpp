@@ -11,6 +11,7 @@
 #include "engine/scroll_rect.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
+#include "engine/text_layout.h"
 #include "engine/vertical_layout_group.h"
 #include "engine_fixture.h"
 
@@ -415,6 +416,31 @@ TEST_F(ScrollFixture, MaskedContentCarriesTheViewportClip) {
         }
     }
     EXPECT_TRUE(clipped);
+}
+
+}  // namespace
+}  // namespace Packs::testing
+
+namespace Packs::testing {
+namespace {
+
+TEST(TextLayoutLines, BreaksAtNewlinesAndBetweenWordsToFitTheWidth) {
+    ApproximateTextMeasurer m;  // 6 pixels a character at 10 pixels high
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"the quick brown fox", 60, {"the quick", "brown fox"}},
+        {"the quick brown fox", 0, {"the quick brown fox"}},
+        {"one\ntwo three", 60, {"one", "two three"}},
+        {"abcdefghijklmnop", 60, {"abcdefghij", "klmnop"}},
+        {"ab abcdefghijklm", 60, {"ab", "abcdefghij", "klm"}},
+        {"ééééééééééé", 60, {"éééééééééé", "é"}},
+        {"", 60, {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextLayout::Lines(c.text, 10, c.width, m), c.lines) << c.text;
 }
 
 }  // namespace

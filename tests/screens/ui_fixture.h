@@ -19,18 +19,18 @@ struct RectSpec {
     Packs::Vector2 position{0, 0};
 };
 
-inline Packs::RectTransform& AddRect(Packs::Node& node, const RectSpec& spec) {
+inline Packs::RectTransform& AddRect(Packs::Node& node, const RectSpec& layout) {
     auto* rect = node.GetComponent<Packs::RectTransform>();
     if (rect == nullptr) rect = &node.AddComponent<Packs::RectTransform>();
-    rect->SetAnchors(spec.anchorMin, spec.anchorMax);
-    rect->SetPivot(spec.pivot);
-    rect->SetSize(spec.size);
-    rect->SetAnchoredPosition(spec.position);
+    rect->SetAnchors(layout.anchorMin, layout.anchorMax);
+    rect->SetPivot(layout.pivot);
+    rect->SetSize(layout.size);
+    rect->SetAnchoredPosition(layout.position);
     return *rect;
 }
 
-inline Packs::RectTransform& MakeRect(Packs::Node& parent, const std::string& name, const RectSpec& spec) {
-    return AddRect(parent.CreateChild(name), spec);
+inline Packs::RectTransform& MakeRect(Packs::Node& parent, const std::string& name, const RectSpec& layout) {
+    return AddRect(parent.CreateChild(name), layout);
 }
 
 struct CanvasFixture : EngineFixture {

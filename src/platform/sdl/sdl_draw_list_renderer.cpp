@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/draw_list.h"
+#include "engine/text_layout.h"
 
 namespace Packs {
 
@@ -58,10 +58,8 @@ void SdlDrawListRenderer::Render(const DrawList& list) {
 
 void SdlDrawListRenderer::DrawText(const DrawCommand& cmd) {
     const int size = SdlTextCache::PixelSize(cmd.fontPixels);
-    std::vector<std::string> lines;
-    std::istringstream in(cmd.text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (lines.empty()) return;
+    const std::vector<std::string> lines =
+        TextLayout::Lines(cmd.text, static_cast<float>(size), cmd.wrap ? cmd.box.width : 0.0f, text_);
     const float skip = static_cast<float>(text_.LineSkip(size));
     const float total = skip * static_cast<float>(lines.size());
     const int a = static_cast<int>(cmd.align);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
 
 #include "core/log.h"
 #include "engine/draw_list.h"
@@ -150,7 +151,15 @@ void SdlHost::PollEvents(Engine& engine) {
                 break;
             }
             case SDL_KEYDOWN:
-                if (e.key.repeat == 0) input.QueueKey(SDL_GetKeyName(e.key.keysym.sym));
+                if (e.key.repeat == 0) {
+                    // With Ctrl held the name says so ("Ctrl+Z"), for the game's shortcuts.
+                    std::string name = SDL_GetKeyName(e.key.keysym.sym);
+                    if ((e.key.keysym.mod & KMOD_CTRL) != 0 && e.key.keysym.sym != SDLK_LCTRL &&
+                        e.key.keysym.sym != SDLK_RCTRL) {
+                        name = "Ctrl+" + name;
+                    }
+                    input.QueueKey(name);
+                }
                 break;
             default:
                 break;
