@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BOOTSTRAP := bash tools/bootstrap.sh
 ARGS ?=
 
-.PHONY: all deps build build-asan play test test-fast test-asan bench fuzz validate-content update-golden format clean
+.PHONY: all deps build build-asan play test test-fast test-asan bench fuzz validate-content content update-golden format clean
 
 all: build
 
@@ -57,6 +57,9 @@ fuzz:
 
 validate-content: build
 	@bash tools/validate_content.sh
+
+content: build
+	@bash tools/content/make_content.sh
 
 update-golden: build
 	@bash tests/e2e/update_golden.sh

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The content gate (make validate-content): every shipped level in assets/packs/ is validated by the
 # level reader's checks, solved (exactly one solution, equal to the lines the level model derives,
-# easy to hard per board, ids unique over all packs), and, once the line engine's autoplay exists,
-# replayed through the engine to a perfect win.
+# easy to hard per board, ids unique over all packs), and replayed through the line engine to a
+# perfect win.
 #
-#   tools/validate_content.sh [--sample N]   (N: solve and replay only every N-th level per board)
+#   tools/validate_content.sh [--sample N]   (N: solve only every N-th level per board)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bin=${PIPEWORK_LEVELS:-build/bin/pipework-levels}
@@ -27,12 +27,12 @@ echo "== validate"
 echo "== solve"
 "$bin" content-check --sample "$sample" "$dir"
 
-if "$bin" --help | grep -q '^  autoplay'; then
-    echo "== autoplay"
-    for ((i = 0; i < ${#packs[@]}; i += 2)); do
-        "$bin" autoplay --sample "$sample" "${packs[i]}" "${packs[i + 1]}"
-    done
-else
-    echo "== autoplay: not built yet, skipped"
+echo "== autoplay"
+# Replaying is cheap, so every level is replayed even with --sample.
+played=$("$bin" autoplay "${packs[@]}") || { echo "$played" | grep -v ' PassedPerfect$' >&2; exit 1; }
+if echo "$played" | grep -v ' PassedPerfect$' >&2; then
+    echo "validate-content: a level did not win perfect" >&2
+    exit 1
 fi
+echo "autoplay: $(echo "$played" | wc -l) levels won perfect"
 echo "validate-content: all shipped levels pass"

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "level_gen/difficulty_rater.h"
 #include "level_gen/split_mix_random.h"
 
 namespace Packs {
@@ -244,55 +245,97 @@ class Attempt {
         return true;
     }
 
-    void JoinLines(int target) {
-        while (static_cast<int>(paths_.size()) > target) {
-            // Every pair of line ends that are open neighbours, as (line a, a's end is its back,
-            // line b, b's end is its front).
-            struct Join {
-                int a;
-                bool aBack;
-                int b;
-                bool bFront;
-            };
-            std::vector<Join> joins;
-            for (size_t a = 0; a < paths_.size(); ++a) {
-                for (size_t b = 0; b < paths_.size(); ++b) {
-                    if (a >= b) continue;
-                    for (bool aBack : {false, true}) {
-                        for (bool bFront : {false, true}) {
-                            const int ea = aBack ? paths_[a].back() : paths_[a].front();
-                            const int eb = bFront ? paths_[b].front() : paths_[b].back();
-                            if (board_.CanStepTo(ea, eb)) {
-                                joins.push_back({static_cast<int>(a), aBack, static_cast<int>(b), bFront});
-                            }
+    // Replaces the intended lines by `trial` when the level stays unique with them.
+    bool Accept(SolutionPaths trial) {
+        SolutionPaths saved = std::move(paths_);
+        paths_ = std::move(trial);
+        ApplyDots();
+        if (solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique) return true;
+        paths_ = std::move(saved);
+        ApplyDots();
+        return false;
+    }
+
+    // An end cell of line `a` and an end cell of line `b` that are open neighbours.
+    struct EndPair {
+        int a;
+        bool aBack;
+        int b;
+        bool bBack;
+    };
+
+    std::vector<EndPair> TouchingEnds(bool ordered) const {
+        std::vector<EndPair> out;
+        for (size_t a = 0; a < paths_.size(); ++a) {
+            for (size_t b = ordered ? 0 : a + 1; b < paths_.size(); ++b) {
+                if (a == b) continue;
+                for (bool aBack : {false, true}) {
+                    for (bool bBack : {false, true}) {
+                        const int ea = aBack ? paths_[a].back() : paths_[a].front();
+                        const int eb = bBack ? paths_[b].back() : paths_[b].front();
+                        if (board_.CanStepTo(ea, eb)) {
+                            out.push_back({static_cast<int>(a), aBack, static_cast<int>(b), bBack});
                         }
                     }
                 }
             }
-            rnd_.Shuffle(joins);
-            bool joined = false;
-            for (const Join& j : joins) {
-                SolutionPaths trial = paths_;
-                std::vector<int> first = trial[j.a];
-                std::vector<int> second = trial[j.b];
-                if (!j.aBack) std::reverse(first.begin(), first.end());
-                if (!j.bFront) std::reverse(second.begin(), second.end());
-                first.insert(first.end(), second.begin(), second.end());
-                trial[j.a] = std::move(first);
-                trial.erase(trial.begin() + j.b);
-                const GridBoard saved = board_;
-                const SolutionPaths savedPaths = paths_;
-                paths_ = std::move(trial);
-                ApplyDots();
-                const SolveResult r = solver_.CheckOnly(board_, paths_);
-                if (r.verdict == SolveVerdict::Unique) {
-                    joined = true;
-                    break;
-                }
-                board_ = saved;
-                paths_ = savedPaths;
+        }
+        return out;
+    }
+
+    // Joins two lines whose ends touch into one.
+    bool TryJoin() {
+        std::vector<EndPair> joins = TouchingEnds(false);
+        rnd_.Shuffle(joins);
+        for (const EndPair& j : joins) {
+            SolutionPaths trial = paths_;
+            std::vector<int> first = trial[j.a];
+            std::vector<int> second = trial[j.b];
+            if (!j.aBack) std::reverse(first.begin(), first.end());
+            if (j.bBack) std::reverse(second.begin(), second.end());
+            first.insert(first.end(), second.begin(), second.end());
+            trial[j.a] = std::move(first);
+            trial.erase(trial.begin() + j.b);
+            if (Accept(std::move(trial))) return true;
+        }
+        return false;
+    }
+
+    // Hands the end cell of one line to the touching end of another, which moves both dots and
+    // opens new joins.
+    bool TryShift(int tries) {
+        std::vector<EndPair> shifts = TouchingEnds(true);
+        rnd_.Shuffle(shifts);
+        for (const EndPair& m : shifts) {
+            if (tries-- <= 0) break;
+            if (static_cast<int>(paths_[m.a].size()) <= o_.minLineCells) continue;
+            SolutionPaths trial = paths_;
+            std::vector<int>& from = trial[m.a];
+            std::vector<int>& to = trial[m.b];
+            const int cell = m.aBack ? from.back() : from.front();
+            if (m.aBack) {
+                from.pop_back();
+            } else {
+                from.erase(from.begin());
             }
-            if (!joined) return;
+            if (m.bBack) {
+                to.push_back(cell);
+            } else {
+                to.insert(to.begin(), cell);
+            }
+            if (Accept(std::move(trial))) return true;
+        }
+        return false;
+    }
+
+    // Joins lines down to `target` colours; when no join keeps the level unique, moves line ends
+    // around (a bounded number of times) and tries again.
+    void JoinLines(int target) {
+        int shifts = o_.shiftBudget;
+        while (static_cast<int>(paths_.size()) > target) {
+            if (TryJoin()) continue;
+            if (shifts <= 0 || !TryShift(8)) return;
+            --shifts;
         }
     }
 
@@ -327,7 +370,7 @@ class Attempt {
         GeneratedLevel level;
         level.board = board_;
         level.paths = paths_;
-        level.difficulty = LevelGenerator::Difficulty(board_, r.stats);
+        level.difficulty = DifficultyRater::Rate(board_).Score();
         return level;
     }
 
@@ -339,64 +382,6 @@ class Attempt {
     int wallsLeft_ = 0;
 };
 
-// Steps left undecided by forced moves alone: a cell that needs d steps (1 for a dot, 2 otherwise)
-// takes all its possible steps when exactly d remain and drops the rest when d are taken; a taken
-// step carries a colour across; a step between two cells of known, different colours is dropped.
-int UndecidedSteps(const GridBoard& board) {
-    std::vector<Edge> edges;
-    std::vector<std::vector<int>> incident(static_cast<size_t>(board.CellCount()));
-    for (int c = 0; c < board.CellCount(); ++c) {
-        for (int e = 0; e < board.EdgeCount(); ++e) {
-            const int n = board.Neighbour(c, e);
-            if (n > c && board.CanStep(c, e)) {
-                incident[c].push_back(static_cast<int>(edges.size()));
-                incident[n].push_back(static_cast<int>(edges.size()));
-                edges.push_back({c, n});
-            }
-        }
-    }
-    std::vector<int> state(edges.size(), 0);  // 0 unknown, 1 taken, -1 dropped
-    std::vector<int> color(static_cast<size_t>(board.CellCount()), GridBoard::kNone);
-    for (int c = 0; c < board.CellCount(); ++c) color[c] = board.DotColor(c);
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int c = 0; c < board.CellCount(); ++c) {
-            if (!board.IsOpen(c)) continue;
-            const int need = board.DotColor(c) != GridBoard::kNone ? 1 : 2;
-            int taken = 0, unknown = 0;
-            for (int e : incident[c]) {
-                taken += state[e] == 1;
-                unknown += state[e] == 0;
-            }
-            if (unknown == 0) continue;
-            const int set = taken == need ? -1 : (taken + unknown == need ? 1 : 0);
-            if (set == 0) continue;
-            for (int e : incident[c]) {
-                if (state[e] == 0) state[e] = set;
-            }
-            changed = true;
-        }
-        for (size_t e = 0; e < edges.size(); ++e) {
-            const auto [u, v] = edges[e];
-            if (state[e] == 1) {
-                if (color[u] != GridBoard::kNone && color[v] == GridBoard::kNone) {
-                    color[v] = color[u];
-                    changed = true;
-                } else if (color[v] != GridBoard::kNone && color[u] == GridBoard::kNone) {
-                    color[u] = color[v];
-                    changed = true;
-                }
-            } else if (state[e] == 0 && color[u] != GridBoard::kNone && color[v] != GridBoard::kNone &&
-                       color[u] != color[v]) {
-                state[e] = -1;
-                changed = true;
-            }
-        }
-    }
-    return static_cast<int>(std::count(state.begin(), state.end(), 0));
-}
-
 }  // namespace
 
 LevelGenerator::LevelGenerator(GeneratorOptions options) : options_(options) {
@@ -406,10 +391,6 @@ LevelGenerator::LevelGenerator(GeneratorOptions options) : options_(options) {
     if (options_.minColors <= 0) options_.minColors = std::max(2, static_cast<int>(std::lround(root * 0.9)));
     if (options_.maxColors <= 0)
         options_.maxColors = std::max(options_.minColors, static_cast<int>(std::lround(root * 2.2)));
-}
-
-int64_t LevelGenerator::Difficulty(const GridBoard& board, const SolveStats& stats) {
-    return stats.conflicts * 4 + stats.loopCuts + UndecidedSteps(board);
 }
 
 std::optional<GeneratedLevel> LevelGenerator::Generate(uint64_t seed) const {

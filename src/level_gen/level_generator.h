@@ -7,7 +7,9 @@
 // on a step the other solution uses and the intended one does not (while the wall budget lasts),
 // else by cutting an intended line in two where the two solutions differ (a new colour whose dots
 // the other solution cannot satisfy). Finally lines whose ends touch are joined again, one pair at a
-// time, as long as the level stays unique, down to a colour count drawn from the size's range.
+// time, as long as the level stays unique, down to the size's lowest colour count; when no join
+// keeps it unique, the end cell of one line may pass to a touching line (within a budget), which
+// opens new joins.
 // The result is accepted only when a fresh solve proves it unique and finds the intended lines.
 
 #include <cstdint>
@@ -30,13 +32,14 @@ struct GeneratorOptions {
     int maxColors = 0;
     int minLineCells = 0;  // 0: 3, or 2 on the smallest boards
     int maxAttempts = 3000;
+    int shiftBudget = 0;             // line-end moves allowed while joining; more means fewer colours, slower
     int64_t conflictLimit = 400000;  // per SAT call; a level hitting it is dropped
 };
 
 struct GeneratedLevel {
     GridBoard board;
-    SolutionPaths paths;  // per colour, start dot first; colours in reading order of their start dot
-    int64_t difficulty = 0;
+    SolutionPaths paths;     // per colour, start dot first; colours in reading order of their start dot
+    int64_t difficulty = 0;  // DifficultyRater score
     int attempts = 0;
 };
 
@@ -54,10 +57,6 @@ class LevelGenerator {
         int count, uint64_t seed, int threads, const std::function<void(int)>& progress = {}) const;
 
     const GeneratorOptions& Options() const { return options_; }
-
-    // The solver-effort score of a unique level: conflicts and loop cuts of a fresh solve, plus the
-    // share of steps that simple forced-move reasoning cannot decide.
-    static int64_t Difficulty(const GridBoard& board, const SolveStats& stats);
 
   private:
     GeneratorOptions options_;

@@ -336,8 +336,7 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
     if (!enc.Build(*solver)) return finish(SolveVerdict::None);
     if (exclude) {
         enc.Block(*solver, *exclude);
-        // Start the search next to the excluded solution: another one usually differs only locally.
-        enc.SetPhases(*solver, *exclude);
+        if (phaseHints_) enc.SetPhases(*solver, *exclude);
     }
 
     while (true) {
@@ -355,6 +354,7 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
         result.solutions.push_back(paths);
         if (static_cast<int>(result.solutions.size()) >= maxSolutions) break;
         enc.Block(*solver, paths);
+        if (phaseHints_) enc.SetPhases(*solver, paths);
     }
     const size_t found = result.solutions.size();
     // Stopping at maxSolutions >= 2 proves "several"; with maxSolutions == 1 we looked no further.

@@ -47,8 +47,11 @@ struct SolveResult {
 class LevelSolver {
   public:
     // conflictLimit < 0: no limit. With a limit the answer may be Unknown (never a guess).
-    explicit LevelSolver(int64_t conflictLimit = -1, ColorEncoding encoding = ColorEncoding::Binary)
-        : conflictLimit_(conflictLimit), encoding_(encoding) {}
+    // phaseHints: after a solution is found (or given to CheckOnly), the search for the next one
+    // starts from it; other solutions usually differ only locally.
+    explicit LevelSolver(int64_t conflictLimit = -1, ColorEncoding encoding = ColorEncoding::Binary,
+                         bool phaseHints = true)
+        : conflictLimit_(conflictLimit), encoding_(encoding), phaseHints_(phaseHints) {}
 
     // Finds up to `maxSolutions` solutions (at least 1). The verdict is None, Unique (exactly one
     // exists), Multiple (at least two exist), or Unknown (a limit was reached first).
@@ -69,6 +72,7 @@ class LevelSolver {
     SolveResult Run(const GridBoard& board, int maxSolutions, const SolutionPaths* exclude) const;
     int64_t conflictLimit_;
     ColorEncoding encoding_;
+    bool phaseHints_;
 };
 
 }  // namespace Packs

@@ -94,17 +94,5 @@ TEST(LevelGeneratorTest, SameSeedSameLevelWhateverTheThreadCount) {
     EXPECT_EQ(distinct.size(), one.size()) << "different seeds should give different levels";
 }
 
-TEST(LevelGeneratorTest, DifficultyGrowsWithWhatForcedMovesLeaveOpen) {
-    // A 1x4 corridor is solved by forced moves alone; a board the solver must search is harder.
-    GridBoard corridor(GridKind::Square, 4, 1);
-    corridor.SetDot(0, 0, GridBoard::kDotStart);
-    corridor.SetDot(3, 0, GridBoard::kDotEnd);
-    EXPECT_EQ(LevelGenerator::Difficulty(corridor, SolveStats{}), 0);
-    GridBoard open(GridKind::Square, 3, 3);
-    open.SetDot(0, 0, GridBoard::kDotStart);
-    open.SetDot(8, 0, GridBoard::kDotEnd);
-    EXPECT_GT(LevelGenerator::Difficulty(open, SolveStats{}), 0);
-}
-
 }  // namespace
 }  // namespace Packs

@@ -4,6 +4,7 @@
 #
 #   tools/content/make_content.sh [DIR]      (make content)
 #
+# Lines are joined with up to 20 line-end moves per level (--shifts): fewer colours, slower.
 # Pack string ids are the file names; numeric pack ids have three digits each so that the board keys
 # the game stores ("{packId}{idPage}") never collide. Level ids are "PACK-PAGE-NNN", unique over all
 # packs, and stay put when the content is regenerated. Pages (boards) are numbered from 0 in
@@ -22,7 +23,7 @@ board() {
     shift 6
     echo "== $pack page $page: $count $kind $size $*" >&2
     "$bin" generate --kind "$kind" --size "$size" --count "$count" --seed $((id * 100 + page)) \
-        --out "$tmp" --pack "$pack" --page "$page" --append --threads "$threads" "$@"
+        --out "$tmp" --pack "$pack" --page "$page" --append --threads "$threads" --shifts 20 "$@"
 }
 
 # Free play.

@@ -20,8 +20,8 @@
 
 #include "command.h"
 #include "level_data/pack_files.h"
+#include "level_gen/difficulty_rater.h"
 #include "level_gen/level_board.h"
-#include "level_gen/level_generator.h"
 #include "level_gen/level_solver.h"
 
 namespace {
@@ -60,7 +60,7 @@ void SolveJob(Job& job) {
             return;
         }
     }
-    job.difficulty = Packs::LevelGenerator::Difficulty(board, r.stats);
+    job.difficulty = Packs::DifficultyRater::Rate(board).Score();
 }
 
 int RunContentCheck(const std::vector<std::string>& args) {

@@ -33,7 +33,7 @@ const char* kUsage =
     "usage: pipework-levels generate --kind square|hex --size WxH [--walls N] [--holes N] --count N --seed "
     "S\n"
     "                                --out DIR [--pack NAME] [--page P] [--id-prefix TEXT] [--append]\n"
-    "                                [--colors MIN-MAX] [--threads N]\n";
+    "                                [--colors MIN-MAX] [--shifts N] [--threads N]\n";
 
 bool ParseInt(const std::string& s, long long& v) {
     try {
@@ -107,6 +107,8 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
                 a.haveSeed = true;
             } else if (k == "--page") {
                 a.page = static_cast<int>(n);
+            } else if (k == "--shifts") {
+                a.gen.shiftBudget = static_cast<int>(n);
             } else if (k == "--threads") {
                 a.threads = static_cast<int>(n);
             } else {

@@ -11,12 +11,21 @@
 #include "command.h"
 #include "level_data/level_text_renderer.h"
 #include "level_data/pack_files.h"
+#include "picture_render.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: pipework-levels render INDEX_TEXT LEVEL_TEXT LEVEL_ID\n";
+constexpr const char* kUsage =
+    "usage: pipework-levels render [--svg FILE] [--png FILE] [--solution] INDEX_TEXT LEVEL_TEXT LEVEL_ID\n";
 
-int RunRender(const std::vector<std::string>& args) {
+int RunRender(std::vector<std::string> args) {
+    // --svg FILE, --png FILE and --solution draw pictures instead of the text.
+    Tools::PictureRequest picture;
+    std::string optionError;
+    if (!Tools::TakePictureOptions(args, picture, optionError)) {
+        std::fprintf(stderr, "pipework-levels render: %s\n%s", optionError.c_str(), kUsage);
+        return 2;
+    }
     std::vector<std::string> positional;
     for (const auto& arg : args) {
         if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
@@ -41,11 +50,13 @@ int RunRender(const std::vector<std::string>& args) {
                      positional[2].c_str());
         return 2;
     }
+    if (picture.Wanted()) return Tools::WritePictures(*level, picture);
     std::fputs(GameComponents::LevelTextRenderer::Render(*level).c_str(), stdout);
     return 0;
 }
 
-const Tools::CommandRegistrar kRender{"render", "render INDEX_TEXT LEVEL_TEXT LEVEL_ID",
-                                      "print a level as text with its walls, holes and solution", &RunRender};
+const Tools::CommandRegistrar kRender{
+    "render", "render [--svg F] [--png F] [--solution] INDEX_TEXT LEVEL_TEXT LEVEL_ID",
+    "print a level as text (or draw it) with its walls, holes and solution", &RunRender};
 
 }  // namespace

@@ -126,6 +126,22 @@ TEST_F(ContentToolTest, ContentCheckReportsAnAmbiguousLevelAndARepeatedId) {
     EXPECT_NE(run.output.find("twin: level x: id also used in bad"), std::string::npos) << run.output;
 }
 
+TEST_F(ContentToolTest, RenderDrawsSvgAndPngPictures) {
+    const std::string pack = std::string("'") + PIPEWORK_SOURCE_DIR + "/assets/packs/hex_1";
+    const std::string level = pack + ".txt' " + pack + ".json' hex_1-1-001";
+    const ToolRun run = Tool("render --svg " + Path("l.svg") + " --png " + Path("l.png") + " --solution " + level);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadFile(dir_ / "l.svg").rfind("<svg ", 0), 0u);
+    EXPECT_NE(ReadFile(dir_ / "l.svg").find("<polyline"), std::string::npos);  // the solution lines
+    EXPECT_EQ(ReadFile(dir_ / "l.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+    // Without --solution there are no line strokes wider than a wall.
+    ASSERT_EQ(Tool("render --svg " + Path("p.svg") + " " + level).exitCode, 0);
+    EXPECT_EQ(ReadFile(dir_ / "p.svg").find("stroke-width=\"15.4\""), std::string::npos);
+    EXPECT_EQ(Tool("render --svg").exitCode, 2);
+    EXPECT_EQ(Tool("render --solution " + level).exitCode, 2);
+    EXPECT_EQ(Tool("render --png " + Path("missing/dir/x.png") + " " + level).exitCode, 2);
+}
+
 TEST(ShippedContentTest, EverySampledShippedLevelIsUniqueAndInOrder) {
     const ToolRun run =
         Tool(std::string("content-check --sample 3 '") + PIPEWORK_SOURCE_DIR + "/assets/packs'");

@@ -1,0 +1,217 @@
+// The solver and the generator.
+//
+// Solve/KIND/SIZE: the full decision (first solution and proof that no second exists) on the
+//   shipped levels of that board size; counters median_ms and worst_ms are taken over the levels.
+// Encodings/SIZE: the same levels solved side by side with each colour encoding, with and without
+//   phase hints (earlier versions of the solver); counters are medians and ratios to the default.
+// Generate/KIND/SIZE[/shifts]: one thread making unique levels; counter levels_per_s is per core.
+// SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "level_data/pack_files.h"
+#include "level_gen/level_board.h"
+#include "level_gen/level_generator.h"
+#include "level_gen/level_solver.h"
+#include "level_gen/split_mix_random.h"
+
+// Heap accounting for the memory benchmark: every operator new of the process is counted.
+namespace {
+std::atomic<long long> gHeapNow{0};
+std::atomic<long long> gHeapPeak{0};
+void* CountedAlloc(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    const long long now = gHeapNow += static_cast<long long>(malloc_usable_size(p));
+    long long peak = gHeapPeak.load();
+    while (now > peak && !gHeapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+void CountedFree(void* p) {
+    if (!p) return;
+    gHeapNow -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+
+namespace {
+
+using Packs::GridBoard;
+using Packs::GridKind;
+
+// Shipped boards by (kind, size), at most 40 of each.
+const std::vector<GridBoard>& Shipped(GridKind kind, int size) {
+    static const std::map<std::pair<int, int>, std::vector<GridBoard>> boards = [] {
+        std::map<std::pair<int, int>, std::vector<GridBoard>> out;
+        const std::filesystem::path dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "assets" / "packs";
+        std::vector<std::filesystem::path> indexes;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            if (e.path().extension() == ".txt") indexes.push_back(e.path());
+        }
+        std::sort(indexes.begin(), indexes.end());
+        for (const auto& index : indexes) {
+            GameComponents::PackFiles pack;
+            std::string error;
+            auto json = index;
+            json.replace_extension(".json");
+            if (!GameComponents::PackFiles::Load(index.string(), json.string(), 0, pack, error)) continue;
+            for (const auto& level : pack.levels) {
+                if (level.row != level.col) continue;
+                GridBoard b;
+                if (!Packs::LevelBoard::FromLevel(level, b, error)) continue;
+                auto& list = out[{static_cast<int>(b.Kind()), b.Cols()}];
+                if (list.size() < 40) list.push_back(b);
+            }
+        }
+        return out;
+    }();
+    static const std::vector<GridBoard> none;
+    const auto it = boards.find({static_cast<int>(kind), size});
+    return it == boards.end() ? none : it->second;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double SolveMs(const Packs::LevelSolver& solver, const GridBoard& b) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = solver.Solve(b, 2);
+    benchmark::DoNotOptimize(r);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Solve(benchmark::State& state) {
+    const auto& boards = Shipped(static_cast<GridKind>(state.range(0)), static_cast<int>(state.range(1)));
+    if (boards.empty()) {
+        state.SkipWithError("no shipped levels of this size");
+        return;
+    }
+    const Packs::LevelSolver solver;
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const auto& b : boards) times.push_back(SolveMs(solver, b));
+    }
+    state.counters["levels"] = static_cast<double>(boards.size());
+    state.counters["median_ms"] = Median(times);
+    state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(Solve)
+    ->ArgsProduct({{0}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}})
+    ->ArgsProduct({{1}, {5, 6, 7, 8, 9, 10, 11}})
+    ->ArgNames({"hex", "size"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void Encodings(benchmark::State& state) {
+    const auto& boards = Shipped(GridKind::Square, static_cast<int>(state.range(0)));
+    if (boards.empty()) {
+        state.SkipWithError("no shipped levels of this size");
+        return;
+    }
+    struct Variant {
+        const char* name;
+        Packs::LevelSolver solver;
+        std::vector<double> times;
+    };
+    std::vector<Variant> variants = {
+        {"binary", Packs::LevelSolver(-1, Packs::ColorEncoding::Binary, true), {}},
+        {"binary_nohint", Packs::LevelSolver(-1, Packs::ColorEncoding::Binary, false), {}},
+        {"onehot_light", Packs::LevelSolver(-1, Packs::ColorEncoding::OneHotLight, true), {}},
+        {"onehot", Packs::LevelSolver(-1, Packs::ColorEncoding::OneHot, true), {}},
+    };
+    for (auto _ : state) {
+        for (const auto& b : boards) {
+            for (auto& v : variants) v.times.push_back(SolveMs(v.solver, b));
+        }
+    }
+    const double base = Median(variants[0].times);
+    for (const auto& v : variants) {
+        state.counters[std::string(v.name) + "_ms"] = Median(v.times);
+        if (&v != &variants[0]) state.counters[std::string(v.name) + "_x"] = Median(v.times) / base;
+    }
+}
+BENCHMARK(Encodings)->Arg(10)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void Generate(benchmark::State& state) {
+    Packs::GeneratorOptions o;
+    o.kind = static_cast<GridKind>(state.range(0));
+    o.cols = o.rows = static_cast<int>(state.range(1));
+    o.shiftBudget = static_cast<int>(state.range(2));
+    const Packs::LevelGenerator gen(o);
+    uint64_t seed = 1;
+    int made = 0;
+    for (auto _ : state) {
+        auto level = gen.Generate(Packs::SplitMixRandom::Derive(7, seed++));
+        made += level ? 1 : 0;
+        benchmark::DoNotOptimize(level);
+    }
+    state.counters["levels_per_s"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
+}
+BENCHMARK(Generate)
+    ->Args({0, 7, 0})
+    ->Args({0, 10, 0})
+    ->Args({0, 15, 0})
+    ->Args({1, 9, 0})
+    ->Args({0, 10, 20})
+    ->Args({0, 15, 20})
+    ->ArgNames({"hex", "size", "shifts"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+void SolverMemory(benchmark::State& state) {
+    const auto& boards = Shipped(GridKind::Square, static_cast<int>(state.range(0)));
+    if (boards.empty()) {
+        state.SkipWithError("no shipped levels of this size");
+        return;
+    }
+    const Packs::LevelSolver solver;
+    long long peak = 0;
+    for (auto _ : state) {
+        for (const auto& b : boards) {
+            const long long before = gHeapNow.load();
+            gHeapPeak = before;
+            auto r = solver.Solve(b, 2);
+            benchmark::DoNotOptimize(r);
+            peak = std::max(peak, gHeapPeak.load() - before);
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+}
+BENCHMARK(SolverMemory)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
