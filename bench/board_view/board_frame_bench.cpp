@@ -2,7 +2,9 @@
 // every change redraws all lines (both bands of each with borders on), then the frame's draw list
 // is built from the whole board scene (cells with fills, lines, dots with rings and labels) and,
 // where the SDL back end is built, drawn by the offscreen software renderer.
-// Arguments: 0 = the default round-dot theme, 1 = bordered lines and lettered dots.
+// Arguments: 0 = the default round-dot theme, 1 = bordered lines and lettered dots. The offscreen
+// benchmarks take a second argument: 1 = opaque triangles drawn unblended (what the back end
+// does), 0 = every triangle blended (the plain path, to compare against in the same run).
 
 #include <benchmark/benchmark.h>
 
@@ -200,11 +202,19 @@ void BM_BoardPresentOffscreen(benchmark::State& state) {
     board.camera->SetPixelSizeOverride(board.screen.size);
     board.views.lineFillView->UpdateView(board.lines);
     board.Draw();
+    platform->Host().Drawer().SetOpaqueWithoutBlending(state.range(1) != 0);
     for (auto _ : state) platform->Host().Present(board.drawList);
-    if (const char* shot = std::getenv("BOARD_BENCH_SCREENSHOT")) platform->Host().SaveScreenshot(shot);
+    if (const char* shot = std::getenv("BOARD_BENCH_SCREENSHOT")) {
+        platform->Host().SaveScreenshot(std::string(shot) + "_" + std::to_string(state.range(0)) + "_" +
+                                        std::to_string(state.range(1)) + ".png");
+    }
+    platform->Host().Drawer().SetOpaqueWithoutBlending(true);
     Report(state, board);
 }
-BENCHMARK(BM_BoardPresentOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardPresentOffscreen)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"theme", "unblended"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The whole frame of a drag, drawn offscreen: lines redrawn, scene updated, draw list built, drawn.
 void BM_BoardDragFrameOffscreen(benchmark::State& state) {
@@ -216,6 +226,7 @@ void BM_BoardDragFrameOffscreen(benchmark::State& state) {
     BoardScene board(state.range(0) != 0);
     board.screen = platform->Host().Screen();
     board.camera->SetPixelSizeOverride(board.screen.size);
+    platform->Host().Drawer().SetOpaqueWithoutBlending(state.range(1) != 0);
     bool flip = false;
     for (auto _ : state) {
         board.views.lineFillView->UpdateView(flip ? board.shorter : board.lines);
@@ -224,9 +235,13 @@ void BM_BoardDragFrameOffscreen(benchmark::State& state) {
         board.Draw();
         platform->Host().Present(board.drawList);
     }
+    platform->Host().Drawer().SetOpaqueWithoutBlending(true);
     Report(state, board);
 }
-BENCHMARK(BM_BoardDragFrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardDragFrameOffscreen)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"theme", "unblended"})
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

@@ -36,6 +36,7 @@ class SdlHost : public IHost {
 
     bool Ok() const { return renderer_ != nullptr; }
     SDL_Window* Window() const { return window_; }
+    SdlDrawListRenderer& Drawer() { return *drawer_; }
 
     void PollEvents(Engine& engine) override;
     ScreenInfo Screen() const override;
