@@ -49,6 +49,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         // The window's own memory framebuffer: no GL driver loaded behind the software renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
