@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/sdl_host.h"
@@ -43,6 +45,11 @@ class SdlRaster : public ::testing::Test {
         host.reset();
         fs::remove_all(dir);
     }
+
+  public:
+    static void QuadFor(DrawList& l, Rect r, Color c) { Quad(l, r, c); }
+
+  protected:
     static void Quad(DrawList& l, Rect r, Color c, const std::string& texture = {},
                      std::optional<Rect> clip = {}) {
         const auto a = l.AddVertex({r.x, r.y}, c, {0, 0});
@@ -104,6 +111,126 @@ TEST_F(SdlRaster, GeometryClipPicturesAndTextReachThePixels) {
         for (int x = 32; x < 64; ++x)
             if (At(shot, x, y).r > 200 && At(shot, x, y).g > 200 && At(shot, x, y).b > 200) ++lit;
     EXPECT_GT(lit, 10) << "the text was drawn";
+}
+
+// Every pixel of the last frame, read back through a screenshot.
+std::vector<Uint8> Pixels(SdlHost& host, const fs::path& png) {
+    EXPECT_TRUE(host.SaveScreenshot(png.string()));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<Uint8> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        out.insert(out.end(), row, row + 4 * s->w);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// Opaque triangles are drawn unblended, in calls cut between runs of opaque and translucent
+// ones; the picture must be the one of drawing everything blended in one call per command.
+struct UnblendedCase {
+    const char* name;
+    void (*build)(DrawList&);
+};
+
+void Tri(DrawList& l, Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc) {
+    l.AddTriangle(l.AddVertex(a, ca), l.AddVertex(b, cb), l.AddVertex(c, cc), {}, {});
+}
+
+const UnblendedCase kUnblendedCases[] = {
+    {"opaque and translucent rectangles",
+     [](DrawList& l) {
+         SdlRaster::QuadFor(l, {4, 4, 40, 30}, {1, 0, 0, 1});
+         SdlRaster::QuadFor(l, {20, 10, 30, 40}, {0, 0, 1, 0.5f});
+         SdlRaster::QuadFor(l, {30.5f, 20.25f, 25.5f, 17.75f}, {0, 1, 0, 1});
+         SdlRaster::QuadFor(l, {10, 30, 20, 20}, {1, 1, 1, 0.25f});
+     }},
+    {"strip whose translucent fringe shares edges with the opaque core",
+     [](DrawList& l) {
+         const Color core{0.9f, 0.5f, 0.1f, 1}, edge{0.9f, 0.5f, 0.1f, 0};
+         std::uint32_t prevIn = 0, prevOut = 0, prevOut2 = 0;
+         for (int i = 0; i <= 8; ++i) {
+             const float x = 4 + 7 * static_cast<float>(i), y = 20 + 3 * static_cast<float>(i % 3);
+             const auto in = l.AddVertex({x, y}, core), in2 = l.AddVertex({x, y + 12}, core);
+             const auto out = l.AddVertex({x, y - 3}, edge), out2 = l.AddVertex({x, y + 15}, edge);
+             if (i > 0) {
+                 l.AddTriangle(prevOut, out, prevIn, {}, {});
+                 l.AddTriangle(prevIn, out, in, {}, {});
+                 l.AddTriangle(prevIn, in, prevIn + 1, {}, {});
+                 l.AddTriangle(prevIn + 1, in, in2, {}, {});
+                 l.AddTriangle(prevIn + 1, in2, prevOut2, {}, {});
+                 l.AddTriangle(prevOut2, in2, out2, {}, {});
+             }
+             prevIn = in;
+             prevOut = out;
+             prevOut2 = out2;
+         }
+     }},
+    {"a pending triangle before a rectangle pair, and a gradient",
+     [](DrawList& l) {
+         Tri(l, {2, 2}, {60, 8}, {10, 50}, {0, 1, 1, 1}, {0, 1, 1, 1}, {0, 1, 1, 1});
+         SdlRaster::QuadFor(l, {12, 12, 30, 30}, {1, 0, 1, 1});
+         Tri(l, {40, 40}, {62, 30}, {50, 62}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1});
+         SdlRaster::QuadFor(l, {20, 36, 30, 20}, {0, 0, 0, 0.6f});
+         Tri(l, {5, 60}, {30, 40}, {32, 62}, {1, 1, 0, 1}, {1, 1, 0, 0.5f}, {1, 1, 0, 1});
+     }},
+    {"a rectangle pair after a triangle sharing one of its edges",
+     [](DrawList& l) {
+         for (int i = 0; i < 4; ++i) {
+             const float x = 3.3f + 15 * static_cast<float>(i), y = 4.6f + 14 * static_cast<float>(i);
+             const Color c{0.2f * static_cast<float>(i), 0.8f, 0.4f, i % 2 == 0 ? 1.0f : 0.5f};
+             const auto a = l.AddVertex({x, y}, c), b = l.AddVertex({x + 11.4f, y}, c);
+             const auto d = l.AddVertex({x + 11.4f, y + 9.7f}, c), e = l.AddVertex({x, y + 9.7f}, c);
+             const auto tip = l.AddVertex({x + 5.5f, y - 4.2f}, c);
+             l.AddTriangle(tip, b, a, {}, {});
+             l.AddTriangle(a, b, d, {}, {});
+             l.AddTriangle(a, d, e, {}, {});
+         }
+     }},
+    {"many triangles and rectangles of random colours and coverage",
+     [](DrawList& l) {
+         std::mt19937 random(7);
+         std::uniform_real_distribution<float> pos(-4.0f, 68.0f), unit(0.0f, 1.0f);
+         const float alphas[] = {1.0f, 1.0f, 0.5f, 0.0f};
+         for (int i = 0; i < 300; ++i) {
+             const Color c{unit(random), unit(random), unit(random), alphas[random() % 4]};
+             if (random() % 2 == 0) {
+                 const float x = std::round(pos(random)), y = std::round(pos(random));
+                 SdlRaster::QuadFor(l, {x, y, 2 + unit(random) * 20, 2 + unit(random) * 20}, c);
+             } else {
+                 const Color c2 = random() % 3 == 0 ? Color{c.r, c.g, c.b, 1} : c;
+                 Tri(l, {pos(random), pos(random)}, {pos(random), pos(random)}, {pos(random), pos(random)}, c,
+                     c2, c);
+             }
+         }
+     }},
+};
+
+TEST_F(SdlRaster, OpaqueTrianglesUnblendedDrawTheSamePixelsAsBlendingAll) {
+    for (const UnblendedCase& c : kUnblendedCases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.Reset(64, 64, Color::FromHex(0x203040));
+        c.build(list);
+        host->Drawer().SetOpaqueWithoutBlending(false);
+        host->Present(list);
+        const std::vector<Uint8> blended = Pixels(*host, dir / "blended.png");
+        host->Drawer().SetOpaqueWithoutBlending(true);
+        host->Present(list);
+        const std::vector<Uint8> unblended = Pixels(*host, dir / "unblended.png");
+        ASSERT_EQ(blended.size(), 64u * 64u * 4u);
+        ASSERT_EQ(unblended.size(), blended.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < blended.size(); ++i) differing += blended[i] != unblended[i];
+        EXPECT_EQ(differing, 0);
+        std::size_t background = 0;
+        for (std::size_t i = 0; i < blended.size(); i += 4)
+            background += blended[i] == 0x20 && blended[i + 2] == 0x40;
+        EXPECT_LT(background, blended.size() / 4) << "the case drew something";
+    }
 }
 
 TEST_F(SdlRaster, ScreenshotBeforeAnyFrameIsAnError) {
