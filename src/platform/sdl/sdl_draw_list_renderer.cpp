@@ -10,8 +10,14 @@
 namespace Packs {
 
 namespace {
+// v in 0 … 1 to 0 … 255, rounding halves up (as lround does for these): without a library call,
+// since every vertex converts four of them each frame.
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    if (!(v > 0.0f)) return 0;  // also NaN
+    if (v >= 1.0f) return 255;
+    const float x = v * 255.0f;
+    const int whole = static_cast<int>(x);
+    return static_cast<Uint8>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 void SetClip(SDL_Renderer* r, const std::optional<Rect>& clip) {
