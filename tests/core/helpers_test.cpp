@@ -92,8 +92,10 @@ TEST(TimeUtilTest, DayAndMonthRules) {
     EXPECT_TRUE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 11), today));
     EXPECT_FALSE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 10, 23), today));
     EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), true, today), DateTime::From(2024, 2, 29));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), false, today), DateTime::From(2024, 2, 10));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2023, 12, 3), false, today), DateTime::From(2023, 12, 31));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), false, today),
+              DateTime::From(2024, 2, 10));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2023, 12, 3), false, today),
+              DateTime::From(2023, 12, 31));
     EXPECT_EQ(TimeUtil::FirstDayOfMonth(today), DateTime::From(2024, 2, 1));
     EXPECT_TRUE(TimeUtil::isFutureMonth(today, DateTime::From(2024, 3, 1)));
     EXPECT_TRUE(TimeUtil::isFutureMonth(DateTime::From(2023, 12, 31), DateTime::From(2024, 1, 1)));
