@@ -1,12 +1,14 @@
 #include "core/my_color_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Packs {
 
 namespace {
 int Channel(float v) {
+    if (std::isnan(v)) return 0;  // a stored colour may carry NaN; converting it to int is undefined
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
 }
 int HexDigit(char c) {

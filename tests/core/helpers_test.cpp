@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "core/board_position.h"
@@ -32,6 +33,8 @@ TEST(ColorUtilTest, ToRGBHexClampsAndTruncates) {
     EXPECT_EQ(MyColorUtil::ToRGBHex(Color(1, 0, 0)), "#FF0000");
     EXPECT_EQ(MyColorUtil::ToRGBHex(Color(2, -1, 0.5f)), "#FF007F");  // 127.5 truncates to 127
     EXPECT_EQ(MyColorUtil::ToRGBHex(Color::FromHex(0x12AB34)), "#12AB34");
+    // Storage files may hold NaN channels: they read as 0 rather than an undefined conversion.
+    EXPECT_EQ(MyColorUtil::ToRGBHex(Color(std::numeric_limits<float>::quiet_NaN(), 0.5f, 1)), "#007FFF");
     auto parsed = MyColorUtil::FromRGBHex("#12AB3480");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(MyColorUtil::ToRGBHex(*parsed), "#12AB34");
