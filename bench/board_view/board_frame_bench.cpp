@@ -4,7 +4,8 @@
 // where the SDL back end is built, drawn by the offscreen software renderer.
 // Arguments: 0 = the default round-dot theme, 1 = bordered lines and lettered dots. The offscreen
 // benchmarks take a second argument: 1 = opaque triangles drawn unblended (what the back end
-// does), 0 = every triangle blended (the plain path, to compare against in the same run).
+// does), 0 = every triangle blended (the plain path, to compare against in the same run; both
+// with the offscreen renderer's command batching on).
 
 #include <benchmark/benchmark.h>
 
