@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -26,7 +27,9 @@ void Read(const json& node, const char* key, T& out) {
             return;
         }
     } else if constexpr (std::is_same_v<T, int>) {
-        if (it->is_number_integer()) {
+        // Integers beyond int's range would wrap to some other setting.
+        if (it->is_number_integer() && it->get<double>() >= std::numeric_limits<int>::min() &&
+            it->get<double>() <= std::numeric_limits<int>::max()) {
             out = it->get<int>();
             return;
         }

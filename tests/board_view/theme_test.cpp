@@ -244,12 +244,13 @@ TEST(BoardViewConfigTest, SettingsOfTheWrongKindOrBeyondRangeKeepTheirDefaults) 
     const BoardViewConfig defaults;
     Packs::LogCapture log;
     ASSERT_TRUE(config.Parse(R"({"cells": {"thinEdge": 1e300, "boldEdge": "wide", "fillOrder": 2.5,
-                                           "fillScale": 0.75}})"));
+                                           "edgeOrder": 4294967299, "fillScale": 0.75}})"));
     EXPECT_EQ(config.cells.thinEdge, defaults.cells.thinEdge);
     EXPECT_EQ(config.cells.boldEdge, defaults.cells.boldEdge);
     EXPECT_EQ(config.cells.fillOrder, defaults.cells.fillOrder);
+    EXPECT_EQ(config.cells.edgeOrder, defaults.cells.edgeOrder);
     EXPECT_EQ(config.cells.fillScale, 0.75f);
-    for (const char* key : {"thinEdge", "boldEdge", "fillOrder"})
+    for (const char* key : {"thinEdge", "boldEdge", "fillOrder", "edgeOrder"})
         EXPECT_TRUE(log.Contains(Packs::LogLevel::Warning, std::string("Bad Board View Setting: ") + key))
             << key;
     EXPECT_FALSE(log.Contains("fillScale"));
