@@ -12,11 +12,7 @@ ARGS ?=
 all: build
 
 deps:
-<<<<<<< HEAD
-	@$(BOOTSTRAP) build data engine game
-=======
-	@$(BOOTSTRAP) build data engine content
->>>>>>> main
+	@$(BOOTSTRAP) build data engine game content
 
 build/build.ninja: | deps
 	@cmake --preset default >/dev/null
@@ -46,11 +42,7 @@ bench: build
 	@bash bench/run.sh
 
 fuzz:
-<<<<<<< HEAD
-	@$(BOOTSTRAP) build data engine game fuzz
-=======
-	@$(BOOTSTRAP) build data engine content fuzz
->>>>>>> main
+	@$(BOOTSTRAP) build data engine game content fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@bash fuzz/run.sh

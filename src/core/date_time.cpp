@@ -40,7 +40,8 @@ DateTime DateTime::Now() {
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return From(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return From(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                local.tm_sec);
 }
 
 void DateTime::SetNowSource(std::function<DateTime()> source) {
@@ -52,9 +53,15 @@ year_month_day DateTime::Ymd() const {
     return year_month_day{sys_days{days{DayIndex() - kEpochOffsetDays}}};
 }
 
-int DateTime::Year() const { return static_cast<int>(Ymd().year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Ymd().month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Ymd().day())); }
+int DateTime::Year() const {
+    return static_cast<int>(Ymd().year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(Ymd().month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(Ymd().day()));
+}
 
 DayOfWeek DateTime::WeekDay() const {
     weekday wd{sys_days{days{DayIndex() - kEpochOffsetDays}}};
@@ -63,8 +70,8 @@ DayOfWeek DateTime::WeekDay() const {
 
 std::string DateTime::ToIsoString() const {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                  Minute(), Second());
     return buffer;
 }
 
@@ -72,7 +79,8 @@ bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     int n = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s);
     if (n != 3 && n != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+        return false;
     out = From(y, mo, d, h, mi, s);
     return out.Day() == d;  // rejects 31 April and friends
 }

@@ -13,7 +13,7 @@ namespace Packs {
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
-public:
+  public:
     constexpr DateTime() = default;
     static DateTime FromSeconds(std::int64_t secondsSinceYearOne) {
         DateTime d;
@@ -49,7 +49,7 @@ public:
 
     constexpr auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     static constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
         return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
     }
@@ -59,6 +59,8 @@ private:
     std::int64_t seconds_ = 0;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const DateTime& d) { return out << d.ToIsoString(); }
+inline std::ostream& operator<<(std::ostream& out, const DateTime& d) {
+    return out << d.ToIsoString();
+}
 
 }  // namespace Packs

@@ -25,7 +25,7 @@ struct EventStateBase {
 }  // namespace detail
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventStateBase> state, EventHandle handle)
         : state_(std::move(state)), handle_(handle) {}
@@ -49,14 +49,14 @@ public:
     }
     bool Active() const { return !state_.expired() && handle_ != 0; }
 
-private:
+  private:
     std::weak_ptr<detail::EventStateBase> state_;
     EventHandle handle_ = 0;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : state_(std::make_shared<State>()) {}
@@ -96,7 +96,7 @@ public:
     std::size_t Count() const { return state_->entries.size(); }
     bool Empty() const { return state_->entries.empty(); }
 
-private:
+  private:
     struct Entry {
         EventHandle handle = 0;
         Handler handler;

@@ -12,7 +12,7 @@
 namespace Packs {
 
 class FrameClock {
-public:
+  public:
     void Advance(double realSeconds) {
         if (realSeconds < 0) realSeconds = 0;
         unscaledDeltaTime_ = realSeconds;
@@ -35,7 +35,7 @@ public:
     double fixedStep() const { return fixedStep_; }
     void SetFixedStep(double seconds) { fixedStep_ = seconds > 0 ? seconds : 0; }
 
-private:
+  private:
     double deltaTime_ = 0;
     double unscaledDeltaTime_ = 0;
     double time_ = 0;

@@ -46,7 +46,7 @@ std::string Format(std::string_view format, const Args&... args) {
 }
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     template <typename... Args>
@@ -71,7 +71,7 @@ public:
 
 // Captures every log line while alive (restores the previous sink afterwards).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -83,7 +83,7 @@ public:
     bool Contains(LogLevel level, std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
     Log::Sink previous_;

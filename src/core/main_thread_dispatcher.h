@@ -9,7 +9,7 @@
 namespace Packs {
 
 class MainThreadDispatcher {
-public:
+  public:
     using Action = std::function<void()>;
 
     void Enqueue(Action action);
@@ -17,7 +17,7 @@ public:
     std::size_t Drain();
     std::size_t Pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Action> queue_;
 };

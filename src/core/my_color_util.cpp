@@ -1,12 +1,16 @@
 #include "core/my_color_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Packs {
 
 namespace {
-int Channel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
+int Channel(float v) {
+    if (std::isnan(v)) return 0;  // a stored colour may carry NaN; converting it to int is undefined
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
+}
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -17,7 +21,8 @@ int HexDigit(char c) {
 
 std::string MyColorUtil::ToRGBHex(const Color& color) {
     char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
+    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", Channel(color.r), Channel(color.g),
+                  Channel(color.b));
     return buffer;
 }
 

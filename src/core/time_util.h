@@ -12,9 +12,12 @@ struct TimeUtil {
         return date.DayIndex() > now.DayIndex();
     }
     // The last day (midnight) of the date's month, capped at today unless isAllowInFuture.
-    static DateTime lastDayOfMonth(const DateTime& date, bool isAllowInFuture, const DateTime& now = DateTime::Now());
+    static DateTime lastDayOfMonth(const DateTime& date, bool isAllowInFuture,
+                                   const DateTime& now = DateTime::Now());
     // The first day (midnight) of the date's month.
-    static DateTime FirstDayOfMonth(const DateTime& date) { return DateTime::From(date.Year(), date.Month(), 1); }
+    static DateTime FirstDayOfMonth(const DateTime& date) {
+        return DateTime::From(date.Year(), date.Month(), 1);
+    }
     // dateCompare lies in a later month than date.
     static bool isFutureMonth(const DateTime& date, const DateTime& dateCompare) {
         return dateCompare.Year() * 12 + dateCompare.Month() > date.Year() * 12 + date.Month();

@@ -17,8 +17,16 @@ struct Vector2 {
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     float Length() const { return std::sqrt(x * x + y * y); }
@@ -40,7 +48,9 @@ struct Vector3 {
     constexpr Vector2 xy() const { return {x, y}; }
 };
 
-inline std::ostream& operator<<(std::ostream& out, Vector2 v) { return out << "(" << v.x << ", " << v.y << ")"; }
+inline std::ostream& operator<<(std::ostream& out, Vector2 v) {
+    return out << "(" << v.x << ", " << v.y << ")";
+}
 inline std::ostream& operator<<(std::ostream& out, Vector3 v) {
     return out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }

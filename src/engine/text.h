@@ -28,6 +28,10 @@ class Text : public Cloneable<Text, Graphic> {
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
 
+    // The size the text needs on one line per '\n', in canvas units (the engine's measurer;
+    // an approximation outside a running scene).
+    Vector2 PreferredSize() const;
+
     void Emit(DrawContext& context, const Affine2& world) const override;
 
   private:

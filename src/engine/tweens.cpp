@@ -71,13 +71,19 @@ TweenHandle Tweens::Add(Entry entry) {
     return TweenHandle(this, nextId_);
 }
 
-TweenHandle Tweens::Scale(Node& target, Vector3 to, float seconds) {
+template <typename T>
+Tweens::Entry Tweens::Tracked(T& target, Vector3 to, float seconds) {
     Entry e;
     e.target = &target;
     e.life = target.LifeToken();
     e.checkLife = true;
     e.duration = seconds;
     e.to = to;
+    return e;
+}
+
+TweenHandle Tweens::Scale(Node& target, Vector3 to, float seconds) {
+    Entry e = Tracked(target, to, seconds);
     Node* n = &target;
     e.read = [n] { return n->LocalScale(); };
     e.write = [n](Vector3 v) { n->SetLocalScale(v); };
@@ -85,12 +91,7 @@ TweenHandle Tweens::Scale(Node& target, Vector3 to, float seconds) {
 }
 
 TweenHandle Tweens::Move(Node& target, Vector3 to, float seconds) {
-    Entry e;
-    e.target = &target;
-    e.life = target.LifeToken();
-    e.checkLife = true;
-    e.duration = seconds;
-    e.to = to;
+    Entry e = Tracked(target, to, seconds);
     Node* n = &target;
     e.read = [n] { return n->LocalPosition(); };
     e.write = [n](Vector3 v) { n->SetLocalPosition(v); };
@@ -98,12 +99,7 @@ TweenHandle Tweens::Move(Node& target, Vector3 to, float seconds) {
 }
 
 TweenHandle Tweens::Rotate(Node& target, float toDegrees, float seconds) {
-    Entry e;
-    e.target = &target;
-    e.life = target.LifeToken();
-    e.checkLife = true;
-    e.duration = seconds;
-    e.to = {toDegrees, 0, 0};
+    Entry e = Tracked(target, {toDegrees, 0, 0}, seconds);
     Node* n = &target;
     e.read = [n] { return Vector3{n->LocalRotation(), 0, 0}; };
     e.write = [n](Vector3 v) { n->SetLocalRotation(v.x); };
@@ -111,12 +107,7 @@ TweenHandle Tweens::Rotate(Node& target, float toDegrees, float seconds) {
 }
 
 TweenHandle Tweens::Alpha(Drawable& target, float to, float seconds) {
-    Entry e;
-    e.target = &target;
-    e.life = target.LifeToken();
-    e.checkLife = true;
-    e.duration = seconds;
-    e.to = {to, 0, 0};
+    Entry e = Tracked(target, {to, 0, 0}, seconds);
     Drawable* d = &target;
     e.read = [d] { return Vector3{d->GetColor().a, 0, 0}; };
     e.write = [d](Vector3 v) { d->SetAlpha(v.x); };

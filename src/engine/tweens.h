@@ -96,6 +96,9 @@ class Tweens {
     Entry* Find(std::uint64_t id);
     const Entry* Find(std::uint64_t id) const;
     TweenHandle Add(Entry entry);
+    // An entry on the target that ends, without writing, once the target is gone.
+    template <typename T>
+    static Entry Tracked(T& target, Vector3 to, float seconds);
     void Finish(Entry& e);
 
     std::vector<Entry> entries_;

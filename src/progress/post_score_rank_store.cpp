@@ -1,6 +1,7 @@
 #include "progress/post_score_rank_store.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/log.h"
 #include "progress/game_const.h"
@@ -24,7 +25,12 @@ int PostScoreRankStore::PostScoreEarnByLevel(const LevelData& level, PassedEnum 
 }
 
 void PostScoreRankStore::AddToTotal(int points) {
-    if (PostScoreRank) PostScoreRank->SetValue(PostScoreRank->Value() + points);
+    if (!PostScoreRank) return;
+    // The total is read from a storage file: saturate rather than overflow a damaged or huge value.
+    constexpr long long kLow = std::numeric_limits<int>::min();
+    constexpr long long kHigh = std::numeric_limits<int>::max();
+    const long long sum = static_cast<long long>(PostScoreRank->Value()) + points;
+    PostScoreRank->SetValue(static_cast<int>(std::clamp(sum, kLow, kHigh)));
 }
 
 void PostScoreRankStore::AddTitleAndScoreToStepEarn(const std::string& title, int score) {

@@ -9,14 +9,14 @@
 
 #include "../level_data/level_builder.h"
 #include "board_view/board_view_factory.h"
+#include "data_manager/memory_data_storage.h"
 #include "engine/camera.h"
 #include "engine/scene.h"
-#include "memory_storage.h"
 
 namespace TestBoardView {
 
 struct BoardSceneFixture : ::testing::Test {
-    MemoryStorage storage;
+    Packs::MemoryDataStorage storage;
     GameComponents::BoardViewConfig config;
     GameComponents::ThemeCatalogue catalogue;
     std::unique_ptr<GameComponents::BoardViewValues> values;

@@ -12,8 +12,8 @@
 #include "board_view/particle_area.h"
 #include "board_view/trigger_refresh_camera_by_ui_padding.h"
 #include "board_view/viewport_follow.h"
+#include "data_manager/memory_data_storage.h"
 #include "engine/scene.h"
-#include "memory_storage.h"
 
 namespace GameComponents {
 namespace {
@@ -25,7 +25,7 @@ using Packs::Vector3;
 
 struct SmallViewsTest : ::testing::Test {
     Packs::Scene scene{nullptr, "small"};
-    TestBoardView::MemoryStorage storage;
+    Packs::MemoryDataStorage storage;
 };
 
 TEST_F(SmallViewsTest, PositionKeyedDotsRoundHalfToEven) {

@@ -2,7 +2,7 @@
 
 #include "board_view/color_store.h"
 #include "board_view/dot_select_theme_store.h"
-#include "memory_storage.h"
+#include "data_manager/memory_data_storage.h"
 
 namespace GameComponents {
 namespace {
@@ -18,7 +18,7 @@ DotTheme Theme(DotThemeType kind, Color first, Color border = Color::White()) {
 }
 
 struct ThemeStoreFixture : ::testing::Test {
-    TestBoardView::MemoryStorage storage;
+    Packs::MemoryDataStorage storage;
     Packs::SavedDataStringObject current{&storage, "CurrentDotsTheme", "NoneBorder0"};
     Packs::SavedDataBoolObject letter{&storage, "isEnableLetter", false};
     Packs::SavedDataBoolObject number{&storage, "isEnableNumber", false};

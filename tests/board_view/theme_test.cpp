@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "board_view/board_view_config.h"
 #include "board_view/dot_theme.h"
 #include "board_view/dots_themes_store.h"
 #include "board_view/hsv_color.h"
+#include "board_view/stroke_font.h"
 #include "board_view/theme_catalogue.h"
 #include "board_view/theme_dot_data_object.h"
 #include "board_view/theme_params.h"
 #include "core/log.h"
+#include "level_data/pack_text_parser.h"
+#include "level_data/text_file.h"
 
 namespace GameComponents {
 namespace {
@@ -155,11 +163,11 @@ TEST(ThemeCatalogueTest, ShippedCatalogue) {
     EXPECT_TRUE(log.Texts(Packs::LogLevel::Warning).empty());
     ASSERT_FALSE(catalogue.dotThemes.empty());
 
-    // The first theme is the default: round dots, no border, 16 colours far enough apart.
+    // The first theme is the default: round dots, no border, 32 colours far enough apart.
     const DotTheme& first = catalogue.dotThemes.front();
     EXPECT_EQ(first.dotThemeType, DotThemeType::NoneBorder0);
     EXPECT_TRUE(first.isDefaultCircleDot());
-    ASSERT_EQ(first.colors.size(), 16u);
+    ASSERT_EQ(first.colors.size(), 32u);
     for (std::size_t i = 0; i < first.colors.size(); ++i) {
         for (std::size_t j = i + 1; j < first.colors.size(); ++j) {
             EXPECT_GT(DeltaE(first.colors[i], first.colors[j]), 20.0f) << "colours " << i << " and " << j;
@@ -182,6 +190,112 @@ TEST(ThemeCatalogueTest, ShippedCatalogue) {
     for (const auto& b : catalogue.backgrounds) gradients += b.kind == BackgroundPicture::Kind::Gradient;
     EXPECT_GE(catalogue.backgrounds.size(), 3u);
     EXPECT_GE(gradients, 1);
+}
+
+// Big boards use up to 32 colours, so every theme carries 32 that players can tell apart. The first 16
+// of each theme are the long-standing ones; the 16 after them were picked to lie as far as possible
+// from every other colour of the theme while keeping its style, so pairs with an added colour have
+// their own, usually higher, floor.
+constexpr std::size_t kThemeColours = 32;
+
+struct ColourFloor {
+    float anyPair;    // every two colours of the theme
+    float addedPair;  // two colours of which at least one has index 16 or more
+};
+
+ColourFloor FloorFor(DotThemeType kind) {
+    switch (kind) {
+        case DotThemeType::NoneBorder1:  // pastel: soft colours sit closer together
+            return {13.0f, 15.0f};
+        case DotThemeType::Neon:  // bright on dark; its two blues (1 and 14) were always close
+            return {6.0f, 16.0f};
+        default:
+            return {20.0f, 20.0f};
+    }
+}
+
+TEST(ThemeCatalogueTest, EveryShippedThemeHas32DistinctColours) {
+    ThemeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/themes.json"));
+    ASSERT_FALSE(catalogue.dotThemes.empty());
+    for (const DotTheme& theme : catalogue.dotThemes) {
+        SCOPED_TRACE(theme.displayName);
+        ASSERT_EQ(theme.colors.size(), kThemeColours);
+        const ColourFloor floor = FloorFor(theme.dotThemeType);
+        for (std::size_t i = 0; i < theme.colors.size(); ++i) {
+            for (std::size_t j = i + 1; j < theme.colors.size(); ++j) {
+                const float d = DeltaE(theme.colors[i], theme.colors[j]);
+                EXPECT_GT(d, j >= 16 ? floor.addedPair : floor.anyPair) << "colours " << i << " and " << j;
+            }
+        }
+        // Every dot stands out from every background.
+        for (const BackgroundPicture& bg : catalogue.backgrounds) {
+            for (std::size_t i = 0; i < theme.colors.size(); ++i) {
+                for (const Color& shade : {bg.top, bg.bottom}) {
+                    EXPECT_GT(DeltaE(theme.colors[i], shade), 25.0f) << "colour " << i << " on " << bg.name;
+                }
+            }
+        }
+    }
+}
+
+TEST(ThemeCatalogueTest, LabelsCoverEveryThemeColour) {
+    BoardViewConfig config;
+    ASSERT_TRUE(config.LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/board_view.json"));
+    for (const auto* labels : {&config.dots.letters, &config.dots.numbers}) {
+        ASSERT_GE(labels->size(), kThemeColours);
+        const std::set<std::string> distinct(labels->begin(), labels->end());
+        EXPECT_EQ(distinct.size(), labels->size());
+        for (const std::string& label : *labels) {
+            ASSERT_FALSE(label.empty());
+            for (char c : label) EXPECT_FALSE(StrokeFont::Glyph(c).empty()) << "label " << label;
+        }
+    }
+}
+
+// Level content and themes may never drift apart: no shipped level uses more colours, or a higher
+// colour index, than the smallest theme offers.
+TEST(ThemeCatalogueTest, ShippedPacksFitTheSmallestTheme) {
+    ThemeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/themes.json"));
+    ASSERT_FALSE(catalogue.dotThemes.empty());
+    std::size_t smallest = catalogue.dotThemes.front().colors.size();
+    for (const DotTheme& theme : catalogue.dotThemes) smallest = std::min(smallest, theme.colors.size());
+    const int limit = static_cast<int>(smallest);
+
+    const std::filesystem::path folder = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "assets" / "packs";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+
+    std::size_t levels = 0;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        auto text = Packs::ReadTextFile(file.string());
+        ASSERT_TRUE(text.ok) << text.error;
+        const auto pack = PackTextParser::ParseLevels(Packs::TrimWhiteSpace(std::move(text.text)), 0);
+        ASSERT_TRUE(pack.ok) << pack.error;
+        for (const LevelData& level : pack.levels) {
+            ++levels;
+            EXPECT_LE(level.idLineColors.size(), smallest) << level.id;
+            for (int colour : level.idLineColors) {
+                EXPECT_TRUE(colour >= 0 && colour < limit) << level.id << ": colour " << colour;
+            }
+            for (const LevelCell& cell : level.cells) {
+                EXPECT_LT(cell.idColor0, limit) << level.id << " cell " << cell.id;
+                if (cell.isBridge) {
+                    EXPECT_LT(cell.idColor1, limit) << level.id << " cell " << cell.id;
+                }
+                if (cell.isBlackHole) {
+                    EXPECT_LT(cell.blackHoleIdColor, limit) << level.id << " cell " << cell.id;
+                }
+            }
+        }
+    }
+    EXPECT_GT(levels, 0u);
 }
 
 TEST(HsvColorTest, RoundTripAndShift) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "core/board_position.h"
@@ -32,6 +33,8 @@ TEST(ColorUtilTest, ToRGBHexClampsAndTruncates) {
     EXPECT_EQ(MyColorUtil::ToRGBHex(Color(1, 0, 0)), "#FF0000");
     EXPECT_EQ(MyColorUtil::ToRGBHex(Color(2, -1, 0.5f)), "#FF007F");  // 127.5 truncates to 127
     EXPECT_EQ(MyColorUtil::ToRGBHex(Color::FromHex(0x12AB34)), "#12AB34");
+    // Storage files may hold NaN channels: they read as 0 rather than an undefined conversion.
+    EXPECT_EQ(MyColorUtil::ToRGBHex(Color(std::numeric_limits<float>::quiet_NaN(), 0.5f, 1)), "#007FFF");
     auto parsed = MyColorUtil::FromRGBHex("#12AB3480");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(MyColorUtil::ToRGBHex(*parsed), "#12AB34");
@@ -92,8 +95,10 @@ TEST(TimeUtilTest, DayAndMonthRules) {
     EXPECT_TRUE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 11), today));
     EXPECT_FALSE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 10, 23), today));
     EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), true, today), DateTime::From(2024, 2, 29));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), false, today), DateTime::From(2024, 2, 10));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2023, 12, 3), false, today), DateTime::From(2023, 12, 31));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), false, today),
+              DateTime::From(2024, 2, 10));
+    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2023, 12, 3), false, today),
+              DateTime::From(2023, 12, 31));
     EXPECT_EQ(TimeUtil::FirstDayOfMonth(today), DateTime::From(2024, 2, 1));
     EXPECT_TRUE(TimeUtil::isFutureMonth(today, DateTime::From(2024, 3, 1)));
     EXPECT_TRUE(TimeUtil::isFutureMonth(DateTime::From(2023, 12, 31), DateTime::From(2024, 1, 1)));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,27 +8,16 @@
 #include "data_manager/prefs.h"
 #include "sample_dict.h"
 #include "temp_folder.h"
+#include "tools/run_command.h"
 
 using namespace Packs;
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
+using ToolTests::ToolRun;
 
 ToolRun RunTool(const std::string& args) {
-    std::string command = std::string(PIPEWORK_DATA_TOOL) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!pipe) return r;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return ToolTests::RunCommand(std::string(PIPEWORK_DATA_TOOL) + " " + args + " 2>&1");
 }
 
 TEST(DataToolTest, DumpsAndChecksFilesOfBothBackEnds) {
@@ -50,25 +37,25 @@ TEST(DataToolTest, DumpsAndChecksFilesOfBothBackEnds) {
 
     for (const auto& [file, backEnd] : {std::pair{"data.dat", "binary"}, std::pair{"data.json", "json"}}) {
         ToolRun dump = RunTool("dump " + folder.File(file));
-        EXPECT_EQ(dump.exitCode, 0) << dump.out;
-        EXPECT_NE(dump.out.find(std::string("\"backEnd\":\"") + backEnd + "\""), std::string::npos)
-            << dump.out;
-        EXPECT_NE(dump.out.find(R"({"key":"ratioWhole","kind":"float","value":3.0})"), std::string::npos)
-            << dump.out;
-        EXPECT_NE(
-            dump.out.find(R"({"key":"ScoreDictionary","kind":"map<string,int>","value":[["9",1],["10",2])"),
-            std::string::npos);
-        auto parsed = nlohmann::json::parse(dump.out, nullptr, false);
+        EXPECT_EQ(dump.exitCode, 0) << dump.output;
+        EXPECT_NE(dump.output.find(std::string("\"backEnd\":\"") + backEnd + "\""), std::string::npos)
+            << dump.output;
+        EXPECT_NE(dump.output.find(R"({"key":"ratioWhole","kind":"float","value":3.0})"), std::string::npos)
+            << dump.output;
+        EXPECT_NE(dump.output.find(
+                      R"({"key":"ScoreDictionary","kind":"map<string,int>","value":[["9",1],["10",2])"),
+                  std::string::npos);
+        auto parsed = nlohmann::json::parse(dump.output, nullptr, false);
         EXPECT_FALSE(parsed.is_discarded()) << "dump prints valid JSON";
         EXPECT_EQ(parsed["entries"].size(), sample.Size());
 
         ToolRun check = RunTool("check " + folder.File(file));
-        EXPECT_EQ(check.exitCode, 0) << check.out;
-        EXPECT_NE(check.out.find("ok:"), std::string::npos);
+        EXPECT_EQ(check.exitCode, 0) << check.output;
+        EXPECT_NE(check.output.find("ok:"), std::string::npos);
     }
     ToolRun prefsDump = RunTool("dump " + folder.File("prefs.dat"));
     EXPECT_EQ(prefsDump.exitCode, 0);
-    EXPECT_NE(prefsDump.out.find(R"({"key":"CurrentLanguage","kind":"string","value":"de"})"),
+    EXPECT_NE(prefsDump.output.find(R"({"key":"CurrentLanguage","kind":"string","value":"de"})"),
               std::string::npos);
 
     // Damage the binary file: check and dump both refuse with a reason.
@@ -79,7 +66,7 @@ TEST(DataToolTest, DumpsAndChecksFilesOfBothBackEnds) {
     }
     ToolRun damaged = RunTool("check " + folder.File("data.dat"));
     EXPECT_EQ(damaged.exitCode, 1);
-    EXPECT_NE(damaged.out.find("checksum"), std::string::npos) << damaged.out;
+    EXPECT_NE(damaged.output.find("checksum"), std::string::npos) << damaged.output;
     EXPECT_EQ(RunTool("dump " + folder.File("data.dat")).exitCode, 1);
 
     ToolRun missing = RunTool("check " + folder.File("nothing"));

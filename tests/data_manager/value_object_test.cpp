@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "data_manager/data_storage_bridge.h"
 #include "data_manager/json_data_storage.h"
+#include "data_manager/memory_data_storage.h"
 #include "data_manager/money_store_object.h"
 #include "data_manager/save_data_position_object.h"
 #include "data_manager/saved_data_bool_object.h"
@@ -165,6 +166,23 @@ TEST(ValueObjectWithoutSourceTest, ReadsTheDefaultAndStillRaises) {
     orphan.SetValue(8);
     EXPECT_EQ(seen, 8);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saved Data Object Has No Source: orphan"));
+}
+
+TEST(MemoryDataStorageTest, KeepsValuesForTheRunOnly) {
+    MemoryDataStorage memory;
+    SavedDataIntObject level(&memory, "Level", 4);
+    EXPECT_EQ(level.Value(), 4);
+    SavedDataIntObject same(&memory, "Level", 99);
+    EXPECT_EQ(same.Value(), 4) << "the first read stored the default";
+    level.SetValue(7);
+    memory.SaveData(true);
+    memory.LoadData();
+    EXPECT_EQ(same.Value(), 7) << "saving and loading keep what is held";
+    memory.DeleteData("Level");
+    EXPECT_EQ(SavedDataIntObject(&memory, "Level", 5).Value(), 5);
+    memory.SetData("Other", DataValue(std::int32_t{3}));
+    memory.DeleteAllData();
+    EXPECT_EQ(SavedDataIntObject(&memory, "Other", 6).Value(), 6);
 }
 
 }  // namespace

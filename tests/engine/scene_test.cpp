@@ -99,3 +99,38 @@ TEST_F(Scenes, MainThreadActionsRunAtTheStartOfTheNextFrame) {
 
 }  // namespace
 }  // namespace Packs::testing
+
+#include "engine/audio_source.h"
+
+namespace Packs::testing {
+namespace {
+
+using AudioSourceTest = EngineFixture;
+
+TEST_F(AudioSourceTest, PlaysThroughThePlatformAndStopsWithItsNode) {
+    Node& n = Root().CreateChild("music");
+    auto& source = n.AddComponent<AudioSource>();
+    source.SetClip("theme.ogg");
+    source.SetLoop(true);
+    source.SetVolume(0.4f);
+    source.Play();
+    source.PlayOneShot("click.wav", 0.5f);
+    source.SetVolume(1.5f);
+    const auto& played = platform.audio.PlayedClips();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].clip, "theme.ogg");
+    EXPECT_TRUE(played[0].loop);
+    EXPECT_FLOAT_EQ(played[0].volume, 1.0f) << "volume is clamped and reaches the playing voice";
+    EXPECT_EQ(played[1].clip, "click.wav");
+    EXPECT_FALSE(played[1].loop);
+    EXPECT_FLOAT_EQ(played[1].volume, 0.2f);
+
+    Node tpl("template");
+    auto& idle = tpl.AddComponent<AudioSource>();
+    idle.SetClip("x.wav");
+    idle.Play();  // outside a scene: nothing to play on
+    EXPECT_EQ(platform.audio.PlayedClips().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Packs::testing

@@ -1,29 +1,14 @@
 // pipework-levels play and autoplay, run as a user would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tools/run_command.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Commands are fixed strings of the tests (no outside input reaches the shell).
-ToolRun Shell(const std::string& command) {
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using ToolTests::RunCommand;
+using ToolTests::ToolRun;
 
 std::string Tool() {
     return std::string("'") + PIPEWORK_LEVELS_TOOL + "'";
@@ -41,7 +26,7 @@ bool Has(const ToolRun& run, const std::string& fragment) {
 }
 
 TEST(LineToolsTest, AutoplayWinsEveryFixtureLevelPerfectAndSkipsTheBridge) {
-    const ToolRun run = Shell(Tool() + " autoplay " + kPack + " 2>&1");
+    const ToolRun run = RunCommand(Tool() + " autoplay " + kPack + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* line :
          {"fx_sq4_a PassedPerfect\n", "fx_sq4_walls PassedPerfect\n", "fx_sq5_holes PassedPerfect\n",
@@ -51,7 +36,7 @@ TEST(LineToolsTest, AutoplayWinsEveryFixtureLevelPerfectAndSkipsTheBridge) {
 
 TEST(LineToolsTest, AutoplayReportsEachFailureAndExitsOne) {
     // The sound pack given first still passes in the same run.
-    const ToolRun run = Shell(Tool() + " autoplay " + kPack + " " + kFailing + " 2>&1");
+    const ToolRun run = RunCommand(Tool() + " autoplay " + kPack + " " + kFailing + " 2>&1");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(Has(run, "fx_sq4_a PassedPerfect\n")) << run.output;
     EXPECT_TRUE(Has(run, "af_wall FAILED: colour 0: the stroke drew 0 1 instead of 0 1 2\n")) << run.output;
@@ -61,9 +46,9 @@ TEST(LineToolsTest, AutoplayReportsEachFailureAndExitsOne) {
 }
 
 TEST(LineToolsTest, AutoplayUsageAndUnreadablePack) {
-    EXPECT_EQ(Shell(Tool() + " autoplay " + Source("tests/fixtures/packs/fixture.txt") + " 2>&1").exitCode,
-              2);
-    const ToolRun missing = Shell(Tool() + " autoplay /nonexistent/a.txt /nonexistent/a.json 2>&1");
+    EXPECT_EQ(
+        RunCommand(Tool() + " autoplay " + Source("tests/fixtures/packs/fixture.txt") + " 2>&1").exitCode, 2);
+    const ToolRun missing = RunCommand(Tool() + " autoplay /nonexistent/a.txt /nonexistent/a.json 2>&1");
     EXPECT_EQ(missing.exitCode, 2) << missing.output;
     EXPECT_TRUE(Has(missing, "/nonexistent/a")) << missing.output;
 }
@@ -73,7 +58,7 @@ TEST(LineToolsTest, PlayPrintsEventsBoardAndSummarySkippingBadCommands) {
     const std::string script =
         "printf 'down 0\\nmove 1\\nmove 3\\nmove 7\\nup\\nfly 3\\nmove 99\\n# a comment\\n"
         "down 4\\nmove 1.02,-1.3\\nup\\n'";
-    const ToolRun run = Shell(script + " | " + Tool() + " play " + kPack + " fx_sq4_a 2>&1");
+    const ToolRun run = RunCommand(script + " | " + Tool() + " play " + kPack + " fx_sq4_a 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* fragment : {
              "> down 0\nOnVibrateCell(cell 0 at (0, 0), colour 0)\nOnVibrateCell(cell 7 at (3, -1), colour "
@@ -100,7 +85,7 @@ TEST(LineToolsTest, PlayIgnoresPenCallsOnceWon) {
     const std::string script =
         "printf 'down 0\\nmove 4\\nmove 8\\nmove 12\\nup\\ndown 1\\nmove 5\\nmove 9\\nmove 13\\nup\\n"
         "down 2\\nmove 6\\nmove 10\\nmove 14\\nup\\ndown 3\\nmove 7\\nmove 11\\nmove 15\\nup\\ndown 0\\n'";
-    const ToolRun run = Shell(script + " | " + Tool() + " play " + kPack + " fx_hex4_a 2>&1");
+    const ToolRun run = RunCommand(script + " | " + Tool() + " play " + kPack + " fx_hex4_a 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run, "OnWin(PassedPerfect)\n")) << run.output;
     EXPECT_TRUE(Has(run, "line 21: the level is won; pen calls are ignored; skipped")) << run.output;
@@ -108,8 +93,8 @@ TEST(LineToolsTest, PlayIgnoresPenCallsOnceWon) {
 }
 
 TEST(LineToolsTest, PlayUsageAndUnknownLevel) {
-    EXPECT_EQ(Shell(Tool() + " play " + kPack + " < /dev/null 2>&1").exitCode, 2);
-    const ToolRun run = Shell(Tool() + " play " + kPack + " no_such_level < /dev/null 2>&1");
+    EXPECT_EQ(RunCommand(Tool() + " play " + kPack + " < /dev/null 2>&1").exitCode, 2);
+    const ToolRun run = RunCommand(Tool() + " play " + kPack + " no_such_level < /dev/null 2>&1");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(Has(run, "has no level \"no_such_level\"")) << run.output;
 }

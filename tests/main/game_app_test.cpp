@@ -145,6 +145,36 @@ TEST_F(GameAppTest, KeysUndoRestartAndStepThroughThePack) {
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
 }
 
+// Presses a button of the bar by its path under the bar's node.
+void Press(InGameBar& bar, const std::string& path) {
+    Packs::Node* node = bar.GetNode().Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    ASSERT_NE(node->GetComponent<Packs::Button>(), nullptr) << path;
+    node->GetComponent<Packs::Button>()->Click();
+}
+
+TEST_F(GameAppTest, TheWinBadgeLeadsToTheNextLevelThenToTheNextBoard) {
+    Game game({"--pack", "fixture", "--level", "0", "--autoplay"}, folder);
+    game.Frames(200);
+    ASSERT_TRUE(game.app->Won());
+    ASSERT_TRUE(game.app->Bar()->BadgeShown());
+    Press(*game.app->Bar(), "WinBadge/NextLevel");
+    game.Frames(2);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "the board's level without a result";
+    EXPECT_FALSE(game.app->Bar()->BadgeShown());
+
+    // Win it by hints (each draws one whole colour), then move on: the board is done, the next opens.
+    for (int i = 0; i < 3; ++i) game.app->Session().Hint();
+    game.Frames(60);
+    ASSERT_TRUE(game.app->Bar()->BadgeShown());
+    EXPECT_EQ(game.app->Values().Int("currentMoveDrawLine").Value(), 3) << "a hint costs a move";
+    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
+    Press(*game.app->Bar(), "WinBadge/NextLevel");
+    game.Frames(2);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
+    EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
+}
+
 TEST_F(GameAppTest, WithoutAPackItStartsOnTheFirstFreePlayPack) {
     Game game({}, folder);
     game.Frames(3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "progress/game_const.h"
 #include "progress_fixture.h"
 
@@ -89,6 +91,17 @@ TEST_F(ScoreTest, BoardsAndPacksEarnOnTheirFirstCompletion) {
     p.scores.SetIsCompletedPack(3, true);
     p.scores.SetIsCompletedPack(5, false);
     EXPECT_EQ(p.scores.CountCompletedPack(), 2);
+}
+
+TEST_F(ScoreTest, AStoredTotalAtTheTopOfTheRangeStaysThere) {
+    // The total comes from a storage file; adding to the largest int must not wrap around.
+    const int kMax = std::numeric_limits<int>::max();
+    p.total.SetValue(kMax - 1);
+    p.scores.SetLevelScore(Level("big", 9, 9), PassedEnum::PassedPerfect);
+    EXPECT_EQ(p.total.Value(), kMax);
+    p.scores.SetIsCompletedPack(1, true);
+    EXPECT_EQ(p.total.Value(), kMax);
+    EXPECT_EQ(p.awards.Value(), "|Completed level - 9x9 size:_4|Perfect level:_1|Completed package:_100");
 }
 
 TEST_F(ScoreTest, BoardKeysOfDifferentBoardsCanCollide) {

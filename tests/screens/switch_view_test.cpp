@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/log.h"
+#include "data_manager/memory_data_storage.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "engine/button.h"
 #include "engine/image.h"
-#include "memory_storage.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ constexpr float kLeft = -50;
 constexpr float kRight = 50;
 
 struct SwitchScene : CanvasFixture {
-    ScreensTest::MemoryStorage storage;
+    Packs::MemoryDataStorage storage;
     SavedDataBoolObject sound{&storage, "SoundOn", false};
     Node* node = nullptr;
     SwitchView* view = nullptr;

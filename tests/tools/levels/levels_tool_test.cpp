@@ -1,30 +1,18 @@
 // pipework-levels validate / render on the fixture packs: output, exit codes, bad input.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tools/run_command.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
+using ToolTests::ToolRun;
 
-// Arguments are fixed strings of the tests (no user input reaches the shell).
+// stdout and stderr of the tool with the arguments.
 ToolRun Tool(const std::string& args) {
-    ToolRun run;
-    const std::string command = std::string("'") + PIPEWORK_LEVELS_TOOL + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return ToolTests::RunCommand(std::string("'") + PIPEWORK_LEVELS_TOOL + "' " + args + " 2>&1");
 }
 
 std::string Fixture(const std::string& relative) {
