@@ -23,13 +23,15 @@ std::function<DateTime()>& NowSource() {
 }  // namespace
 
 DateTime DateTime::From(int year, int month, int day, int hour, int minute, int second) {
+    // Stored dates may hold any int in any field: the arithmetic is done in 64 bits.
     // Normalise the month first so that month 13 means January of the next year.
-    int m0 = month - 1;
-    year += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
+    std::int64_t m0 = std::int64_t{month} - 1;
+    const std::int64_t y = std::int64_t{year} + (m0 >= 0 ? m0 / 12 : -((11 - m0) / 12));
     m0 = ((m0 % 12) + 12) % 12;
-    sys_days base = sys_days{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(m0 + 1)} / 1};
-    std::int64_t days = base.time_since_epoch().count() + kEpochOffsetDays + (day - 1);
-    return FromSeconds(days * 86400 + static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second);
+    sys_days base = sys_days{std::chrono::year{static_cast<int>(y)} /
+                             std::chrono::month{static_cast<unsigned>(m0 + 1)} / 1};
+    std::int64_t days = base.time_since_epoch().count() + kEpochOffsetDays + (std::int64_t{day} - 1);
+    return FromSeconds(days * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second);
 }
 
 DateTime DateTime::Now() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <zlib.h>
+
 #include "core/board_position.h"
 
 namespace Packs {
@@ -234,22 +236,6 @@ std::vector<uint8_t> BoardPicture::Rgba() const {
 }
 
 namespace {
-uint32_t Crc32(const std::string& data, size_t from) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = from; i < data.size(); ++i)
-        c = table[(c ^ static_cast<uint8_t>(data[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
 void Put32(std::string& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
 }
@@ -259,7 +245,9 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
     const size_t start = out.size();
     out += type;
     out += data;
-    Put32(out, Crc32(out, start));
+    const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + start);
+    Put32(out,
+          static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), bytes, static_cast<uInt>(out.size() - start))));
 }
 }  // namespace
 
@@ -270,25 +258,13 @@ std::string BoardPicture::Png(const std::vector<uint8_t>& rgba, int width, int h
         raw.append(reinterpret_cast<const char*>(&rgba[static_cast<size_t>(y) * width * 4]),
                    static_cast<size_t>(width) * 4);
     }
-    std::string z = "\x78\x01";
-    uint32_t a = 1, b = 0;
-    for (unsigned char ch : raw) {
-        a = (a + ch) % 65521;
-        b = (b + a) % 65521;
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string z(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), 9) != Z_OK) {
+        return {};
     }
-    for (size_t at = 0; at < raw.size() || at == 0;) {
-        const size_t len = std::min<size_t>(65535, raw.size() - at);
-        const bool last = at + len >= raw.size();
-        z += static_cast<char>(last ? 1 : 0);
-        z += static_cast<char>(len & 0xFF);
-        z += static_cast<char>(len >> 8);
-        z += static_cast<char>(~len & 0xFF);
-        z += static_cast<char>((~len >> 8) & 0xFF);
-        z.append(raw, at, len);
-        at += len;
-        if (last) break;
-    }
-    Put32(z, (b << 16) | a);
+    z.resize(size);
     std::string out = "\x89PNG\r\n\x1a\n";
     std::string header;
     Put32(header, static_cast<uint32_t>(width));

@@ -23,7 +23,8 @@ class BoardPicture {
     std::string Svg() const;
     // Width × height pixels, 4 bytes each (red, green, blue, alpha), rows from the top.
     std::vector<uint8_t> Rgba() const;
-    // A PNG file of the pixels (deflate in stored blocks: no compression library needed).
+    // A PNG file of the pixels (zlib at its best compression, so the same pixels give the same
+    // bytes); empty if compression fails.
     static std::string Png(const std::vector<uint8_t>& rgba, int width, int height);
 
     // The colour of a colour index, as 0xRRGGBB.

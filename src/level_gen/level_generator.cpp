@@ -389,8 +389,10 @@ LevelGenerator::LevelGenerator(GeneratorOptions options) : options_(options) {
     const double root = std::sqrt(static_cast<double>(std::max(open, 1)));
     if (options_.minLineCells <= 0) options_.minLineCells = open <= 20 ? 2 : 3;
     if (options_.minColors <= 0) options_.minColors = std::max(2, static_cast<int>(std::lround(root * 0.9)));
-    if (options_.maxColors <= 0)
-        options_.maxColors = std::max(options_.minColors, static_cast<int>(std::lround(root * 2.2)));
+    if (options_.maxColors <= 0) {
+        options_.maxColors = std::min(kMaxColors, static_cast<int>(std::lround(root * 2.2)));
+    }
+    options_.minColors = std::min(options_.minColors, options_.maxColors);
 }
 
 std::optional<GeneratedLevel> LevelGenerator::Generate(uint64_t seed) const {

@@ -22,14 +22,18 @@
 
 namespace Packs {
 
+// The game's dot themes hold 16 colours and clamp larger colour indexes to the last one, so no level
+// may have more colours than that unless asked for explicitly.
+inline constexpr int kMaxColors = 16;
+
 struct GeneratorOptions {
     GridKind kind = GridKind::Square;
     int cols = 5;
     int rows = 5;
-    int walls = 0;      // walls to place between open cells
-    int holes = 0;      // locked cells
-    int minColors = 0;  // 0: chosen from the board size
-    int maxColors = 0;
+    int walls = 0;         // walls to place between open cells
+    int holes = 0;         // locked cells
+    int minColors = 0;     // 0: chosen from the board size
+    int maxColors = 0;     // 0: chosen from the board size, at most kMaxColors
     int minLineCells = 0;  // 0: 3, or 2 on the smallest boards
     int maxAttempts = 3000;
     int shiftBudget = 0;             // line-end moves allowed while joining; more means fewer colours, slower

@@ -81,6 +81,14 @@ TEST(DateTimeTest, DayIndexAndFields) {
     EXPECT_EQ(DateTime::From(1, 1, 1).DayIndex(), 0);
     EXPECT_EQ(DateTime::From(2024, 13, 1), DateTime::From(2025, 1, 1));
     EXPECT_EQ(DateTime::From(2024, 0, 1), DateTime::From(2023, 12, 1));
+    // Stored dates may hold any int in any field: the fields add up without overflowing an int.
+    const int kMax = std::numeric_limits<int>::max();
+    const std::int64_t big = kMax;
+    EXPECT_EQ(DateTime::From(2024, 1, 1, 0, kMax), DateTime::From(2024, 1, 1).AddSeconds(big * 60));
+    EXPECT_EQ(DateTime::From(2024, 1, 1, kMax, kMax, kMax),
+              DateTime::From(2024, 1, 1).AddSeconds(big * 3600 + big * 60 + big));
+    EXPECT_EQ(DateTime::From(2024, 1, std::numeric_limits<int>::min()),
+              DateTime::From(2024, 1, 1).AddDays(-big - 2));
     DateTime parsed;
     ASSERT_TRUE(DateTime::TryParseIso(d.ToIsoString(), parsed));
     EXPECT_EQ(parsed, d);

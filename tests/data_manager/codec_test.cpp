@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "data_manager/binary_data_codec.h"
-#include "data_manager/crc32.h"
 #include "data_manager/json_data_codec.h"
 #include "sample_dict.h"
+#include "wrap_payload.h"
 
 using namespace Packs;
 
@@ -111,19 +111,22 @@ TEST(DataCodecTest, BinaryRejectsEveryKindOfDamageWithAReason) {
     }
 }
 
-// A payload that passes the header and checksum but breaks the layout must still be refused.
-std::string WrapPayload(const std::string& payload) {
-    std::string out = "PWDS";
-    auto put = [&](std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    put(1, 4);
-    put(payload.size(), 8);
-    put(Crc32::Of(payload), 4);
-    return out + payload;
-}
+using PackTests::WrapPayload;
 
+// A payload that passes the header and checksum but breaks the layout must still be refused.
 TEST(DataCodecTest, BothBackEndsRefuseTreesThatBreakTheLayout) {
+    {
+        // The wrapping itself is sound: a payload of the right layout is accepted, so the refusals
+        // below come from the layout and not from the header.
+        std::string cbor;
+        nlohmann::json::to_cbor(
+            nlohmann::json::parse(R"({"format":"pipework-data","version":1,"entries":[["a","int",1]]})"),
+            cbor);
+        DataDict out;
+        std::string error;
+        ASSERT_TRUE(BinaryDataCodec::Decode(WrapPayload(cbor), out, error)) << error;
+        EXPECT_EQ(out.Size(), 1u);
+    }
     const char* texts[] = {
         R"([])",
         R"({"format":"other","version":1,"entries":[]})",

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "data_manager/binary_data_codec.h"
-#include "data_manager/crc32.h"
 #include "data_manager/json_data_codec.h"
+#include "wrap_payload.h"
 
 using namespace Packs;
 
@@ -22,17 +22,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string WrapPayload(std::string_view payload) {
-    std::string out = "PWDS";
-    auto put = [&](std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    put(1, 4);
-    put(payload.size(), 8);
-    put(Crc32::Of(payload), 4);
-    out.append(payload);
-    return out;
-}
+using PackTests::WrapPayload;
 
 template <typename Codec>
 void ExpectSound(const std::string& bytes, const std::string& name) {

@@ -112,6 +112,7 @@ TEST(ShippedPacksTest, ConfigurationMatchesTheShippedPacks) {
     auto catalog = PackCatalog::LoadFile(assets + "/config/packs.json", assets, dispatcher, loader, error);
     ASSERT_TRUE(catalog) << error;
     EXPECT_EQ(catalog->difficultHelper().GetTextDifficult(5), "Easy");
+    ASSERT_FALSE(catalog->packs().empty()) << "the shipped configuration lists no pack to check";
     for (const auto& pack : catalog->packs()) {
         EXPECT_FALSE(pack->AllLevelInfoData().empty()) << pack->IdPackString();
         auto text = Packs::ReadTextFile(pack->addressableTextAsset());

@@ -247,6 +247,7 @@ TEST(PackTextParserTest, ValuesReadOnlyForBridgesAndBlackHolesFailOnlyThen) {
     EXPECT_NE(bridge.error.find("cell 0: \"iC1\" is not an integer"), std::string::npos) << bridge.error;
     auto hole = PackTextParser::ParseLevels(R"([{"cls": [{"isBh": true, "bHICL": "x"}]}])", 0);
     EXPECT_FALSE(hole.ok);
+    EXPECT_NE(hole.error.find("cell 0: \"bHICL\" is not an integer"), std::string::npos) << hole.error;
 }
 
 TEST(PackTextParserTest, TrailingTextAndTopLevelScalarsFail) {

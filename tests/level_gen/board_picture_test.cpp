@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstring>
 
 #include "level_gen/text_puzzle.h"
@@ -44,7 +46,7 @@ TEST(BoardPictureTest, SvgHoldsTheCellsWallsDotsAndLines) {
     EXPECT_EQ(Count(solved, "stroke=\"#1E88E5\""), 1u);
 }
 
-// The PNG is well formed: signature, header, chunk checksums, and stored deflate blocks that hold
+// The PNG is well formed: signature, header, the data chunk's checksum, and a zlib stream that holds
 // exactly the rasterised rows (filter byte 0 first).
 TEST(BoardPictureTest, PngCarriesThePixelsIntact) {
     SolutionPaths lines;
@@ -61,15 +63,15 @@ TEST(BoardPictureTest, PngCarriesThePixelsIntact) {
     ASSERT_NE(idat, std::string::npos);
     const uint32_t length = Be32(png, idat - 4);
     const std::string z = png.substr(idat + 4, length);
-    std::string raw;
-    size_t at = 2;
-    while (true) {
-        const bool last = z[at] & 1;
-        const size_t len = static_cast<uint8_t>(z[at + 1]) | (static_cast<uint8_t>(z[at + 2]) << 8);
-        raw += z.substr(at + 5, len);
-        at += 5 + len;
-        if (last) break;
-    }
+    EXPECT_EQ(Be32(png, idat + 4 + length),
+              static_cast<uint32_t>(
+                  crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(&png[idat]), length + 4)));
+    std::string raw(static_cast<size_t>(picture.Width() * 4 + 1) * picture.Height(), '\0');
+    uLongf rawSize = static_cast<uLongf>(raw.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize,
+                         reinterpret_cast<const Bytef*>(z.data()), static_cast<uLong>(z.size())),
+              Z_OK);
+    raw.resize(rawSize);
     const size_t row = static_cast<size_t>(picture.Width()) * 4 + 1;
     ASSERT_EQ(raw.size(), row * picture.Height());
     for (int y = 0; y < picture.Height(); ++y) {

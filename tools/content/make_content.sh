@@ -31,9 +31,13 @@ for n in 1 2 3; do
     id=$((100 + n))
     for s in 5 6 7 8 9; do board "classic_$n" $id $((s - 5)) 30 square "${s}x${s}"; done
 done
+# Large boards need a few walls to stay within the 16 colours of a dot theme.
+large_walls=(0 3 6 12 20 30)
 for n in 1 2; do
     id=$((110 + n))
-    for s in 10 11 12 13 14 15; do board "large_$n" $id $((s - 10)) 20 square "${s}x${s}"; done
+    for s in 10 11 12 13 14 15; do
+        board "large_$n" $id $((s - 10)) 20 square "${s}x${s}" --walls "${large_walls[s - 10]}"
+    done
 done
 for s in 5 6 7 8; do board hex_1 121 $((s - 5)) 30 hex "${s}x${s}"; done
 for s in 9 10 11; do board hex_2 122 $((s - 9)) 20 hex "${s}x${s}"; done
@@ -53,10 +57,10 @@ done
 board weekly_1 211 0 104 square 9x9
 board weekly_1 211 1 104 square 10x10
 board weekly_1 211 2 104 hex 8x8
-board weekly_1 211 3 104 square 11x11
+board weekly_1 211 3 104 square 11x11 --walls 3
 board weekly_1 211 4 104 square 10x10 --walls 8
 board weekly_1 211 5 104 square 10x10 --holes 6
-board weekly_1 211 6 104 square 12x12
+board weekly_1 211 6 104 square 12x12 --walls 6
 
 # Time trial: square boards of exactly the sizes of each option.
 for s in 5 6 7 8 9; do board timetrial_short 301 $((s - 5)) 60 square "${s}x${s}"; done

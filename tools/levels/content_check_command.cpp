@@ -2,9 +2,10 @@
 //
 // Checks the shipped packs in DIR (every NAME.txt beside a NAME.json): the index lists the level
 // text's levels; level ids are unique over all packs; each board holds one size and kind; colours
-// are numbered 0, 1, … in idLineColors order; no bridge cells; every level has exactly one solution
-// under the solver, equal to the lines the level model derives from the cell order; levels run easy
-// to hard within each board; no line is shorter than 3 cells except on boards of at most 20 cells. With
+// are numbered 0, 1, … in idLineColors order, at most 16 (a dot theme's colours); no bridge cells; every
+// level has exactly one solution under the solver, equal to the lines the level model derives from the cell
+// order; levels run easy to hard within each board; no line is shorter than 3 cells except on boards of at
+// most 20 cells. With
 // --sample N only every N-th level of each board is solved. Exit 0 when all is well, 1 when a level fails, 2
 // on unreadable input or bad arguments.
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "level_data/pack_files.h"
 #include "level_gen/difficulty_rater.h"
 #include "level_gen/level_board.h"
+#include "level_gen/level_generator.h"
 #include "level_gen/level_solver.h"
 
 namespace {
@@ -137,6 +139,10 @@ int RunContentCheck(const std::vector<std::string>& args) {
             if (!fresh && (shape->second->row != level.row || shape->second->col != level.col ||
                            shape->second->cellTypeMap() != level.cellTypeMap())) {
                 fail(where, "its board holds levels of another size or kind");
+            }
+            if (level.idLineColors.size() > static_cast<size_t>(Packs::kMaxColors)) {
+                fail(where,
+                     "has more colours than a dot theme holds (" + std::to_string(Packs::kMaxColors) + ")");
             }
             for (size_t k = 0; k < level.idLineColors.size(); ++k) {
                 if (level.idLineColors[k] != static_cast<int>(k)) {
