@@ -1,6 +1,9 @@
 #include "board_view/board_view_config.h"
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -18,12 +21,15 @@ void Read(const json& node, const char* key, T& out) {
     auto it = node.find(key);
     if (it == node.end()) return;
     if constexpr (std::is_same_v<T, float>) {
-        if (it->is_number()) {
-            out = it->get<float>();
+        // A number beyond float's range has no float value (converting it would be undefined).
+        if (it->is_number() && std::fabs(it->get<double>()) <= static_cast<double>(FLT_MAX)) {
+            out = static_cast<float>(it->get<double>());
             return;
         }
     } else if constexpr (std::is_same_v<T, int>) {
-        if (it->is_number_integer()) {
+        // Integers beyond int's range would wrap to some other setting.
+        if (it->is_number_integer() && it->get<double>() >= std::numeric_limits<int>::min() &&
+            it->get<double>() <= std::numeric_limits<int>::max()) {
             out = it->get<int>();
             return;
         }

@@ -239,6 +239,23 @@ TEST(ThemeCatalogueTest, EveryShippedThemeHas32DistinctColours) {
     }
 }
 
+TEST(BoardViewConfigTest, SettingsOfTheWrongKindOrBeyondRangeKeepTheirDefaults) {
+    BoardViewConfig config;
+    const BoardViewConfig defaults;
+    Packs::LogCapture log;
+    ASSERT_TRUE(config.Parse(R"({"cells": {"thinEdge": 1e300, "boldEdge": "wide", "fillOrder": 2.5,
+                                           "edgeOrder": 4294967299, "fillScale": 0.75}})"));
+    EXPECT_EQ(config.cells.thinEdge, defaults.cells.thinEdge);
+    EXPECT_EQ(config.cells.boldEdge, defaults.cells.boldEdge);
+    EXPECT_EQ(config.cells.fillOrder, defaults.cells.fillOrder);
+    EXPECT_EQ(config.cells.edgeOrder, defaults.cells.edgeOrder);
+    EXPECT_EQ(config.cells.fillScale, 0.75f);
+    for (const char* key : {"thinEdge", "boldEdge", "fillOrder", "edgeOrder"})
+        EXPECT_TRUE(log.Contains(Packs::LogLevel::Warning, std::string("Bad Board View Setting: ") + key))
+            << key;
+    EXPECT_FALSE(log.Contains("fillScale"));
+}
+
 TEST(ThemeCatalogueTest, LabelsCoverEveryThemeColour) {
     BoardViewConfig config;
     ASSERT_TRUE(config.LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/board_view.json"));
