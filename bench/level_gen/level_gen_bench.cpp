@@ -4,7 +4,8 @@
 //   shipped levels of that board size; counters median_ms and worst_ms are taken over the levels.
 // Encodings/SIZE: the same levels solved side by side with each colour encoding, with and without
 //   phase hints (earlier versions of the solver); counters are medians and ratios to the default.
-// Generate/KIND/SIZE[/shifts]: one thread making unique levels; counter levels_per_s is per core.
+// Generate/KIND/SIZE/shifts/walls: one thread making unique levels of at most 16 colours (15×15 with
+//   the 30 walls it ships with: without walls it needs far more colours); levels_per_s is per core.
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
 
 #include <benchmark/benchmark.h>
@@ -170,6 +171,7 @@ void Generate(benchmark::State& state) {
     o.kind = static_cast<GridKind>(state.range(0));
     o.cols = o.rows = static_cast<int>(state.range(1));
     o.shiftBudget = static_cast<int>(state.range(2));
+    o.walls = static_cast<int>(state.range(3));
     const Packs::LevelGenerator gen(o);
     uint64_t seed = 1;
     int made = 0;
@@ -181,13 +183,13 @@ void Generate(benchmark::State& state) {
     state.counters["levels_per_s"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
 }
 BENCHMARK(Generate)
-    ->Args({0, 7, 0})
-    ->Args({0, 10, 0})
-    ->Args({0, 15, 0})
-    ->Args({1, 9, 0})
-    ->Args({0, 10, 20})
-    ->Args({0, 15, 20})
-    ->ArgNames({"hex", "size", "shifts"})
+    ->Args({0, 7, 0, 0})
+    ->Args({0, 10, 0, 0})
+    ->Args({0, 15, 0, 30})
+    ->Args({1, 9, 0, 0})
+    ->Args({0, 10, 20, 0})
+    ->Args({0, 15, 20, 30})
+    ->ArgNames({"hex", "size", "shifts", "walls"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
