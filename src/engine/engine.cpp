@@ -24,6 +24,9 @@ Camera* Engine::MainCamera() const {
 
 void Engine::BeginFrame(double realSeconds) {
     clock_.Advance(clock_.fixedStep() > 0 ? clock_.fixedStep() : realSeconds);
+    // With a fixed step, frames do not follow the clock on the wall: background results (level texts
+    // read and parsed off the main thread) must then arrive on the same frame on every machine.
+    if (clock_.fixedStep() > 0) dispatcher_->WaitForBackgroundJobs();
     dispatcher_->Drain();
     input_.ProcessFrame(static_cast<float>(clock_.deltaTime()), screen_.size.y, &ui_);
 }

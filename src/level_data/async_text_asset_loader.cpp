@@ -27,13 +27,15 @@ void AsyncTextAssetLoader::LoadAsync(const std::string& path, Done done) {
     JoinFinished();
     auto finished = std::make_shared<std::atomic<bool>>(false);
     MainThreadDispatcher* dispatcher = &dispatcher_;
-    std::thread thread([path, done = std::move(done), finished, dispatcher]() mutable {
+    std::thread thread([path, done = std::move(done), finished, dispatcher,
+                        job = dispatcher_.StartBackgroundJob()]() mutable {
         TextFileResult file = ReadTextFile(path);
         auto result = std::make_shared<TextLoadResult>();
         result->ok = file.ok;
         result->text = std::move(file.text);
         result->error = std::move(file.error);
         dispatcher->Enqueue([done = std::move(done), result]() { done(std::move(*result)); });
+        job.Finish();
         finished->store(true);
     });
     workers_.push_back({std::move(thread), std::move(finished)});

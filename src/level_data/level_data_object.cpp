@@ -178,16 +178,18 @@ void LevelDataObject::OnLevelTextLoaded(Packs::TextLoadResult result) {
 void LevelDataObject::StartParse() {
     if (parseThread_.joinable()) parseThread_.join();  // the previous parse has already handed back
     std::weak_ptr<int> alive = alive_;
-    parseThread_ = std::thread([this, alive, text = dataLevelText_, packId = id_,
-                                path = addressableTextAsset_, dispatcher = &dispatcher_]() {
-        auto parsed =
-            std::make_shared<PackTextParser::LevelsResult>(PackTextParser::ParseLevels(*text, packId));
-        if (!parsed->ok) Log::Error("Cannot parse level text {0}: {1}", path, parsed->error);
-        dispatcher->Enqueue([this, alive, parsed]() {
-            if (alive.expired()) return;
-            OnParsed(std::move(parsed->levels));
+    parseThread_ =
+        std::thread([this, alive, text = dataLevelText_, packId = id_, path = addressableTextAsset_,
+                     dispatcher = &dispatcher_, job = dispatcher_.StartBackgroundJob()]() mutable {
+            auto parsed =
+                std::make_shared<PackTextParser::LevelsResult>(PackTextParser::ParseLevels(*text, packId));
+            if (!parsed->ok) Log::Error("Cannot parse level text {0}: {1}", path, parsed->error);
+            dispatcher->Enqueue([this, alive, parsed]() {
+                if (alive.expired()) return;
+                OnParsed(std::move(parsed->levels));
+            });
+            job.Finish();
         });
-    });
 }
 
 void LevelDataObject::OnParsed(std::vector<LevelData> levels) {

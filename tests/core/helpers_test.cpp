@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <thread>
 
@@ -138,4 +139,41 @@ TEST(FrameClockTest, ScaledAndRealTime) {
     EXPECT_DOUBLE_EQ(clock.deltaTime(), 0);
     EXPECT_DOUBLE_EQ(clock.unscaledDeltaTime(), 0.25);
     EXPECT_EQ(clock.frameCount(), 2u);
+}
+
+TEST(MainThreadDispatcherTest, WaitingForBackgroundJobsSeesTheirResultsQueued) {
+    MainThreadDispatcher dispatcher;
+    std::atomic<bool> release{false};
+    std::vector<int> ran;
+    std::thread worker([&dispatcher, &ran, &release, job = dispatcher.StartBackgroundJob()]() mutable {
+        while (!release.load()) std::this_thread::yield();
+        dispatcher.Enqueue([&ran] { ran.push_back(7); });
+        job.Finish();
+    });
+    EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 1u);
+    EXPECT_EQ(dispatcher.Drain(), 0u);  // nothing posted yet
+    release = true;
+    dispatcher.WaitForBackgroundJobs();
+    EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 0u);
+    EXPECT_EQ(dispatcher.Pending(), 1u);  // the result is always queued before the job ends
+    EXPECT_EQ(dispatcher.Drain(), 1u);
+    EXPECT_EQ(ran, std::vector<int>{7});
+    worker.join();
+}
+
+TEST(MainThreadDispatcherTest, BackgroundJobTokensCountOnceWhenMovedOrDropped) {
+    MainThreadDispatcher dispatcher;
+    {
+        BackgroundJob a = dispatcher.StartBackgroundJob();
+        BackgroundJob b = std::move(a);
+        EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 1u);
+        a.Finish();  // moved from: counts nothing
+        EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 1u);
+        BackgroundJob c = dispatcher.StartBackgroundJob();
+        EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 2u);
+        c = std::move(b);  // c's own job ends, b's goes on in c
+        EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 1u);
+    }
+    EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 0u);
+    dispatcher.WaitForBackgroundJobs();  // returns at once
 }

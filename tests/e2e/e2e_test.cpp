@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,9 @@ class GameRun : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(testing::TempDir()) / (std::string("pipework_e2e_") + info->name());
+        // One folder per test and per process: runs from several build trees may share the temp folder.
+        folder = fs::path(testing::TempDir()) /
+                 ("pipework_e2e_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
         fs::remove_all(folder);
         fs::create_directories(folder / "fixture" / "packs");
         for (const char* file : {"fixture.txt", "fixture.json"}) {
@@ -234,6 +237,14 @@ TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
     EXPECT_NE(run.log.find("Level Opened: fx_sq4_a"), std::string::npos) << run.log;
     EXPECT_EQ(StoredResult("fx_sq4_a"), 0);
     EXPECT_EQ(StoredBestMove("fx_sq4_a"), -1);
+}
+
+TEST_F(GameRun, ALargePackOpensItsLevelOnTheSameFrameHoweverLongItsParseTakes) {
+    // The level text is read and parsed off the main thread; with a fixed step the frame loop waits
+    // for that work, so the level is open on the third frame on a fast machine and on a loaded one.
+    const GameResult run = Play({"--pack", "large_2", "--level", "0"}, 3, "early");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Level Opened: large_2-0-001"), std::string::npos) << run.log;
 }
 
 TEST_F(GameRun, AnUnknownPackIsRefusedWithoutTouchingFiles) {
