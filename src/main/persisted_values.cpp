@@ -1,26 +1,11 @@
 #include "main/persisted_values.h"
 
 #include "core/log.h"
+#include "data_manager/memory_data_storage.h"
 
 namespace GameComponents {
 
 namespace {
-
-// A dictionary without a file, behind the fallback objects.
-class ScratchStorage : public Packs::IDataStorage {
-  public:
-    void SaveData(bool) override {}
-    void LoadData() override {}
-    void DeleteAllData() override { values_.clear(); }
-    void DeleteData(const std::string& key) override { values_.erase(key); }
-    Packs::DataValue GetDataValue(const std::string& key, Packs::DataValue defaultValue) override {
-        return values_.try_emplace(key, std::move(defaultValue)).first->second;
-    }
-    void SetData(const std::string& key, Packs::DataValue data) override { values_[key] = std::move(data); }
-
-  private:
-    std::map<std::string, Packs::DataValue> values_;
-};
 
 float NumberAt(const nlohmann::json& array, std::size_t i) {
     return array.is_array() && i < array.size() && array[i].is_number() ? array[i].get<float>() : 0.0f;
@@ -62,7 +47,7 @@ std::unique_ptr<Packs::IEventDataObject> Make(Packs::IDataStorage* storage, cons
 
 }  // namespace
 
-PersistedValues::PersistedValues() : scratch_(std::make_unique<ScratchStorage>()) {}
+PersistedValues::PersistedValues() : scratch_(std::make_unique<Packs::MemoryDataStorage>()) {}
 PersistedValues::~PersistedValues() = default;
 
 void PersistedValues::Build(const nlohmann::json& values,
