@@ -14,8 +14,8 @@ void GameStatusUpdater::TriggerSetup(const LevelData& levelData) {
     const int best = bestMoveStore ? bestMoveStore->GetBestMove(levelData.id) : -1;
     if (bestMoveStr) bestMoveStr->SetValue(best <= 0 ? std::string("--") : std::to_string(best));
     undoSubscription_.Reset();
-    UndoHelper* undoHelper = gameViewInstance && gameViewInstance->Instance
-                                 ? gameViewInstance->Instance->CurrentUndoHelper()
+    UndoHelper* undoHelper = gameViewInstance && gameViewInstance->Instance()
+                                 ? gameViewInstance->Instance()->CurrentUndoHelper()
                                  : nullptr;
     if (undoHelper) {
         undoSubscription_ = undoHelper->OnListSnapShootChanged.Scoped([this, undoHelper]() {
@@ -33,10 +33,10 @@ void GameStatusUpdater::TriggerWin() {
 }
 
 void GameStatusUpdater::CheckPackComplete(const LevelData& current) {
-    if (!levelScoreStore || gameViewInstance->CurrentPlayMode != PlayMode::FreePlay) return;
+    if (!levelScoreStore || gameViewInstance->CurrentPlayMode() != PlayMode::FreePlay) return;
     if (levelScoreStore->isCompletedPack(current.packId)) return;
-    if (gameViewInstance->DictBoardInGroupLevels.empty()) return;
-    for (const auto& [page, levels] : gameViewInstance->DictBoardInGroupLevels) {
+    if (gameViewInstance->DictBoardInGroupLevels().empty()) return;
+    for (const auto& [page, levels] : gameViewInstance->DictBoardInGroupLevels()) {
         for (const LevelData& level : levels) {
             if (levelScoreStore->GetLevelScore(level.id) == PassedEnum::None) return;
         }

@@ -16,7 +16,7 @@ GameView::~GameView() {
 }
 
 void GameView::OnEnable() {
-    if (gameViewInstance) gameViewInstance->Instance = this;
+    if (gameViewInstance) gameViewInstance->RegisterGameView(this);
     if (IsCircleDotThemeDefault) {
         themeSubscription_ = IsCircleDotThemeDefault->OnDataChanged.Scoped([this](bool) {
             if (!isDotThemeDefaultUse() && hintDotPooler) hintDotPooler->HideAll();

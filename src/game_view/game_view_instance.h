@@ -1,7 +1,8 @@
 #pragma once
-// GameViewInstance: the shared session of the level being played. Screens set its fields (mode,
-// board, pack) and call its operations; it forwards to the one live board controller, decides
-// which level follows a win and titles boards. One instance lives for the whole run.
+// GameViewInstance: the shared session of the level being played. It owns the level flow: screens
+// choose a board or a mode's board and open levels through its operations, never by writing its
+// state. It forwards to the one live board controller, decides which level follows a win and
+// titles boards. One instance lives for the whole run.
 
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "game_view/i_streak_level_process.h"
 #include "game_view/play_mode.h"
 #include "level_data/level_data.h"
+#include "level_data/level_group.h"
 #include "line_engine/board_cell_list.h"
 #include "line_engine/i_line_session.h"
 
@@ -27,9 +29,9 @@ class GameViewInstance : public ILineSession {
   public:
     // Colour of the pack group the player chose (selection screens write it, the bar reads it).
     Packs::Color packGroupColorSelect = Packs::Color::White();
-    LevelScoreStore* levelScoreStore = nullptr;
-    IStreakLevelProcess* dailyStreak = nullptr;
-    IStreakLevelProcess* weeklyStreak = nullptr;
+    LevelScoreStore* levelScoreStore = nullptr;               // required for the next-level rule
+    IStreakLevelProcess* dailyStreak = nullptr;               // optional until the daily mode exists
+    IStreakLevelProcess* weeklyStreak = nullptr;              // optional until the weekly mode exists
     // The difficulty word of a grid size (a column count); empty text when not configured.
     std::function<std::string(int gridSize)> difficultHelper;
 
@@ -39,30 +41,65 @@ class GameViewInstance : public ILineSession {
     Packs::Event<> PauseTimerEvent;
     Packs::Event<> NextTimeTrialGameEvent;
 
+    using Boards = std::map<int, std::vector<LevelData>>;
+
     // The cells of the board on screen, in level cell order, without locked cells; the board view
     // fills it, the line engine and the controller's hit test read it.
     const BoardCellList& listCellLevelGen() const override { return listCellLevelGen_; }
     BoardCellList& listCellLevelGen() { return listCellLevelGen_; }
-    // Every board of the current pack, by page id, in ascending order.
-    std::map<int, std::vector<LevelData>> DictBoardInGroupLevels;
 
-    PlayMode CurrentPlayMode = PlayMode::FreePlay;
-    std::vector<LevelData> CurrentGroupLevel;
-    std::vector<LevelData> NextGroupLevel;
-    const LevelDataObject* CurrentPack = nullptr;
+    // What is being played. The state changes only through the operations below.
+    PlayMode CurrentPlayMode() const { return playMode_; }
+    void SetCurrentPlayMode(PlayMode mode) { playMode_ = mode; }
+    // Every board of the current pack, by page id, in ascending order (free play only).
+    const Boards& DictBoardInGroupLevels() const { return boards_; }
+    // The levels of the board being played, in board order.
+    const std::vector<LevelData>& CurrentGroupLevel() const { return currentBoard_; }
+    // The board offered after the current one; empty when there is none.
+    const std::vector<LevelData>& NextGroupLevel() const { return nextBoard_; }
+    const LevelDataObject* CurrentPack() const { return currentPack_; }
+    // The page id of the board being played, or -1.
+    int CurrentBoardPage() const;
 
     // The live board controller and board transition; they register themselves when enabled.
-    IGameView* Instance = nullptr;
-    IGameViewChangeEffect* GameViewChangeEffectInstance = nullptr;
+    IGameView* Instance() const { return instance_; }
+    void RegisterGameView(IGameView* view) { instance_ = view; }
+    IGameViewChangeEffect* GameViewChangeEffectInstance() const { return changeEffect_; }
+    void RegisterChangeEffect(IGameViewChangeEffect* effect) { changeEffect_ = effect; }
 
-    const LevelData* CurrentLevel() const { return Instance ? Instance->CurrentLevelData() : nullptr; }
-    int CurrentMoveDrawLine() const override { return Instance ? Instance->CurrentMoveDrawLine() : 0; }
+    const LevelData* CurrentLevel() const { return instance_ ? instance_->CurrentLevelData() : nullptr; }
+    int CurrentMoveDrawLine() const override { return instance_ ? instance_->CurrentMoveDrawLine() : 0; }
 
-    void SetFreePlayMode() { CurrentPlayMode = PlayMode::FreePlay; }
-    void SetDailyPuzzleMode() { CurrentPlayMode = PlayMode::DailyPuzzle; }
-    void SetWeeklyPuzzleMode() { CurrentPlayMode = PlayMode::WeeklyPuzzle; }
-    void SetTimeTrialMode() { CurrentPlayMode = PlayMode::TimeTrial; }
-    void SetNonePlayMode() { CurrentPlayMode = PlayMode::None; }
+    void SetFreePlayMode() { playMode_ = PlayMode::FreePlay; }
+    void SetDailyPuzzleMode() { playMode_ = PlayMode::DailyPuzzle; }
+    void SetWeeklyPuzzleMode() { playMode_ = PlayMode::WeeklyPuzzle; }
+    void SetTimeTrialMode() { playMode_ = PlayMode::TimeTrial; }
+    void SetNonePlayMode() { playMode_ = PlayMode::None; }
+
+    // --- Level flow -------------------------------------------------------------------------------
+    // Free play: takes the pack's boards and makes board `idPage` the current one. False (and
+    // nothing changed) when the pack has no such board.
+    bool ChooseBoard(const LevelDataObject* pack, Boards boards, int idPage);
+    // A daily, weekly or time-trial board: the mode, the board and no pack boards.
+    void ChooseModeBoard(PlayMode mode, std::vector<LevelData> board);
+    // Opens the level `levelId` of the current board; false when the board has no such level.
+    bool OpenLevelOfBoard(const std::string& levelId, bool withEffect = false);
+    // The first level of the current board without a result (the board's first when all have one).
+    const LevelData* FirstLevelToPlay() const;
+    // The page id of the first board with a level without a result, else of the first board; -1
+    // for a pack without boards.
+    int FirstOpenBoard(const LevelInfoGroups& boards) const;
+    // Moves `delta` levels through the pack, across boards (free play); false at either end or
+    // without an open level.
+    bool StepLevel(int delta);
+    // Accepts the offer of the next board: it becomes the current board and its first level opens.
+    bool AcceptNextBoard();
+
+    // Loads the pack's levels (they may still be parsing) and then opens, in free play, board
+    // `idPage` at its first level to play. `done` runs once the level is open (true) or refused.
+    void OpenBoard(LevelDataObject& pack, int idPage, std::function<void(bool)> done = {});
+    // Same for the level at `levelIndex` of the pack, with its board as the current board.
+    void OpenLevelOfPack(LevelDataObject& pack, int levelIndex, std::function<void(bool)> done = {});
 
     void OpenLevel(const LevelData& levelData);
     void OpenLevelWithEffect(const LevelData& levelData);
@@ -82,8 +119,18 @@ class GameViewInstance : public ILineSession {
     std::string TitleGroupLevels(const std::vector<LevelData>& groupLevels) const;
 
   private:
+    bool HasResult(const std::string& levelId) const;
+
     BoardCellList listCellLevelGen_;
-    bool HasResult(const LevelData& level) const;
+    PlayMode playMode_ = PlayMode::FreePlay;
+    Boards boards_;
+    std::vector<LevelData> currentBoard_;
+    std::vector<LevelData> nextBoard_;
+    const LevelDataObject* currentPack_ = nullptr;
+    IGameView* instance_ = nullptr;
+    IGameViewChangeEffect* changeEffect_ = nullptr;
+    // Counts board requests, so that a pack that finishes loading late opens only the latest one.
+    int openRequest_ = 0;
 };
 
 }  // namespace GameComponents

@@ -23,7 +23,7 @@ class StatusTest : public ::testing::Test {
           countCompletePacks(&storage, "CountCompletePacks", 0),
           wins(&storage, "Wins", 0),
           perfectWins(&storage, "PerfectWins", 0) {
-        session.Instance = &view;
+        session.RegisterGameView(&view);
         session.levelScoreStore = &progress.scores;
         status.gameViewInstance = &session;
         status.canUndo = &canUndo;
@@ -40,12 +40,13 @@ class StatusTest : public ::testing::Test {
             [this](int id, const std::string& title, const std::string& message) {
                 notices.push_back(std::to_string(id) + "|" + title + "|" + message);
             });
+        GameViewInstance::Boards boards;
         for (int page = 0; page < 2; ++page) {
             for (int i = 0; i < 2; ++i) {
-                session.DictBoardInGroupLevels[page].push_back(
-                    Level("p" + std::to_string(page) + "-" + std::to_string(i), page));
+                boards[page].push_back(Level("p" + std::to_string(page) + "-" + std::to_string(i), page));
             }
         }
+        session.ChooseBoard(nullptr, boards, 0);
     }
     void Win(const LevelData& level, int withMoves) {
         progress.scores.SetLevelScore(level, PassedEnum::Passed);
@@ -92,7 +93,7 @@ TEST_F(StatusTest, TheUndoFlagFollowsTheCurrentHistory) {
         UndoHelper* CurrentUndoHelper() override { return history; }
     } withHistory;
     withHistory.history = &history;
-    session.Instance = &withHistory;
+    session.RegisterGameView(&withHistory);
     status.TriggerSetup(Level("a", 0));
 
     LineMap lines;
@@ -113,7 +114,7 @@ TEST_F(StatusTest, TheUndoFlagFollowsTheCurrentHistory) {
 }
 
 TEST_F(StatusTest, AWinRecordsTheLowestMoveCount) {
-    const LevelData level = session.DictBoardInGroupLevels[0][0];
+    const LevelData level = session.DictBoardInGroupLevels().at(0)[0];
     Win(level, 6);
     EXPECT_EQ(progress.bestMoves.GetBestMove(level.id), 6);
     Win(level, 8);
@@ -123,7 +124,7 @@ TEST_F(StatusTest, AWinRecordsTheLowestMoveCount) {
 }
 
 TEST_F(StatusTest, ThePackIsCompleteOnceEveryLevelOfEveryBoardHasAResult) {
-    const auto& boards = session.DictBoardInGroupLevels;
+    const auto boards = session.DictBoardInGroupLevels();
     Win(boards.at(0)[0], 2);
     Win(boards.at(0)[1], 2);
     Win(boards.at(1)[0], 2);
@@ -140,13 +141,13 @@ TEST_F(StatusTest, ThePackIsCompleteOnceEveryLevelOfEveryBoardHasAResult) {
 }
 
 TEST_F(StatusTest, PackCompletionIsOnlyTrackedInFreePlay) {
-    session.CurrentPlayMode = PlayMode::DailyPuzzle;
-    for (const auto& [page, levels] : session.DictBoardInGroupLevels)
+    const auto boards = session.DictBoardInGroupLevels();
+    session.SetCurrentPlayMode(PlayMode::DailyPuzzle);
+    for (const auto& [page, levels] : boards)
         for (const LevelData& level : levels) Win(level, 2);
     EXPECT_FALSE(progress.scores.isCompletedPack(7));
 
-    session.CurrentPlayMode = PlayMode::FreePlay;
-    session.DictBoardInGroupLevels.clear();
+    session.ChooseModeBoard(PlayMode::FreePlay, {});
     Win(Level("solo", 0), 2);
     EXPECT_FALSE(progress.scores.isCompletedPack(7)) << "no boards known: nothing to complete";
 }
@@ -158,7 +159,7 @@ TEST_F(StatusTest, WinCountAchievements) {
         {3, 5, false, "Five wins"},
     };
     const LevelData level = Level("x", 9);
-    session.DictBoardInGroupLevels.clear();
+    session.ChooseModeBoard(PlayMode::FreePlay, {});
 
     wins.SetValue(1);
     Win(level, 3);

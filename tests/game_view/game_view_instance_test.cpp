@@ -21,7 +21,7 @@ class SessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         session.levelScoreStore = &progress.scores;
-        session.Instance = &view;
+        session.RegisterGameView(&view);
         session.onTriggerPassedAllLevelInGroup.Subscribe([this]() { ++passedAll; });
         session.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { ++askNext; });
         session.NextTimeTrialGameEvent.Subscribe([this]() { ++nextTimeTrial; });
@@ -30,18 +30,24 @@ class SessionTest : public ::testing::Test {
             std::vector<LevelData> board;
             for (int i = 0; i < 3; ++i)
                 board.push_back(Level(std::to_string(page) + "-" + std::to_string(i), page));
-            session.DictBoardInGroupLevels[page] = board;
+            boards[page] = board;
         }
     }
-    const LevelData& L(int page, int i) {
-        return session.DictBoardInGroupLevels[page][static_cast<std::size_t>(i)];
+    const LevelData& L(int page, int i) { return boards[page][static_cast<std::size_t>(i)]; }
+    // Makes board `page` the one being played, in the session's current mode.
+    void Play(int page) {
+        if (session.CurrentPlayMode() == PlayMode::FreePlay) {
+            ASSERT_TRUE(session.ChooseBoard(nullptr, boards, page));
+        } else {
+            session.ChooseModeBoard(session.CurrentPlayMode(), boards[page]);
+        }
     }
     void Pass(int page, int i, PassedEnum result = PassedEnum::Passed) {
         progress.scores.SetLevelScore(L(page, i), result);
     }
     // Plays board `page` with level i just won.
     void WinOn(int page, int i) {
-        session.CurrentGroupLevel = session.DictBoardInGroupLevels[page];
+        Play(page);
         Pass(page, i);
         view.Show(L(page, i), true);
         view.opened.clear();
@@ -50,6 +56,7 @@ class SessionTest : public ::testing::Test {
 
     GameViewTests::ProgressFixture progress;
     GameViewInstance session;
+    GameViewInstance::Boards boards;
     RecordingGameView view;
     int passedAll = 0;
     int askNext = 0;
@@ -57,7 +64,7 @@ class SessionTest : public ::testing::Test {
 };
 
 TEST_F(SessionTest, OperationsWithoutControllerDoNothing) {
-    session.Instance = nullptr;
+    session.RegisterGameView(nullptr);
     int opened = 0;
     session.onTriggerOpenLevel.Subscribe([&](const LevelData&) { ++opened; });
     session.OpenLevel(L(0, 0));
@@ -91,7 +98,7 @@ TEST_F(SessionTest, OpenLevelForwardsThenRaisesWithTheOpenedLevel) {
 
 TEST_F(SessionTest, OpenLevelWithEffectRunsTheOpeningWhileTheBoardIsHidden) {
     HeldEffect effect;
-    session.GameViewChangeEffectInstance = &effect;
+    session.RegisterChangeEffect(&effect);
     LevelData level = L(0, 1);
     session.OpenLevelWithEffect(level);
     level.id = "changed after the request";
@@ -124,7 +131,7 @@ TEST_F(SessionTest, ModeHooks) {
     for (const Case& c : {Case{PlayMode::FreePlay, 0, 0, 0}, Case{PlayMode::DailyPuzzle, 1, 0, 0},
                           Case{PlayMode::WeeklyPuzzle, 1, 1, 0}, Case{PlayMode::TimeTrial, 1, 1, 1},
                           Case{PlayMode::None, 1, 1, 1}}) {
-        session.CurrentPlayMode = c.mode;
+        session.SetCurrentPlayMode(c.mode);
         session.CheckWinLevelDailyOrWeeklyPuzzle();
         session.PauseTimerIfTimeModePlay();
         EXPECT_EQ(daily.wins.size(), c.daily) << static_cast<int>(c.mode);
@@ -132,15 +139,15 @@ TEST_F(SessionTest, ModeHooks) {
         EXPECT_EQ(pauses, c.pauses) << static_cast<int>(c.mode);
     }
     session.SetFreePlayMode();
-    EXPECT_EQ(session.CurrentPlayMode, PlayMode::FreePlay);
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::FreePlay);
     session.SetTimeTrialMode();
-    EXPECT_EQ(session.CurrentPlayMode, PlayMode::TimeTrial);
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::TimeTrial);
     session.SetNonePlayMode();
-    EXPECT_EQ(session.CurrentPlayMode, PlayMode::None);
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::None);
 }
 
 TEST_F(SessionTest, FindNextLevel) {
-    session.CurrentGroupLevel = session.DictBoardInGroupLevels[0];
+    Play(0);
     LevelData next;
 
     view.Show(L(0, 2), false);
@@ -162,13 +169,13 @@ TEST_F(SessionTest, FindNextLevel) {
     ASSERT_TRUE(session.findNextLevel(false, next));
     EXPECT_EQ(next.id, "0-0");
 
-    session.CurrentGroupLevel.clear();
+    session.ChooseModeBoard(PlayMode::DailyPuzzle, {});
     EXPECT_FALSE(session.findNextLevel(false, next));
 }
 
 TEST_F(SessionTest, WinningOpensTheUnpassedLevelOfTheBoard) {
     HeldEffect effect;
-    session.GameViewChangeEffectInstance = &effect;
+    session.RegisterChangeEffect(&effect);
     Pass(0, 2);
     WinOn(0, 0);  // A and C passed, B open
     effect.Finish();
@@ -183,8 +190,8 @@ TEST_F(SessionTest, FinishingABoardAsksOnceThenWalksItLevelByLevel) {
     EXPECT_EQ(askNext, 1);
     EXPECT_TRUE(view.opened.empty());
     EXPECT_TRUE(progress.scores.isBoardLevelComplete(7, 0));
-    ASSERT_EQ(session.NextGroupLevel.size(), 3u);
-    EXPECT_EQ(session.NextGroupLevel[0].id, "1-0");
+    ASSERT_EQ(session.NextGroupLevel().size(), 3u);
+    EXPECT_EQ(session.NextGroupLevel()[0].id, "1-0");
 
     WinOn(0, 0);  // again, on the finished board
     EXPECT_EQ(view.opened, std::vector<std::string>{"0-1"});
@@ -201,13 +208,13 @@ TEST_F(SessionTest, TheLastBoardOfAPackIsPassedAll) {
     WinOn(2, 1);
     EXPECT_EQ(passedAll, 1);
     EXPECT_EQ(askNext, 0);
-    EXPECT_TRUE(session.NextGroupLevel.empty());
+    EXPECT_TRUE(session.NextGroupLevel().empty());
     EXPECT_FALSE(progress.scores.isBoardLevelComplete(7, 2));
 }
 
 TEST_F(SessionTest, DailyAndWeeklyBoardsAreAlwaysPassedAll) {
     for (PlayMode mode : {PlayMode::DailyPuzzle, PlayMode::WeeklyPuzzle}) {
-        session.CurrentPlayMode = mode;
+        session.SetCurrentPlayMode(mode);
         passedAll = 0;
         for (int i = 0; i < 3; ++i) Pass(0, i);
         WinOn(0, 0);
@@ -217,7 +224,7 @@ TEST_F(SessionTest, DailyAndWeeklyBoardsAreAlwaysPassedAll) {
 }
 
 TEST_F(SessionTest, TimeTrialDelegatesTheNextLevel) {
-    session.CurrentPlayMode = PlayMode::TimeTrial;
+    session.SetCurrentPlayMode(PlayMode::TimeTrial);
     WinOn(0, 0);
     EXPECT_EQ(nextTimeTrial, 1);
     EXPECT_TRUE(view.opened.empty());
@@ -225,14 +232,90 @@ TEST_F(SessionTest, TimeTrialDelegatesTheNextLevel) {
 }
 
 TEST_F(SessionTest, ABoardMissingFromThePackEndsThePack) {
+    // The open level belongs to a board the pack does not list.
     for (int i = 0; i < 3; ++i) Pass(0, i);
-    session.CurrentGroupLevel = session.DictBoardInGroupLevels[0];
+    Play(0);
     LevelData stray = Level("stray", 9);
     progress.scores.SetLevelScore(stray, PassedEnum::Passed);
-    session.CurrentGroupLevel.push_back(stray);
     view.Show(stray, true);
     session.NextLevelByGameWin();
     EXPECT_EQ(passedAll, 1);
+}
+
+TEST_F(SessionTest, ChoosingABoardTakesThePackAndRefusesAMissingBoard) {
+    session.SetCurrentPlayMode(PlayMode::DailyPuzzle);
+    EXPECT_FALSE(session.ChooseBoard(nullptr, boards, 5));
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::DailyPuzzle) << "a refused choice changes nothing";
+    EXPECT_TRUE(session.CurrentGroupLevel().empty());
+
+    ASSERT_TRUE(session.ChooseBoard(nullptr, boards, 1));
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(session.DictBoardInGroupLevels().size(), 3u);
+    EXPECT_EQ(session.CurrentBoardPage(), 1);
+
+    session.ChooseModeBoard(PlayMode::WeeklyPuzzle, boards[2]);
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::WeeklyPuzzle);
+    EXPECT_TRUE(session.DictBoardInGroupLevels().empty()) << "a mode's board has no pack boards";
+    EXPECT_EQ(session.CurrentBoardPage(), 2);
+}
+
+TEST_F(SessionTest, TheFirstLevelAndTheFirstBoardToPlaySkipResults) {
+    LevelInfoGroups infos;
+    for (int page = 0; page < 3; ++page) {
+        LevelInfoGroup group{page, {}};
+        for (const LevelData& level : boards[page]) group.infos.push_back(LevelDataInfo{level.id, page, 0});
+        infos.push_back(group);
+    }
+    EXPECT_EQ(session.FirstOpenBoard(infos), 0);
+    for (int i = 0; i < 3; ++i) Pass(0, i);
+    Pass(1, 0);
+    EXPECT_EQ(session.FirstOpenBoard(infos), 1);
+    for (int i = 1; i < 3; ++i) Pass(1, i);
+    for (int i = 0; i < 3; ++i) Pass(2, i);
+    EXPECT_EQ(session.FirstOpenBoard(infos), 0) << "everything passed: the first board";
+    EXPECT_EQ(session.FirstOpenBoard({}), -1);
+
+    Play(1);
+    EXPECT_EQ(session.FirstLevelToPlay()->id, "1-0") << "all passed: the board's first level";
+    boards[1][1].id = "1-new";
+    Play(1);
+    EXPECT_EQ(session.FirstLevelToPlay()->id, "1-new");
+    EXPECT_TRUE(session.OpenLevelOfBoard("1-new"));
+    EXPECT_FALSE(session.OpenLevelOfBoard("0-0")) << "a level of another board";
+    EXPECT_EQ(view.opened, std::vector<std::string>{"1-new"});
+}
+
+TEST_F(SessionTest, SteppingWalksThePackAcrossBoardsAndStopsAtItsEnds) {
+    Play(0);
+    EXPECT_FALSE(session.StepLevel(1)) << "no open level";
+    ASSERT_TRUE(session.OpenLevelOfBoard("0-2"));
+    view.opened.clear();
+    ASSERT_TRUE(session.StepLevel(1));
+    EXPECT_EQ(view.opened, std::vector<std::string>{"1-0"});
+    EXPECT_EQ(session.CurrentBoardPage(), 1) << "the next board became the current one";
+    ASSERT_TRUE(session.StepLevel(-1));
+    EXPECT_EQ(session.CurrentBoardPage(), 0);
+    EXPECT_EQ(view.opened.back(), "0-2");
+    EXPECT_FALSE(session.StepLevel(-3));
+    ASSERT_TRUE(session.StepLevel(6));
+    EXPECT_EQ(view.opened.back(), "2-2");
+    EXPECT_FALSE(session.StepLevel(1));
+
+    session.ChooseModeBoard(PlayMode::DailyPuzzle, boards[0]);
+    EXPECT_FALSE(session.StepLevel(1)) << "a mode's board is not stepped through";
+}
+
+TEST_F(SessionTest, AcceptingTheNextBoardOpensItsFirstLevel) {
+    EXPECT_FALSE(session.AcceptNextBoard());
+    Pass(0, 0);
+    Pass(0, 2);
+    WinOn(0, 1);
+    ASSERT_EQ(askNext, 1);
+    ASSERT_TRUE(session.AcceptNextBoard());
+    EXPECT_EQ(view.opened, std::vector<std::string>{"1-0"});
+    EXPECT_EQ(session.CurrentBoardPage(), 1);
+    EXPECT_TRUE(session.NextGroupLevel().empty());
+    EXPECT_FALSE(session.AcceptNextBoard());
 }
 
 TEST(SessionTitleTest, TitlesOfBoards) {

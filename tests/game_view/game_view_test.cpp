@@ -84,7 +84,7 @@ class GameViewTest : public ::testing::Test {
 };
 
 TEST_F(GameViewTest, EnablingRegistersInTheSession) {
-    EXPECT_EQ(session.Instance, &view);
+    EXPECT_EQ(session.Instance(), &view);
 }
 
 TEST_F(GameViewTest, OpeningBuildsAFreshBoard) {
@@ -313,7 +313,7 @@ TEST_F(GameViewTest, WinCountersNeedBothValuesConfigured) {
 }
 
 TEST_F(GameViewTest, TheResultIsStoredBeforeTheWinEventAndTheTimerIsPaused) {
-    session.CurrentPlayMode = PlayMode::TimeTrial;
+    session.SetCurrentPlayMode(PlayMode::TimeTrial);
     int pauses = 0;
     session.PauseTimerEvent.Subscribe([&]() { ++pauses; });
     view.onWinEvent.Subscribe([&]() {
