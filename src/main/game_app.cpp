@@ -1,18 +1,25 @@
 #include "main/game_app.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/log.h"
 #include "data_manager/binary_data_storage.h"
+#include "data_manager/components/data_manager_component.h"
 #include "data_manager/json_data_storage.h"
 #include "engine/canvas.h"
+#include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "game_view/auto_play_solution.h"
 #include "main/auto_play_driver.h"
 #include "main/board_controller.h"
 #include "main/game_flow.h"
-#include "main/in_game_bar.h"
-#include "main/pack_list_screen.h"
+#include "screens/keyboard_focus.h"
+#include "screens/popup_in_game.h"
+#include "screens/popup_manager.h"
+#include "screens/popup_pause.h"
+#include "screens/popup_select_package.h"
+#include "screens/type_name.h"
 
 namespace GameComponents {
 
@@ -30,6 +37,38 @@ std::vector<WinCountArchive> WinCountArchives(const SceneData& game) {
     return out;
 }
 
+const char* PlayModeName(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::FreePlay: return "FreePlay";
+        case PlayMode::DailyPuzzle: return "DailyPuzzle";
+        case PlayMode::WeeklyPuzzle: return "WeeklyPuzzle";
+        case PlayMode::TimeTrial: return "TimeTrial";
+        case PlayMode::None: return "None";
+    }
+    return "None";
+}
+
+// The class name of a screen without its namespace ("PopupInGame").
+std::string ScreenName(const Packs::Popup& popup) {
+    std::string name = Packs::DemangledName(typeid(popup));
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// Loads a scene by index once the scene it sits in has started.
+class SceneLoader : public Packs::Component {
+  public:
+    explicit SceneLoader(int index) : index_(index) {}
+
+  protected:
+    void Start() override {
+        if (Packs::Engine* engine = GetEngine()) engine->Scenes().LoadSceneAsync(index_);
+    }
+
+  private:
+    int index_;
+};
+
 }  // namespace
 
 GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFolder, std::string dataFolder)
@@ -41,14 +80,22 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     game_ = SceneData::Load(rootFolder_ + "/assets/config/game.json");
     boardConfig_.LoadFile(rootFolder_ + "/assets/config/board_view.json");
     catalogue_.LoadFile(rootFolder_ + "/assets/config/themes.json");
+    texts_.LoadFile(rootFolder_ + "/assets/text/en.json");
 
     BuildStorages();
+    std::vector<std::string> missing;
+    values_ = GameValues::Bind(persisted_, missing);
+    if (!values_) {
+        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        badRequest_ = true;
+        return;
+    }
     boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
     boardStores_ = std::make_unique<BoardViewStores>(catalogue_, *boardValues_);
 
     postScoreRankStore_ = std::make_unique<PostScoreRankStore>();
-    postScoreRankStore_->PostScoreRank = &values_.Int("postScoreRank");
-    postScoreRankStore_->StepEarnPostScore = &values_.String("stepEarnPostScore");
+    postScoreRankStore_->PostScoreRank = &values_->postScoreRank;
+    postScoreRankStore_->StepEarnPostScore = &values_->stepEarnPostScore;
     levelScoreStore_ = std::make_unique<LevelScoreStore>(&bridge_, postScoreRankStore_.get());
     postScoreRankStore_->levelScoreStore = levelScoreStore_.get();
     bestMoveStore_.dataStore = &bridge_;
@@ -61,32 +108,31 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
 
     gameView_.gameViewInstance = &session_;
     gameView_.levelScoreStore = levelScoreStore_.get();
-    gameView_._currentMoveDrawLine = &values_.Int("currentMoveDrawLine");
+    gameView_._currentMoveDrawLine = &values_->currentMoveDrawLine;
     gameView_.isHexaLevelPlaying = &boardValues_->isHexaPlaying;
     gameView_.IsCircleDotThemeDefault = &boardValues_->IsCircleDotThemeDefault;
-    gameView_.winCount = &values_.Int("winCount");
-    gameView_.winCountPerfect = &values_.Int("winCountPerfect");
+    gameView_.winCount = &values_->winCount;
+    gameView_.winCountPerfect = &values_->winCountPerfect;
 
     statusUpdater_.gameViewInstance = &session_;
-    statusUpdater_.canUndo = &values_.Bool("canUndo");
-    statusUpdater_.CurrentMoves = &values_.Int("currentMoveDrawLine");
+    statusUpdater_.canUndo = &values_->canUndo;
+    statusUpdater_.CurrentMoves = &values_->currentMoveDrawLine;
     statusUpdater_.bestMoveStore = &bestMoveStore_;
-    statusUpdater_.bestMoveStr = &values_.String("bestMoveStr");
-    statusUpdater_.countCompletePacks = &values_.Int("countCompletePacks");
+    statusUpdater_.bestMoveStr = &values_->bestMoveStr;
+    statusUpdater_.countCompletePacks = &values_->countCompletePacks;
     statusUpdater_.levelScoreStore = levelScoreStore_.get();
-    statusUpdater_.winCount = &values_.Int("winCount");
-    statusUpdater_.winCountPerfect = &values_.Int("winCountPerfect");
+    statusUpdater_.winCount = &values_->winCount;
+    statusUpdater_.winCountPerfect = &values_->winCountPerfect;
     statusUpdater_.winCountArchiveStores = WinCountArchives(game_);
-    statusUpdater_.txtCongratulation = game_.String("texts.txtCongratulation", "Congratulations!");
-    statusUpdater_.txtGotNew1Achievement = game_.String("texts.txtGotNew1Achievement", "");
+    statusUpdater_.txtCongratulation = texts_.Text("achievement.congratulation");
+    statusUpdater_.txtGotNew1Achievement = texts_.Text("achievement.gotNew");
 
-    showWinCaller_.winCount = &values_.Int("winCount");
+    showWinCaller_.winCount = &values_->winCount;
 
-    hintCaller_.hintCount = &values_.Int("hintCount");
+    hintCaller_.hintCount = &values_->hintCount;
     hintCaller_.actionCallHint.Subscribe([this]() { session_.Hint(); });
     hintCaller_.playAdsForTakeHintFreeEvent.Subscribe([this]() {
-        Packs::Log::Info("No Hints Left");
-        if (bar_) bar_->ShowMessage("No hints left");
+        if (inGame_) inGame_->ShowNotice(texts_.Text("notice.noHints"));
     });
 
     WireEvents();
@@ -98,7 +144,6 @@ GameApp::~GameApp() {
         engine_.Scenes().LoadScene(shutdownIndex_);
         engine_.Scenes().EndOfFrame();
     }
-    pauseSubscription_.Reset();
     hintCaller_.OnDisable();
 }
 
@@ -114,10 +159,7 @@ void GameApp::BuildStorages() {
     }
     bridge_.target = storage_.get();
     dataManager_.dataSources.push_back(&bridge_);
-    values_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
-    // Saved when the app goes to the background, loses focus, is minimised and when it quits.
-    pauseSubscription_ =
-        engine_.OnApplicationPause.Scoped([this](bool paused) { dataManager_.OnApplicationPause(paused); });
+    persisted_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
 }
 
 void GameApp::LoadPacks() {
@@ -149,29 +191,48 @@ void GameApp::WireEvents() {
     showWinCaller_.winGameFullEvent.Subscribe([this]() { ShowWinBadge(); });
 
     // Until the board-complete screens exist, moving on to the next board is accepted at once.
-    session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() {
-        if (session_.NextGroupLevel.empty()) return;
-        session_.CurrentGroupLevel = session_.NextGroupLevel;
-        session_.OpenLevel(session_.CurrentGroupLevel.front());
-    });
+    session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { session_.AcceptNextBoard(); });
     session_.onTriggerPassedAllLevelInGroup.Subscribe([this]() {
-        if (bar_) bar_->ShowMessage("Every board done!");
-        if (packList_ && !options_.quitAfterWin) packList_->Show();
+        if (inGame_) inGame_->ShowNotice(texts_.Text("notice.allBoardsDone"));
+        if (!options_.quitAfterWin) OpenPackList();
     });
     statusUpdater_.sendNotiArchievementEvent.Subscribe(
-        [](int id, const std::string& title, const std::string& message) {
+        [this](int id, const std::string& title, const std::string& message) {
             Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
+            if (inGame_) inGame_->ShowNotice(title + " " + message);
         });
 }
 
 void GameApp::Start() {
-    sceneIndex_ = engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildScene(scene); });
+    if (!Ready()) {
+        engine_.Quit();
+        return;
+    }
+    // Scene indexes follow the scene data's order; the scenes are registered in that order.
+    startupIndex_ = engine_.Scenes().AddScene("Startup", [this](Packs::Scene& scene) { BuildStartupScene(scene); });
+    tutorialIndex_ =
+        engine_.Scenes().AddScene("Tutorial", [this](Packs::Scene& scene) { BuildPlayScene(scene, true); });
+    gameIndex_ = engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
     shutdownIndex_ = engine_.Scenes().AddScene("Shutdown", [](Packs::Scene&) {});
-    engine_.Scenes().LoadScene(sceneIndex_);
+    // A level asked for on the command line opens in the game scene, whatever the tutorial flag.
+    engine_.Scenes().LoadScene(options_.pack ? gameIndex_ : startupIndex_);
     started_ = true;
 }
 
-void GameApp::BuildScene(Packs::Scene& scene) {
+void GameApp::AddSaving(Packs::Scene& scene) {
+    // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit.
+    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>().manager = &dataManager_;
+}
+
+void GameApp::BuildStartupScene(Packs::Scene& scene) {
+    AddSaving(scene);
+    const bool passed = values_->passedTutorial.Value();
+    scene.Root().CreateChild("Startup").AddComponent<SceneLoader>(passed ? gameIndex_ : tutorialIndex_);
+}
+
+void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
+    inTutorial_ = tutorial;
+    AddSaving(scene);
     Packs::Node& root = scene.Root();
     postScoreRankStore_->Init();
 
@@ -181,7 +242,7 @@ void GameApp::BuildScene(Packs::Scene& scene) {
     engine_.SetMainCamera(&camera);
 
     Packs::Node& board = root.CreateChild("Board");
-    boardController_ = &board.AddComponent<BoardController>(gameView_, camera);
+    board.AddComponent<BoardController>(gameView_, camera);
     views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
                                      &session_.listCellLevelGen());
     gameView_.cam = views_.cam;
@@ -199,42 +260,81 @@ void GameApp::BuildScene(Packs::Scene& scene) {
     commands.undo = [this]() { session_.Undo(); };
     commands.hint = [this]() { SpendHint(); };
     commands.restart = [this]() { session_.ReloadLevel(); };
-    commands.nextLevel = [this]() { StepLevel(1); };
-    commands.previousLevel = [this]() { StepLevel(-1); };
+    commands.nextLevel = [this]() { session_.StepLevel(1); };
+    commands.previousLevel = [this]() { session_.StepLevel(-1); };
+    commands.enabled = [this]() { return BaseScreenOnTop(); };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
     Packs::Node& ui = root.CreateChild("UI");
     ui.AddComponent<Packs::Canvas>();
+    ui.AddComponent<Packs::RectTransform>().Stretch();
     UiStyle style;
-    InGameBar::Wiring barWiring;
-    barWiring.session = &session_;
-    barWiring.gameView = &gameView_;
-    barWiring.hintCount = &values_.Int("hintCount");
-    barWiring.currentMoves = &values_.Int("currentMoveDrawLine");
-    barWiring.bestMoveStr = &values_.String("bestMoveStr");
-    barWiring.onHint = [this]() { SpendHint(); };
-    barWiring.onOpenPacks = [this]() {
-        if (packList_) packList_->Show();
-    };
-    barWiring.onStepLevel = [this](int delta) { StepLevel(delta); };
-    barWiring.result = [this](const std::string& id) { return levelScoreStore_->GetLevelScore(id); };
-    barWiring.packName = [this]() {
-        return session_.CurrentPack ? session_.CurrentPack->NamePack() : std::string();
-    };
-    Packs::Node& barNode = ui.CreateChild("Bar");
-    barNode.AddComponent<Packs::RectTransform>().Stretch();
-    bar_ = &barNode.AddComponent<InGameBar>(barWiring, style);
+    Packs::Node& screens = ui.CreateChild("Popups");
+    screens.AddComponent<Packs::RectTransform>().Stretch();
 
-    PackListScreen::Wiring listWiring;
-    listWiring.session = &session_;
-    listWiring.packs = &packs_->freePlay();
-    listWiring.levelScoreStore = levelScoreStore_.get();
-    Packs::Node& listNode = ui.CreateChild("PackList");
+    Packs::Node& inGameNode = screens.CreateChild("PopupInGame");
+    inGameNode.AddComponent<Packs::RectTransform>().Stretch();
+    inGame_ = &inGameNode.AddComponent<PopupInGame>(PopupInGame::Deps{
+        session_, *levelScoreStore_, texts_, values_->hintCount, values_->currentMoveDrawLine,
+        values_->bestMoveStr, values_->canUndo, style, [this]() { SpendHint(); },
+        [this]() {
+            if (inTutorial_) {
+                FinishTutorial();
+            } else {
+                OpenPackList();
+            }
+        },
+        [this]() { OpenPause(); }, [this](int delta) { session_.StepLevel(delta); }});
+    inGame_->isHasAnimOpenPopup = false;
+    inGame_->isHasAnimClosePopup = false;
+
+    Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();
-    packList_ = &listNode.AddComponent<PackListScreen>(listWiring, style);
+    packList_ = &listNode.AddComponent<PopupSelectPackage>(
+        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, texts_, style});
+
+    Packs::Node& pauseNode = screens.CreateChild("PopupPause");
+    pauseNode.AddComponent<Packs::RectTransform>().Stretch();
+    pause_ = &pauseNode.AddComponent<PopupPause>(PopupPause::Deps{
+        texts_, style, [this]() { session_.ReloadLevel(); },
+        [this]() {
+            if (inTutorial_) {
+                FinishTutorial();
+            } else {
+                OpenPackList();
+            }
+        },
+        [this]() { engine_.Quit(); }});
+
+    popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
+    popupManager_->defaultPopup = inGame_;
+    popupManager_->Init();
+    // The manager may have started before its default screen was set.
+    if (!inGame_->Showing()) inGame_->Open();
+
+    Packs::Node& focusNode = ui.CreateChild("KeyboardFocus");
+    focusNode.AddComponent<Packs::RectTransform>().Stretch();
+    focus_ = &focusNode.AddComponent<KeyboardFocus>(
+        KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
 
     hintCaller_.OnEnable();
-    OpenRequestedLevel();
+    if (tutorial) {
+        OpenTutorialLevel();
+    } else {
+        OpenRequestedLevel();
+    }
+}
+
+bool GameApp::BaseScreenOnTop() const {
+    return focus_ && focus_->Top() == inGame_;
+}
+
+void GameApp::OpenPause() {
+    if (pause_) popupEvent_.ShowPopup(&pause_->GetNode());
+}
+
+void GameApp::OpenPackList() {
+    if (packList_) popupEvent_.ShowPopup(&packList_->GetNode());
 }
 
 void GameApp::Fail(const std::string& line) {
@@ -251,15 +351,30 @@ void GameApp::OpenRequestedLevel() {
     LevelDataObject* pack = packs_->FindPack(*options_.pack);
     if (!pack) {
         Fail(Packs::Format("Cannot Find Pack: {0}", *options_.pack));
-        if (packList_ && !options_.autoplay && !options_.quitAfterWin) packList_->Show();
+        if (!options_.autoplay && !options_.quitAfterWin) OpenPackList();
         return;
     }
     const std::size_t count = pack->AllLevelInfoData().size();
-    if (static_cast<std::size_t>(options_.level) >= count) {
+    if (options_.level < 0 || static_cast<std::size_t>(options_.level) >= count) {
         Fail(Packs::Format("Pack {0} Has No Level {1} (It Has {2})", *options_.pack, options_.level, count));
         return;
     }
-    packList_->OpenLevelOfPack(*pack, options_.level);
+    session_.OpenLevelOfPack(*pack, options_.level);
+}
+
+void GameApp::OpenTutorialLevel() {
+    LevelDataObject* pack = packs_->FindPack(game_.String("tutorial.pack", "tutorial"));
+    if (!pack || pack->AllLevelInfoData().empty()) {
+        Packs::Log::Warning("No Tutorial Level, Going To The Game");
+        FinishTutorial();
+        return;
+    }
+    session_.OpenLevelOfPack(*pack, game_.Int("tutorial.level", 0));
+}
+
+void GameApp::FinishTutorial() {
+    values_->passedTutorial.SetValue(true);
+    engine_.Scenes().LoadSceneAsync(gameIndex_);
 }
 
 void GameApp::OpenFirstFreePlayPack() {
@@ -269,30 +384,17 @@ void GameApp::OpenFirstFreePlayPack() {
         return;
     }
     // The first board that still has a level without a result, else the first board.
-    const LevelInfoGroups& groups = pack->CachedGroupLevelInfo();
-    if (groups.empty()) return;
-    int page = groups.front().idPage;
-    for (const LevelInfoGroup& group : groups) {
-        bool open = false;
-        for (const LevelDataInfo& info : group.infos) {
-            if (levelScoreStore_->GetLevelScore(info.id) == PassedEnum::None) open = true;
-        }
-        if (open) {
-            page = group.idPage;
-            break;
-        }
-    }
-    packList_->OpenBoard(*pack, page);
+    const int page = session_.FirstOpenBoard(pack->CachedGroupLevelInfo());
+    if (page >= 0) session_.OpenBoard(*pack, page);
 }
 
 void GameApp::OnLevelGenerated(const LevelData& level) {
     statusUpdater_.TriggerSetup(level);
     Packs::Log::Info("Level Opened: {0} Result: {1} Best: {2}", level.id,
-                     static_cast<int>(levelScoreStore_->GetLevelScore(level.id)),
-                     values_.String("bestMoveStr").Value());
+                     static_cast<int>(levelScoreStore_->GetLevelScore(level.id)), values_->bestMoveStr.Value());
     // The award list of the win screen holds the awards of one win.
     postScoreRankStore_->ClearStepEarnPostScore();
-    if (bar_) bar_->HideBadge();
+    if (inGame_) inGame_->HideBadge();
     if (selfPlayStarted_ || !autoPlay_) return;
     if (options_.autoplay) {
         selfPlayStarted_ = true;
@@ -309,10 +411,10 @@ void GameApp::OnWin() {
     if (const LevelData* level = session_.CurrentLevel()) {
         // The bar shows the best move as it stands after this win.
         const int best = bestMoveStore_.GetBestMove(level->id);
-        if (best > 0) values_.String("bestMoveStr").SetValue(std::to_string(best));
+        if (best > 0) values_->bestMoveStr.SetValue(std::to_string(best));
         Packs::Log::Info("Level Won: {0} Result: {1} Moves: {2}", level->id,
                          static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
-                         values_.Int("currentMoveDrawLine").Value());
+                         values_->currentMoveDrawLine.Value());
     }
     const double delay = game_.Float("session.winScreenDelaySeconds", 0.6f);
     if (flow_) {
@@ -325,9 +427,13 @@ void GameApp::OnWin() {
 void GameApp::ShowWinBadge() {
     const LevelData* level = session_.CurrentLevel();
     const bool perfect = level && levelScoreStore_->GetLevelScore(level->id) == PassedEnum::PassedPerfect;
-    if (bar_) bar_->ShowWinBadge(perfect);
+    if (inGame_) inGame_->ShowWinBadge(perfect);
+    const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
     if (options_.quitAfterWin && flow_) {
-        flow_->AfterFrames(game_.Int("session.framesAfterWinBeforeQuit", 45), [this]() { engine_.Quit(); });
+        flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
+    } else if (inTutorial_ && flow_) {
+        // The tutorial is done once its level is won.
+        flow_->AfterFrames(framesAfterWin, [this]() { FinishTutorial(); });
     }
 }
 
@@ -335,24 +441,37 @@ void GameApp::SpendHint() {
     hintCaller_.CallHint();
 }
 
-bool GameApp::StepLevel(int delta) {
-    const LevelData* current = session_.CurrentLevel();
-    if (!current || session_.DictBoardInGroupLevels.empty()) return false;
-    std::vector<std::pair<int, const LevelData*>> order;
-    for (const auto& [page, levels] : session_.DictBoardInGroupLevels) {
-        for (const LevelData& level : levels) order.emplace_back(page, &level);
+nlohmann::json GameApp::State() const {
+    nlohmann::json state = nlohmann::json::object();
+    const Packs::Scene* scene = engine_.Scenes().ActiveScene();
+    state["scene"] = scene ? nlohmann::json(scene->Name()) : nlohmann::json();
+    nlohmann::json popups = nlohmann::json::array();
+    if (focus_ && scene && (scene->Name() == "Game" || scene->Name() == "Tutorial")) {
+        for (const Packs::Popup* popup : focus_->Stack()) popups.push_back(ScreenName(*popup));
     }
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i].second->id != current->id) continue;
-        const long target = static_cast<long>(i) + delta;
-        if (target < 0 || target >= static_cast<long>(order.size())) return false;
-        const auto& [page, level] = order[static_cast<std::size_t>(target)];
-        const LevelData next = *level;
-        session_.CurrentGroupLevel = session_.DictBoardInGroupLevels[page];
-        session_.OpenLevelWithEffect(next);
-        return true;
+    state["popups"] = popups;
+    state["mode"] = PlayModeName(session_.CurrentPlayMode());
+    const LevelDataObject* pack = session_.CurrentPack();
+    state["pack"] = pack ? nlohmann::json(pack->IdPackString()) : nlohmann::json();
+    const LevelData* level = session_.CurrentLevel();
+    state["level"] = level ? nlohmann::json(level->id) : nlohmann::json();
+    state["moves"] = values_ ? values_->currentMoveDrawLine.Value() : 0;
+    state["won"] = session_.Instance() && session_.Instance()->IsWinningCurrentLevel();
+    state["hints"] = values_ ? values_->hintCount.Value() : 0;
+    const Packs::Vector2 size = engine_.GetScreen().size;
+    state["window"] = {static_cast<int>(size.x), static_cast<int>(size.y)};
+    state["values"] = persisted_.ToJson();
+    return state;
+}
+
+bool GameApp::WriteState(const std::string& path) const {
+    std::ofstream out(path, std::ios::trunc);
+    out << State().dump(2) << "\n";
+    if (!out) {
+        Packs::Log::Error("Cannot Write The State: {0}", path);
+        return false;
     }
-    return false;
+    return true;
 }
 
 int GameApp::ExitCode() const {

@@ -1,13 +1,17 @@
 #pragma once
-// GameApp: the composition root of the game scene. It reads the scene data under assets/config/,
-// builds the configured objects once for the whole run (storages behind one bridge, persisted
-// values, results and best-move stores, packs, the session and the status components), builds the
-// game scene (board camera, board views, board controller, in-game bar, pack list), wires the
-// events between them and starts on the level asked for on the command line or on the first
-// free-play pack. There are no global singletons: everything lives here and is passed by reference.
+// GameApp: the composition root. It reads the scene data under assets/config/, builds the configured
+// objects once for the whole run (storages behind one bridge, the typed persisted values, results
+// and best-move stores, packs, the session and the status objects) and registers the three scenes:
+// start-up (chooses the tutorial or the game by the passed-tutorial flag), tutorial (plays the
+// tutorial pack's first level, then loads the game) and game. Each play scene gets the board camera,
+// the board views and controller, and the screens under one popup manager: the in-game screen at
+// the bottom, the pack list and the pause prompt over it, with keyboard focus on top. There are no
+// global singletons: everything lives here and is passed by reference.
 
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "board_view/board_view_config.h"
 #include "board_view/board_view_factory.h"
@@ -23,23 +27,30 @@
 #include "game_view/game_view_instance.h"
 #include "game_view/show_win_caller.h"
 #include "level_data/async_text_asset_loader.h"
-#include "level_data/difficult_helper.h"
 #include "level_data/pack_catalog.h"
 #include "line_engine/best_move_store.h"
 #include "line_engine/hint_caller.h"
 #include "main/game_options.h"
+#include "main/game_values.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
+#include "main/text_table.h"
 #include "progress/level_score_store.h"
 #include "progress/post_score_rank_store.h"
+#include "screens/popup_event.h"
+
+namespace Packs {
+class PopupManager;
+}
 
 namespace GameComponents {
 
 class AutoPlayDriver;
-class BoardController;
 class GameFlow;
-class InGameBar;
-class PackListScreen;
+class KeyboardFocus;
+class PopupInGame;
+class PopupPause;
+class PopupSelectPackage;
 
 class GameApp {
   public:
@@ -54,36 +65,59 @@ class GameApp {
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Registers the game scene and loads it (it becomes active at the end of the frame).
+    // Registers the scenes and loads the first one (it becomes active at the end of the frame):
+    // the game scene when a pack is asked for on the command line, else the start-up scene.
     void Start();
-    // 0 unless --quit-after-win was asked: then 0 when the level was won, else non-zero.
+    // 0 unless --quit-after-win was asked: then 0 when the level was won, else non-zero; 2 for a
+    // bad request or scene data that lacks a required value.
     int ExitCode() const;
+    // Configured correctly: every required value and reference is there.
+    bool Ready() const { return values_ != nullptr; }
+
+    // The run's state: scene, popup stack, mode, open level, moves, window and the kept values.
+    nlohmann::json State() const;
+    // Writes State() to `path`; false (with an error) when it cannot.
+    bool WriteState(const std::string& path) const;
+
+    // Scene indexes.
+    int StartupSceneIndex() const { return startupIndex_; }
+    int TutorialSceneIndex() const { return tutorialIndex_; }
+    int GameSceneIndex() const { return gameIndex_; }
 
     // For tests and tools.
     GameViewInstance& Session() { return session_; }
     GameView& Board() { return gameView_; }
-    InGameBar* Bar() { return bar_; }
-    PackListScreen* PackList() { return packList_; }
+    PopupInGame* InGame() { return inGame_; }
+    PopupSelectPackage* PackList() { return packList_; }
+    PopupPause* Pause() { return pause_; }
+    KeyboardFocus* Focus() { return focus_; }
+    Packs::PopupEvent& Popups() { return popupEvent_; }
     LevelScoreStore& Scores() { return *levelScoreStore_; }
     BestMoveStore& BestMoves() { return bestMoveStore_; }
-    PersistedValues& Values() { return values_; }
+    const GameValues& Values() const { return *values_; }
     PackCatalog& Catalog() { return *packs_; }
+    const TextTable& Texts() const { return texts_; }
     bool Won() const { return won_; }
-    // Moves to the level `delta` places away in the pack (across boards); false at either end.
-    bool StepLevel(int delta);
 
   private:
     void BuildStorages();
-    void BuildScene(Packs::Scene& scene);
+    void AddSaving(Packs::Scene& scene);
+    void BuildStartupScene(Packs::Scene& scene);
+    void BuildPlayScene(Packs::Scene& scene, bool tutorial);
     void WireEvents();
     void OpenRequestedLevel();
+    void OpenTutorialLevel();
     void OpenFirstFreePlayPack();
+    void FinishTutorial();
     void OnLevelGenerated(const LevelData& level);
     void OnWin();
     void ShowWinBadge();
     void SpendHint();
+    void OpenPause();
+    void OpenPackList();
     void Fail(const std::string& line);
     void LoadPacks();
+    bool BaseScreenOnTop() const;
     LevelDataObject* FirstFreePlayPack() const;
 
     Packs::Engine& engine_;
@@ -94,11 +128,13 @@ class GameApp {
     SceneData game_;
     BoardViewConfig boardConfig_;
     ThemeCatalogue catalogue_;
+    TextTable texts_;
 
     std::unique_ptr<Packs::AbstractDataStorage> storage_;
     Packs::DataStorageBridge bridge_;
     Packs::DataManager dataManager_;
-    PersistedValues values_;
+    PersistedValues persisted_;
+    std::unique_ptr<GameValues> values_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
 
@@ -113,18 +149,23 @@ class GameApp {
     GameViewInstance session_;
     GameStatusUpdater statusUpdater_;
     ShowWinCaller showWinCaller_;
+    Packs::PopupEvent popupEvent_;
 
-    // Scene objects, owned by the scene.
+    // Scene objects, owned by the scene that is loaded.
     GameView gameView_;
-    BoardController* boardController_ = nullptr;
     BoardViews views_;
     AutoPlayDriver* autoPlay_ = nullptr;
     GameFlow* flow_ = nullptr;
-    InGameBar* bar_ = nullptr;
-    PackListScreen* packList_ = nullptr;
+    Packs::PopupManager* popupManager_ = nullptr;
+    PopupInGame* inGame_ = nullptr;
+    PopupSelectPackage* packList_ = nullptr;
+    PopupPause* pause_ = nullptr;
+    KeyboardFocus* focus_ = nullptr;
+    bool inTutorial_ = false;
 
-    Packs::Subscription pauseSubscription_;
-    int sceneIndex_ = -1;
+    int startupIndex_ = -1;
+    int tutorialIndex_ = -1;
+    int gameIndex_ = -1;
     int shutdownIndex_ = -1;
     bool started_ = false;
     bool selfPlayStarted_ = false;

@@ -57,6 +57,7 @@ void GameFlow::Update(float /*deltaTime*/) {
 
 bool GameFlow::OnKey(const std::string& name) {
     const std::string key = Lower(name);
+    if (commands_.enabled && !commands_.enabled()) return false;
     auto run = [](const std::function<void()>& command) {
         if (command) command();
         return true;

@@ -15,6 +15,8 @@ class GameFlow : public Packs::Component {
   public:
     struct Commands {
         std::function<void()> undo, hint, restart, nextLevel, previousLevel;
+        // Whether the board takes commands now (no screen over it); always when unset.
+        std::function<bool()> enabled;
     };
 
     explicit GameFlow(Commands commands) : commands_(std::move(commands)) {}

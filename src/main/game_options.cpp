@@ -35,6 +35,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
                 continue;
             }
             options.pack = args[++i];
+        } else if (arg == "--state-out") {
+            if (!hasValue) {
+                problem("Option --state-out Needs A File");
+                continue;
+            }
+            options.stateOut = args[++i];
         } else if (arg == "--packs") {
             if (!hasValue) {
                 problem("Option --packs Needs A File");

@@ -6,6 +6,7 @@
 //   --autoplay          play the open level's solution through synthetic fingers, one cell a frame
 //   --quit-after-win    quit after the win sequence; the exit status tells whether the level was won
 //   --drag CELLS        drag one finger through the listed cell ids ("0,1,2") once the level is open
+//   --state-out FILE    at exit, write the run's state as one JSON object to FILE
 //   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
 //                       paths are relative to the folder of FILE (tests)
 // Unknown options are left to the engine; a malformed value of ours is reported and ignored.
@@ -23,6 +24,8 @@ struct GameOptions {
     bool quitAfterWin = false;
     std::vector<int> dragCells;
     std::optional<std::string> packList;
+    // Where to write the run's state (scene, popups, mode, level, values) as JSON at exit.
+    std::optional<std::string> stateOut;
     // Lines describing malformed values (already logged).
     std::vector<std::string> problems;
 

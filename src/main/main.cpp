@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     const int loopExit = loop.Run();
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) == 0) Log::Info("Peak memory: {0} KB", usage.ru_maxrss);
+    if (game && gameOptions.stateOut) game->WriteState(*gameOptions.stateOut);
     const int gameExit = game ? game->ExitCode() : 0;
     game.reset();
     return loopExit != 0 ? loopExit : gameExit;

@@ -1,7 +1,6 @@
 #include "main/persisted_values.h"
 
 #include "core/log.h"
-#include "data_manager/memory_data_storage.h"
 
 namespace GameComponents {
 
@@ -47,7 +46,7 @@ std::unique_ptr<Packs::IEventDataObject> Make(Packs::IDataStorage* storage, cons
 
 }  // namespace
 
-PersistedValues::PersistedValues() : scratch_(std::make_unique<Packs::MemoryDataStorage>()) {}
+PersistedValues::PersistedValues() = default;
 PersistedValues::~PersistedValues() = default;
 
 void PersistedValues::Build(const nlohmann::json& values,
@@ -85,40 +84,50 @@ void PersistedValues::Build(const nlohmann::json& values,
             continue;
         }
         values_[name] = std::move(object);
+        keys_[name] = key;
     }
 }
 
 template <typename T>
-T& PersistedValues::Get(const std::string& name, const char* kind) {
+T* PersistedValues::Find(const std::string& name) const {
     auto it = values_.find(name);
-    if (it != values_.end()) {
-        if (auto* typed = dynamic_cast<T*>(it->second.get())) return *typed;
+    if (it == values_.end()) {
+        Packs::Log::Error("Persisted Value Is Not Configured: {0}", name);
+        return nullptr;
     }
-    auto fallback = fallbacks_.find(name);
-    if (fallback == fallbacks_.end() || !dynamic_cast<T*>(fallback->second.get())) {
-        Packs::Log::Error("Persisted Value Is Not Configured: {0} ({1})", name, kind);
-        fallback = fallbacks_.insert_or_assign(name, std::make_unique<T>(scratch_.get(), name)).first;
-    }
-    return *static_cast<T*>(fallback->second.get());
+    auto* typed = dynamic_cast<T*>(it->second.get());
+    if (!typed) Packs::Log::Error("Persisted Value Has Another Kind: {0}", name);
+    return typed;
 }
 
-Packs::SavedDataIntObject& PersistedValues::Int(const std::string& name) {
-    return Get<Packs::SavedDataIntObject>(name, "int");
-}
-Packs::SavedDataBoolObject& PersistedValues::Bool(const std::string& name) {
-    return Get<Packs::SavedDataBoolObject>(name, "bool");
-}
-Packs::SavedDataFloatObject& PersistedValues::Float(const std::string& name) {
-    return Get<Packs::SavedDataFloatObject>(name, "float");
-}
-Packs::SavedDataStringObject& PersistedValues::String(const std::string& name) {
-    return Get<Packs::SavedDataStringObject>(name, "string");
-}
-Packs::SaveDataPositionObject& PersistedValues::Position(const std::string& name) {
-    return Get<Packs::SaveDataPositionObject>(name, "position");
-}
-Packs::SavedDataSizeObject& PersistedValues::Size(const std::string& name) {
-    return Get<Packs::SavedDataSizeObject>(name, "vector2");
+template Packs::SavedDataIntObject* PersistedValues::Find(const std::string&) const;
+template Packs::SavedDataBoolObject* PersistedValues::Find(const std::string&) const;
+template Packs::SavedDataFloatObject* PersistedValues::Find(const std::string&) const;
+template Packs::SavedDataStringObject* PersistedValues::Find(const std::string&) const;
+template Packs::SaveDataPositionObject* PersistedValues::Find(const std::string&) const;
+template Packs::SavedDataSizeObject* PersistedValues::Find(const std::string&) const;
+
+nlohmann::json PersistedValues::ToJson() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, object] : values_) {
+        const std::string& key = keys_.at(name);
+        if (auto* v = dynamic_cast<Packs::SavedDataIntObject*>(object.get())) {
+            out[key] = v->Value();
+        } else if (auto* b = dynamic_cast<Packs::SavedDataBoolObject*>(object.get())) {
+            out[key] = b->Value();
+        } else if (auto* f = dynamic_cast<Packs::SavedDataFloatObject*>(object.get())) {
+            out[key] = f->Value();
+        } else if (auto* t = dynamic_cast<Packs::SavedDataStringObject*>(object.get())) {
+            out[key] = t->Value();
+        } else if (auto* p = dynamic_cast<Packs::SaveDataPositionObject*>(object.get())) {
+            const Packs::SerializedPosition value = p->Value();
+            out[key] = {value.x, value.y, value.z};
+        } else if (auto* z = dynamic_cast<Packs::SavedDataSizeObject*>(object.get())) {
+            const Packs::SerializedVector2 value = z->Value();
+            out[key] = {value.x, value.y};
+        }
+    }
+    return out;
 }
 
 }  // namespace GameComponents

@@ -2,9 +2,9 @@
 // PersistedValues: the persisted value objects of the scene, built from the "values" section of the
 // scene data. Each entry names its storage, key, kind and default:
 //   "winCount": { "storage": "game", "key": "WinCount", "kind": "int", "default": 0 }
-// Components are handed the objects by name; every holder of a name shares the one object and its
-// events. Asking for a name that is not configured (or of another kind) logs an error and gives an
-// object kept in memory only, so the game still runs.
+// The typed groups (GameValues) take their objects from here once, by name, at start-up; a name that
+// is not configured, or of another kind, is an error there. Every holder of a name shares the one
+// object and its events.
 
 #include <map>
 #include <memory>
@@ -33,24 +33,18 @@ class PersistedValues {
     // Builds the objects of the section; storages are looked up by the entries' "storage" names.
     void Build(const nlohmann::json& values, const std::map<std::string, Packs::IDataStorage*>& storages);
 
-    Packs::SavedDataIntObject& Int(const std::string& name);
-    Packs::SavedDataBoolObject& Bool(const std::string& name);
-    Packs::SavedDataFloatObject& Float(const std::string& name);
-    Packs::SavedDataStringObject& String(const std::string& name);
-    Packs::SaveDataPositionObject& Position(const std::string& name);
-    Packs::SavedDataSizeObject& Size(const std::string& name);
+    // The object of `name`, or nullptr (with an error) when it is missing or of another kind.
+    template <typename T>
+    T* Find(const std::string& name) const;
 
     bool Has(const std::string& name) const { return values_.count(name) != 0; }
     std::size_t Count() const { return values_.size(); }
+    // Every value by its storage key, for the state written at exit.
+    nlohmann::json ToJson() const;
 
   private:
-    template <typename T>
-    T& Get(const std::string& name, const char* kind);
-
     std::map<std::string, std::unique_ptr<Packs::IEventDataObject>> values_;
-    // Holds the fallback objects of names that are not configured.
-    std::unique_ptr<Packs::IDataStorage> scratch_;
-    std::map<std::string, std::unique_ptr<Packs::IEventDataObject>> fallbacks_;
+    std::map<std::string, std::string> keys_;
 };
 
 }  // namespace GameComponents

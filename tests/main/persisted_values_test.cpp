@@ -2,6 +2,9 @@
 
 #include "main/persisted_values.h"
 
+#include "main/game_values.h"
+#include "main/scene_data.h"
+
 #include <gtest/gtest.h>
 
 #include "core/log.h"
@@ -31,27 +34,30 @@ TEST(PersistedValuesTest, BuildsEveryKindWithItsKeyAndDefault) {
     EXPECT_EQ(values.Count(), 6u);
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 2u) << "the unknown storage and the unknown kind";
 
-    EXPECT_EQ(values.Int("hints").Value(), 5);
-    EXPECT_TRUE(values.Bool("hexa").Value());
-    EXPECT_FLOAT_EQ(values.Float("ratio").Value(), 1.5f);
-    EXPECT_EQ(values.String("best").Value(), "--");
-    EXPECT_EQ(values.Position("top").Value(), Packs::SerializedPosition(1, 2, 3));
-    EXPECT_EQ(values.Size("canvas").Value(), Packs::SerializedVector2(1080, 1920));
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints")->Value(), 5);
+    EXPECT_TRUE(values.Find<Packs::SavedDataBoolObject>("hexa")->Value());
+    EXPECT_FLOAT_EQ(values.Find<Packs::SavedDataFloatObject>("ratio")->Value(), 1.5f);
+    EXPECT_EQ(values.Find<Packs::SavedDataStringObject>("best")->Value(), "--");
+    EXPECT_EQ(values.Find<Packs::SaveDataPositionObject>("top")->Value(), Packs::SerializedPosition(1, 2, 3));
+    EXPECT_EQ(values.Find<Packs::SavedDataSizeObject>("canvas")->Value(), Packs::SerializedVector2(1080, 1920));
 
-    values.Int("hints").SetValue(2);
+    values.Find<Packs::SavedDataIntObject>("hints")->SetValue(2);
     EXPECT_EQ(storage.GetData<std::int32_t>("HintCount", -1), 2) << "bound to the configured key";
-    EXPECT_EQ(&values.Int("hints"), &values.Int("hints")) << "one shared object per name";
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints"), values.Find<Packs::SavedDataIntObject>("hints"))
+        << "one shared object per name";
+    const nlohmann::json byKey = values.ToJson();
+    EXPECT_EQ(byKey["HintCount"], 2);
+    EXPECT_EQ(byKey["Best"], "--");
+    EXPECT_EQ(byKey["Top"], nlohmann::json::array({1, 2, 3}));
 }
 
-TEST(PersistedValuesTest, AValueThatIsNotConfiguredStillWorksInMemory) {
+TEST(PersistedValuesTest, AValueThatIsNotConfiguredIsAnErrorNotAStandIn) {
     PersistedValues values;
     values.Build(nlohmann::json::object(), {});
     Packs::LogCapture log;
-    Packs::SavedDataIntObject& missing = values.Int("nothing");
-    missing.SetValue(4);
-    EXPECT_EQ(values.Int("nothing").Value(), 4);
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("nothing"), nullptr);
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error),
-              std::vector<std::string>{"Persisted Value Is Not Configured: nothing (int)"});
+              std::vector<std::string>{"Persisted Value Is Not Configured: nothing"});
 }
 
 TEST(PersistedValuesTest, AskingForTheWrongKindIsAnError) {
@@ -59,9 +65,41 @@ TEST(PersistedValuesTest, AskingForTheWrongKindIsAnError) {
     PersistedValues values;
     values.Build(nlohmann::json::parse(kValues), {{"game", &storage}});
     Packs::LogCapture log;
-    values.Bool("hints").SetValue(true);
-    EXPECT_EQ(values.Int("hints").Value(), 5) << "the configured int is untouched";
+    EXPECT_EQ(values.Find<Packs::SavedDataBoolObject>("hints"), nullptr);
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints")->Value(), 5) << "the configured int is untouched";
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 1u);
+}
+
+TEST(GameValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheGame) {
+    Packs::JsonDataStorage storage(testing::TempDir() + "game_values_shipped", "game.json");
+    storage.DeleteAllData();
+    SceneData game = SceneData::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/game.json");
+    PersistedValues values;
+    Packs::LogCapture log;
+    values.Build(game.Root()["values"], {{"game", &storage}});
+    std::vector<std::string> missing;
+    const std::unique_ptr<GameValues> bound = GameValues::Bind(values, missing);
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_TRUE(log.Texts(Packs::LogLevel::Error).empty());
+    // Each member is its own configured object.
+    bound->hintCount.SetValue(41);
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hintCount")->Value(), 41);
+    EXPECT_NE(&bound->winCount, &bound->winCountPerfect);
+}
+
+TEST(GameValuesTest, AMissingOrMistypedValueStopsTheBindingAndNamesEveryOne) {
+    Packs::JsonDataStorage storage(testing::TempDir() + "game_values_missing", "game.json");
+    SceneData game = SceneData::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/game.json");
+    nlohmann::json config = game.Root()["values"];
+    config.erase("winCount");
+    config["canUndo"]["kind"] = "int";
+    PersistedValues values;
+    Packs::LogCapture log;
+    values.Build(config, {{"game", &storage}});
+    std::vector<std::string> missing;
+    EXPECT_EQ(GameValues::Bind(values, missing), nullptr);
+    EXPECT_EQ(missing, (std::vector<std::string>{"winCount (int)", "canUndo (bool)"}));
 }
 
 }  // namespace

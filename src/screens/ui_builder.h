@@ -21,6 +21,10 @@ struct UiStyle {
     Packs::Color buttonText = Packs::Color::White();
     Packs::Color panel = Packs::Color::FromHex(0x161A26, 0.96f);
     Packs::Color accent = Packs::Color::FromHex(0x3FA9F5);
+    Packs::Color disabledButton = Packs::Color::FromHex(0x2E3650, 0.45f);
+    Packs::Color disabledText = Packs::Color::FromHex(0xFFFFFF, 0.35f);
+    // The ring drawn around the button that has the keyboard focus.
+    Packs::Color focus = Packs::Color::FromHex(0xFFD23F);
     float cornerRadius = 24;
 };
 
@@ -41,6 +45,8 @@ class UiBuilder {
                                      Packs::Vector2 offset, Packs::Vector2 size, const std::string& label,
                                      const UiStyle& style, std::function<void()> onClick);
     static Packs::Text* ButtonLabel(Packs::Button& button);
+    // Makes a button interactable or not; a button that cannot act is drawn dimmed.
+    static void SetButtonEnabled(Packs::Button& button, bool enabled, const UiStyle& style);
 };
 
 }  // namespace GameComponents

@@ -1,4 +1,4 @@
-#include "main/ui_builder.h"
+#include "screens/ui_builder.h"
 
 namespace GameComponents {
 
@@ -48,6 +48,14 @@ Packs::Button& UiBuilder::MakeButton(Packs::Node& parent, const std::string& nam
 Packs::Text* UiBuilder::ButtonLabel(Packs::Button& button) {
     Packs::Node* label = button.GetNode().Find("Label");
     return label ? label->GetComponent<Packs::Text>() : nullptr;
+}
+
+void UiBuilder::SetButtonEnabled(Packs::Button& button, bool enabled, const UiStyle& style) {
+    button.SetInteractable(enabled);
+    if (auto* panel = button.GetNode().GetComponent<Packs::Image>()) {
+        panel->SetColor(enabled ? style.button : style.disabledButton);
+    }
+    if (Packs::Text* label = ButtonLabel(button)) label->SetColor(enabled ? style.buttonText : style.disabledText);
 }
 
 }  // namespace GameComponents

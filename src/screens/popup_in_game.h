@@ -1,0 +1,109 @@
+#pragma once
+// PopupInGame: the in-game screen over the board. The header shows the level's place in its board
+// and the pack line (by play mode), the result badge and moves with the best; the footer has the
+// pack list, undo, restart and hint (with the hint count) buttons, and a pause button. Buttons that
+// cannot act are dimmed. After a win it shows a badge ("Perfect!" or "Solved!") with a button that
+// asks the session for the next level. A short notice (for example "No hints left") shows above the
+// footer for a few seconds and never covers the win badge.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "data_manager/saved_data_bool_object.h"
+#include "data_manager/saved_data_int_object.h"
+#include "data_manager/saved_data_string_object.h"
+#include "engine/button.h"
+#include "engine/text.h"
+#include "game_view/game_view_instance.h"
+#include "progress/level_score_store.h"
+#include "screens/i_text_source.h"
+#include "screens/popup.h"
+#include "screens/ui_builder.h"
+
+namespace GameComponents {
+
+class PopupInGame : public Packs::Popup {
+  public:
+    struct Deps {
+        GameViewInstance& session;
+        LevelScoreStore& levelScoreStore;
+        const Packs::ITextSource& texts;
+        Packs::SavedDataIntObject& hintCount;
+        Packs::SavedDataIntObject& currentMoves;
+        Packs::SavedDataStringObject& bestMoveStr;
+        Packs::SavedDataBoolObject& canUndo;
+        UiStyle style;
+        std::function<void()> onHint;           // spends a hint and performs it
+        std::function<void()> onOpenPacks;      // opens the pack list
+        std::function<void()> onPause;          // opens the pause prompt
+        std::function<void(int delta)> onStepLevel;  // previous (-1) or next (+1) level
+    };
+
+    static constexpr float kNoticeSeconds = 2.5f;
+
+    explicit PopupInGame(Deps deps) : deps_(std::move(deps)) {}
+
+    Packs::Event<const std::string&> nameLevelEvent;
+    Packs::Event<Packs::Color> SetColorPackEvent;
+    Packs::Event<> notYetPassEvent;
+    Packs::Event<> passedEvent;
+    Packs::Event<> passedPerfectEvent;
+
+    void Open() override;
+    // Closes the screen; no level is played any more.
+    void Close() override;
+    // Rewrites every label and button state from the session and the persisted values.
+    void UpdateView();
+    bool IsTimeTrialMode() const { return deps_.session.CurrentPlayMode() == PlayMode::TimeTrial; }
+
+    void ShowWinBadge(bool perfect);
+    void HideBadge();
+    bool BadgeShown() const;
+    // A short notice above the footer that goes after kNoticeSeconds, or at once when the win badge
+    // appears.
+    void ShowNotice(const std::string& text);
+    bool NoticeShown() const;
+    const std::string& NoticeText() const;
+
+    const std::string& LevelText() const;
+    const std::string& PackText() const;
+    const std::string& MovesText() const;
+    Packs::Button* UndoButton() const { return undo_; }
+    Packs::Button* HintButton() const { return hint_; }
+    Packs::Button* RestartButton() const { return restart_; }
+
+    // The pack line of the level (see UpdateView), exposed for tests.
+    std::string PackLine(const LevelData& level) const;
+    // The level label: the "Level {}" pattern with " i/n", trimmed.
+    std::string LevelLine(const LevelData& level) const;
+
+  protected:
+    void Awake() override;
+    void Update(float deltaTime) override;
+    void LateUpdate(float deltaTime) override;
+
+  private:
+    std::string T(const std::string& key) const { return deps_.texts.Text(key); }
+    // Labels and button states; the view events only when asked (UpdateView), not every frame.
+    void Refresh(bool raiseEvents);
+
+    Deps deps_;
+    Packs::Text* level_ = nullptr;
+    Packs::Text* title_ = nullptr;
+    Packs::Text* moves_ = nullptr;
+    Packs::Text* hintLabel_ = nullptr;
+    Packs::Button* undo_ = nullptr;
+    Packs::Button* hint_ = nullptr;
+    Packs::Button* restart_ = nullptr;
+    Packs::Button* previous_ = nullptr;
+    Packs::Button* next_ = nullptr;
+    Packs::Node* badge_ = nullptr;
+    Packs::Text* badgeText_ = nullptr;
+    Packs::Node* notice_ = nullptr;
+    Packs::Text* noticeText_ = nullptr;
+    float noticeLeft_ = 0;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,32 @@
+#include "screens/popup_pause.h"
+
+namespace GameComponents {
+
+void PopupPause::Awake() {
+    Packs::Node& root = GetNode();
+    const UiStyle& style = deps_.style;
+    // A dimmed layer over the game, and the prompt's panel, which scales in and out.
+    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
+    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
+    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 900});
+    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    bgPopup = &panel;
+    const Packs::Vector2 top{0.5f, 1.0f};
+    UiBuilder::Label(panel, "Title", top, {0, -60}, {700, 120}, deps_.texts.Text("pause.title"), 80, style.text);
+    const auto run = [this](const std::function<void()>& action) {
+        return [this, action]() {
+            CloseNoAnim();
+            if (action) action();
+        };
+    };
+    UiBuilder::MakeButton(panel, "Resume", top, {0, -230}, {560, 130}, deps_.texts.Text("pause.resume"), style,
+                          [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Restart", top, {0, -390}, {560, 130}, deps_.texts.Text("pause.restart"), style,
+                          run(deps_.onRestart));
+    UiBuilder::MakeButton(panel, "Packs", top, {0, -550}, {560, 130}, deps_.texts.Text("pause.packs"), style,
+                          run(deps_.onPacks));
+    UiBuilder::MakeButton(panel, "Quit", top, {0, -710}, {560, 130}, deps_.texts.Text("pause.quit"), style,
+                          run(deps_.onQuit));
+}
+
+}  // namespace GameComponents

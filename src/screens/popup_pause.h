@@ -1,0 +1,32 @@
+#pragma once
+// PopupPause: the pause prompt over the game: go on playing, restart the level, choose another pack,
+// or quit the game. The buttons' actions are handed in by the scene.
+
+#include <functional>
+
+#include "screens/i_text_source.h"
+#include "screens/popup.h"
+#include "screens/ui_builder.h"
+
+namespace GameComponents {
+
+class PopupPause : public Packs::Popup {
+  public:
+    struct Deps {
+        const Packs::ITextSource& texts;
+        UiStyle style;
+        std::function<void()> onRestart;
+        std::function<void()> onPacks;
+        std::function<void()> onQuit;
+    };
+
+    explicit PopupPause(Deps deps) : deps_(std::move(deps)) {}
+
+  protected:
+    void Awake() override;
+
+  private:
+    Deps deps_;
+};
+
+}  // namespace GameComponents
