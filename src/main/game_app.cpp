@@ -14,6 +14,7 @@
 #include "main/auto_play_driver.h"
 #include "main/board_controller.h"
 #include "main/game_flow.h"
+#include "progress/count_complete_packs.h"
 #include "screens/keyboard_focus.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_manager.h"
@@ -253,6 +254,14 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     gameView_.hintDotPooler = views_.hintDotPooler;
     gameView_.autoGuildeView = views_.autoGuildeView;
     gameView_.fingerView = views_.fingerView;
+
+    // Keeps the number of complete packs up to date (recounted at start and after every win).
+    auto& counter = root.CreateChild("CountCompletePacks").AddComponent<CountCompletePacks>();
+    counter._packDataObject = &packs_->freePlay();
+    for (LevelDataObject* pack : packs_->List("timeTrial")) counter._timeTrialPuzzle.push_back(pack);
+    counter.levelScoreStore = levelScoreStore_.get();
+    counter.countCompletePacks = &values_->countCompletePacks;
+    counter.winCount = &values_->winCount;
 
     autoPlay_ = &root.CreateChild("SelfPlay").AddComponent<AutoPlayDriver>(camera, board);
 
