@@ -1,0 +1,45 @@
+#pragma once
+// TextLocalize: binds a label to a localised text. While enabled it shows the text in the selected
+// language through actionSetText and follows every language change.
+//
+//   auto& loc = node.AddComponent<TextLocalize>(language);
+//   loc.data = &catalog.Get(TextKeys::ButtonUndo);
+//   loc.actionSetText.Add([&label](const std::string& s) { label.SetText(s); });
+
+#include <string>
+
+#include "app/current_language.h"
+#include "core/event.h"
+#include "core/text_localize_data.h"
+#include "engine/component.h"
+#include "screens/scene_callback.h"
+
+namespace Packs {
+
+class TextLocalize : public Cloneable<TextLocalize> {
+  public:
+    explicit TextLocalize(CurrentLanguage& language) : language_(&language) {}
+    TextLocalize(const TextLocalize& other)
+        : Cloneable(other),
+          actionSetText(other.actionSetText),
+          data(other.data),
+          upperCaseText(other.upperCaseText),
+          language_(other.language_) {}
+
+    SceneCallback<const std::string&> actionSetText;
+    const TextLocalizeData* data = nullptr;
+    bool upperCaseText = false;
+
+    // Shows the text in the selected language; without data logs "TEXT_NULL: " and keeps the label.
+    void UpdateText();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    CurrentLanguage* language_;
+    Subscription languageSubscription_;
+};
+
+}  // namespace Packs
