@@ -48,7 +48,9 @@ void MoveToNewVersion::GetApi() {
 
 Task MoveToNewVersion::ProcessRequest(std::string uri) {
     std::shared_ptr<HttpRequest> request = HttpRequest::Get(deps_.http, uri, requestTimeoutSeconds);
-    co_await Until([request] { return request->isDone; });
+    // A loop rather than Until(lambda holding the request): GCC 12 destroys such an awaiter twice,
+    // which drops the request's last reference while the task still uses it.
+    while (!request->isDone) co_await NextFrame();
     if (request->response.connectionError) {
         Log::Warning("{0}", request->response.error);
         co_return;
