@@ -11,9 +11,17 @@
 
 namespace Packs {
 
-class GenStarAnimView : public Component {
+class GenStarAnimView : public Cloneable<GenStarAnimView> {
   public:
     GenStarAnimView() = default;
+    // Copies the settings; the copy starts with an empty pool.
+    GenStarAnimView(const GenStarAnimView& other)
+        : Cloneable(other),
+          _genPosRF(other._genPosRF),
+          _sizeStars(other._sizeStars),
+          containerTF(other.containerTF),
+          _starAnimGifClone(other._starAnimGifClone),
+          delayTimeEachStar(other.delayTimeEachStar) {}
 
     std::vector<Node*> _genPosRF;   // one mark per star, in order
     std::vector<float> _sizeStars;  // one size per mark
@@ -22,6 +30,12 @@ class GenStarAnimView : public Component {
     float delayTimeEachStar = 0.75f;
 
     Pooler& GetPooler() { return _pooler; }
+
+    void OnCloned(const CloneMap& map) override {
+        for (Node*& mark : _genPosRF) mark = map.Map(mark);
+        containerTF = map.Map(containerTF);
+        _starAnimGifClone = map.Map(_starAnimGifClone);
+    }
 
   protected:
     void OnEnable() override;

@@ -21,6 +21,7 @@ void TextLocalize::UpdateText() {
     }
     std::string text = language_->Text(*data);
     if (upperCaseText) text = TextPattern::ToUpper(text);
+    if (textView != nullptr) textView->SetText(text);
     actionSetText.Invoke(text);
 }
 

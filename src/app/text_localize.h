@@ -4,7 +4,8 @@
 //
 //   auto& loc = node.AddComponent<TextLocalize>(language);
 //   loc.data = &catalog.Get(TextKeys::ButtonUndo);
-//   loc.actionSetText.Add([&label](const std::string& s) { label.SetText(s); });
+//   loc.textView = &label;                      // and/or a callback:
+//   loc.actionSetText.Add([](const std::string& s) { ... });
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/event.h"
 #include "core/text_localize_data.h"
 #include "engine/component.h"
+#include "engine/text.h"
 #include "screens/scene_callback.h"
 
 namespace Packs {
@@ -24,14 +26,19 @@ class TextLocalize : public Cloneable<TextLocalize> {
           actionSetText(other.actionSetText),
           data(other.data),
           upperCaseText(other.upperCaseText),
+          textView(other.textView),
           language_(other.language_) {}
 
     SceneCallback<const std::string&> actionSetText;
     const TextLocalizeData* data = nullptr;
     bool upperCaseText = false;
+    // Optional: a label set directly (kept pointing inside a copied template, unlike a callback).
+    Text* textView = nullptr;
 
     // Shows the text in the selected language; without data logs "TEXT_NULL: " and keeps the label.
     void UpdateText();
+
+    void OnCloned(const CloneMap& map) override { textView = map.Map(textView); }
 
   protected:
     void OnEnable() override;

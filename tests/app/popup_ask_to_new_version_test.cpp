@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "app/gen_star_anim_view.h"
+#include "app/move_to_new_version.h"
 #include "app/popup_ask_to_new_version.h"
+#include "app/popup_ask_to_new_version_builder.h"
+#include "app/text_catalog.h"
+#include "app/text_keys.h"
 #include "app/star_anim_gif.h"
 #include "app_fixture.h"
 #include "core/log.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
+#include "engine/text.h"
+#include "data_manager/memory_data_storage.h"
 
 namespace Packs {
 namespace {
@@ -199,6 +205,60 @@ TEST(GenStarAnimViewTest, TheDelayIsGameTimeAndAMarkWithoutASizeKeepsTheTemplate
     ASSERT_EQ(f.Shown().size(), 2u);
     EXPECT_EQ(f.Shown()[1]->GetNode().GetComponent<RectTransform>()->SizeDelta(), Vector2(64, 64));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Fewer Star Sizes Than Marks"));
+}
+
+// The shipped prompt template, made by a start with a kept forced answer.
+TEST(PopupAskToNewVersionBuilderTest, TheBuiltTemplateBecomesAWorkingPromptWithItsTextsAndStars) {
+    AppTest::EngineFixture f;
+    LogCapture log;
+    std::string error;
+    auto catalog = TextCatalog::LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/text/texts.json", error);
+    ASSERT_TRUE(catalog) << error;
+    CurrentLanguage language(f.platform.prefs);
+    StartupSceneValues values;
+    values.starMarks = {{-100, 100}, {100, 100}};
+    values.starSizes = {40, 60};
+    auto templ = PopupAskToNewVersionBuilder::Build({f.platform.device, language, *catalog, values});
+    ASSERT_FALSE(templ->ActiveSelf());
+
+    MoveNewVersion v;
+    v.is_force_update = true;
+    v.ios_url = "https://apps.example/new";
+    v.is_cancelable = false;
+    f.platform.prefs.SetString("MoveNewVersion", v.ToJson());
+    MemoryDataStorage storage;
+    SavedDataIntObject wins(&storage, "WinCount", 0);  // below the gate: no request
+    Node& area = f.Root().CreateChild("Popups");
+    auto node = std::make_unique<Node>("MoveToNewVersion");
+    auto& check = node->AddComponent<MoveToNewVersion>(
+        MoveToNewVersion::Deps{f.platform.prefs, f.platform.http, f.platform.device, {}, &wins});
+    check.parentTF = &area;
+    check.popupPrefab = templ.get();
+    f.Attach(std::move(node));
+    f.Frames(1);
+
+    PopupAskToNewVersion* prompt = check.Prompt();
+    ASSERT_NE(prompt, nullptr);
+    Node& shown = prompt->GetNode();
+    EXPECT_TRUE(shown.ActiveInHierarchy());
+    EXPECT_TRUE(shown.IsChildOf(area));
+    ASSERT_NE(prompt->btnClose, nullptr);
+    EXPECT_TRUE(prompt->btnClose->IsChildOf(shown));  // references point into the copy
+    EXPECT_FALSE(prompt->btnClose->ActiveSelf());      // not cancelable
+    EXPECT_TRUE(prompt->arrowTF->IsChildOf(shown));
+    EXPECT_EQ(shown.Find("Panel/Title")->GetComponent<Text>()->GetText(), catalog->Text(TextKeys::NewVersionTitle));
+    EXPECT_EQ(shown.Find("Panel/Open/Label")->GetComponent<Text>()->GetText(), "Get the new app");
+    EXPECT_EQ(templ->Find("Panel/Title")->GetComponent<Text>()->GetText(), "");  // the copy got it, not the template
+
+    prompt->btnOpen->Click();
+    EXPECT_EQ(f.platform.device.OpenedUrls(), std::vector<std::string>{"https://apps.example/new"});
+    f.Frames(60);  // one second: both stars (0.75 s apart)
+    Node* container = shown.Find("Panel/Stars/Container");
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->ChildCount(), 2u);
+    EXPECT_TRUE(f.platform.http.Pending().empty());
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }
 
 }  // namespace
