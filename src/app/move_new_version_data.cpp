@@ -32,7 +32,8 @@ std::optional<MoveNewVersionData> MoveNewVersionData::Parse(std::string_view tex
         reply.data = MoveNewVersion::FromJsonNode(*it);
         if (!reply.data) return std::nullopt;
     }
-    if (!ReadText(node, "message", reply.message) || !ReadText(node, "status", reply.status)) return std::nullopt;
+    if (!ReadText(node, "message", reply.message) || !ReadText(node, "status", reply.status))
+        return std::nullopt;
     return reply;
 }
 

@@ -37,7 +37,7 @@ class MoveToNewVersion : public Component {
         IHttp& http;
         IDevice& device;
         std::function<DateTime()> now = [] { return DateTime::Now(); };  // local date and time
-        SavedDataIntObject* winCount = nullptr;                         // optional: no win gate without
+        SavedDataIntObject* winCount = nullptr;                          // optional: no win gate without
     };
     explicit MoveToNewVersion(Deps deps);
 

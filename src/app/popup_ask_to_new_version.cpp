@@ -37,7 +37,8 @@ void PopupAskToNewVersion::OnCloned(const CloneMap& map) {
 
 void PopupAskToNewVersion::Awake() {
     buttonSubscriptions_.clear();
-    if (btnOpen != nullptr) buttonSubscriptions_.push_back(btnOpen->onClick.Scoped([this] { OpenNewVersion(); }));
+    if (btnOpen != nullptr)
+        buttonSubscriptions_.push_back(btnOpen->onClick.Scoped([this] { OpenNewVersion(); }));
     if (btnClose != nullptr) {
         if (auto* close = btnClose->GetComponent<Button>())
             buttonSubscriptions_.push_back(close->onClick.Scoped([this] { ClosePopup(); }));

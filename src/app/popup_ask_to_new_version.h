@@ -18,13 +18,13 @@ namespace Packs {
 
 class PopupAskToNewVersion : public Cloneable<PopupAskToNewVersion, Popup> {
   public:
-    static constexpr float kArrowSpeed = 0.5f;      // world units per second
+    static constexpr float kArrowSpeed = 0.5f;  // world units per second
     static constexpr float kArrowRestartDistance = 0.05f;
 
     explicit PopupAskToNewVersion(IDevice& device) : device_(&device) {}
     PopupAskToNewVersion(const PopupAskToNewVersion& other);
 
-    Node* btnClose = nullptr;  // carries a Button bound to ClosePopup
+    Node* btnClose = nullptr;   // carries a Button bound to ClosePopup
     Button* btnOpen = nullptr;  // the main button, bound to OpenNewVersion
     Image* arrow = nullptr;
     Node* arrowTF = nullptr;

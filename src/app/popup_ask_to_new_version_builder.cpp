@@ -83,9 +83,11 @@ std::unique_ptr<Node> PopupAskToNewVersionBuilder::Build(const Deps& deps) {
     prompt.arrowTF = &arrow;
     prompt.arrowSpeed = deps.values.arrowSpeed;
 
-    prompt.btnOpen = &MakeButton(panel, "Open", {0, -560}, {640, 150}, deps.style.button, deps, TextKeys::NewVersionOpen);
-    prompt.btnClose =
-        &MakeButton(panel, "Close", {0, -700}, {400, 110}, deps.style.closeButton, deps, TextKeys::ButtonClose).GetNode();
+    prompt.btnOpen =
+        &MakeButton(panel, "Open", {0, -560}, {640, 150}, deps.style.button, deps, TextKeys::NewVersionOpen);
+    prompt.btnClose = &MakeButton(panel, "Close", {0, -700}, {400, 110}, deps.style.closeButton, deps,
+                                  TextKeys::ButtonClose)
+                           .GetNode();
 
     root->SetActive(false);
     return root;

@@ -16,7 +16,8 @@ const Json* At(const Json& root, const std::string& path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t dot = path.find('.', start);
-        const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!node->is_object()) return nullptr;
         auto it = node->find(part);
         if (it == node->end()) return nullptr;
@@ -85,8 +86,8 @@ StartupSceneValues StartupSceneValues::FromJson(const Json& root, const std::str
             const Json& star = (*stars)[i];
             Vector2 mark;
             const auto size = star.is_object() ? star.find("size") : star.end();
-            if (!star.is_object() || !star.contains("mark") || !ToVector(star["mark"], mark) || size == star.end() ||
-                !size->is_number()) {
+            if (!star.is_object() || !star.contains("mark") || !ToVector(star["mark"], mark) ||
+                size == star.end() || !size->is_number()) {
                 Missing("genStarAnimView.stars[" + std::to_string(i) + "]", name);
                 continue;
             }

@@ -48,7 +48,8 @@ bool ReadEntry(const Json& node, const std::string& where, TextLocalizeData& out
     for (std::size_t i = 0; i < data->size(); ++i) {
         const Json& item = (*data)[i];
         const std::string itemWhere = where + ".data[" + std::to_string(i) + "]";
-        if (!item.is_object() || !item.contains("text") || !item["text"].is_string() || !item.contains("language")) {
+        if (!item.is_object() || !item.contains("text") || !item["text"].is_string() ||
+            !item.contains("language")) {
             error = itemWhere + ": needs \"language\" and \"text\"";
             return false;
         }
@@ -98,7 +99,8 @@ const TextLocalizeData& TextCatalog::Get(TextKey key) const {
     if (const TextLocalizeData* found = Find(key.name)) return *found;
     if (reported_.insert(std::string(key.name)).second) Log::Error("Missing Text: {0}", key.name);
     auto it = stand_ins_.find(key.name);
-    if (it == stand_ins_.end()) it = stand_ins_.emplace(std::string(key.name), TextLocalizeData(std::string(key.name))).first;
+    if (it == stand_ins_.end())
+        it = stand_ins_.emplace(std::string(key.name), TextLocalizeData(std::string(key.name))).first;
     return it->second;
 }
 

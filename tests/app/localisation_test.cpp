@@ -35,7 +35,8 @@ TEST(TextCatalogTest, EntriesFallBackToTheDefaultLanguageThenTheFirstRecord) {
                       "data": [{"language": "Japanese", "text": "ja"}, {"language": "Vietnamese", "text": "vi"}]},
         "Plain": "Just English",
         "Empty": {"data": []}
-    })", "texts", error);
+    })",
+                                         "texts", error);
     ASSERT_TRUE(catalog) << error;
     const TextLocalizeData* noEnglish = catalog->Find("NoEnglish");
     ASSERT_NE(noEnglish, nullptr);
@@ -109,11 +110,16 @@ TEST(TextCatalogTest, AMissingKeyIsReportedOnceAndReadsAsItsName) {
 
 TEST(LanguagesCodeTest, StoreHoldsTheIsoCodesInOrder) {
     const char* expected =
-        "ab aa af ak sq am ar an hy as av ae ay az bm ba eu be bn bh bi bs br bg my ca ch ce ny zh cv kw co cr "
-        "hr cs da dv nl en eo et ee fo fj fi fr ff gl ka de el gn gu ht ha he hz hi ho hu ia id ie ga ig ik io "
-        "is it iu ja jv kl kn kr ks kk km ki rw ky kv kg ko ku kj la lb lg li ln lo lt lu lv gv mk mg ms ml mt "
-        "mi mr mh mn na nv nb nd ne ng nn no ii nr oc oj cu om or os pa pi fa pl ps pt qu rm rn ro ru sa sc sd "
-        "se sm sg sr gd sn si sk sl so st es su sw ss sv ta te tg th ti bo tk tl tn to tr ts tt tw ty ug uk ur "
+        "ab aa af ak sq am ar an hy as av ae ay az bm ba eu be bn bh bi bs br bg my ca ch ce ny zh cv kw co "
+        "cr "
+        "hr cs da dv nl en eo et ee fo fj fi fr ff gl ka de el gn gu ht ha he hz hi ho hu ia id ie ga ig ik "
+        "io "
+        "is it iu ja jv kl kn kr ks kk km ki rw ky kv kg ko ku kj la lb lg li ln lo lt lu lv gv mk mg ms ml "
+        "mt "
+        "mi mr mh mn na nv nb nd ne ng nn no ii nr oc oj cu om or os pa pi fa pl ps pt qu rm rn ro ru sa sc "
+        "sd "
+        "se sm sg sr gd sn si sk sl so st es su sw ss sv ta te tg th ti bo tk tl tn to tr ts tt tw ty ug uk "
+        "ur "
         "uz ve vi vo wa cy wo fy xh yi yo za";
     std::istringstream in(expected);
     std::vector<std::string> codes;
@@ -223,8 +229,9 @@ TEST(TextPatternTest, DoublesShowAtMostOneDecimal) {
         double value;
         const char* expected;
     };
-    const Case cases[] = {{2.5, "2.5"},   {3, "3"},       {2.46, "2.5"}, {2.04, "2"},        {0.05, "0.1"},
-                          {-1.25, "-1.3"}, {-0.04, "0"},  {-0.5, "-0.5"}, {1234567.89, "1234567.9"},
+    const Case cases[] = {{2.5, "2.5"}, {3, "3"},       {2.46, "2.5"},
+                          {2.04, "2"},  {0.05, "0.1"},  {-1.25, "-1.3"},
+                          {-0.04, "0"}, {-0.5, "-0.5"}, {1234567.89, "1234567.9"},
                           {0, "0"}};
     for (const Case& c : cases) EXPECT_EQ(TextPattern::FormatDouble(c.value), c.expected) << c.value;
 }
@@ -234,9 +241,7 @@ TEST(TextPatternTest, DoublesShowAtMostOneDecimal) {
 struct LabelFixture : EngineFixture {
     CurrentLanguage language{platform.prefs};
     TextLocalizeData text;
-    LabelFixture() {
-        text.data = {{SystemLanguage::English, "Undo"}, {SystemLanguage::Japanese, "ja-undo"}};
-    }
+    LabelFixture() { text.data = {{SystemLanguage::English, "Undo"}, {SystemLanguage::Japanese, "ja-undo"}}; }
 };
 
 TEST(TextLocalizeTest, ShowsTheTextWhenEnabledAndFollowsLanguageChangesOnlyWhileEnabled) {
@@ -311,10 +316,12 @@ TEST(ColorTextFormatViewTest, ColoursEachLetterInTurnKeepingUpToThreeSpaces) {
     const std::string red = "<color=#FF0000>", green = "<color=#00FF00>", end = "</color>";
     EXPECT_EQ(ColorTextFormatView::ColorText("AB  C", two, false),
               red + "A" + end + green + "B" + end + "  " + red + "C" + end);
-    EXPECT_EQ(ColorTextFormatView::ColorText("  A     B ", two, false), red + "A" + end + "   " + green + "B" + end);
+    EXPECT_EQ(ColorTextFormatView::ColorText("  A     B ", two, false),
+              red + "A" + end + "   " + green + "B" + end);
     EXPECT_EQ(ColorTextFormatView::ColorText("\u00e9t\u00e9", {Color(0, 0, 1)}, false),
               "<color=#0000FF>\u00e9</color><color=#0000FF>t</color><color=#0000FF>\u00e9</color>");
-    EXPECT_EQ(ColorTextFormatView::ColorText("x", {Color(1.5f, -0.2f, 0.5f)}, false), "<color=#FF007F>x</color>");
+    EXPECT_EQ(ColorTextFormatView::ColorText("x", {Color(1.5f, -0.2f, 0.5f)}, false),
+              "<color=#FF007F>x</color>");
     EXPECT_EQ(ColorTextFormatView::ColorText("   ", two, false), "");
     EXPECT_EQ(ColorTextFormatView::ColorText(" ab c ", {}, false), " ab c ");
     EXPECT_EQ(ColorTextFormatView::ColorText(" ab c ", two, true), " AB C ");

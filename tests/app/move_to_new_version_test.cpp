@@ -41,9 +41,10 @@ TEST(MoveNewVersionTest, JsonKeepsTheFieldOrderAndReadsMissingKeysAsDefaults) {
     v.android_url = "market://details?id=new";
     v.ios_url = "https://apps.example/new";
     v.is_cancelable = false;
-    EXPECT_EQ(v.ToJson(),
-              R"({"is_force_update":true,"message":"We moved","image_url":"https://img.example/a.png",)"
-              R"("android_url":"market://details?id=new","ios_url":"https://apps.example/new","is_cancelable":false})");
+    EXPECT_EQ(
+        v.ToJson(),
+        R"({"is_force_update":true,"message":"We moved","image_url":"https://img.example/a.png",)"
+        R"("android_url":"market://details?id=new","ios_url":"https://apps.example/new","is_cancelable":false})");
     EXPECT_EQ(MoveNewVersion::Parse(v.ToJson()), v);
     EXPECT_TRUE(v.isForceUpdate());
     EXPECT_FALSE(v.isCancelAble());
@@ -112,7 +113,8 @@ class ConfigServer {
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~ConfigServer() { Stop(); }
     void Stop() {
@@ -209,13 +211,16 @@ struct VersionFixture {
         prompt.btnClose = &close;
     }
 
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/app/config?name="; }
+    std::string BaseUrl() const {
+        return "http://127.0.0.1:" + std::to_string(server.Port()) + "/app/config?name=";
+    }
 
     // One start of the game: a fresh component in the scene, started on the next frame.
     MoveToNewVersion& StartComponent(bool withWinCount = true) {
         auto node = std::make_unique<Node>("MoveToNewVersion");
-        auto& c = node->AddComponent<MoveToNewVersion>(MoveToNewVersion::Deps{
-            platform.prefs, http, platform.device, [this] { return now; }, withWinCount ? &winCount : nullptr});
+        auto& c = node->AddComponent<MoveToNewVersion>(
+            MoveToNewVersion::Deps{platform.prefs, http, platform.device, [this] { return now; },
+                                   withWinCount ? &winCount : nullptr});
         c.baseUrl = BaseUrl();
         c.parentTF = promptParent;
         c.popupPrefab = promptTemplate.get();
@@ -271,13 +276,11 @@ TEST(MoveToNewVersionTest, FetchesOnceThreeCalendarDaysPassedAtAnyTimeOfDay) {
         bool fetch;
     };
     const Case cases[] = {
-        {"12/21/2026", 0, 0, 1, true},    // three days before today, just after midnight
-        {"12/21/2026", 23, 59, 59, true},
-        {"12/01/2026", 9, 0, 0, true},
+        {"12/21/2026", 0, 0, 1, true},  // three days before today, just after midnight
+        {"12/21/2026", 23, 59, 59, true},  {"12/01/2026", 9, 0, 0, true},
         {"12/22/2026", 23, 59, 59, false},  // two days before: not yet, however late
-        {"12/22/2026", 0, 0, 0, false},
-        {"12/24/2026", 12, 0, 0, false},
-        {"garbage/", 12, 0, 0, false},      // unreadable: counts as no date, so the date is stored
+        {"12/22/2026", 0, 0, 0, false},    {"12/24/2026", 12, 0, 0, false},
+        {"garbage/", 12, 0, 0, false},  // unreadable: counts as no date, so the date is stored
     };
     for (const Case& c : cases) {
         VersionFixture f;
@@ -294,7 +297,8 @@ TEST(MoveToNewVersionTest, FetchesOnceThreeCalendarDaysPassedAtAnyTimeOfDay) {
 }
 
 TEST(MoveToNewVersionTest, TheRequestCarriesTheAppNameAndThePlatform) {
-    for (RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::IPhone, RuntimePlatform::Android}) {
+    for (RuntimePlatform platform :
+         {RuntimePlatform::Desktop, RuntimePlatform::IPhone, RuntimePlatform::Android}) {
         VersionFixture f;
         f.platform.device.SetPlatform(platform);
         f.platform.prefs.SetString("MoveNewVersionDate", "12/01/2026");
@@ -385,7 +389,8 @@ TEST(MoveToNewVersionTest, OnlyAStoredForcedAnswerShowsThePromptOnTheNextStart) 
         for (bool cancelable : {false, true}) {
             VersionFixture f;
             f.platform.prefs.SetString("MoveNewVersionDate", "12/20/2026");
-            f.server.Answer(200, Reply(NewApp("market://details?id=x", "https://apps.example/x", force, cancelable)));
+            f.server.Answer(
+                200, Reply(NewApp("market://details?id=x", "https://apps.example/x", force, cancelable)));
             f.StartComponent();
             f.Settle();
             EXPECT_EQ(f.Prompts(), 0);  // the answer is kept for the next start

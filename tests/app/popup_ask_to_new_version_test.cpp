@@ -7,16 +7,16 @@
 #include "app/move_to_new_version.h"
 #include "app/popup_ask_to_new_version.h"
 #include "app/popup_ask_to_new_version_builder.h"
+#include "app/star_anim_gif.h"
 #include "app/text_catalog.h"
 #include "app/text_keys.h"
-#include "app/star_anim_gif.h"
 #include "app_fixture.h"
 #include "core/log.h"
+#include "data_manager/memory_data_storage.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
-#include "data_manager/memory_data_storage.h"
 
 namespace Packs {
 namespace {
@@ -179,7 +179,8 @@ TEST(GenStarAnimViewTest, StarsAppearOnTheirMarksOneDelayApartAndStay) {
     const std::vector<StarAnimGif*> stars = f.Shown();
     for (int i = 0; i < 3; ++i) {
         const float size = 20.0f + static_cast<float>(i);
-        EXPECT_EQ(stars[i]->GetNode().WorldPosition(), Vector3(100 + 10.0f * static_cast<float>(i + 1), 195, 0));
+        EXPECT_EQ(stars[i]->GetNode().WorldPosition(),
+                  Vector3(100 + 10.0f * static_cast<float>(i + 1), 195, 0));
         EXPECT_EQ(stars[i]->GetNode().GetComponent<RectTransform>()->SizeDelta(), Vector2(size, size));
         EXPECT_EQ(stars[i]->PoolerStatus(), ObjPoolerStatus::Active);
     }
@@ -244,11 +245,13 @@ TEST(PopupAskToNewVersionBuilderTest, TheBuiltTemplateBecomesAWorkingPromptWithI
     EXPECT_TRUE(shown.IsChildOf(area));
     ASSERT_NE(prompt->btnClose, nullptr);
     EXPECT_TRUE(prompt->btnClose->IsChildOf(shown));  // references point into the copy
-    EXPECT_FALSE(prompt->btnClose->ActiveSelf());      // not cancelable
+    EXPECT_FALSE(prompt->btnClose->ActiveSelf());     // not cancelable
     EXPECT_TRUE(prompt->arrowTF->IsChildOf(shown));
-    EXPECT_EQ(shown.Find("Panel/Title")->GetComponent<Text>()->GetText(), catalog->Text(TextKeys::NewVersionTitle));
+    EXPECT_EQ(shown.Find("Panel/Title")->GetComponent<Text>()->GetText(),
+              catalog->Text(TextKeys::NewVersionTitle));
     EXPECT_EQ(shown.Find("Panel/Open/Label")->GetComponent<Text>()->GetText(), "Get the new app");
-    EXPECT_EQ(templ->Find("Panel/Title")->GetComponent<Text>()->GetText(), "");  // the copy got it, not the template
+    EXPECT_EQ(templ->Find("Panel/Title")->GetComponent<Text>()->GetText(),
+              "");  // the copy got it, not the template
 
     prompt->btnOpen->Click();
     EXPECT_EQ(f.platform.device.OpenedUrls(), std::vector<std::string>{"https://apps.example/new"});

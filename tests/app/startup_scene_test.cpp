@@ -30,9 +30,9 @@ TEST(StartupConfigTest, FixesTheRunSettingsAroundTheInitActionsInOrder) {
     config.initActions[2].Add([&] { settings.calls.push_back("analytics 2"); });
     config.initActions[3].Add([&] { settings.calls.push_back("remote config"); });
     f.Attach(std::move(node));
-    EXPECT_EQ(settings.calls,
-              (std::vector<std::string>{"TargetFrameRate=60", "VSyncCount=0", "NeverSleep=true", "ads", "analytics",
-                                        "analytics 2", "remote config", "RunInBackground=false"}));
+    EXPECT_EQ(settings.calls, (std::vector<std::string>{"TargetFrameRate=60", "VSyncCount=0",
+                                                        "NeverSleep=true", "ads", "analytics", "analytics 2",
+                                                        "remote config", "RunInBackground=false"}));
 }
 
 // The game's three scenes on the null platform: the start-up scene carries StartupScene.
@@ -99,7 +99,8 @@ TEST(StartupSceneTest, ABadSceneIndexIsLoggedAndTheStartUpSceneStays) {
 
 TEST(StartupSceneValuesTest, TheShippedValuesAreCompleteAndConsistent) {
     LogCapture log;
-    const StartupSceneValues v = StartupSceneValues::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/startup.json");
+    const StartupSceneValues v =
+        StartupSceneValues::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/startup.json");
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     EXPECT_EQ(v.tutorialSceneBuildIndex, 1);
     EXPECT_EQ(v.mainSceneBuildIndex, 2);
