@@ -68,6 +68,7 @@ void ReadVector(const Json& root, const std::string& path, const std::string& na
 
 StartupSceneValues StartupSceneValues::FromJson(const Json& root, const std::string& name) {
     StartupSceneValues v;
+    Read(root, "scenes.startupSceneBuildIndex", name, v.startupSceneBuildIndex);
     Read(root, "scenes.tutorialSceneBuildIndex", name, v.tutorialSceneBuildIndex);
     Read(root, "scenes.mainSceneBuildIndex", name, v.mainSceneBuildIndex);
     Read(root, "moveToNewVersion.baseUrl", name, v.baseUrl);

@@ -14,6 +14,8 @@
 namespace Packs {
 
 struct StartupSceneValues {
+    // Build indexes: the composition root registers the scenes in this order.
+    int startupSceneBuildIndex = 0;
     int tutorialSceneBuildIndex = 1;
     int mainSceneBuildIndex = 2;
 

@@ -102,6 +102,7 @@ TEST(StartupSceneValuesTest, TheShippedValuesAreCompleteAndConsistent) {
     const StartupSceneValues v =
         StartupSceneValues::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/startup.json");
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(v.startupSceneBuildIndex, 0);
     EXPECT_EQ(v.tutorialSceneBuildIndex, 1);
     EXPECT_EQ(v.mainSceneBuildIndex, 2);
     EXPECT_EQ(v.appIdName, "PIPEWORK");
