@@ -72,7 +72,16 @@ struct TextKeys {
         "NewVersionMessage"};  // "The game lives on in a new app. Get it to keep playing.": new-app prompt
     static constexpr TextKey NewVersionOpen{"NewVersionOpen"};  // "Get the new app": new-app prompt button
 
-    static constexpr std::array<TextKey, 50> All = {
+    static constexpr TextKey LevelFormat{"LevelFormat"};  // "Level{}": bar: the level's place in its board, "{}" takes " i/n"
+    static constexpr TextKey PackColoursWord{"PackColoursWord"};  // "Colours": bar: the word after the number of colours of the level
+    static constexpr TextKey DailyShort{"DailyShort"};  // "Daily": bar: the daily puzzle's pack line
+    static constexpr TextKey WeeklyShort{"WeeklyShort"};  // "Weekly": bar: the weekly puzzle's pack line
+    static constexpr TextKey TimeTrialShort{"TimeTrialShort"};  // "Time Trial": bar: the time trial's pack line
+    static constexpr TextKey ButtonPause{"ButtonPause"};  // "Pause": bar
+    static constexpr TextKey ButtonRestartLevel{"ButtonRestartLevel"};  // "Restart level": pause prompt
+    static constexpr TextKey ButtonChoosePack{"ButtonChoosePack"};  // "Choose a pack": pause prompt
+
+    static constexpr std::array<TextKey, 58> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -123,6 +132,14 @@ struct TextKeys {
         NewVersionTitle,
         NewVersionMessage,
         NewVersionOpen,
+        LevelFormat,
+        PackColoursWord,
+        DailyShort,
+        WeeklyShort,
+        TimeTrialShort,
+        ButtonPause,
+        ButtonRestartLevel,
+        ButtonChoosePack,
     };
 };
 

@@ -3,6 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/move_to_new_version.h"
+#include "app/popup_ask_to_new_version_builder.h"
+#include "app/startup_config.h"
+#include "app/startup_scene.h"
+#include "app/text_keys.h"
 #include "core/log.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"
@@ -56,18 +61,17 @@ std::string ScreenName(const Packs::Popup& popup) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-// Loads a scene by index once the scene it sits in has started.
-class SceneLoader : public Packs::Component {
+// The start-up scene's run settings, on the engine.
+class EngineRunSettings : public Packs::IRunSettings {
   public:
-    explicit SceneLoader(int index) : index_(index) {}
-
-  protected:
-    void Start() override {
-        if (Packs::Engine* engine = GetEngine()) engine->Scenes().LoadSceneAsync(index_);
-    }
+    explicit EngineRunSettings(Packs::Engine& engine) : engine_(engine) {}
+    void SetTargetFrameRate(int framesPerSecond) override { engine_.SetTargetFrameRate(framesPerSecond); }
+    void SetVSyncCount(int count) override { engine_.SetVSyncCount(count); }
+    void SetNeverSleep(bool neverSleep) override { engine_.SetNeverSleep(neverSleep); }
+    void SetRunInBackground(bool runInBackground) override { engine_.SetRunInBackground(runInBackground); }
 
   private:
-    int index_;
+    Packs::Engine& engine_;
 };
 
 }  // namespace
@@ -81,7 +85,19 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     game_ = SceneData::Load(rootFolder_ + "/assets/config/game.json");
     boardConfig_.LoadFile(rootFolder_ + "/assets/config/board_view.json");
     catalogue_.LoadFile(rootFolder_ + "/assets/config/themes.json");
-    texts_.LoadFile(rootFolder_ + "/assets/text/en.json");
+    startupValues_ = Packs::StartupSceneValues::Load(rootFolder_ + "/assets/config/startup.json");
+    std::string textError;
+    if (std::optional<Packs::TextCatalog> catalog =
+            Packs::TextCatalog::LoadFile(rootFolder_ + "/assets/text/texts.json", textError)) {
+        catalog_ = std::move(*catalog);
+    } else {
+        Packs::Log::Error("Cannot Read The Texts: {0}", textError);
+    }
+    language_ = std::make_unique<Packs::CurrentLanguage>(engine_.GetPlatform().Prefs());
+    texts_ = std::make_unique<Packs::CatalogTextSource>(catalog_, *language_);
+    runSettings_ = std::make_unique<EngineRunSettings>(engine_);
+    // A text the code names but the catalogue lacks is an error at start, not a blank label.
+    if (!catalog_.CheckKeys(Packs::TextKeys::All).empty()) badRequest_ = true;
 
     BuildStorages();
     std::vector<std::string> missing;
@@ -125,15 +141,15 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     statusUpdater_.winCount = &values_->winCount;
     statusUpdater_.winCountPerfect = &values_->winCountPerfect;
     statusUpdater_.winCountArchiveStores = WinCountArchives(game_);
-    statusUpdater_.txtCongratulation = texts_.Text("achievement.congratulation");
-    statusUpdater_.txtGotNew1Achievement = texts_.Text("achievement.gotNew");
+    statusUpdater_.txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
+    statusUpdater_.txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
     showWinCaller_.winCount = &values_->winCount;
 
     hintCaller_.hintCount = &values_->hintCount;
     hintCaller_.actionCallHint.Subscribe([this]() { session_.Hint(); });
     hintCaller_.playAdsForTakeHintFreeEvent.Subscribe([this]() {
-        if (inGame_) inGame_->ShowNotice(texts_.Text("notice.noHints"));
+        if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });
 
     WireEvents();
@@ -194,7 +210,7 @@ void GameApp::WireEvents() {
     // Until the board-complete screens exist, moving on to the next board is accepted at once.
     session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { session_.AcceptNextBoard(); });
     session_.onTriggerPassedAllLevelInGroup.Subscribe([this]() {
-        if (inGame_) inGame_->ShowNotice(texts_.Text("notice.allBoardsDone"));
+        if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::EveryBoardDone));
         if (!options_.quitAfterWin) OpenPackList();
     });
     statusUpdater_.sendNotiArchievementEvent.Subscribe(
@@ -227,8 +243,32 @@ void GameApp::AddSaving(Packs::Scene& scene) {
 
 void GameApp::BuildStartupScene(Packs::Scene& scene) {
     AddSaving(scene);
-    const bool passed = values_->passedTutorial.Value();
-    scene.Root().CreateChild("Startup").AddComponent<SceneLoader>(passed ? gameIndex_ : tutorialIndex_);
+    Packs::Node& root = scene.Root();
+    Packs::Node& ui = root.CreateChild("UI");
+    ui.AddComponent<Packs::Canvas>();
+    ui.AddComponent<Packs::RectTransform>().Stretch();
+
+    // Run settings and the configured start actions first, then the check for a replacing app,
+    // then the choice of the next scene.
+    root.CreateChild("StartupConfig").AddComponent<Packs::StartupConfig>(*runSettings_);
+    Packs::Platform& platform = engine_.GetPlatform();
+    if (!newVersionPrompt_) {
+        newVersionPrompt_ = Packs::PopupAskToNewVersionBuilder::Build(
+            {platform.Device(), *language_, catalog_, startupValues_});
+    }
+    auto& check = root.CreateChild("MoveToNewVersion")
+                      .AddComponent<Packs::MoveToNewVersion>(Packs::MoveToNewVersion::Deps{
+                          platform.Prefs(), platform.Http(), platform.Device(),
+                          [] { return Packs::DateTime::Now(); }, &values_->winCount});
+    check.baseUrl = startupValues_.baseUrl;
+    check.appIdName = startupValues_.appIdName;
+    check.requestTimeoutSeconds = startupValues_.requestTimeoutSeconds;
+    check.parentTF = &ui;
+    check.popupPrefab = newVersionPrompt_.get();
+
+    auto& startup = root.CreateChild("StartupScene").AddComponent<Packs::StartupScene>(values_->passedTutorial);
+    startup.tutorialSceneBuildIndex = tutorialIndex_;
+    startup.mainSceneBuildIndex = gameIndex_;
 }
 
 void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
@@ -284,7 +324,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     Packs::Node& inGameNode = screens.CreateChild("PopupInGame");
     inGameNode.AddComponent<Packs::RectTransform>().Stretch();
     inGame_ = &inGameNode.AddComponent<PopupInGame>(PopupInGame::Deps{
-        session_, *levelScoreStore_, texts_, values_->hintCount, values_->currentMoveDrawLine,
+        session_, *levelScoreStore_, *texts_, values_->hintCount, values_->currentMoveDrawLine,
         values_->bestMoveStr, values_->canUndo, style, [this]() { SpendHint(); },
         [this]() {
             if (inTutorial_) {
@@ -300,12 +340,12 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();
     packList_ = &listNode.AddComponent<PopupSelectPackage>(
-        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, texts_, style});
+        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, *texts_, style});
 
     Packs::Node& pauseNode = screens.CreateChild("PopupPause");
     pauseNode.AddComponent<Packs::RectTransform>().Stretch();
     pause_ = &pauseNode.AddComponent<PopupPause>(PopupPause::Deps{
-        texts_, style, [this]() { session_.ReloadLevel(); },
+        *texts_, style, [this]() { session_.ReloadLevel(); },
         [this]() {
             if (inTutorial_) {
                 FinishTutorial();

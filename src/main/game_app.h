@@ -13,6 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/catalog_text_source.h"
+#include "app/current_language.h"
+#include "app/i_run_settings.h"
+#include "app/startup_scene_values.h"
+#include "app/text_catalog.h"
 #include "board_view/board_view_config.h"
 #include "board_view/board_view_factory.h"
 #include "board_view/board_view_stores.h"
@@ -34,7 +39,6 @@
 #include "main/game_values.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
-#include "main/text_table.h"
 #include "progress/level_score_store.h"
 #include "progress/post_score_rank_store.h"
 #include "screens/popup_event.h"
@@ -96,7 +100,7 @@ class GameApp {
     BestMoveStore& BestMoves() { return bestMoveStore_; }
     const GameValues& Values() const { return *values_; }
     PackCatalog& Catalog() { return *packs_; }
-    const TextTable& Texts() const { return texts_; }
+    const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
 
   private:
@@ -128,7 +132,13 @@ class GameApp {
     SceneData game_;
     BoardViewConfig boardConfig_;
     ThemeCatalogue catalogue_;
-    TextTable texts_;
+    Packs::StartupSceneValues startupValues_;
+    Packs::TextCatalog catalog_;
+    std::unique_ptr<Packs::CurrentLanguage> language_;
+    std::unique_ptr<Packs::CatalogTextSource> texts_;
+    std::unique_ptr<Packs::IRunSettings> runSettings_;
+    // The new-app prompt's template (hidden; the start-up check copies it when an update is due).
+    std::unique_ptr<Packs::Node> newVersionPrompt_;
 
     std::unique_ptr<Packs::AbstractDataStorage> storage_;
     Packs::DataStorageBridge bridge_;

@@ -52,18 +52,18 @@ void PopupInGame::Awake() {
     const float width = 196, gap = 16;
     const float x0 = -(width * 5 + gap * 4) / 2 + width / 2;
     auto at = [&](int i) { return Vector2{x0 + static_cast<float>(i) * (width + gap), 50}; };
-    UiBuilder::MakeButton(footer, "Packs", bottom, at(0), {width, 120}, T("bar.packs"), style, [this]() {
+    UiBuilder::MakeButton(footer, "Packs", bottom, at(0), {width, 120}, T(Packs::TextKeys::ButtonPacks), style, [this]() {
         if (deps_.onOpenPacks) deps_.onOpenPacks();
     });
-    undo_ = &UiBuilder::MakeButton(footer, "Undo", bottom, at(1), {width, 120}, T("bar.undo"), style,
+    undo_ = &UiBuilder::MakeButton(footer, "Undo", bottom, at(1), {width, 120}, T(Packs::TextKeys::ButtonUndo), style,
                                    [this]() { deps_.session.Undo(); });
-    restart_ = &UiBuilder::MakeButton(footer, "Restart", bottom, at(2), {width, 120}, T("bar.restart"), style,
+    restart_ = &UiBuilder::MakeButton(footer, "Restart", bottom, at(2), {width, 120}, T(Packs::TextKeys::ButtonRestart), style,
                                       [this]() { deps_.session.ReloadLevel(); });
-    hint_ = &UiBuilder::MakeButton(footer, "Hint", bottom, at(3), {width, 120}, T("bar.hint"), style, [this]() {
+    hint_ = &UiBuilder::MakeButton(footer, "Hint", bottom, at(3), {width, 120}, T(Packs::TextKeys::ButtonHint), style, [this]() {
         if (deps_.onHint) deps_.onHint();
     });
     hintLabel_ = UiBuilder::ButtonLabel(*hint_);
-    UiBuilder::MakeButton(footer, "Pause", bottom, at(4), {width, 120}, T("bar.pause"), style, [this]() {
+    UiBuilder::MakeButton(footer, "Pause", bottom, at(4), {width, 120}, T(Packs::TextKeys::ButtonPause), style, [this]() {
         if (deps_.onPause) deps_.onPause();
     });
 
@@ -71,11 +71,11 @@ void PopupInGame::Awake() {
     badge_ = &UiBuilder::Rect(root, "WinBadge", bottom, {0, 10}, {1040, 300});
     UiBuilder::Panel(*badge_, style.accent, 40);
     badgeText_ = &UiBuilder::Label(*badge_, "Text", {0.5f, 1.0f}, {0, -20}, {1000, 110}, "", 80, style.text);
-    UiBuilder::MakeButton(*badge_, "Packs", {0.5f, 0.0f}, {-230, 30}, {400, 120}, T("bar.packs"), style,
+    UiBuilder::MakeButton(*badge_, "Packs", {0.5f, 0.0f}, {-230, 30}, {400, 120}, T(Packs::TextKeys::ButtonPacks), style,
                           [this]() {
                               if (deps_.onOpenPacks) deps_.onOpenPacks();
                           });
-    UiBuilder::MakeButton(*badge_, "NextLevel", {0.5f, 0.0f}, {230, 30}, {400, 120}, T("bar.nextLevel"), style,
+    UiBuilder::MakeButton(*badge_, "NextLevel", {0.5f, 0.0f}, {230, 30}, {400, 120}, T(Packs::TextKeys::ButtonNextLevel), style,
                           [this]() { deps_.session.NextLevelByGameWin(); });
     badge_->SetActive(false);
 
@@ -98,7 +98,7 @@ void PopupInGame::Close() {
 
 void PopupInGame::ShowWinBadge(bool perfect) {
     if (!badge_) return;
-    badgeText_->SetText(T(perfect ? "win.perfect" : "win.solved"));
+    badgeText_->SetText(T(perfect ? Packs::TextKeys::WinPerfect : Packs::TextKeys::WinSolved));
     badge_->SetActive(true);
     // The badge is what matters now.
     if (notice_) notice_->SetActive(false);
@@ -158,7 +158,7 @@ std::string PopupInGame::LevelLine(const LevelData& level) const {
     const std::vector<LevelData>& board = deps_.session.CurrentGroupLevel();
     std::size_t index = 0;
     while (index < board.size() && board[index].id != level.id) ++index;
-    const std::string pattern = T("bar.levelFormat");
+    const std::string pattern = T(Packs::TextKeys::LevelFormat);
     if (index >= board.size()) return Trim(ReplaceAll(pattern, "{}", ""));
     return Trim(ReplaceAll(pattern, "{}", Packs::Format(" {0}/{1}", index + 1, board.size())));
 }
@@ -171,15 +171,15 @@ std::string PopupInGame::PackLine(const LevelData& level) const {
             std::string name = pack ? pack->NamePack() : std::string();
             name = Trim(ReplaceAll(name, Packs::Format("{0}x{1}", level.col, level.row), ""));
             return Packs::Format("{0} - {1}x{2} - {3} {4}", name, level.col, level.row, colours,
-                                 T("bar.packFormat"));
+                                 T(Packs::TextKeys::PackColoursWord));
         }
         case PlayMode::DailyPuzzle:
-            return T("bar.dailyShort");
+            return T(Packs::TextKeys::DailyShort);
         case PlayMode::WeeklyPuzzle:
-            return T("bar.weeklyShort");
+            return T(Packs::TextKeys::WeeklyShort);
         case PlayMode::TimeTrial:
-            return T("bar.timeTrial") +
-                   Packs::Format(" - {0}x{1} - {2} {3}", level.col, level.row, colours, T("bar.packFormat"));
+            return T(Packs::TextKeys::TimeTrialShort) +
+                   Packs::Format(" - {0}x{1} - {2} {3}", level.col, level.row, colours, T(Packs::TextKeys::PackColoursWord));
         case PlayMode::None:
             break;
     }
@@ -195,8 +195,8 @@ void PopupInGame::Refresh(bool raiseEvents) {
     const LevelData* current = deps_.session.CurrentLevel();
     const bool won = deps_.session.Instance() && deps_.session.Instance()->IsWinningCurrentLevel();
     if (!current) {
-        level_->SetText(T("game.title"));
-        title_->SetText(T("bar.choosePack"));
+        level_->SetText(T(Packs::TextKeys::AppTitle));
+        title_->SetText(T(Packs::TextKeys::ChooseAPack));
         moves_->SetText("");
     } else {
         const std::string levelLine = LevelLine(*current);
@@ -204,14 +204,14 @@ void PopupInGame::Refresh(bool raiseEvents) {
         level_->SetText(levelLine);
         title_->SetText(PackLine(*current));
         if (raiseEvents) SetColorPackEvent.Raise(deps_.session.packGroupColorSelect);
-        std::string line = Packs::Format(T("bar.movesFormat"), deps_.currentMoves.Value(), deps_.bestMoveStr.Value(),
+        std::string line = Packs::Format(T(Packs::TextKeys::MovesBestPairs), deps_.currentMoves.Value(), deps_.bestMoveStr.Value(),
                                          current->idLineColors.size());
         const PassedEnum result = deps_.levelScoreStore.GetLevelScore(current->id);
         if (result == PassedEnum::PassedPerfect) {
-            line += "   " + T("result.perfect");
+            line += "   " + T(Packs::TextKeys::ResultPerfect);
             if (raiseEvents) passedPerfectEvent.Raise();
         } else if (result == PassedEnum::Passed) {
-            line += "   " + T("result.passed");
+            line += "   " + T(Packs::TextKeys::ResultPassed);
             if (raiseEvents) passedEvent.Raise();
         } else {
             if (raiseEvents) notYetPassEvent.Raise();
@@ -219,7 +219,7 @@ void PopupInGame::Refresh(bool raiseEvents) {
         moves_->SetText(line);
     }
     const int hints = deps_.hintCount.Value();
-    if (hintLabel_) hintLabel_->SetText(Packs::Format(T("bar.hintFormat"), hints));
+    if (hintLabel_) hintLabel_->SetText(Packs::Format(T(Packs::TextKeys::HintCount), hints));
     const bool playing = current && !won;
     UiBuilder::SetButtonEnabled(*undo_, playing && deps_.canUndo.Value(), deps_.style);
     UiBuilder::SetButtonEnabled(*restart_, playing && deps_.currentMoves.Value() > 0, deps_.style);

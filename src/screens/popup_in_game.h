@@ -18,7 +18,7 @@
 #include "engine/text.h"
 #include "game_view/game_view_instance.h"
 #include "progress/level_score_store.h"
-#include "screens/i_text_source.h"
+#include "app/i_text_source.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 
@@ -85,7 +85,7 @@ class PopupInGame : public Packs::Popup {
     void LateUpdate(float deltaTime) override;
 
   private:
-    std::string T(const std::string& key) const { return deps_.texts.Text(key); }
+    std::string T(Packs::TextKey key) const { return deps_.texts.Text(key); }
     // Labels and button states; the view events only when asked (UpdateView), not every frame.
     void Refresh(bool raiseEvents);
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "screens/i_text_source.h"
+#include "app/i_text_source.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 

@@ -14,14 +14,14 @@ void PopupSelectPackage::Awake() {
     Packs::Node& panel = UiBuilder::Fill(root, "Panel");
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 0);
     const Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Heading", top, {0, -60}, {1000, 100}, T("packs.heading"), 70, style.text);
+    UiBuilder::Label(panel, "Heading", top, {0, -60}, {1000, 100}, T(Packs::TextKeys::ChooseABoard), 70, style.text);
     packTitle_ = &UiBuilder::Label(panel, "Pack", top, {0, -200}, {600, 110}, "", 56, style.accent);
     UiBuilder::MakeButton(panel, "PreviousPack", {0.0f, 1.0f}, {40, -200}, {180, 110}, "<", style,
                           [this]() { ShowPack(packIndex_ - 1); });
     UiBuilder::MakeButton(panel, "NextPack", {1.0f, 1.0f}, {-40, -200}, {180, 110}, ">", style,
                           [this]() { ShowPack(packIndex_ + 1); });
     list_ = &UiBuilder::Fill(panel, "Boards");
-    UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 60}, {400, 120}, T("common.back"), style,
+    UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 60}, {400, 120}, T(Packs::TextKeys::ButtonBack), style,
                           [this]() { Close(); });
 }
 
@@ -54,7 +54,7 @@ const std::string& PopupSelectPackage::PackTitle() const {
 void PopupSelectPackage::ShowPack(int index) {
     const std::vector<LevelDataObject*> packs = AllPacks();
     if (packs.empty()) {
-        if (packTitle_) packTitle_->SetText(T("packs.none"));
+        if (packTitle_) packTitle_->SetText(T(Packs::TextKeys::NoPacks));
         return;
     }
     const int count = static_cast<int>(packs.size());
@@ -110,7 +110,7 @@ void PopupSelectPackage::Rebuild() {
         for (const LevelData& level : pack.cachedAllLevelData()) {
             if (level.idPage == group.idPage) levels.push_back(level);
         }
-        std::string title = Packs::Format(T("packs.boardFormat"), i + 1);
+        std::string title = Packs::Format(T(Packs::TextKeys::BoardNumber), i + 1);
         if (!levels.empty()) title += "   " + deps_.session.TitleGroupLevels(levels);
         title += Packs::Format("   {0}/{1}", passed, group.infos.size());
         const int idPage = group.idPage;
@@ -121,12 +121,12 @@ void PopupSelectPackage::Rebuild() {
     if (pages > 1) {
         const float y = -340.0f - static_cast<float>(kBoardsPerPage) * 140.0f;
         Packs::Button& up = UiBuilder::MakeButton(*list_, "PreviousPage", top, {-260, y}, {300, 110},
-                                                  T("packs.pageUp"), style, [this]() {
+                                                  T(Packs::TextKeys::PageUp), style, [this]() {
                                                       --page_;
                                                       Rebuild();
                                                   });
         Packs::Button& down = UiBuilder::MakeButton(*list_, "NextPage", top, {260, y}, {300, 110},
-                                                    T("packs.pageDown"), style, [this]() {
+                                                    T(Packs::TextKeys::PageDown), style, [this]() {
                                                         ++page_;
                                                         Rebuild();
                                                     });

@@ -12,7 +12,7 @@
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_data_object.h"
 #include "progress/level_score_store.h"
-#include "screens/i_text_source.h"
+#include "app/i_text_source.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 
@@ -46,7 +46,7 @@ class PopupSelectPackage : public Packs::Popup {
 
   private:
     void Rebuild();
-    std::string T(const std::string& key) const { return deps_.texts.Text(key); }
+    std::string T(Packs::TextKey key) const { return deps_.texts.Text(key); }
 
     Deps deps_;
     int packIndex_ = 0;
