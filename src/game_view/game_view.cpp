@@ -1,6 +1,7 @@
 #include "game_view/game_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "core/board_position.h"
@@ -152,6 +153,7 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
     _lineProcess->TriggerPenDown(cellPosition);
     if (!_lineProcess || !_lineProcess->IsDrawing()) return;
+    _lastPenPoint = boardPoint;
     if (fingerView) {
         fingerView->Show(_lineProcess->DrawingColorIndex(), boardPoint, _currentLevelData->cellTypeMap());
         fingerView->SetFullAlpha(true);
@@ -159,10 +161,29 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     onStartDraw.Raise();
 }
 
+void GameView::PenMoveTo(Vector2 boardPoint) {
+    _lineProcess->UpdateWhenPenDown(GetCellPositionByLocalPosition(boardPoint));
+    _lastPenPoint = boardPoint;
+}
+
 void GameView::OnFingerUpdate(Vector2 boardPoint) {
     if (!AcceptsTouch()) return;
+    if (_lineProcess->IsDrawing()) {
+        // A far jump from a lone dot draws nothing by the stroke rules; walk the pointer there.
+        constexpr int kMaxSteps = 512;  // a pointer far off the board is not followed cell by cell
+        const float maxStep = IsHexa() ? kMaxPenStepHexa : kMaxPenStepSquare;
+        const Vector2 from = _lastPenPoint;
+        const float distance = Vector2::Distance(from, boardPoint);
+        const int steps = std::clamp(static_cast<int>(std::ceil(distance / maxStep)), 1, kMaxSteps);
+        const int opening = _openingCount;
+        for (int i = 1; i < steps && _lineProcess && _openingCount == opening && _lineProcess->IsDrawing();
+             ++i) {
+            PenMoveTo(from + (boardPoint - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+        if (_openingCount != opening || !_lineProcess) return;
+    }
     const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
-    _lineProcess->UpdateWhenPenDown(cellPosition);
+    PenMoveTo(boardPoint);
     if (fingerView) {
         fingerView->UpdatePosition(boardPoint);
         fingerView->SetFullAlpha(_lineProcess->IsValidPoint(cellPosition));
