@@ -406,27 +406,25 @@ bool GameView::CheckColorCompleted(int colorIndex) const {
     return CompareListSwap(_currentLevelData->GetLineCellIdsByColorIndex(colorIndex), ids);
 }
 
-void GameView::Hint() {
-    if (!_currentLevelData || !_lineProcess) return;
+bool GameView::Hint() {
+    if (!_currentLevelData || !_lineProcess) return false;
     if (_isWinningCurrentLevel) {
         Packs::Log::Warning("User already win this level!!");
-        return;
+        return false;
     }
     for (int colorIndex : _currentLevelData->idLineColors) {
-        if (!CheckColorCompleted(colorIndex)) {
-            DoHint(colorIndex);
-            return;
-        }
+        if (!CheckColorCompleted(colorIndex)) return DoHint(colorIndex);
     }
     Packs::Log::Warning("Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!");
+    return false;
 }
 
-void GameView::DoHint(int colorIndex) {
+bool GameView::DoHint(int colorIndex) {
     const std::vector<int>& ids = _currentLevelData->GetLineCellIdsByColorIndex(colorIndex);
     Line positions;
     positions.reserve(ids.size());
     for (int id : ids) positions.push_back(_lineProcess->CellIndexToCellPosition(id));
-    if (positions.size() <= 1) return;
+    if (positions.size() <= 1) return false;
 
     if (isDotThemeDefaultUse() && hintDotPooler) {
         hintDotPooler->GenerateDot(positions.front(), colorIndex);
@@ -443,9 +441,10 @@ void GameView::DoHint(int colorIndex) {
     const int opening = _openingCount;
     _lineProcess->AddLine(colorIndex, positions);
     // A win handler may have opened another level meanwhile.
-    if (_openingCount != opening) return;
+    if (_openingCount != opening) return true;
     if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(_lineProcess->GetLinesData()));
     TriggerAnimationConnectedDot(colorIndex);
+    return true;
 }
 
 void GameView::Undo() {

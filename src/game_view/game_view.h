@@ -77,7 +77,7 @@ class GameView : public IGameView {
 
     // IGameView
     void Undo() override;
-    void Hint() override;
+    bool Hint() override;
     void OpenLevel(const LevelData& levelData) override;
     void CloseLevel() override;
     const LevelData* CurrentLevelData() const override { return _currentLevelData.get(); }
@@ -124,7 +124,7 @@ class GameView : public IGameView {
     void TriggerAnimationConnectedDot(int colorIndex);
     void ForceHideLettersOfColor(int colorIndex, bool force);
     void HideTicksOfColorsNotComplete();
-    void DoHint(int colorIndex);
+    bool DoHint(int colorIndex);
     void UpdateAllMiniDot();
     void UpdateBoardColor();
     bool IsHexa() const;

@@ -37,8 +37,8 @@ void GameViewInstance::ReloadLevel() {
     OpenLevelWithEffect(copy);
 }
 
-void GameViewInstance::Hint() {
-    if (Instance) Instance->Hint();
+bool GameViewInstance::Hint() {
+    return Instance && Instance->Hint();
 }
 
 void GameViewInstance::Undo() {

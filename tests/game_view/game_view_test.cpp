@@ -7,6 +7,7 @@
 
 #include "board_fixtures.h"
 #include "core/log.h"
+#include "line_engine/hint_caller.h"
 #include "memory_storage.h"
 #include "progress_fixture.h"
 
@@ -327,7 +328,7 @@ TEST_F(GameViewTest, AWonLevelIgnoresTouchesHintAndUndo) {
     EXPECT_FALSE(finger.shown);
 
     Packs::LogCapture log;
-    view.Hint();
+    EXPECT_FALSE(view.Hint());
     view.Undo();
     EXPECT_EQ(log.Texts(Packs::LogLevel::Warning),
               (std::vector<std::string>{"User already win this level!!", "User already win this level"}));
@@ -414,7 +415,7 @@ TEST_F(GameViewTest, HintPicksTheFirstColourThatDiffersFromItsSolution) {
     Open({"AaA", "BbB", "CcC"});
     Drag({2, 1, 0});  // a drawn from its end dot back to its start: complete
     Drag({3, 4});     // b half drawn
-    view.Hint();
+    EXPECT_TRUE(view.Hint());
     EXPECT_TRUE(view.CheckColorCompleted(1));
     ASSERT_EQ(ticks.marks.size(), 2u);
     EXPECT_EQ(ticks.marks[0].second, 1);
@@ -440,12 +441,32 @@ TEST_F(GameViewTest, HintWithEveryColourCompleteIsRefused) {
     ASSERT_FALSE(view.IsWinningCurrentLevel());
     const int movesBefore = moves.Value();
     Packs::LogCapture log;
-    view.Hint();
+    EXPECT_FALSE(view.Hint());
     EXPECT_EQ(log.Texts(Packs::LogLevel::Warning),
               std::vector<std::string>{
                   "Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!"});
     EXPECT_EQ(moves.Value(), movesBefore);
     EXPECT_TRUE(ticks.marks.empty());
+}
+
+// The hint button wired to the session as the game wires it: a hint the board refuses costs nothing.
+TEST_F(GameViewTest, ARefusedHintIsNotSpent) {
+    Packs::SavedDataIntObject hintCount(&storage, "HintCount", 3);
+    HintCaller caller;
+    caller.isDebugBuild = false;
+    caller.hintCount = &hintCount;
+    caller.performHint = [this]() { return session.Hint(); };
+    session.Instance = &view;
+
+    Open({"AaA", "BbB"});
+    caller.CallHint();
+    EXPECT_EQ(hintCount.Value(), 2) << "an accepted hint is paid";
+    EXPECT_TRUE(view.CheckColorCompleted(0));
+
+    Drag({3, 4, 5});
+    ASSERT_TRUE(view.IsWinningCurrentLevel());
+    caller.CallHint();
+    EXPECT_EQ(hintCount.Value(), 2) << "a won level refuses the hint";
 }
 
 TEST_F(GameViewTest, HintOfASolutionOfOnePositionOrNoneDoesNothing) {
@@ -457,7 +478,7 @@ TEST_F(GameViewTest, HintOfASolutionOfOnePositionOrNoneDoesNothing) {
     l.idLineColors = {0};
     level = l;
     view.OpenLevel(l);
-    view.Hint();
+    EXPECT_FALSE(view.Hint());
     EXPECT_FALSE(view.CurrentUndoHelper()->CanUndo());
     EXPECT_TRUE(ticks.marks.empty());
     EXPECT_EQ(moves.Value(), 0);
