@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_scene_fixture.h"
+#include "core/log.h"
 
 namespace GameComponents {
 namespace {
@@ -113,6 +114,20 @@ TEST_F(BoardBgViewTest, FillsFollowTheLine) {
     bg.setActiveBackgroundCellByPos({7, 7}, 3);  // off the board: nothing
     bg.setInActiveAllBackgroundCells();
     for (IBgCellView* v : bg.CellViews()) EXPECT_EQ(v->colorIndexBG(), -1);
+}
+
+TEST_F(BoardBgViewTest, OpeningAndResizingLogNoLine) {
+    Packs::LogCapture log;
+    int fits = 0;
+    auto sub = views.cam->onChanged.Scoped([&] { ++fits; });
+    views.boardBgView->ShowBoardBg(Level(15, 15, CellTypeMap::Square));
+    views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(), false);
+    camera->SetPixelSizeOverride({720, 1280});
+    Frame(0.016f);  // the camera refits to the new window size
+    camera->SetPixelSizeOverride({1280, 720});
+    Frame(0.016f);
+    EXPECT_EQ(fits, 3);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(BoardBgViewTest, CameraFitsTheBoardAndTracksTheTopOfTheBoard) {
