@@ -122,10 +122,10 @@ TEST_F(BoardBgViewTest, OpeningAndResizingLogNoLine) {
     auto sub = views.cam->onChanged.Scoped([&] { ++fits; });
     views.boardBgView->ShowBoardBg(Level(15, 15, CellTypeMap::Square));
     views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(), false);
-    camera->SetPixelSizeOverride({720, 1280});
-    Frame(0.016f);  // the camera refits to the new window size
-    camera->SetPixelSizeOverride({1280, 720});
-    Frame(0.016f);
+    for (Packs::Vector2 window : {Packs::Vector2{720, 1280}, Packs::Vector2{1280, 720}}) {
+        camera->SetPixelSizeOverride(window);
+        views.cam->RefreshView({}, {});  // what a window resize runs
+    }
     EXPECT_EQ(fits, 3);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
