@@ -45,17 +45,22 @@ TEST_F(BoardBgViewTest, LaysOutUnlockedCellsWithWallsAndFillsTheCellList) {
     EXPECT_TRUE(first->IsEdgeBold(1));
     EXPECT_FALSE(first->IsEdgeBold(0));
     const Color border = stores->colorBorderStore.GetColor(0);
-    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(), border);  // a wall, but not an inner one
+    const float lighten = config.cells.wallLighten;
+    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(), CellViewBase::WallColor(border, lighten));  // not inner
+    EXPECT_EQ(first->EdgeRenderer(1)->OrderInLayer(), config.cells.wallOrder);
+    EXPECT_EQ(first->EdgeRenderer(0)->OrderInLayer(), config.cells.edgeOrder);
     CellViewBase* second = ViewAt(bg, {1, 0});
     EXPECT_TRUE(second->IsEdgeBold(3));
-    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(), CellViewSquare::InnerWallTint(border));
+    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(),
+              CellViewSquare::InnerWallTint(CellViewBase::WallColor(border, lighten)));
     EXPECT_EQ(second->EdgeRenderer(0)->GetColor(), border);
 
     // Choosing another border colour recolours every cell at once.
     values->currentBorderColorCellIndex.SetValue(2);
     const Color chosen = stores->colorBorderStore.GetColor(2);
     EXPECT_EQ(first->EdgeRenderer(0)->GetColor(), chosen);
-    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(), CellViewSquare::InnerWallTint(chosen));
+    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(),
+              CellViewSquare::InnerWallTint(CellViewBase::WallColor(chosen, lighten)));
 
     // A second level reuses the cell objects.
     bg.ShowBoardBg(Level(2, 2, CellTypeMap::Square));
@@ -79,7 +84,9 @@ TEST_F(BoardBgViewTest, HexBoardTintsNothingAndCountsLockedCellsForTheTop) {
     CellViewBase* first = ViewAt(*views.boardBgView, {0, 0});
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->IsEdgeBold(1));
-    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(), stores->colorBorderStore.GetColor(0));
+    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(),
+              CellViewBase::WallColor(stores->colorBorderStore.GetColor(0), config.cells.wallLighten));
+    EXPECT_EQ(first->EdgeRenderer(0)->GetColor(), stores->colorBorderStore.GetColor(0));
     EXPECT_EQ(first->GetNode().Name(), "cell:0 row:0, col:0");
 }
 

@@ -101,8 +101,8 @@ TEST_F(BoardGridPixelsTest, GridLinesShareOneWidthAndWallsStandOut) {
         CellTypeMap kind;
     };
     const Case cases[] = {
-        {"square 15x15", 15, CellTypeMap::Square}, {"square 8x8", 8, CellTypeMap::Square},
-        {"square 11x11", 11, CellTypeMap::Square}, {"hexagonal 15x15", 15, CellTypeMap::Hexa},
+        {"square 15x15", 15, CellTypeMap::Square},  {"square 8x8", 8, CellTypeMap::Square},
+        {"square 11x11", 11, CellTypeMap::Square},  {"hexagonal 15x15", 15, CellTypeMap::Hexa},
         {"hexagonal 11x11", 11, CellTypeMap::Hexa},
     };
     const Color background = catalogue.backgrounds.front().top;
@@ -130,14 +130,15 @@ TEST_F(BoardGridPixelsTest, GridLinesShareOneWidthAndWallsStandOut) {
             }
         }
         ASSERT_FALSE(gridWidths.empty());
-        EXPECT_EQ(gridWidths.size(), 1u) << "grid lines of " << *gridWidths.begin() << " and "
-                                         << *gridWidths.rbegin() << " pixels";
+        EXPECT_EQ(gridWidths.size(), 1u)
+            << "grid lines of " << *gridWidths.begin() << " and " << *gridWidths.rbegin() << " pixels";
         EXPECT_GE(*gridWidths.begin(), 1);
         for (const DrawnBar& b : bars) {
             if (!b.wall) continue;
             ++walls;
             const float width = b.axisAligned ? static_cast<float>(b.pixelsAcross) : b.thickness;
-            EXPECT_GE(width, kMinWallPixels - 0.01f) << (b.axisAligned ? "axis-aligned" : "slanted") << " wall";
+            EXPECT_GE(width, kMinWallPixels - 0.01f)
+                << (b.axisAligned ? "axis-aligned" : "slanted") << " wall";
             EXPECT_GE(width, kWallToGridWidth * gridThickness - 0.01f);
         }
         EXPECT_GT(walls, 0);
