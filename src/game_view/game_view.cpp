@@ -174,7 +174,9 @@ void GameView::OnFingerUpdate(Vector2 boardPoint) {
         const float maxStep = IsHexa() ? kMaxPenStepHexa : kMaxPenStepSquare;
         const Vector2 from = _lastPenPoint;
         const float distance = Vector2::Distance(from, boardPoint);
-        const int steps = std::clamp(static_cast<int>(std::ceil(distance / maxStep)), 1, kMaxSteps);
+        const float wanted = std::ceil(distance / maxStep);  // NaN and huge distances: one step
+        const int steps =
+            wanted >= 1.0f ? static_cast<int>(std::min(wanted, static_cast<float>(kMaxSteps))) : 1;
         const int opening = _openingCount;
         for (int i = 1; i < steps && _lineProcess && _openingCount == opening && _lineProcess->IsDrawing();
              ++i) {
