@@ -76,6 +76,10 @@ bool BoardViewConfig::Parse(std::string_view text) {
     const json& c = Section(root, "cells");
     Read(c, "thinEdge", cells.thinEdge);
     Read(c, "boldEdge", cells.boldEdge);
+    Read(c, "thinEdgeMinPixels", cells.thinEdgeMinPixels);
+    Read(c, "boldEdgeMinPixels", cells.boldEdgeMinPixels);
+    Read(c, "wallLighten", cells.wallLighten);
+    Read(c, "wallOrder", cells.wallOrder);
     Read(c, "fillScale", cells.fillScale);
     Read(c, "fillAlpha", cells.fillAlpha);
     Read(c, "fillOrder", cells.fillOrder);

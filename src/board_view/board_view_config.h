@@ -14,11 +14,17 @@ namespace GameComponents {
 struct BoardViewConfig {
     struct Cells {
         float thinEdge = 0.035f;
-        float boldEdge = 0.12f;
+        float boldEdge = 0.14f;
+        // On screen grid lines and walls are whole pixels, never thinner than these.
+        float thinEdgeMinPixels = 1.0f;
+        float boldEdgeMinPixels = 5.0f;
+        // A wall is the border colour moved this far towards white, drawn over the grid lines.
+        float wallLighten = 0.6f;
         float fillScale = 1.0f;
         float fillAlpha = 0.3f;
         int fillOrder = 1;
         int edgeOrder = 2;
+        int wallOrder = 3;
     } cells;
     struct Lines {
         int orderInLayer = 10;

@@ -121,12 +121,17 @@ std::unique_ptr<Node> MakeCell(const char* name, const std::vector<const char*>&
                                MeshPtr fill, const BoardViewConfig& config) {
     auto node = std::make_unique<Node>(name);
     auto& view = node->AddComponent<View>();
+    view.thinMinPixels = config.cells.thinEdgeMinPixels;
+    view.boldMinPixels = config.cells.boldEdgeMinPixels;
+    view.thinOrder = config.cells.edgeOrder;
+    view.boldOrder = config.cells.wallOrder;
+    view.wallLighten = config.cells.wallLighten;
     Node& fillNode = node->CreateChild("cellActiveBG");
     AddMesh(fillNode, fill, config.cells.fillOrder, Color(1, 1, 1, config.cells.fillAlpha));
     fillNode.SetActive(false);
     for (std::size_t i = 0; i < edgeNames.size(); ++i) {
         Node& edge = node->CreateChild(edgeNames[i]);
-        AddMesh(edge, thin[i], config.cells.edgeOrder);
+        AddMesh(edge, thin[i], config.cells.edgeOrder).SetPixelBar(config.cells.thinEdgeMinPixels);
         view.edges.push_back({edgeNames[i], thin[i], bold[i]});
     }
     return node;

@@ -35,9 +35,21 @@ void CellViewBase::_SetSizeBorder() {
     if (cell.edgesLock.size() != EdgeCountOfKind()) return;
     for (std::size_t i = 0; i < edges.size() && i < cell.edgesLock.size(); ++i) {
         if (BoardMesh* renderer = EdgeRenderer(i)) {
-            renderer->SetMesh(cell.edgesLock[i] ? edges[i].bold : edges[i].thin);
+            const bool wall = cell.edgesLock[i];
+            renderer->SetMesh(wall ? edges[i].bold : edges[i].thin);
+            renderer->SetPixelBar(wall ? boldMinPixels : thinMinPixels);
+            renderer->SetOrderInLayer(wall ? boldOrder : thinOrder);
         }
     }
+}
+
+bool CellViewBase::IsWallEdge(std::size_t index) const {
+    return IsEdgeBold(index);
+}
+
+Packs::Color CellViewBase::WallColor(Packs::Color c, float lighten) {
+    const float k = lighten < 0.0f ? 0.0f : (lighten > 1.0f ? 1.0f : lighten);
+    return {c.r + (1.0f - c.r) * k, c.g + (1.0f - c.g) * k, c.b + (1.0f - c.b) * k, 1.0f};
 }
 
 void CellViewBase::SetColorBolderCell(Packs::Color colorBorder) {

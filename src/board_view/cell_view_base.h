@@ -1,6 +1,7 @@
 #pragma once
 // CellViewBase: what the square and hexagonal cell views share: the fill picture, one picture per
-// edge with a thin and a bold (wall) mesh, and the cell it shows.
+// edge with a thin and a bold (wall) mesh, and the cell it shows. Walls are drawn lighter than the
+// grid and over it (a wall flagged on one side only is covered by no grid line of the neighbour).
 //
 // Node layout (made by BoardViewFactory): the view's node carries the view; its children are
 // "cellActiveBG" (the fill) and one child per edge, named as the edge, each with a BoardMesh.
@@ -32,6 +33,16 @@ class CellViewBase : public Packs::Component, public IBgCellView {
 
     // Edge pictures in wall order, set on the template.
     std::vector<Edge> edges;
+    // How edges are drawn, set on the template: grid lines and walls as pixel bars at least this
+    // thick, in these orders; a wall in the border colour moved wallLighten of the way to white.
+    float thinMinPixels = 1.0f;
+    float boldMinPixels = 5.0f;
+    int thinOrder = 2;
+    int boldOrder = 3;
+    float wallLighten = 0.6f;
+
+    // The wall colour for a border colour: lighter, opaque, so that walls stand out from the grid.
+    static Packs::Color WallColor(Packs::Color colorBorder, float lighten);
 
     BoardMesh* cellActiveBG() const { return Part("cellActiveBG"); }
     BoardMesh* EdgeRenderer(std::size_t index) const;
@@ -41,8 +52,10 @@ class CellViewBase : public Packs::Component, public IBgCellView {
   protected:
     CellViewBase() = default;
 
-    // Colour of edge i for the border colour (square cells tint inner walls).
+    // Colour of edge i for the border colour: walls in the wall colour (square cells tint inner
+    // walls further), grid lines in the border colour.
     virtual Packs::Color EdgeColor(std::size_t index, Packs::Color colorBorder) const = 0;
+    bool IsWallEdge(std::size_t index) const;
     virtual std::size_t EdgeCountOfKind() const = 0;
 
     LevelCell cell;

@@ -9,8 +9,10 @@ Packs::Color CellViewSquare::InnerWallTint(Packs::Color c) {
 
 Packs::Color CellViewSquare::EdgeColor(std::size_t index, Packs::Color colorBorder) const {
     const int edge = static_cast<int>(index);
-    if (cell.HasWallOnEdge(edge) && cell.isInnerLockedEdge(edge)) return InnerWallTint(colorBorder);
-    return colorBorder;
+    if (!IsWallEdge(index)) return colorBorder;
+    const Packs::Color wall = WallColor(colorBorder, wallLighten);
+    if (cell.HasWallOnEdge(edge) && cell.isInnerLockedEdge(edge)) return InnerWallTint(wall);
+    return wall;
 }
 
 }  // namespace GameComponents

@@ -1,6 +1,6 @@
 #pragma once
 // CellViewSquare: a square cell of the board: fill and four edges (top, right, bottom, left). A wall
-// that is also an inner wall of the cell is tinted 30 % towards red.
+// that is also an inner wall of the cell is the wall colour tinted 30 % towards red.
 
 #include "board_view/cell_view_base.h"
 
@@ -10,7 +10,7 @@ class CellViewSquare : public CellViewBase {
   public:
     CellViewSquare() = default;
 
-    // The border colour moved 30 % of the way towards opaque red, channel by channel.
+    // The colour moved 30 % of the way towards opaque red, channel by channel.
     static Packs::Color InnerWallTint(Packs::Color colorBorder);
 
   protected:

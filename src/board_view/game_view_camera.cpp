@@ -36,7 +36,6 @@ void GameViewCamera::UpdateScreenPointTopOfBoard() {
 }
 
 void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
-    Packs::Log::Info("Center:{0} | {1} ", center, boardSize);
     _loadedCenter = center;
     _loadedBoardSize = boardSize;
     isHexaMap_ = isHexaMap;

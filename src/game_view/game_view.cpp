@@ -1,6 +1,7 @@
 #include "game_view/game_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "core/board_position.h"
@@ -152,6 +153,7 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
     _lineProcess->TriggerPenDown(cellPosition);
     if (!_lineProcess || !_lineProcess->IsDrawing()) return;
+    _lastPenPoint = boardPoint;
     if (fingerView) {
         fingerView->Show(_lineProcess->DrawingColorIndex(), boardPoint, _currentLevelData->cellTypeMap());
         fingerView->SetFullAlpha(true);
@@ -159,10 +161,31 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     onStartDraw.Raise();
 }
 
+void GameView::PenMoveTo(Vector2 boardPoint) {
+    _lineProcess->UpdateWhenPenDown(GetCellPositionByLocalPosition(boardPoint));
+    _lastPenPoint = boardPoint;
+}
+
 void GameView::OnFingerUpdate(Vector2 boardPoint) {
     if (!AcceptsTouch()) return;
+    if (_lineProcess->IsDrawing()) {
+        // A far jump from a lone dot draws nothing by the stroke rules; walk the pointer there.
+        constexpr int kMaxSteps = 512;  // a pointer far off the board is not followed cell by cell
+        const float maxStep = IsHexa() ? kMaxPenStepHexa : kMaxPenStepSquare;
+        const Vector2 from = _lastPenPoint;
+        const float distance = Vector2::Distance(from, boardPoint);
+        const float wanted = std::ceil(distance / maxStep);  // NaN and huge distances: one step
+        const int steps =
+            wanted >= 1.0f ? static_cast<int>(std::min(wanted, static_cast<float>(kMaxSteps))) : 1;
+        const int opening = _openingCount;
+        for (int i = 1; i < steps && _lineProcess && _openingCount == opening && _lineProcess->IsDrawing();
+             ++i) {
+            PenMoveTo(from + (boardPoint - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+        if (_openingCount != opening || !_lineProcess) return;
+    }
     const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
-    _lineProcess->UpdateWhenPenDown(cellPosition);
+    PenMoveTo(boardPoint);
     if (fingerView) {
         fingerView->UpdatePosition(boardPoint);
         fingerView->SetFullAlpha(_lineProcess->IsValidPoint(cellPosition));
@@ -385,27 +408,25 @@ bool GameView::CheckColorCompleted(int colorIndex) const {
     return CompareListSwap(_currentLevelData->GetLineCellIdsByColorIndex(colorIndex), ids);
 }
 
-void GameView::Hint() {
-    if (!_currentLevelData || !_lineProcess) return;
+bool GameView::Hint() {
+    if (!_currentLevelData || !_lineProcess) return false;
     if (_isWinningCurrentLevel) {
         Packs::Log::Warning("User already win this level!!");
-        return;
+        return false;
     }
     for (int colorIndex : _currentLevelData->idLineColors) {
-        if (!CheckColorCompleted(colorIndex)) {
-            DoHint(colorIndex);
-            return;
-        }
+        if (!CheckColorCompleted(colorIndex)) return DoHint(colorIndex);
     }
     Packs::Log::Warning("Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!");
+    return false;
 }
 
-void GameView::DoHint(int colorIndex) {
+bool GameView::DoHint(int colorIndex) {
     const std::vector<int>& ids = _currentLevelData->GetLineCellIdsByColorIndex(colorIndex);
     Line positions;
     positions.reserve(ids.size());
     for (int id : ids) positions.push_back(_lineProcess->CellIndexToCellPosition(id));
-    if (positions.size() <= 1) return;
+    if (positions.size() <= 1) return false;
 
     if (isDotThemeDefaultUse() && hintDotPooler) {
         hintDotPooler->GenerateDot(positions.front(), colorIndex);
@@ -422,9 +443,10 @@ void GameView::DoHint(int colorIndex) {
     const int opening = _openingCount;
     _lineProcess->AddLine(colorIndex, positions);
     // A win handler may have opened another level meanwhile.
-    if (_openingCount != opening) return;
+    if (_openingCount != opening) return true;
     if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(_lineProcess->GetLinesData()));
     TriggerAnimationConnectedDot(colorIndex);
+    return true;
 }
 
 void GameView::Undo() {

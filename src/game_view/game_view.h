@@ -35,6 +35,12 @@ class GameView : public IGameView {
   public:
     // The hit test radius around a cell centre, in board units, on both kinds of board.
     static constexpr float kHitRadius = 0.5f;
+    // The longest pen step handed to the line engine, in board units: half a cell (square cells
+    // are 1 wide, hexagonal columns 0.725 apart). A pointer that moved further since its last
+    // report (a mouse dragged fast) is walked there in steps of this length, so that it draws
+    // what a finger reporting every few pixels draws.
+    static constexpr float kMaxPenStepSquare = 0.5f;
+    static constexpr float kMaxPenStepHexa = 0.725f * 0.5f;
 
     // Configured references.
     IGameViewCamera* cam = nullptr;
@@ -71,7 +77,7 @@ class GameView : public IGameView {
 
     // IGameView
     void Undo() override;
-    void Hint() override;
+    bool Hint() override;
     void OpenLevel(const LevelData& levelData) override;
     void CloseLevel() override;
     const LevelData* CurrentLevelData() const override { return _currentLevelData.get(); }
@@ -82,6 +88,8 @@ class GameView : public IGameView {
     // Touch handlers: a finger's point on the board plane (the camera's world point of the screen
     // point; the controller sits at the board origin) and whether it is over an on-screen control.
     void OnFingerDown(Packs::Vector2 boardPoint, bool isOverGui);
+    // A move further than half a cell from the last point is handed over in steps of at most
+    // half a cell along the straight way between them.
     void OnFingerUpdate(Packs::Vector2 boardPoint);
     void OnFingerUp();
 
@@ -116,11 +124,12 @@ class GameView : public IGameView {
     void TriggerAnimationConnectedDot(int colorIndex);
     void ForceHideLettersOfColor(int colorIndex, bool force);
     void HideTicksOfColorsNotComplete();
-    void DoHint(int colorIndex);
+    bool DoHint(int colorIndex);
     void UpdateAllMiniDot();
     void UpdateBoardColor();
     bool IsHexa() const;
     bool AcceptsTouch() const;
+    void PenMoveTo(Packs::Vector2 boardPoint);
 
     std::unique_ptr<LevelData> _currentLevelData;
     bool _isWinningCurrentLevel = false;
@@ -128,6 +137,8 @@ class GameView : public IGameView {
     int _openingCount = 0;
     std::unique_ptr<UndoHelper> _undoHelper;
     std::unique_ptr<LineProcess> _lineProcess;
+    // The last finger point handed to the engine during a stroke.
+    Packs::Vector2 _lastPenPoint;
     Packs::Subscription themeSubscription_;
 };
 

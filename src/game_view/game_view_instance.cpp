@@ -38,8 +38,8 @@ void GameViewInstance::ReloadLevel() {
     OpenLevelWithEffect(copy);
 }
 
-void GameViewInstance::Hint() {
-    if (instance_) instance_->Hint();
+bool GameViewInstance::Hint() {
+    return instance_ && instance_->Hint();
 }
 
 void GameViewInstance::Undo() {

@@ -106,7 +106,8 @@ class GameViewInstance : public ILineSession {
     void CloseLevel();
     void ReloadLevel();
     void NextLevelByGameWin();
-    void Hint();
+    // The board controller's answer: false when it refused the hint or there is no board.
+    bool Hint();
     void Undo();
     void PauseTimerIfTimeModePlay();
     void CheckWinLevelDailyOrWeeklyPuzzle();

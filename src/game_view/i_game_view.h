@@ -12,7 +12,8 @@ class IGameView {
     virtual ~IGameView() = default;
 
     virtual void Undo() = 0;
-    virtual void Hint() = 0;
+    // Reveals one colour; false when the board refuses (no level, a won level, nothing to reveal).
+    virtual bool Hint() = 0;
 
     virtual void OpenLevel(const LevelData& levelData) = 0;
     virtual void CloseLevel() = 0;

@@ -19,7 +19,13 @@ void HintCaller::CallHint() {
         playAdsForTakeHintFreeEvent.Raise();
         return;
     }
-    if (!(isDebugBuild && ignoreDecreaseHintInEditorOrDebug)) hintCount->AddInt(-1);
+    const bool paid = !(isDebugBuild && ignoreDecreaseHintInEditorOrDebug);
+    if (performHint) {
+        if (!performHint()) return;  // refused: nothing spent
+        if (paid) hintCount->AddInt(-1);
+        return;
+    }
+    if (paid) hintCount->AddInt(-1);
     actionCallHint.Raise();
 }
 

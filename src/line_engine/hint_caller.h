@@ -1,9 +1,13 @@
 #pragma once
-// HintCaller: the hint button. A press spends one hint from the persisted count and raises
-// actionCallHint (which asks the session for a hint); with no hints left it raises
-// playAdsForTakeHintFreeEvent (which offers a rewarded advertisement granting one). The hint is
-// paid before it is performed, so a hint the board then refuses is spent all the same.
+// HintCaller: the hint button. With no hints left a press raises playAdsForTakeHintFreeEvent (which
+// offers a rewarded advertisement granting one). Otherwise, when performHint is set, the press asks
+// it for the hint and spends one hint from the persisted count only when the board took it (a won
+// level or a board with every colour solved refuses, and a refused hint costs nothing). Without
+// performHint the press spends the hint first and then raises actionCallHint, whose handler has no
+// way to refuse.
 // In a debug build hints cost nothing unless ignoreDecreaseHintInEditorOrDebug is cleared.
+
+#include <functional>
 
 #include "core/event.h"
 #include "data_manager/saved_data_int_object.h"
@@ -36,6 +40,9 @@ class HintCaller : public Packs::Component {
     Packs::Button* button = nullptr;
     // The advertising facade's "rewarded advertisement loaded" event.
     Packs::Event<>* adsRewardLoaded = nullptr;
+    // Performs the hint and tells whether the board took it (the session's Hint). When set it is
+    // used instead of actionCallHint.
+    std::function<bool()> performHint;
 
     Packs::Event<> actionCallHint;
     Packs::Event<> playAdsForTakeHintFreeEvent;

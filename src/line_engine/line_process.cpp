@@ -216,6 +216,8 @@ void LineProcess::TriggerPenUp() {
                     if (nearId == LevelCell::noneCellId) continue;
                     const LevelCell* near = _levelData.FindCell(nearId);
                     if (!near || !near->IsDot() || near->idColor0 != color) continue;
+                    // A completion never joins the line to its dot across a wall.
+                    if (!isCanDrawLine2Cells(*last, *near, color)) continue;
                     const Vector2 centre = GetCellPositionByCellId(near->id);
                     if (indexOfPointInLine(stroke, centre) >= 0) continue;
                     AutoCompleteLine.Raise(color, centre);

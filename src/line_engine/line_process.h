@@ -8,7 +8,7 @@
 //                            OnLinesDataChanged · OnStartChangeLineOfColor
 //   pen move accepted        OnLinesDataChanged
 //   pen-up, 2+ positions     OnUpdateCurrentMoves (holds both dots) · OnConnectedLine (joined) or
-//                            OnShowMiniDot · AutoCompleteLine (its dot is next to the end) ·
+//                            OnShowMiniDot · AutoCompleteLine (its dot is next to the end, no wall between) ·
 //                            OnFinishChangeLineOfColor · OnWin (won)
 //   pen-up, one position     OnFinishChangeLineOfColor · OnWin (won)
 //   AddLine                  OnNewDataApply · OnUpdateCurrentMoves · OnWin (won)

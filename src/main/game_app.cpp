@@ -147,7 +147,8 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     showWinCaller_.winCount = &values_->winCount;
 
     hintCaller_.hintCount = &values_->hintCount;
-    hintCaller_.actionCallHint.Subscribe([this]() { session_.Hint(); });
+    // A hint is paid for only when the board takes it (not on a won level).
+    hintCaller_.performHint = [this]() { return session_.Hint(); };
     hintCaller_.playAdsForTakeHintFreeEvent.Subscribe([this]() {
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });

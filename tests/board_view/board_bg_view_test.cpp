@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_scene_fixture.h"
+#include "core/log.h"
 
 namespace GameComponents {
 namespace {
@@ -44,17 +45,22 @@ TEST_F(BoardBgViewTest, LaysOutUnlockedCellsWithWallsAndFillsTheCellList) {
     EXPECT_TRUE(first->IsEdgeBold(1));
     EXPECT_FALSE(first->IsEdgeBold(0));
     const Color border = stores->colorBorderStore.GetColor(0);
-    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(), border);  // a wall, but not an inner one
+    const float lighten = config.cells.wallLighten;
+    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(), CellViewBase::WallColor(border, lighten));  // not inner
+    EXPECT_EQ(first->EdgeRenderer(1)->OrderInLayer(), config.cells.wallOrder);
+    EXPECT_EQ(first->EdgeRenderer(0)->OrderInLayer(), config.cells.edgeOrder);
     CellViewBase* second = ViewAt(bg, {1, 0});
     EXPECT_TRUE(second->IsEdgeBold(3));
-    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(), CellViewSquare::InnerWallTint(border));
+    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(),
+              CellViewSquare::InnerWallTint(CellViewBase::WallColor(border, lighten)));
     EXPECT_EQ(second->EdgeRenderer(0)->GetColor(), border);
 
     // Choosing another border colour recolours every cell at once.
     values->currentBorderColorCellIndex.SetValue(2);
     const Color chosen = stores->colorBorderStore.GetColor(2);
     EXPECT_EQ(first->EdgeRenderer(0)->GetColor(), chosen);
-    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(), CellViewSquare::InnerWallTint(chosen));
+    EXPECT_EQ(second->EdgeRenderer(3)->GetColor(),
+              CellViewSquare::InnerWallTint(CellViewBase::WallColor(chosen, lighten)));
 
     // A second level reuses the cell objects.
     bg.ShowBoardBg(Level(2, 2, CellTypeMap::Square));
@@ -78,7 +84,9 @@ TEST_F(BoardBgViewTest, HexBoardTintsNothingAndCountsLockedCellsForTheTop) {
     CellViewBase* first = ViewAt(*views.boardBgView, {0, 0});
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->IsEdgeBold(1));
-    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(), stores->colorBorderStore.GetColor(0));
+    EXPECT_EQ(first->EdgeRenderer(1)->GetColor(),
+              CellViewBase::WallColor(stores->colorBorderStore.GetColor(0), config.cells.wallLighten));
+    EXPECT_EQ(first->EdgeRenderer(0)->GetColor(), stores->colorBorderStore.GetColor(0));
     EXPECT_EQ(first->GetNode().Name(), "cell:0 row:0, col:0");
 }
 
@@ -113,6 +121,20 @@ TEST_F(BoardBgViewTest, FillsFollowTheLine) {
     bg.setActiveBackgroundCellByPos({7, 7}, 3);  // off the board: nothing
     bg.setInActiveAllBackgroundCells();
     for (IBgCellView* v : bg.CellViews()) EXPECT_EQ(v->colorIndexBG(), -1);
+}
+
+TEST_F(BoardBgViewTest, OpeningAndResizingLogNoLine) {
+    Packs::LogCapture log;
+    int fits = 0;
+    auto sub = views.cam->onChanged.Scoped([&] { ++fits; });
+    views.boardBgView->ShowBoardBg(Level(15, 15, CellTypeMap::Square));
+    views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(), false);
+    for (Packs::Vector2 window : {Packs::Vector2{720, 1280}, Packs::Vector2{1280, 720}}) {
+        camera->SetPixelSizeOverride(window);
+        views.cam->RefreshView({}, {});  // what a window resize runs
+    }
+    EXPECT_EQ(fits, 3);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(BoardBgViewTest, CameraFitsTheBoardAndTracksTheTopOfTheBoard) {

@@ -239,6 +239,55 @@ TEST(ThemeCatalogueTest, EveryShippedThemeHas32DistinctColours) {
     }
 }
 
+// WCAG relative luminance of an sRGB colour.
+float RelativeLuminance(const Color& c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// WCAG contrast ratio of two colours, 1 (same luminance) to 21 (black on white).
+float ContrastRatio(const Color& x, const Color& y) {
+    const float a = RelativeLuminance(x), b = RelativeLuminance(y);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// A dot is a graphic the player has to find, so it keeps the 3:1 luminance contrast asked of
+// non-text graphics against what surrounds it. The colour distance above can be large between two
+// colours of almost the same brightness (a dark navy on a dark green), which the eye then finds
+// faint; the luminance ratio catches that. Dots sit on the board's background picture: a plain
+// colour or a vertical gradient, checked along its whole height.
+TEST(ThemeCatalogueTest, EveryThemeColourStandsOutFromEveryBackground) {
+    constexpr float kMinContrast = 3.0f;
+    ThemeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadFile(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/themes.json"));
+    ASSERT_FALSE(catalogue.backgrounds.empty());
+    std::vector<std::pair<std::string, Color>> shades;
+    for (const BackgroundPicture& bg : catalogue.backgrounds) {
+        constexpr int kSteps = 16;
+        for (int k = 0; k <= kSteps; ++k) {
+            const float t = static_cast<float>(k) / kSteps;
+            shades.emplace_back(bg.name, Color(bg.top.r + (bg.bottom.r - bg.top.r) * t,
+                                               bg.top.g + (bg.bottom.g - bg.top.g) * t,
+                                               bg.top.b + (bg.bottom.b - bg.top.b) * t, 1.0f));
+        }
+    }
+    for (const DotTheme& theme : catalogue.dotThemes) {
+        SCOPED_TRACE(theme.displayName);
+        for (std::size_t i = 0; i < theme.colors.size(); ++i) {
+            float worst = 100.0f;
+            std::string where;
+            for (const auto& [name, shade] : shades) {
+                const float ratio = ContrastRatio(theme.colors[i], shade);
+                if (ratio < worst) {
+                    worst = ratio;
+                    where = name;
+                }
+            }
+            EXPECT_GE(worst, kMinContrast) << "colour " << i << " on " << where;
+        }
+    }
+}
+
 TEST(BoardViewConfigTest, SettingsOfTheWrongKindOrBeyondRangeKeepTheirDefaults) {
     BoardViewConfig config;
     const BoardViewConfig defaults;

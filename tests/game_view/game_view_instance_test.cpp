@@ -71,7 +71,7 @@ TEST_F(SessionTest, OperationsWithoutControllerDoNothing) {
     session.OpenLevelWithEffect(L(0, 0));
     session.ReloadLevel();
     session.CloseLevel();
-    session.Hint();
+    EXPECT_FALSE(session.Hint());
     session.Undo();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(session.CurrentLevel(), nullptr);
@@ -88,10 +88,12 @@ TEST_F(SessionTest, OpenLevelForwardsThenRaisesWithTheOpenedLevel) {
     session.OpenLevel(L(1, 2));
     EXPECT_EQ(view.opened, std::vector<std::string>{"1-2"});
     EXPECT_EQ(raised, std::vector<std::string>{"1-2"});
-    session.Hint();
+    EXPECT_TRUE(session.Hint());
+    view.acceptHints = false;
+    EXPECT_FALSE(session.Hint()) << "the board's refusal reaches the caller";
     session.Undo();
     session.CloseLevel();
-    EXPECT_EQ(view.hints, 1);
+    EXPECT_EQ(view.hints, 2);
     EXPECT_EQ(view.undos, 1);
     EXPECT_EQ(view.closes, 1);
 }

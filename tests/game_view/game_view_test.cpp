@@ -7,6 +7,7 @@
 
 #include "board_fixtures.h"
 #include "core/log.h"
+#include "line_engine/hint_caller.h"
 #include "memory_storage.h"
 #include "progress_fixture.h"
 
@@ -172,6 +173,71 @@ TEST_F(GameViewTest, FingerDownOnADotStartsAStrokeWithTheMarker) {
     EXPECT_FALSE(finger.shown);
 }
 
+// A mouse moved fast reports one far point where a finger reports many near ones. Each case drags
+// once through cell centres one by one and once with a single move per straight run (the pointer
+// off the centres a little), and both must leave the same lines.
+TEST_F(GameViewTest, AFastDragDrawsAsASlowDragThroughTheSameCells) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        CellTypeMap kind;
+        std::vector<int> slow;  // every cell in order
+        std::vector<int> fast;  // the turns only: one move per straight run
+        std::string expected;   // colour 0's line as cell ids
+    };
+    const Case cases[] = {
+        {"square, along a row, down a column and back",
+         {"Aaaaa", "aaaaa", "Aaaaa"},
+         CellTypeMap::Square,
+         {0, 1, 2, 3, 4, 9, 8, 7},
+         {0, 4, 9, 7},
+         "0 1 2 3 4 9 8 7"},
+        {"square, down a column",
+         {"Aaaaa", "aaaaa", "aaaaa", "aaaaA"},
+         CellTypeMap::Square,
+         {0, 5, 10, 15},
+         {0, 15},
+         "0 5 10 15"},
+        {"hexagonal, along a row, down and back",
+         {"Aaaaa", "Aaaaa"},
+         CellTypeMap::Hexa,
+         {0, 1, 2, 3, 4, 9, 8},
+         {0, 4, 9, 8},
+         "0 1 2 3 4 9 8"},
+        {"hexagonal, down a column",
+         {"Aaa", "aaa", "aaa", "aaA"},
+         CellTypeMap::Hexa,
+         {0, 3, 6, 9},
+         {0, 9},
+         "0 3 6 9"},
+    };
+    const Vector2 off{0.08f, -0.06f};
+    auto lineText = [this]() {
+        std::string out;
+        const LineMap lines = view.GetLineProcess()->GetLinesData();
+        if (const Line* line = lines.Find(0)) {
+            for (Vector2 p : *line)
+                out +=
+                    (out.empty() ? "" : " ") + std::to_string(view.GetLineProcess()->PositionToCellIndex(p));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.picture, c.kind);
+        Drag(c.slow);
+        const std::string slow = lineText();
+        EXPECT_EQ(slow, c.expected);
+
+        Open(c.picture, c.kind);
+        view.OnFingerDown(C(c.fast.front()) + off, false);
+        for (std::size_t i = 1; i < c.fast.size(); ++i) view.OnFingerUpdate(C(c.fast[i]) + off);
+        EXPECT_EQ(lineText(), slow) << "while the finger is down";
+        view.OnFingerUp();
+        EXPECT_EQ(lineText(), slow);
+    }
+}
+
 TEST_F(GameViewTest, TouchDownVibratesTheDotsOfTheColour) {
     Open(kTwoColours);
     view.OnFingerDown(C(0), false);
@@ -262,7 +328,7 @@ TEST_F(GameViewTest, AWonLevelIgnoresTouchesHintAndUndo) {
     EXPECT_FALSE(finger.shown);
 
     Packs::LogCapture log;
-    view.Hint();
+    EXPECT_FALSE(view.Hint());
     view.Undo();
     EXPECT_EQ(log.Texts(Packs::LogLevel::Warning),
               (std::vector<std::string>{"User already win this level!!", "User already win this level"}));
@@ -349,7 +415,7 @@ TEST_F(GameViewTest, HintPicksTheFirstColourThatDiffersFromItsSolution) {
     Open({"AaA", "BbB", "CcC"});
     Drag({2, 1, 0});  // a drawn from its end dot back to its start: complete
     Drag({3, 4});     // b half drawn
-    view.Hint();
+    EXPECT_TRUE(view.Hint());
     EXPECT_TRUE(view.CheckColorCompleted(1));
     ASSERT_EQ(ticks.marks.size(), 2u);
     EXPECT_EQ(ticks.marks[0].second, 1);
@@ -375,12 +441,32 @@ TEST_F(GameViewTest, HintWithEveryColourCompleteIsRefused) {
     ASSERT_FALSE(view.IsWinningCurrentLevel());
     const int movesBefore = moves.Value();
     Packs::LogCapture log;
-    view.Hint();
+    EXPECT_FALSE(view.Hint());
     EXPECT_EQ(log.Texts(Packs::LogLevel::Warning),
               std::vector<std::string>{
                   "Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!"});
     EXPECT_EQ(moves.Value(), movesBefore);
     EXPECT_TRUE(ticks.marks.empty());
+}
+
+// The hint button wired to the session as the game wires it: a hint the board refuses costs nothing.
+TEST_F(GameViewTest, ARefusedHintIsNotSpent) {
+    Packs::SavedDataIntObject hintCount(&storage, "HintCount", 3);
+    HintCaller caller;
+    caller.isDebugBuild = false;
+    caller.hintCount = &hintCount;
+    caller.performHint = [this]() { return session.Hint(); };
+    session.Instance = &view;
+
+    Open({"AaA", "BbB"});
+    caller.CallHint();
+    EXPECT_EQ(hintCount.Value(), 2) << "an accepted hint is paid";
+    EXPECT_TRUE(view.CheckColorCompleted(0));
+
+    Drag({3, 4, 5});
+    ASSERT_TRUE(view.IsWinningCurrentLevel());
+    caller.CallHint();
+    EXPECT_EQ(hintCount.Value(), 2) << "a won level refuses the hint";
 }
 
 TEST_F(GameViewTest, HintOfASolutionOfOnePositionOrNoneDoesNothing) {
@@ -392,7 +478,7 @@ TEST_F(GameViewTest, HintOfASolutionOfOnePositionOrNoneDoesNothing) {
     l.idLineColors = {0};
     level = l;
     view.OpenLevel(l);
-    view.Hint();
+    EXPECT_FALSE(view.Hint());
     EXPECT_FALSE(view.CurrentUndoHelper()->CanUndo());
     EXPECT_TRUE(ticks.marks.empty());
     EXPECT_EQ(moves.Value(), 0);

@@ -25,7 +25,10 @@ inline GameComponents::LevelData Level(std::string id, int idPage, int col = 5, 
 class RecordingGameView : public GameComponents::IGameView {
   public:
     void Undo() override { ++undos; }
-    void Hint() override { ++hints; }
+    bool Hint() override {
+        ++hints;
+        return acceptHints;
+    }
     void OpenLevel(const GameComponents::LevelData& levelData) override {
         current = levelData;
         hasLevel = true;
@@ -53,6 +56,7 @@ class RecordingGameView : public GameComponents::IGameView {
     int moves = 0;
     int undos = 0;
     int hints = 0;
+    bool acceptHints = true;
     int closes = 0;
     std::vector<std::string> opened;
 };

@@ -62,6 +62,29 @@ TEST_F(HintCallerTest, DebugBuildHintsAreFreeUnlessTheSettingIsCleared) {
     EXPECT_EQ(hints.Value(), 0);
 }
 
+TEST_F(HintCallerTest, WithAPerformerOnlyAnAcceptedHintIsSpent) {
+    hints.SetValue(2);
+    bool accept = false;
+    caller->performHint = [&] {
+        log += accept ? "took " : "refused ";
+        return accept;
+    };
+    caller->CallHint();
+    EXPECT_EQ(hints.Value(), 2);
+    accept = true;
+    caller->CallHint();
+    EXPECT_EQ(hints.Value(), 1);
+    EXPECT_EQ(log, "refused took ") << "the performer replaces actionCallHint";
+
+    caller->isDebugBuild = true;  // free in a debug build, still asked
+    caller->CallHint();
+    EXPECT_EQ(hints.Value(), 1);
+    hints.SetValue(0);
+    log.clear();
+    caller->CallHint();
+    EXPECT_EQ(log, "ads ") << "no hint left: the board is not asked";
+}
+
 TEST_F(HintCallerTest, LookFollowsTheCountAndTheAdvertWhileEnabled) {
     hints.SetValue(0);
     node.SetActive(true);
