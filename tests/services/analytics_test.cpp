@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/memory_prefs.h"
 #include "engine/null_http.h"
 #include "services/analytic_controller.h"
+#include "services/analytics_initialization.h"
 #include "services/file_analytics_sink.h"
 #include "services/service_fixture.h"
 
@@ -193,6 +195,34 @@ TEST(FileAnalyticsSink, DeviceIdIsMadeOnceAndKept) {
     EXPECT_EQ(FileAnalyticsSink::DeviceId(prefs), id);
     MemoryPrefs other;
     EXPECT_NE(FileAnalyticsSink::DeviceId(other), id);
+}
+
+}  // namespace
+
+namespace {
+
+struct ScriptedCheck : IAnalyticsDependencyCheck {
+    AnalyticsDependencyStatus status;
+    void CheckAndFixDependencies(std::function<void(AnalyticsDependencyStatus)> done) override {
+        std::thread([done, s = status] { done(s); }).join();  // answers from its own thread
+    }
+};
+
+TEST(AnalyticsInitialization, RaisesOnTheMainThreadOnlyWhenAvailable) {
+    for (bool available : {true, false}) {
+        MainThreadDispatcher dispatcher;
+        ScriptedCheck check;
+        check.status = {available, available ? "Available" : "Missing"};
+        AnalyticsInitialization init(check, dispatcher);
+        int raised = 0;
+        auto sub = init.onInitialized.Scoped([&] { ++raised; });
+        LogCapture log;
+        init.Start();
+        EXPECT_EQ(raised, 0);
+        dispatcher.Drain();
+        EXPECT_EQ(raised, available ? 1 : 0);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Could not resolve all analytics dependencies: Missing"), !available);
+    }
 }
 
 }  // namespace
