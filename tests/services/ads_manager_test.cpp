@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/log.h"
+#include "data_manager/memory_data_storage.h"
+#include "data_manager/saved_data_int_object.h"
+#include "services/button_reward.h"
 #include "services/scripted_ad_provider.h"
 #include "services/service_fixture.h"
 
@@ -250,6 +253,36 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"Reward", true, false, {"open", "success", "close"}},
                       RewardCase{"RewardJustAfterClose", true, true, {"open", "success", "close"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A watch-an-ad button grants a hint only once the ad reports the reward, never on opening or
+// on closing early.
+TEST_F(AdsFixture, RewardButtonGrantsOnlyAfterCompletion) {
+    MemoryDataStorage storage;
+    SavedDataIntObject hints(&storage, "HintCount", 0);
+    Start(PlainConfig());
+    ButtonReward button(*ads);
+    auto grant = button.onRewardSuccess.Scoped([&] { hints.AddInt(1); });
+    button.OnEnable();
+
+    auto ad = provider.LastAd(AdFormat::Rewarded);
+    button.ShowReward();
+    loop.Run(1);
+    EXPECT_EQ(hints.Value(), 0) << "opened, not completed";
+    ad->Close();
+    loop.Run(3);
+    EXPECT_EQ(hints.Value(), 0) << "closed early";
+
+    ASSERT_TRUE(ads->RewardVideoReady());
+    ad = provider.LastAd(AdFormat::Rewarded);
+    button.ShowReward();
+    ad->GrantReward({"hint", 1});
+    EXPECT_EQ(hints.Value(), 0) << "granted on the main thread, at the next drain";
+    loop.Frame(0.1);
+    EXPECT_EQ(hints.Value(), 1);
+    ad->Close();
+    loop.Run(1);
+    EXPECT_EQ(hints.Value(), 1);
+}
 
 TEST_F(AdsFixture, RewardNotReadyFailsAtOnce) {
     Make(PlainConfig());
