@@ -1,0 +1,35 @@
+#pragma once
+// InAppRating: the in-app review. While enabled it is the rating entry's Instance. A review that
+// succeeds raises rateInAppSuccessEvent; one that fails opens the store page only when asked to.
+
+#include <memory>
+
+#include "core/event.h"
+#include "services/i_review_service.h"
+#include "services/rate_config.h"
+
+namespace Packs {
+
+class InAppRating {
+  public:
+    InAppRating(RateConfig& rateConfig, IReviewService& review) : _rateConfig(rateConfig), review_(review) {}
+    ~InAppRating() { OnDisable(); }
+
+    void OnEnable() { _rateConfig.Instance = this; }
+    void OnDisable() {
+        if (_rateConfig.Instance == this) _rateConfig.Instance = nullptr;
+    }
+
+    void RateAndReview() { RequestRateAndReview(_rateConfig.reviewFallbackToStorePage); }
+    void RequestRateAndReview(bool isDirectOpenIfFalse);
+    void DirectlyOpen() { _rateConfig.OpenDirectInStoreApp(); }
+
+    Event<> rateInAppSuccessEvent;
+
+  private:
+    RateConfig& _rateConfig;
+    IReviewService& review_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace Packs

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Packs {
+
+enum class PermissionStatus { NotDetermined = 0, Denied = 1, Authorized = 2 };
+
+}  // namespace Packs
