@@ -315,13 +315,13 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Completion guide.
     auto guideOwned = std::make_unique<Node>("Guide");
     Node& guideNode = *guideOwned;
-    auto& guide = guideNode.AddComponent<AutoGuildeView>();
+    auto& guide = guideNode.AddComponent<AutoGuideView>();
     Node& guidePicture = guideNode.CreateChild("Picture");
     guide.spriteRenderer = &AddMesh(guidePicture, pictures->disc, config.guide.order, config.guide.color);
     guide.scaleSquareCell = config.guide.scaleSquareCell;
     guide.timeAutoCompleteGuide = config.guide.timeAutoCompleteGuide;
     guideNode.SetActive(false);
-    out.autoGuildeView = &guide;
+    out.autoGuideView = &guide;
 
     // Finger marker.
     auto fingerOwned = std::make_unique<Node>("Finger");

@@ -8,14 +8,14 @@
 //   ├─ MiniDots     ColorIndexDotPooler of MiniColorIndexView
 //   ├─ Dots         ColorIndexDotPooler of DefaultColorIndexView (ring, body, letter/number label)
 //   ├─ HintTicks    HintTickView
-//   ├─ Guide        AutoGuildeView
+//   ├─ Guide        AutoGuideView
 //   ├─ Finger       FingerView
 //   └─ Theme        ListenAndLoadTheme
 //   camera node
 //   ├─ GameViewCamera on the camera's node
 //   └─ Background   BackgroundImage (follows the camera, rescaled after every fit)
 
-#include "board_view/auto_guilde_view.h"
+#include "board_view/auto_guide_view.h"
 #include "board_view/background_image.h"
 #include "board_view/board_bg_view.h"
 #include "board_view/board_view_config.h"
@@ -39,7 +39,7 @@ struct BoardViews {
     ColorIndexDotPooler* colorDotPooler = nullptr;
     ColorIndexDotPooler* miniDotPooler = nullptr;
     HintTickView* hintDotPooler = nullptr;
-    AutoGuildeView* autoGuildeView = nullptr;
+    AutoGuideView* autoGuideView = nullptr;
     FingerView* fingerView = nullptr;
     BackgroundImage* backgroundImage = nullptr;
     ListenAndLoadTheme* themeLoader = nullptr;

@@ -13,7 +13,7 @@ void FingerTouchTrigger::OnEnable() {
         return;
     }
     down_ = source->OnFingerDown.Scoped([this](const Packs::Finger& f) { onFingerDown.Raise(f); });
-    update_ = source->OnFingerUpdate.Scoped([this](const Packs::Finger& f) { onFingerUpDate.Raise(f); });
+    update_ = source->OnFingerUpdate.Scoped([this](const Packs::Finger& f) { onFingerUpdate.Raise(f); });
     up_ = source->OnFingerUp.Scoped([this](const Packs::Finger& f) { onFingerUp.Raise(f); });
 }
 

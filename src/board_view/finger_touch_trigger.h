@@ -15,7 +15,7 @@ class FingerTouchTrigger : public Packs::Component {
     // The input to listen to; the engine's input when not set.
     Packs::Input* input = nullptr;
     Packs::Event<const Packs::Finger&> onFingerDown;
-    Packs::Event<const Packs::Finger&> onFingerUpDate;
+    Packs::Event<const Packs::Finger&> onFingerUpdate;
     Packs::Event<const Packs::Finger&> onFingerUp;
 
   protected:

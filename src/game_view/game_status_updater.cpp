@@ -18,7 +18,7 @@ void GameStatusUpdater::TriggerSetup(const LevelData& levelData) {
                                  ? gameViewInstance->Instance()->CurrentUndoHelper()
                                  : nullptr;
     if (undoHelper) {
-        undoSubscription_ = undoHelper->OnListSnapShootChanged.Scoped([this, undoHelper]() {
+        undoSubscription_ = undoHelper->OnListSnapshotChanged.Scoped([this, undoHelper]() {
             if (canUndo) canUndo->SetValue(undoHelper->CanUndo());
         });
     }
@@ -42,7 +42,7 @@ void GameStatusUpdater::CheckPackComplete(const LevelData& current) {
         }
     }
     levelScoreStore->SetIsCompletedPack(current.packId, true);
-    sendNotiArchievementEvent.Raise(current.packId, txtCongratulation, txtGotNew1Achievement);
+    sendNotiAchievementEvent.Raise(current.packId, txtCongratulation, txtGotNew1Achievement);
     if (countCompletePacks) countCompletePacks->SetValue(levelScoreStore->CountCompletedPack());
 }
 
@@ -55,7 +55,7 @@ void GameStatusUpdater::CheckWinCountArchives() {
         if (have < entry.winCountAsk || levelScoreStore->IsReachArchivePack(entry.id)) continue;
         levelScoreStore->SetIsReachArchivePack(entry.id, true);
         if (!entry.askWinCountPerfect)
-            sendNotiArchievementEvent.Raise(entry.id, txtCongratulation, entry.desc);
+            sendNotiAchievementEvent.Raise(entry.id, txtCongratulation, entry.desc);
         if (countCompletePacks) countCompletePacks->SetValue(countCompletePacks->Value() + 1);
     }
 }

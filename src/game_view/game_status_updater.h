@@ -35,7 +35,7 @@ class GameStatusUpdater {
     std::string txtCongratulation;
     std::string txtGotNew1Achievement;
     // Achievement notice: id, title, message.
-    Packs::Event<int, const std::string&, const std::string&> sendNotiArchievementEvent;
+    Packs::Event<int, const std::string&, const std::string&> sendNotiAchievementEvent;
 
     // Attach to the controller's level-generated event (raised once the fresh undo history exists).
     void TriggerSetup(const LevelData& levelData);

@@ -69,7 +69,7 @@ void GameView::OpenLevel(const LevelData& levelDataIn) {
     if (isHexaLevelPlaying) isHexaLevelPlaying->SetValue(hexa);
 
     if (levelScoreStore) levelScoreStore->SetIdLevelPlayingOfPack(level.packId, level.id);
-    if (autoGuildeView) autoGuildeView->Setup(level.cellTypeMap());
+    if (autoGuideView) autoGuideView->Setup(level.cellTypeMap());
 
     _lineProcess = std::make_unique<LineProcess>(level, *gameViewInstance);
     SubscribeEngine();
@@ -250,7 +250,7 @@ void GameView::LineProcessOnOnFinishChangeLineOfColor(int /*colorIndex*/) {
     if (boardBgView) {
         for (const auto& [colorIndex, line] : lines) boardBgView->setActiveBackgroundCells(line, colorIndex);
     }
-    if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(lines));
+    if (_undoHelper) _undoHelper->AddSnapshot(Snapshot(lines));
     HideTicksOfColorsNotComplete();
 }
 
@@ -300,8 +300,8 @@ void GameView::LineProcessOnAutoCompleteLine(int colorIndex, Vector2 endPosition
         if (boardBgView) boardBgView->setActiveBackgroundCellByPos(endPosition, colorIndex);
         OnConnectedLineCallback(colorIndex);
     };
-    if (autoGuildeView) {
-        autoGuildeView->AutoComplete(start, endPosition, done);
+    if (autoGuideView) {
+        autoGuideView->AutoComplete(start, endPosition, done);
     } else {
         done();
     }
@@ -444,7 +444,7 @@ bool GameView::DoHint(int colorIndex) {
     _lineProcess->AddLine(colorIndex, positions);
     // A win handler may have opened another level meanwhile.
     if (_openingCount != opening) return true;
-    if (_undoHelper) _undoHelper->AddSnapShoot(SnapShoot(_lineProcess->GetLinesData()));
+    if (_undoHelper) _undoHelper->AddSnapshot(Snapshot(_lineProcess->GetLinesData()));
     TriggerAnimationConnectedDot(colorIndex);
     return true;
 }
@@ -459,11 +459,11 @@ void GameView::Undo() {
         Packs::Log::Warning("Cannot Undo Because Not Enough SnapShoot!");
         return;
     }
-    if (const SnapShoot* last = _undoHelper->LastSnapShoot(); last && !last->LineCreated().empty()) {
+    if (const Snapshot* last = _undoHelper->LastSnapshot(); last && !last->LineCreated().empty()) {
         const LineMap& lastLines = last->LineCreated();
         ForceHideLettersOfColor(lastLines[lastLines.size() - 1].colorIndex, false);
     }
-    std::shared_ptr<const SnapShoot> restored = _undoHelper->RestoreLastSnapShoot();
+    std::shared_ptr<const Snapshot> restored = _undoHelper->RestoreLastSnapshot();
     _lineProcess->ApplyData(restored ? &restored->LineCreated() : nullptr);
 }
 

@@ -14,7 +14,7 @@
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
 #include "game_view/game_view_instance.h"
-#include "game_view/i_auto_guilde_view.h"
+#include "game_view/i_auto_guide_view.h"
 #include "game_view/i_board_bg_view.h"
 #include "game_view/i_color_index_dot_pooler.h"
 #include "game_view/i_finger_view.h"
@@ -50,7 +50,7 @@ class GameView : public IGameView {
     IColorIndexDotPooler* colorDotPooler = nullptr;
     IColorIndexDotPooler* miniDotPooler = nullptr;
     IHintTickView* hintDotPooler = nullptr;  // optional
-    IAutoGuildeView* autoGuildeView = nullptr;
+    IAutoGuideView* autoGuideView = nullptr;
     IFingerView* fingerView = nullptr;
     IWinEffectView* winEffectView = nullptr;  // optional
     LevelScoreStore* levelScoreStore = nullptr;

@@ -1,6 +1,6 @@
 #include "level_data/level_data.h"
 
-#include "line_engine/path_finding.h"
+#include "level_data/path_finding.h"
 
 namespace GameComponents {
 

@@ -42,7 +42,7 @@ class ILineProcess {
     // the whole map; it does not follow later pen moves.
     virtual LineMap GetLinesData() const = 0;
     // Undo: replaces every line by copies of the given map; nullptr means an empty board.
-    virtual void ApplyData(const LineMap* snapShootData) = 0;
+    virtual void ApplyData(const LineMap* snapshotData) = 0;
     // Hint: puts the line in as if it were a committed stroke, cutting the lines it runs over.
     virtual void AddLine(int colorIndex, Line line) = 0;
 };

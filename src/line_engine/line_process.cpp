@@ -278,8 +278,8 @@ void LineProcess::AddLine(int colorIndex, Line line) {
     TryCheckWin();
 }
 
-void LineProcess::ApplyData(const LineMap* snapShootData) {
-    LineMap lines = snapShootData ? *snapShootData : LineMap{};
+void LineProcess::ApplyData(const LineMap* snapshotData) {
+    LineMap lines = snapshotData ? *snapshotData : LineMap{};
     _drawingLine = {};
     _lineCreated = std::move(lines);
     OnNewDataApply.Raise();

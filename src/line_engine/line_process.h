@@ -31,7 +31,7 @@
 #include "line_engine/i_line_session.h"
 #include "line_engine/line_map.h"
 #include "line_engine/passed_enum.h"
-#include "line_engine/path_finding.h"
+#include "level_data/path_finding.h"
 #include "line_engine/position_set.h"
 
 namespace GameComponents {
@@ -54,7 +54,7 @@ class LineProcess : public ILineProcess {
     void TriggerPenDown(Packs::Vector2 cellPosition) override;
     void TriggerPenUp() override;
     LineMap GetLinesData() const override;
-    void ApplyData(const LineMap* snapShootData) override;
+    void ApplyData(const LineMap* snapshotData) override;
     void AddLine(int colorIndex, Line line) override;
 
     Packs::EventHandle SubscribeOnLinesDataChanged(VoidHandler h) override {

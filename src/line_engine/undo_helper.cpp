@@ -2,25 +2,25 @@
 
 namespace GameComponents {
 
-bool UndoHelper::isDuplicateWithLastItem(const SnapShoot& snapShoot) const {
-    return !_listSnapShoot.empty() && _listSnapShoot.back()->IsSameAs(snapShoot);
+bool UndoHelper::isDuplicateWithLastItem(const Snapshot& snapshot) const {
+    return !_listSnapshot.empty() && _listSnapshot.back()->IsSameAs(snapshot);
 }
 
-void UndoHelper::AddSnapShoot(SnapShoot snapShoot) {
-    if (isDuplicateWithLastItem(snapShoot)) return;
-    _listSnapShoot.push_back(std::make_shared<const SnapShoot>(std::move(snapShoot)));
-    OnListSnapShootChanged.Raise();
+void UndoHelper::AddSnapshot(Snapshot snapshot) {
+    if (isDuplicateWithLastItem(snapshot)) return;
+    _listSnapshot.push_back(std::make_shared<const Snapshot>(std::move(snapshot)));
+    OnListSnapshotChanged.Raise();
 }
 
-std::shared_ptr<const SnapShoot> UndoHelper::RestoreLastSnapShoot() {
-    if (_listSnapShoot.empty()) return nullptr;
-    _listSnapShoot.pop_back();
-    OnListSnapShootChanged.Raise();
-    return _listSnapShoot.empty() ? nullptr : _listSnapShoot.back();
+std::shared_ptr<const Snapshot> UndoHelper::RestoreLastSnapshot() {
+    if (_listSnapshot.empty()) return nullptr;
+    _listSnapshot.pop_back();
+    OnListSnapshotChanged.Raise();
+    return _listSnapshot.empty() ? nullptr : _listSnapshot.back();
 }
 
-const SnapShoot* UndoHelper::LastSnapShoot() const {
-    return _listSnapShoot.empty() ? nullptr : _listSnapShoot.back().get();
+const Snapshot* UndoHelper::LastSnapshot() const {
+    return _listSnapshot.empty() ? nullptr : _listSnapshot.back().get();
 }
 
 }  // namespace GameComponents

@@ -12,28 +12,28 @@ namespace GameComponents {
 
 class UndoHelper : public IUndoHelper {
   public:
-    // Appends unless it equals the last snapshot; raises OnListSnapShootChanged when appended.
-    void AddSnapShoot(SnapShoot snapShoot) override;
+    // Appends unless it equals the last snapshot; raises OnListSnapshotChanged when appended.
+    void AddSnapshot(Snapshot snapshot) override;
     // Empty history: none, no event. Otherwise removes the last snapshot, raises
-    // OnListSnapShootChanged and returns the snapshot now last, or none when now empty.
-    std::shared_ptr<const SnapShoot> RestoreLastSnapShoot() override;
-    const SnapShoot* LastSnapShoot() const override;
-    bool CanUndo() const override { return !_listSnapShoot.empty(); }
-    Packs::EventHandle SubscribeOnListSnapShootChanged(std::function<void()> handler) override {
-        return OnListSnapShootChanged.Subscribe(std::move(handler));
+    // OnListSnapshotChanged and returns the snapshot now last, or none when now empty.
+    std::shared_ptr<const Snapshot> RestoreLastSnapshot() override;
+    const Snapshot* LastSnapshot() const override;
+    bool CanUndo() const override { return !_listSnapshot.empty(); }
+    Packs::EventHandle SubscribeOnListSnapshotChanged(std::function<void()> handler) override {
+        return OnListSnapshotChanged.Subscribe(std::move(handler));
     }
-    void UnsubscribeOnListSnapShootChanged(Packs::EventHandle handle) override {
-        OnListSnapShootChanged.Unsubscribe(handle);
+    void UnsubscribeOnListSnapshotChanged(Packs::EventHandle handle) override {
+        OnListSnapshotChanged.Unsubscribe(handle);
     }
 
-    std::size_t Count() const { return _listSnapShoot.size(); }
+    std::size_t Count() const { return _listSnapshot.size(); }
 
-    Packs::Event<> OnListSnapShootChanged;
+    Packs::Event<> OnListSnapshotChanged;
 
   private:
-    bool isDuplicateWithLastItem(const SnapShoot& snapShoot) const;
+    bool isDuplicateWithLastItem(const Snapshot& snapshot) const;
 
-    std::vector<std::shared_ptr<const SnapShoot>> _listSnapShoot;
+    std::vector<std::shared_ptr<const Snapshot>> _listSnapshot;
 };
 
 }  // namespace GameComponents

@@ -214,7 +214,7 @@ void GameApp::WireEvents() {
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::EveryBoardDone));
         if (!options_.quitAfterWin) OpenPackList();
     });
-    statusUpdater_.sendNotiArchievementEvent.Subscribe(
+    statusUpdater_.sendNotiAchievementEvent.Subscribe(
         [this](int id, const std::string& title, const std::string& message) {
             Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
             if (inGame_) inGame_->ShowNotice(title + " " + message);
@@ -293,7 +293,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     gameView_.colorDotPooler = views_.colorDotPooler;
     gameView_.miniDotPooler = views_.miniDotPooler;
     gameView_.hintDotPooler = views_.hintDotPooler;
-    gameView_.autoGuildeView = views_.autoGuildeView;
+    gameView_.autoGuideView = views_.autoGuideView;
     gameView_.fingerView = views_.fingerView;
 
     // Keeps the number of complete packs up to date (recounted at start and after every win).

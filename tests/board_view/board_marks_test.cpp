@@ -30,7 +30,7 @@ TEST_F(BoardMarksTest, FingerMarkerFollowsInTheDrawingColour) {
 }
 
 TEST_F(BoardMarksTest, GuideSlidesThenRunsItsActionOnce) {
-    AutoGuildeView& guide = *views.autoGuildeView;
+    AutoGuideView& guide = *views.autoGuideView;
     guide.timeAutoCompleteGuide = 1.0f;
     guide.Setup(CellTypeMap::Hexa);
     EXPECT_FALSE(guide.GetNode().ActiveSelf());

@@ -163,7 +163,7 @@ TEST_F(SmallViewsTest, FingerRelayPassesEveryFinger) {
     std::vector<std::string> seen;
     relay.onFingerDown.Subscribe(
         [&](const Packs::Finger& f) { seen.push_back("down" + std::to_string(f.id)); });
-    relay.onFingerUpDate.Subscribe(
+    relay.onFingerUpdate.Subscribe(
         [&](const Packs::Finger& f) { seen.push_back("update" + std::to_string(f.id)); });
     relay.onFingerUp.Subscribe([&](const Packs::Finger& f) { seen.push_back("up" + std::to_string(f.id)); });
     Node& live = scene.Root().AddChild(std::move(relayNode));

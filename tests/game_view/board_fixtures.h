@@ -14,7 +14,7 @@
 
 #include "core/board_position.h"
 #include "game_view/game_view_instance.h"
-#include "game_view/i_auto_guilde_view.h"
+#include "game_view/i_auto_guide_view.h"
 #include "game_view/i_board_bg_view.h"
 #include "game_view/i_color_index_dot_pooler.h"
 #include "game_view/i_finger_view.h"
@@ -274,7 +274,7 @@ class FakeHintTickView : public GameComponents::IHintTickView {
 };
 
 // Holds the completion action until Finish().
-class FakeGuide : public GameComponents::IAutoGuildeView {
+class FakeGuide : public GameComponents::IAutoGuideView {
   public:
     void Setup(CellTypeMap kind) override { setupKind = kind; }
     void AutoComplete(Vector2 s, Vector2 e, std::function<void()> done) override {

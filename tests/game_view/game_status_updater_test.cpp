@@ -36,7 +36,7 @@ class StatusTest : public ::testing::Test {
         status.winCountPerfect = &perfectWins;
         status.txtCongratulation = "Well done";
         status.txtGotNew1Achievement = "New achievement";
-        status.sendNotiArchievementEvent.Subscribe(
+        status.sendNotiAchievementEvent.Subscribe(
             [this](int id, const std::string& title, const std::string& message) {
                 notices.push_back(std::to_string(id) + "|" + title + "|" + message);
             });
@@ -98,18 +98,18 @@ TEST_F(StatusTest, TheUndoFlagFollowsTheCurrentHistory) {
 
     LineMap lines;
     lines.Set(0, Line{{0, 0}, {1, 0}});
-    history.AddSnapShoot(SnapShoot(lines));
+    history.AddSnapshot(Snapshot(lines));
     EXPECT_TRUE(canUndo.Value());
-    history.RestoreLastSnapShoot();
+    history.RestoreLastSnapshot();
     EXPECT_FALSE(canUndo.Value());
 
     // A new level's history takes over; the old one no longer drives the flag.
     UndoHelper next;
     withHistory.history = &next;
     status.TriggerSetup(Level("b", 0));
-    history.AddSnapShoot(SnapShoot(lines));
+    history.AddSnapshot(Snapshot(lines));
     EXPECT_FALSE(canUndo.Value());
-    next.AddSnapShoot(SnapShoot(lines));
+    next.AddSnapshot(Snapshot(lines));
     EXPECT_TRUE(canUndo.Value());
 }
 

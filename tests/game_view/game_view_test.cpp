@@ -35,7 +35,7 @@ class GameViewTest : public ::testing::Test {
         view.colorDotPooler = &dots;
         view.miniDotPooler = &minis;
         view.hintDotPooler = &ticks;
-        view.autoGuildeView = &guide;
+        view.autoGuideView = &guide;
         view.fingerView = &finger;
         view.winEffectView = &winEffect;
         view.levelScoreStore = &progress.scores;
@@ -456,7 +456,7 @@ TEST_F(GameViewTest, ARefusedHintIsNotSpent) {
     caller.isDebugBuild = false;
     caller.hintCount = &hintCount;
     caller.performHint = [this]() { return session.Hint(); };
-    session.Instance = &view;
+    session.RegisterGameView(&view);
 
     Open({"AaA", "BbB"});
     caller.CallHint();

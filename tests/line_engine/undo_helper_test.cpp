@@ -13,7 +13,7 @@ LineMap Map(std::initializer_list<std::pair<int, Line>> lines) {
     return map;
 }
 
-TEST(SnapShootTest, EqualityFollowsMapOrderColoursAndCells) {
+TEST(SnapshotTest, EqualityFollowsMapOrderColoursAndCells) {
     const LineMap base = Map({{0, {{0, 0}, {1, 0}}}, {1, {{0, -1}}}});
     struct Case {
         const char* what;
@@ -30,13 +30,13 @@ TEST(SnapShootTest, EqualityFollowsMapOrderColoursAndCells) {
         {"a line fewer", Map({{0, {{0, 0}, {1, 0}}}}), false},
         {"empty", LineMap(), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(SnapShoot(base).IsSameAs(SnapShoot(c.other)), c.same) << c.what;
-    EXPECT_TRUE(SnapShoot(LineMap()).IsSameAs(SnapShoot(LineMap())));
+    for (const auto& c : cases) EXPECT_EQ(Snapshot(base).IsSameAs(Snapshot(c.other)), c.same) << c.what;
+    EXPECT_TRUE(Snapshot(LineMap()).IsSameAs(Snapshot(LineMap())));
 }
 
-TEST(SnapShootTest, IsACopyOfTheLines) {
+TEST(SnapshotTest, IsACopyOfTheLines) {
     LineMap lines = Map({{0, {{0, 0}}}});
-    SnapShoot shot(lines);
+    Snapshot shot(lines);
     lines.Set(0, {{5, 5}});
     EXPECT_EQ(shot.LineCreated().Find(0)->front(), Vector2(0, 0));
 }
@@ -44,7 +44,7 @@ TEST(SnapShootTest, IsACopyOfTheLines) {
 class UndoHelperTest : public ::testing::Test {
   protected:
     UndoHelperTest() {
-        history.OnListSnapShootChanged.Subscribe([this] { ++changes; });
+        history.OnListSnapshotChanged.Subscribe([this] { ++changes; });
     }
     UndoHelper history;
     int changes = 0;
@@ -52,49 +52,49 @@ class UndoHelperTest : public ::testing::Test {
 
 TEST_F(UndoHelperTest, EmptyHistoryRestoresNothingAndStaysQuiet) {
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(history.LastSnapShoot(), nullptr);
-    EXPECT_EQ(history.RestoreLastSnapShoot(), nullptr);
+    EXPECT_EQ(history.LastSnapshot(), nullptr);
+    EXPECT_EQ(history.RestoreLastSnapshot(), nullptr);
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(UndoHelperTest, UndoStepsBackOneChangeAtATimeToAnEmptyBoard) {
     const LineMap one = Map({{0, {{0, 0}, {1, 0}}}});
     const LineMap two = Map({{0, {{0, 0}, {1, 0}}}, {1, {{0, -1}}}});
-    history.AddSnapShoot(SnapShoot(one));
-    history.AddSnapShoot(SnapShoot(two));
+    history.AddSnapshot(Snapshot(one));
+    history.AddSnapshot(Snapshot(two));
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(history.LastSnapShoot()->LineCreated(), two);
+    EXPECT_EQ(history.LastSnapshot()->LineCreated(), two);
 
-    auto back = history.RestoreLastSnapShoot();
+    auto back = history.RestoreLastSnapshot();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->LineCreated(), one);
     EXPECT_TRUE(history.CanUndo());
     // Undoing the first change empties the board.
-    EXPECT_EQ(history.RestoreLastSnapShoot(), nullptr);
+    EXPECT_EQ(history.RestoreLastSnapshot(), nullptr);
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(changes, 4);
-    EXPECT_EQ(history.RestoreLastSnapShoot(), nullptr);
+    EXPECT_EQ(history.RestoreLastSnapshot(), nullptr);
     EXPECT_EQ(changes, 4);
 }
 
 TEST_F(UndoHelperTest, SnapshotEqualToTheLastIsNotAdded) {
     const LineMap one = Map({{0, {{0, 0}}}});
-    history.AddSnapShoot(SnapShoot(one));
-    history.AddSnapShoot(SnapShoot(one));
+    history.AddSnapshot(Snapshot(one));
+    history.AddSnapshot(Snapshot(one));
     EXPECT_EQ(history.Count(), 1u);
     EXPECT_EQ(changes, 1);
     // Only the last one counts: A, B, A is three entries.
-    history.AddSnapShoot(SnapShoot(Map({{1, {{0, 0}}}})));
-    history.AddSnapShoot(SnapShoot(one));
+    history.AddSnapshot(Snapshot(Map({{1, {{0, 0}}}})));
+    history.AddSnapshot(Snapshot(one));
     EXPECT_EQ(history.Count(), 3u);
 }
 
 TEST_F(UndoHelperTest, RestoredSnapshotStaysValidAfterTheHistoryMovesOn) {
-    history.AddSnapShoot(SnapShoot(Map({{0, {{0, 0}}}})));
-    history.AddSnapShoot(SnapShoot(Map({{1, {{1, 1}}}})));
-    auto restored = history.RestoreLastSnapShoot();
-    history.RestoreLastSnapShoot();
-    history.AddSnapShoot(SnapShoot(Map({{2, {{2, 2}}}})));
+    history.AddSnapshot(Snapshot(Map({{0, {{0, 0}}}})));
+    history.AddSnapshot(Snapshot(Map({{1, {{1, 1}}}})));
+    auto restored = history.RestoreLastSnapshot();
+    history.RestoreLastSnapshot();
+    history.AddSnapshot(Snapshot(Map({{2, {{2, 2}}}})));
     ASSERT_NE(restored, nullptr);
     EXPECT_TRUE(restored->LineCreated().Contains(0));
 }
@@ -102,10 +102,10 @@ TEST_F(UndoHelperTest, RestoredSnapshotStaysValidAfterTheHistoryMovesOn) {
 TEST_F(UndoHelperTest, InterfaceSubscriptionsAddAndRemove) {
     IUndoHelper& undo = history;
     int seen = 0;
-    auto h = undo.SubscribeOnListSnapShootChanged([&] { ++seen; });
-    undo.AddSnapShoot(SnapShoot(Map({{0, {{0, 0}}}})));
-    undo.UnsubscribeOnListSnapShootChanged(h);
-    undo.RestoreLastSnapShoot();
+    auto h = undo.SubscribeOnListSnapshotChanged([&] { ++seen; });
+    undo.AddSnapshot(Snapshot(Map({{0, {{0, 0}}}})));
+    undo.UnsubscribeOnListSnapshotChanged(h);
+    undo.RestoreLastSnapshot();
     EXPECT_EQ(seen, 1);
 }
 

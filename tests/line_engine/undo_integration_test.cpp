@@ -15,10 +15,10 @@ class UndoIntegrationTest : public ::testing::Test {
     UndoIntegrationTest() : board({"A . a", "B . b", "C . c"}) {
         LineProcess& engine = board.Start();
         engine.SubscribeOnFinishChangeLineOfColor(
-            [this, &engine](int) { history.AddSnapShoot(SnapShoot(engine.GetLinesData())); });
+            [this, &engine](int) { history.AddSnapshot(Snapshot(engine.GetLinesData())); });
     }
     void Undo() {
-        auto restored = history.RestoreLastSnapShoot();
+        auto restored = history.RestoreLastSnapshot();
         board.engine->ApplyData(restored ? &restored->LineCreated() : nullptr);
     }
 

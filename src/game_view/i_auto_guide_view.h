@@ -1,5 +1,5 @@
 #pragma once
-// IAutoGuildeView: the guide that slides from a released line's end to its dot while the line
+// IAutoGuideView: the guide that slides from a released line's end to its dot while the line
 // completes itself.
 
 #include <functional>
@@ -9,9 +9,9 @@
 
 namespace GameComponents {
 
-class IAutoGuildeView {
+class IAutoGuideView {
   public:
-    virtual ~IAutoGuildeView() = default;
+    virtual ~IAutoGuideView() = default;
     virtual void Setup(CellTypeMap cellTypeMap) = 0;
     // Slides from startPos to endPos and then runs the action; a slide in progress is stopped and its
     // action never runs.

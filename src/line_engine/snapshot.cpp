@@ -1,10 +1,10 @@
-#include "line_engine/snap_shoot.h"
+#include "line_engine/snapshot.h"
 
 #include "core/board_position.h"
 
 namespace GameComponents {
 
-bool SnapShoot::IsSameAs(const SnapShoot& other) const {
+bool Snapshot::IsSameAs(const Snapshot& other) const {
     const LineMap& a = _lineCreated;
     const LineMap& b = other._lineCreated;
     if (a.size() != b.size()) return false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "level_data/level_cell.h"
-#include "line_engine/path_finding.h"
+#include "level_data/path_finding.h"
 
 namespace PlainPathSearch {
 

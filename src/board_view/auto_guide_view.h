@@ -1,18 +1,18 @@
 #pragma once
-// AutoGuildeView: the guide that slides from a released line's end to its dot while the line
+// AutoGuideView: the guide that slides from a released line's end to its dot while the line
 // completes itself, then runs the completion. Starting a new slide stops the running one, whose
 // completion then never runs.
 
 #include <functional>
 
 #include "engine/component.h"
-#include "game_view/i_auto_guilde_view.h"
+#include "game_view/i_auto_guide_view.h"
 
 namespace GameComponents {
 
 class BoardMesh;
 
-class AutoGuildeView : public Packs::Component, public IAutoGuildeView {
+class AutoGuideView : public Packs::Component, public IAutoGuideView {
   public:
     BoardMesh* spriteRenderer = nullptr;
     float scaleSquareCell = 1.4f;

@@ -1,4 +1,4 @@
-#include "line_engine/path_finding.h"
+#include "level_data/path_finding.h"
 
 #include <algorithm>
 #include <queue>

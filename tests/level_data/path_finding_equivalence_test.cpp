@@ -8,7 +8,7 @@
 #include <random>
 
 #include "level_builder.h"
-#include "line_engine/path_finding.h"
+#include "level_data/path_finding.h"
 #include "plain_path_search.h"
 
 using namespace GameComponents;

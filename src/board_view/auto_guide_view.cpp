@@ -1,4 +1,4 @@
-#include "board_view/auto_guilde_view.h"
+#include "board_view/auto_guide_view.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace GameComponents {
 
-void AutoGuildeView::Setup(CellTypeMap cellTypeMap) {
+void AutoGuideView::Setup(CellTypeMap cellTypeMap) {
     const float scale = scaleSquareCell * (cellTypeMap == CellTypeMap::Hexa ? 0.866f : 1.0f);
     if (spriteRenderer) spriteRenderer->GetNode().SetLocalScale(scale);
     sliding_ = false;
@@ -14,7 +14,7 @@ void AutoGuildeView::Setup(CellTypeMap cellTypeMap) {
     GetNode().SetActive(false);
 }
 
-void AutoGuildeView::AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos,
+void AutoGuideView::AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos,
                                   std::function<void()> _doneAction) {
     doneAction = std::move(_doneAction);
     GetNode().SetActive(true);
@@ -25,11 +25,11 @@ void AutoGuildeView::AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos
     Place(startPos);
 }
 
-void AutoGuildeView::Place(Packs::Vector2 position) {
+void AutoGuideView::Place(Packs::Vector2 position) {
     GetNode().SetLocalPosition({position.x, position.y, 0.0f});
 }
 
-void AutoGuildeView::Update(float deltaTime) {
+void AutoGuideView::Update(float deltaTime) {
     if (!sliding_) return;
     elapsed_ = std::min(elapsed_ + deltaTime, timeAutoCompleteGuide);
     if (elapsed_ < timeAutoCompleteGuide) {

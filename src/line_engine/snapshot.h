@@ -1,21 +1,21 @@
 #pragma once
-// SnapShoot: a copy of the board's lines at one moment, in the line map's order. It never changes
+// Snapshot: a copy of the board's lines at one moment, in the line map's order. It never changes
 // after it is built; the undo history and whoever restores it share it.
 
 #include "line_engine/line_map.h"
 
 namespace GameComponents {
 
-class SnapShoot {
+class Snapshot {
   public:
-    SnapShoot() = default;
-    explicit SnapShoot(const LineMap& linesData) : _lineCreated(linesData) {}
+    Snapshot() = default;
+    explicit Snapshot(const LineMap& linesData) : _lineCreated(linesData) {}
 
     const LineMap& LineCreated() const { return _lineCreated; }
 
     // Same number of lines and, entry by entry in map order, the same colour, the same number of
     // positions and positions naming the same cells. The same lines in another order differ.
-    bool IsSameAs(const SnapShoot& other) const;
+    bool IsSameAs(const Snapshot& other) const;
 
   private:
     LineMap _lineCreated;
