@@ -94,18 +94,23 @@ class PackSet {
     }
     // Answers every open level-text load and runs frames until the packs have parsed them.
     void ServeAll() {
-        while (loader.completed < loader.requests.size()) {
-            const std::string& path = loader.requests[loader.completed].path;
-            std::string text = "[]";
-            for (const auto& [p, t] : texts)
-                if (p == path) text = t;
-            loader.Complete(text.c_str());
+        for (;;) {
+            while (loader.completed < loader.requests.size()) {
+                const std::string& path = loader.requests[loader.completed].path;
+                std::string text = "[]";
+                for (const auto& [p, t] : texts)
+                    if (p == path) text = t;
+                loader.Complete(text.c_str());
+            }
+            // Hand-backs may start further loads; those are answered in the next round.
+            ASSERT_TRUE(TestPacks::DrainUntil(dispatcher, [&] {
+                if (OpenLoads() > 0) return true;
+                for (const auto& p : packs)
+                    if (p->isCalculatingDataLevels()) return false;
+                return true;
+            }));
+            if (OpenLoads() == 0) return;
         }
-        ASSERT_TRUE(TestPacks::DrainUntil(dispatcher, [&] {
-            for (const auto& p : packs)
-                if (p->isCalculatingDataLevels()) return false;
-            return true;
-        }));
     }
     std::size_t OpenLoads() const { return loader.requests.size() - loader.completed; }
 
