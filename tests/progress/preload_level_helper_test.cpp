@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "modes_fixture.h"
 #include "progress/load_levels_packs_task.h"
 #include "progress/preload_level_helper.h"
@@ -27,6 +29,8 @@ class PreloadTest : public ::testing::Test {
         std::vector<std::string> out;
         for (std::size_t i = packs.loader.completed; i < packs.loader.requests.size(); ++i)
             out.push_back(packs.loader.requests[i].path);
+        // The two chains run side by side; which one asks first depends on the parse threads.
+        std::sort(out.begin(), out.end());
         return out;
     }
     // Answers the open loads and lets the packs hand back their levels.
@@ -62,9 +66,9 @@ TEST_F(PreloadTest, TwoChainsOnePackAtATime) {
     PreloadLevelHelper helper({&results.scores, &freePacks, {&daily1, &daily2}, {&weekly}, {&time}});
     helper.Start();
     ASSERT_EQ(helper.freePackNotComplete().size(), 2u) << "the complete pack is left out";
-    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"f1.json", "d1.json"}));
+    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"d1.json", "f1.json"}));
     Step();
-    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"f3.json", "d2.json"}));
+    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"d2.json", "f3.json"}));
     Step();
     EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"w1.json"})) << "the free chain has ended";
     EXPECT_EQ(helper.indexFreePackLoad, 2);
@@ -95,7 +99,7 @@ TEST_F(PreloadTest, LoadAllPacksOfAModeAtOnce) {
     task.LoadDailyPuzzleTask();
     EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"d1.json", "d2.json"}));
     task.LoadWeeklyPuzzleTask();
-    EXPECT_EQ(OpenPaths().back(), "w1.json");
+    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{"d1.json", "d2.json", "w1.json"}));
     Step();
     EXPECT_TRUE(daily2.IsDataAvailable());
 }
