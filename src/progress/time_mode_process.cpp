@@ -27,6 +27,12 @@ void TimeModeProcess::Update(float deltaTime) {
     if (IsTimeTrial()) deps_.timerObject->UpdateTime(deltaTime);
 }
 
+float TimeModeProcess::RemainingSeconds() const {
+    if (!wired_ || !runActive_) return 0;
+    const float left = deps_.timerObject->CurrentTime();
+    return left > 0 ? left : 0;
+}
+
 void TimeModeProcess::StartRun(int secondsPerBoard) {
     boardsWon_ = 0;
     secondsPerBoard_ = secondsPerBoard;

@@ -45,6 +45,8 @@ class TimeModeProcess {
     int BoardsWon() const { return boardsWon_; }
     int SecondsPerBoard() const { return secondsPerBoard_; }
     bool RunActive() const { return runActive_; }
+    // Seconds left on the board being played, never below 0 (0 outside a run).
+    float RemainingSeconds() const;
 
     // Boards won and seconds per board, after the figures were stored.
     Packs::Event<int, int> OnTimesUp;

@@ -220,6 +220,7 @@ TEST_F(TimeTrialTest, RunAgainstADrivenClock) {
 
     Frames(20, 0.5f);  // 10 s
     EXPECT_FLOAT_EQ(timer.CurrentTime(), 20.0f);
+    EXPECT_FLOAT_EQ(process.RemainingSeconds(), 20.0f);
     WinOpenLevel();
     Frames(20, 0.5f);
     EXPECT_FLOAT_EQ(timer.CurrentTime(), 20.0f) << "paused by the win";
@@ -257,6 +258,7 @@ TEST_F(TimeTrialTest, RunAgainstADrivenClock) {
     EXPECT_EQ(gamePassed.Value(), 1);
     EXPECT_EQ(maxTime.Value(), 30);
     EXPECT_FALSE(process.RunActive());
+    EXPECT_FLOAT_EQ(process.RemainingSeconds(), 0.0f);
     // Finishing the board after the time ran out does not count.
     WinOpenLevel();
     EXPECT_EQ(process.BoardsWon(), 1);
