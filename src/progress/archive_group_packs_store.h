@@ -1,0 +1,27 @@
+#pragma once
+// ArchiveGroupPacksStore: every category of achievements, and all their achievements in order.
+// The win-count goals among them are what the session checks after each win.
+
+#include <vector>
+
+#include "game_view/win_count_archive.h"
+#include "progress/achive_category_store.h"
+
+namespace GameComponents {
+
+class ArchiveGroupPacksStore {
+  public:
+    std::vector<AchiveCategoryStore> archiveCategory;
+
+    // All achievements of all categories, in order; built on first use (change the categories
+    // before the first read).
+    const std::vector<const ArchivePackStore*>& ArchivePacks();
+    // The win-count goals, as the session's status updater takes them.
+    std::vector<WinCountArchive> WinCountArchives();
+
+  private:
+    std::vector<const ArchivePackStore*> archivePacks_;
+    bool built_ = false;
+};
+
+}  // namespace GameComponents

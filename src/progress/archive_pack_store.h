@@ -1,0 +1,27 @@
+#pragma once
+// ArchivePackStore: one achievement: a group of packs whose levels are to be won (free-play, daily
+// and weekly, time-trial packs), or a win-count goal (winCountAsk wins, or perfect wins). Its id is
+// its key among the reached achievements. Title and description are the texts already localised.
+
+#include <string>
+#include <vector>
+
+#include "level_data/level_data_object.h"
+#include "progress/archive_type.h"
+
+namespace GameComponents {
+
+struct ArchivePackStore {
+    std::vector<LevelDataObject*> _packs;
+    std::string _title;
+    std::string desc;
+    ArchiveType archiveType = ArchiveType::FreePack;
+    int id = 0;
+    int winCountAsk = 0;
+    bool askWinCountPerfect = false;
+
+    const std::vector<LevelDataObject*>& Packs() const { return _packs; }
+    const std::string& Title() const { return _title; }
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,60 @@
+#pragma once
+// TimerObject: counts a board's seconds down, once per frame through UpdateTime.
+//   idle     (not started): SetMaxTime and times-up return here
+//   running  (started, not paused)
+//   paused   (the countdown is frozen; StartUpdate does not clear it)
+// Every new whole second is shown once as "mm:ss" through onTextTimeChanged; times-up shows
+// "00:00" and raises onTimesUp and OnTimesUp.
+
+#include <string>
+
+#include "core/event.h"
+#include "progress/i_timer_object.h"
+
+namespace GameComponents {
+
+class TimerObject : public ITimerObject {
+  public:
+    Packs::Event<>& OnTimesUp() override { return onTimesUpCode_; }
+    void Pause() override;
+    void Resume() override;
+    void SetMaxTime(int time) override;
+    // A text that is not a decimal integer is logged and changes nothing.
+    void SetMaxTimeByString(const std::string& s) override;
+    void UpdateTime(float deltaTime) override;
+    void StartUpdate() override;
+    bool Pausing() const override { return _paused; }
+    Packs::Event<>& OnPaused() override { return onPausedCode_; }
+    Packs::Event<>& OnResumed() override { return onResumedCode_; }
+    Packs::Event<>& OnStart() override { return onStartCode_; }
+    void ResetTimer() override;
+
+    bool Started() const override { return _started; }
+    float CurrentTime() const override { return _currentTime; }
+    int MaxTime() const override { return _maxTime; }
+
+    // newSec clamped at 0 from below, as "mm:ss" (90 → "01:30", 125 → "02:05"); minutes past 99
+    // keep all their digits.
+    static std::string FormatTime(int newSec);
+
+    // Scene events.
+    Packs::Event<int> onSetMaxTime;
+    Packs::Event<const std::string&> onTextTimeChanged;
+    Packs::Event<> onTimesUp;
+    Packs::Event<> onStartUpdate;
+
+  private:
+    void TriggerTextTimeChanged(int newSec);
+    void TriggerOnTimesUp();
+
+    float _currentTime = 0;
+    int _maxTime = 0;
+    bool _paused = false;
+    bool _started = false;
+    Packs::Event<> onTimesUpCode_;
+    Packs::Event<> onPausedCode_;
+    Packs::Event<> onResumedCode_;
+    Packs::Event<> onStartCode_;
+};
+
+}  // namespace GameComponents
