@@ -11,14 +11,38 @@ namespace Packs {
 int FrameLoop::Run() {
     int exitCode = 0;
     engine_.SetTextMeasurer(&host_.TextMeasurer());
+    engine_.AttachHost(&host_);
+    if (script_) {
+        std::string error;
+        const auto keyName = [this](const std::string& name) { return host_.CanonicalKeyName(name); };
+        if (!script_->CanonicalizeKeys(keyName, error)) {
+            Log::Error("Cannot run the script: {0}", error);
+            engine_.AttachHost(nullptr);
+            return 2;
+        }
+    }
     if (options_.fixedStep > 0) engine_.Clock().SetFixedStep(options_.fixedStep);
-    const bool paced = !options_.offscreen && options_.fixedStep <= 0;
+    // Real-time runs (windowed or offscreen) sleep away the rest of each frame; fixed-step runs
+    // go as fast as they can and stay deterministic.
+    const bool paced = options_.fixedStep <= 0;
     double last = host_.NowSeconds();
-    for (long long frame = 1;; ++frame) {
-        const double frameStart = host_.NowSeconds();
+    double deadline = last;
+    for (long long frame = 1;;) {
         host_.PollEvents(engine_);
         if (engine_.QuitRequested()) break;
-        if (script_) script_->InjectInput(frame, engine_.GetInput());
+        if (paced && !engine_.RunInBackground() && host_.IsMinimized()) {
+            // Nothing can be seen: wait for the window to come back without updating.
+            host_.Sleep(kMinimizedWaitSeconds);
+            last = deadline = host_.NowSeconds();
+            continue;
+        }
+        if (script_) {
+            if (const auto size = script_->ResizeAt(frame)) {
+                host_.SetWindowSize(size->width, size->height);
+                Log::Info("Window resized to {0}x{1} before frame {2}", size->width, size->height, frame);
+            }
+            script_->InjectInput(frame, engine_.GetInput());
+        }
         engine_.SetScreen(host_.Screen());
         const double now = host_.NowSeconds();
         const double dt = std::clamp(now - last, 0.0, 0.25);
@@ -44,9 +68,18 @@ int FrameLoop::Run() {
         engine_.EndFrame();
         if ((script_ && script_->QuitsAt(frame)) || (options_.frames > 0 && frame >= options_.frames)) break;
         if (engine_.QuitRequested()) break;
-        if (const int fps = engine_.TargetFrameRate(); paced && fps > 0) {
-            const double wait = 1.0 / fps - (host_.NowSeconds() - frameStart);
-            if (wait > 0) host_.Sleep(wait);
+        ++frame;
+        const int fps = engine_.TargetFrameRate();
+        if (!paced || fps <= 0 || engine_.VSyncActive()) continue;
+        // Frames keep to a grid of deadlines, so the rate holds however long each frame took; a
+        // loop that fell more than a frame behind starts the grid again from now.
+        const double period = 1.0 / fps;
+        deadline += period;
+        const double after = host_.NowSeconds();
+        if (deadline < after - period) {
+            deadline = after;
+        } else if (deadline > after) {
+            host_.Sleep(deadline - after);
         }
     }
     if (!options_.screenshotPath.empty()) {

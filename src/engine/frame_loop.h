@@ -4,8 +4,12 @@
 // input for the frame, the engine's update, present, the frame's screenshots, end of frame;
 // then quit when the window closed, the script says so or the frame budget is spent. At the
 // end the engine raises pause and quit (so data is flushed) and --screenshot is saved.
-// Real-time runs wait to keep to the engine's target frame rate; offscreen and fixed-step runs
-// do not wait.
+// Real-time runs (windowed or offscreen) sleep to keep to the engine's target frame rate, so a
+// still screen costs little; with vertical sync in effect the present waits instead. Fixed-step
+// runs never wait. A script's resize reaches the host before that frame's screen is read; its
+// key names are first put in the host's form (an unknown key stops the run with exit code 2).
+// While the window is minimised (and the engine does not run in the background) the loop only
+// waits.
 
 #include <chrono>
 #include <optional>
@@ -23,13 +27,16 @@ class FrameLoop {
     FrameLoop(Engine& engine, IHost& host, const RunOptions& options, std::optional<ScriptPlayer> script = {})
         : engine_(engine), host_(host), options_(options), script_(std::move(script)) {}
 
-    // Returns the process exit code: 0, or 1 when a screenshot could not be saved.
+    // Returns the process exit code: 0, 1 when a screenshot could not be saved, 2 when the
+    // script names a key the host does not know.
     int Run();
     long long FramesRun() const { return frames_; }
     // When set, the first presented frame logs "First frame presented after {0} ms" from then.
     void SetStartTime(std::chrono::steady_clock::time_point start) { start_ = start; }
 
   private:
+    static constexpr double kMinimizedWaitSeconds = 0.1;
+
     Engine& engine_;
     IHost& host_;
     RunOptions options_;

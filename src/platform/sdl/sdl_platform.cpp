@@ -69,6 +69,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     SdlHostOptions hostOptions;
     hostOptions.offscreen = options.offscreen;
+    if (options.windowWidth > 0 && options.windowHeight > 0) {
+        hostOptions.width = options.windowWidth;
+        hostOptions.height = options.windowHeight;
+    }
     p->host_ = std::make_unique<SdlHost>(hostOptions);
     if (!p->host_->Ok()) return nullptr;
     p->audio_ = std::make_unique<SdlAudio>();
