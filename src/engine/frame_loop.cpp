@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/i_host.h"
 
@@ -49,7 +50,14 @@ int FrameLoop::Run() {
         last = now;
         engine_.BeginFrame(dt);
         engine_.Update();
-        host_.Present(engine_.BuildDrawList());
+        const DrawList& list = engine_.BuildDrawList();
+        // A real-time frame that draws exactly what is on screen is not presented again: a still
+        // screen then costs the update alone. Fixed-step runs present every frame.
+        if (!paced || frame == 1 || host_.NeedsRedraw() || !(list == lastPresented_)) {
+            host_.Present(list);
+            if (paced) lastPresented_ = list;
+            ++presented_;
+        }
         frames_ = frame;
         if (frame == 1 && start_) {
             const auto ms =
@@ -91,6 +99,7 @@ int FrameLoop::Run() {
     }
     engine_.Quit();
     Log::Info("Frame loop ended after {0} frames", frames_);
+    if (presented_ != frames_) Log::Info("Frames presented: {0}", presented_);
     return exitCode;
 }
 

@@ -9,11 +9,12 @@
 // runs never wait. A script's resize reaches the host before that frame's screen is read; its
 // key names are first put in the host's form (an unknown key stops the run with exit code 2).
 // While the window is minimised (and the engine does not run in the background) the loop only
-// waits.
+// waits. A real-time frame that draws exactly what the screen shows is not presented again.
 
 #include <chrono>
 #include <optional>
 
+#include "engine/draw_list.h"
 #include "engine/run_options.h"
 #include "engine/script_player.h"
 
@@ -31,6 +32,8 @@ class FrameLoop {
     // script names a key the host does not know.
     int Run();
     long long FramesRun() const { return frames_; }
+    // Frames handed to the host; a real-time run skips frames that draw what is on screen.
+    long long FramesPresented() const { return presented_; }
     // When set, the first presented frame logs "First frame presented after {0} ms" from then.
     void SetStartTime(std::chrono::steady_clock::time_point start) { start_ = start; }
 
@@ -42,6 +45,8 @@ class FrameLoop {
     RunOptions options_;
     std::optional<ScriptPlayer> script_;
     long long frames_ = 0;
+    long long presented_ = 0;
+    DrawList lastPresented_;
     std::optional<std::chrono::steady_clock::time_point> start_;
 };
 

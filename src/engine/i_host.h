@@ -47,7 +47,10 @@ class IHost {
     virtual bool SetVSync(bool /*on*/) { return false; }
     // Whether the system may blank the screen or start its screen saver while the game runs.
     virtual void SetScreenSaverEnabled(bool /*enabled*/) {}
-    // Minimised or hidden: nothing drawn can be seen.
+    // True when the window lost what it showed (uncovered, resized, restored): the next frame
+    // must be presented even when it draws what the last one drew. Presenting clears it.
+    virtual bool NeedsRedraw() const { return false; }
+    // Minimised: nothing drawn can be seen.
     virtual bool IsMinimized() const { return false; }
     // A key name in the form the host reports keys ("Escape", "A", "Ctrl+Z"), matched without
     // regard to case; nullopt for a name the host never reports. The default takes any name.

@@ -180,14 +180,15 @@ TEST(ScriptParse, ResizesAndKeyNamesInTheHostsForm) {
     EXPECT_EQ(s->Commands()[2].text, "Escape");
 }
 
-// A host whose clock only moves when a frame is drawn (2 ms) or the loop sleeps: pacing can be
+// A host whose clock only moves when a frame runs (2 ms each) or the loop sleeps: pacing can be
 // checked exactly.
 class FakeClockHost : public NullHost {
   public:
     double NowSeconds() override { return now; }
-    void Present(const DrawList& list) override {
-        NullHost::Present(list);
+    void PollEvents(Engine& engine) override {
+        NullHost::PollEvents(engine);
         now += frameCost;
+        ++polls;
     }
     void Sleep(double seconds) override {
         NullHost::Sleep(seconds);
@@ -197,6 +198,7 @@ class FakeClockHost : public NullHost {
     double now = 100;
     double frameCost = 0.002;
     int sleeps = 0;
+    int polls = 0;
 };
 
 TEST(FrameLoopRun, RealTimeRunsSleepAwayTheRestOfEachFrame) {
@@ -212,7 +214,38 @@ TEST(FrameLoopRun, RealTimeRunsSleepAwayTheRestOfEachFrame) {
     EXPECT_EQ(host.sleeps, 60);
     EXPECT_NEAR(host.SleptSeconds(), 60 * (1.0 / 60 - 0.002), 1e-9);
     EXPECT_NEAR(host.now - 100, 1.0 + 0.002, 1e-9);
-    EXPECT_NEAR(engine.Clock().time(), 1.0, 1e-6);
+    EXPECT_NEAR(engine.Clock().time(), 1.002, 1e-6);  // the first frame's 2 ms count too
+}
+
+// A still screen is presented once; a changed picture or a host that lost its picture is
+// presented again.
+TEST(FrameLoopRun, RealTimeFramesThatDrawWhatIsOnScreenAreNotPresented) {
+    class ExposingHost : public FakeClockHost {
+      public:
+        bool NeedsRedraw() const override { return polls == 2; }  // e.g. uncovered once
+    };
+    NullPlatform platform;
+    ExposingHost host;
+    Engine engine(platform.Services());
+    engine.Scenes().AddScene("Still", [&](Scene& scene) {
+        Node& canvas = scene.Root().CreateChild("canvas");
+        canvas.AddComponent<Canvas>();
+        Node& b = canvas.CreateChild("button");
+        b.AddComponent<RectTransform>().SetSizeDelta({200, 200});
+        b.AddComponent<Image>();
+        b.AddComponent<Button>();
+    });
+    engine.Scenes().LoadSceneNow(0);
+    std::string error;
+    auto script = ScriptPlayer::Parse("5 resize 600 600\n", error);  // a new picture
+    RunOptions options;
+    options.frames = 10;
+    FrameLoop loop(engine, host, options, script);
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_EQ(loop.FramesRun(), 10);
+    // Frame 1, frame 2 (the host asked), frame 5 (the picture changed).
+    EXPECT_EQ(host.PresentedFrames(), 3);
+    EXPECT_EQ(loop.FramesPresented(), 3);
 }
 
 TEST(FrameLoopRun, PacingFollowsTheTargetAndSkipsWhenBehindOrUnpaced) {

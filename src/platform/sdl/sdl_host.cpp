@@ -116,8 +116,17 @@ void SdlHost::PollEvents(Engine& engine) {
                         engine.SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
+                        needsRedraw_ = true;
+                        engine.SetPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         engine.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        needsRedraw_ = true;
                         break;
                     default:
                         break;
@@ -253,6 +262,7 @@ void SdlHost::Present(const DrawList& list) {
     drawer_->Render(list);
     SDL_RenderPresent(renderer_);
     last_ = &list;
+    needsRedraw_ = false;
 }
 
 bool SdlHost::SaveScreenshot(const std::string& path) {

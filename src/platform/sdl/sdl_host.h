@@ -55,6 +55,7 @@ class SdlHost : public IHost {
     bool SetVSync(bool on) override;
     void SetScreenSaverEnabled(bool enabled) override;
     bool IsMinimized() const override;
+    bool NeedsRedraw() const override { return needsRedraw_; }
     std::optional<std::string> CanonicalKeyName(const std::string& name) const override;
 
     // The name of a key pressed with the modifiers `mod` (see above).
@@ -73,6 +74,7 @@ class SdlHost : public IHost {
     std::map<SDL_FingerID, int> touches_;
     bool mouseDown_ = false;
     bool offscreen_ = false;
+    bool needsRedraw_ = true;
 };
 
 }  // namespace Packs
