@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/log.h"
+#include "platform/sdl/data_folder_migration.h"
 
 namespace Packs {
 
@@ -13,13 +14,16 @@ std::string SdlPlatform::ResolveDataDir(const std::string& requested, std::strin
     namespace fs = std::filesystem;
     std::string folder;
     if (requested.empty()) {
-        char* pref = SDL_GetPrefPath("pipework", "pipework");
+        // No organisation folder: the data lives in ".../pipework/" (early builds used
+        // ".../pipework/pipework/"; what they saved moves up).
+        char* pref = SDL_GetPrefPath("", kAppFolderName);
         if (pref == nullptr) {
             error = Format("Cannot find a folder for saved data: {0}", SDL_GetError());
             return {};
         }
         folder = pref;
         SDL_free(pref);
+        DataFolderMigration::Migrate(folder, kAppFolderName);
         return folder;
     }
     std::error_code ec;
