@@ -127,6 +127,7 @@ void Engine::RefreshUi() {
         canvas->Fit(screen_.size);
         RefreshRects(canvas->GetNode());
     }
+    OnUiLaidOut.Raise();
 }
 
 const DrawList& Engine::BuildDrawList() {

@@ -116,6 +116,9 @@ class Engine {
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
     const std::vector<Canvas*>& Canvases() const { return canvases_; }
+    // Raised every frame once the canvases and their layouts are refreshed (at the end of Update),
+    // for whoever measures laid-out rectangles (ScreenAreaReserver).
+    Event<> OnUiLaidOut;
 
   private:
     void RefreshUi();
