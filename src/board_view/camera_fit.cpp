@@ -48,7 +48,7 @@ CameraFitResult CameraFit::Fit(const CameraFitInput& in) {
     return out;
 }
 
-Packs::Rect CameraFit::BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) {
+FitRect CameraFit::BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) {
     float height = boardSize.y;
     float middle = center.y;
     if (isHexaMap && boardSize.x > 1.0f) {
@@ -58,7 +58,7 @@ Packs::Rect CameraFit::BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSi
     return {center.x - boardSize.x * 0.5f, middle - height * 0.5f, boardSize.x, height};
 }
 
-Packs::Rect CameraFit::BoardOnScreen(const Packs::Rect& bounds, Packs::Vector2 position, float orthographicSize,
+FitRect CameraFit::BoardOnScreen(const FitRect& bounds, Packs::Vector2 position, float orthographicSize,
                                      Packs::Vector2 screen) {
     if (orthographicSize <= 0.0f) return {};
     const float k = screen.y / (2.0f * orthographicSize);  // pixels per board unit
@@ -71,7 +71,7 @@ CameraFitResult CameraFit::FitFreeRect(const FreeRectFitInput& in) {
     out.ratioRowColOfLevelBoard = in.ratioRowColOfLevelBoard;
     if (in.boardSize.x > 0.0f && out.ratioRowColOfLevelBoard)
         out.ratioRowColOfLevelBoard = in.boardSize.y / in.boardSize.x;
-    const Packs::Rect bounds = BoardBounds(in.center, in.boardSize, in.isHexaMap);
+    const FitRect bounds = BoardBounds(in.center, in.boardSize, in.isHexaMap);
     const float spanX = std::max(bounds.width + 2.0f * in.paddingHorizontal, kMinSpan);
     const float spanY = std::max(bounds.height + 2.0f * in.paddingVertical, kMinSpan);
     // Bars that leave (almost) nothing still leave a pixel, so the board never vanishes or flips.

@@ -16,7 +16,6 @@
 #include <optional>
 
 #include "core/vector2.h"
-#include "engine/rect.h"
 
 namespace GameComponents {
 
@@ -41,12 +40,23 @@ struct CameraFitResult {
     std::optional<float> ratioRowColOfLevelBoard;  // the value to persist (unchanged when width is 0)
 };
 
+// An axis-aligned rectangle by its minimum corner and size (y up), in pixels or board units.
+struct FitRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    float xMin() const { return x; }
+    float yMin() const { return y; }
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    Packs::Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool operator==(const FitRect&) const = default;
+};
+
 struct FreeRectFitInput {
     Packs::Vector2 center;
     Packs::Vector2 boardSize;
     bool isHexaMap = false;
     Packs::Vector2 screen;     // the camera's window, pixels
-    Packs::Rect freeRect;      // the part the bars leave, window pixels, origin bottom-left
+    FitRect freeRect;      // the part the bars leave, window pixels, origin bottom-left
     float paddingHorizontal = 0.0f;  // board units kept free left and right of the board
     float paddingVertical = 0.0f;    // and above and below it
     std::optional<float> ratioRowColOfLevelBoard;
@@ -62,10 +72,10 @@ class CameraFit {
     static CameraFitResult FitFreeRect(const FreeRectFitInput& input);
     // The rectangle the board's cells cover, in board units: the board size around its centre; a
     // hexagonal board of two or more columns reaches half a row higher (its odd columns are raised).
-    static Packs::Rect BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap);
+    static FitRect BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap);
     // Where a board rectangle lands on a window of `screen` pixels for a camera at `position` with
     // `orthographicSize` (window pixels, origin bottom-left).
-    static Packs::Rect BoardOnScreen(const Packs::Rect& bounds, Packs::Vector2 position, float orthographicSize,
+    static FitRect BoardOnScreen(const FitRect& bounds, Packs::Vector2 position, float orthographicSize,
                                      Packs::Vector2 screen);
 };
 

@@ -64,7 +64,8 @@ void GameViewCamera::Fit() {
         in.boardSize = boardSize;
         in.isHexaMap = isHexaMap;
         in.screen = fittedPixels_;
-        in.freeRect = screenAreas->FreeRect(fittedPixels_);
+        const Packs::Rect free = screenAreas->FreeRect(fittedPixels_);
+        in.freeRect = {free.x, free.y, free.width, free.height};
         in.paddingHorizontal = isIpadTablet_ ? paddingHorizontalIpad : paddingHorizontal;
         in.paddingVertical = paddingVertical;
         if (ratioRowColOfLevelBoard) in.ratioRowColOfLevelBoard = ratioRowColOfLevelBoard->Value();
