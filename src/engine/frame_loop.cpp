@@ -6,6 +6,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/i_host.h"
+#include "engine/scene.h"
 
 namespace Packs {
 
@@ -59,10 +60,18 @@ int FrameLoop::Run() {
             ++presented_;
         }
         frames_ = frame;
-        if (frame == 1 && start_) {
-            const auto ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *start_);
-            Log::Info("First frame presented after {0} ms", static_cast<long long>(ms.count() + 0.5));
+        if (start_) {
+            const auto ms = [this] {
+                const auto spent = std::chrono::steady_clock::now() - *start_;
+                return static_cast<long long>(std::chrono::duration<double, std::milli>(spent).count() + 0.5);
+            };
+            if (frame == 1) Log::Info("First frame presented after {0} ms", ms());
+            // Scenes load at the end of a frame: the first frame that draws a scene is the one after.
+            const Scene* scene = engine_.Scenes().ActiveScene();
+            if (scene != nullptr && scene != lastScene_) {
+                lastScene_ = scene;
+                if (frame > 1) Log::Info("First frame of scene {0} after {1} ms", scene->Name(), ms());
+            }
         }
         if (script_) {
             for (const auto& path : script_->ScreenshotsAt(frame)) {

@@ -21,6 +21,7 @@
 namespace Packs {
 
 class Engine;
+class Scene;
 class IHost;
 
 class FrameLoop {
@@ -34,7 +35,8 @@ class FrameLoop {
     long long FramesRun() const { return frames_; }
     // Frames handed to the host; a real-time run skips frames that draw what is on screen.
     long long FramesPresented() const { return presented_; }
-    // When set, the first presented frame logs "First frame presented after {0} ms" from then.
+    // When set, the first presented frame logs "First frame presented after {0} ms" from then, and
+    // the first frame of each scene loaded later "First frame of scene {0} after {1} ms".
     void SetStartTime(std::chrono::steady_clock::time_point start) { start_ = start; }
 
   private:
@@ -47,6 +49,7 @@ class FrameLoop {
     long long frames_ = 0;
     long long presented_ = 0;
     DrawList lastPresented_;
+    const Scene* lastScene_ = nullptr;
     std::optional<std::chrono::steady_clock::time_point> start_;
 };
 
