@@ -248,6 +248,35 @@ TEST(FrameLoopRun, RealTimeFramesThatDrawWhatIsOnScreenAreNotPresented) {
     EXPECT_EQ(loop.FramesPresented(), 3);
 }
 
+// While minimised the loop only waits (the game's clock does not run), unless the engine is told
+// to run in the background.
+TEST(FrameLoopRun, AMinimisedWindowWaitsInsteadOfRunningFrames) {
+    class MinimisingHost : public FakeClockHost {
+      public:
+        bool IsMinimized() const override { return polls >= 3 && polls <= 5; }
+    };
+    double clock[2] = {0, 0};
+    for (const bool background : {false, true}) {
+        NullPlatform platform;
+        MinimisingHost host;
+        Engine engine(platform.Services());
+        engine.SetRunInBackground(background);
+        RunOptions options;
+        options.frames = 6;
+        FrameLoop loop(engine, host, options);
+        EXPECT_EQ(loop.Run(), 0);
+        EXPECT_EQ(loop.FramesRun(), 6);
+        EXPECT_EQ(host.polls, background ? 6 : 9) << background;
+        // Five frame gaps of 1/60 s, plus three waits of 0.1 s when not running in the background;
+        // the waits do not reach the game's clock.
+        EXPECT_NEAR(host.SleptSeconds(), 5 * (1.0 / 60 - 0.002) + (background ? 0 : 0.3), 1e-9) << background;
+        clock[background ? 1 : 0] = engine.Clock().time();
+    }
+    EXPECT_NEAR(clock[1], 5.0 / 60 + 0.002, 1e-6);
+    // Waiting minimised took a frame gap out of the game's time instead of adding 0.3 s to it.
+    EXPECT_NEAR(clock[0], 4.0 / 60 + 0.004, 1e-6);
+}
+
 TEST(FrameLoopRun, PacingFollowsTheTargetAndSkipsWhenBehindOrUnpaced) {
     struct Case {
         const char* name;
