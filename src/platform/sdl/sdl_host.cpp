@@ -230,9 +230,14 @@ void SdlHost::SetWindowSize(int width, int height) {
 }
 
 void SdlHost::SetFullscreen(bool on) {
-    if (window_ == nullptr) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (window_ == nullptr || on == IsFullscreen()) return;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot switch fullscreen {0}: {1}", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    // Back to the size it had: not every window manager (or none) restores it by itself.
+    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 bool SdlHost::IsFullscreen() const {

@@ -75,6 +75,8 @@ class SdlHost : public IHost {
     bool mouseDown_ = false;
     bool offscreen_ = false;
     bool needsRedraw_ = true;
+    int windowedWidth_ = 0;  // the size before fullscreen
+    int windowedHeight_ = 0;
 };
 
 }  // namespace Packs
