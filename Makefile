@@ -39,6 +39,7 @@ test-asan: build-asan
 test: test-fast test-asan
 
 bench: build
+	@$(BOOTSTRAP) bench
 	@bash bench/run.sh
 
 fuzz:

@@ -14,3 +14,5 @@ for b in "${benches[@]}"; do
         --benchmark_display_aggregates_only=true ${BENCH_FILTER:+--benchmark_filter="$BENCH_FILTER"}
     if [ -x "bench/$(basename "$b").post" ]; then "bench/$(basename "$b").post"; fi
 done
+# The game binary's still-screen CPU cost and start-up (offscreen, and windowed under Xvfb).
+bash bench/still_screen.sh

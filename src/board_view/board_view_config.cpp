@@ -125,6 +125,7 @@ bool BoardViewConfig::Parse(std::string_view text) {
     const json& cam = Section(root, "camera");
     Read(cam, "paddingHorizontal", camera.paddingHorizontal);
     Read(cam, "paddingHorizontalIpad", camera.paddingHorizontalIpad);
+    Read(cam, "paddingVertical", camera.paddingVertical);
     Read(root, "backgroundOrder", backgroundOrder);
     for (const auto& [name, key] : Section(root, "keys").items()) {
         if (key.is_string()) keys.emplace_back(name, key.get<std::string>());

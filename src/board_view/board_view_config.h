@@ -72,6 +72,7 @@ struct BoardViewConfig {
     struct Camera {
         float paddingHorizontal = 0.4f;
         float paddingHorizontalIpad = 1.2f;
+        float paddingVertical = 0.35f;  // above and below the board, when fitted between the bars
     } camera;
     int backgroundOrder = -100;
     // Storage keys of the kept values, by field name ("isEnableLetter" -> "isEnableLetter").

@@ -141,7 +141,7 @@ std::unique_ptr<Node> MakeCell(const char* name, const std::vector<const char*>&
 
 BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const BoardViewConfig& config,
                                    BoardViewStores& stores, BoardViewValues& values,
-                                   BoardCellList* cellList) {
+                                   BoardCellList* cellList, Packs::ScreenAreas* screenAreas) {
     auto pictures = std::make_shared<Pictures>(config);
     BoardViews out;
     ColorStore* colorStore = &stores.colorStore;
@@ -343,6 +343,8 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     cam.targetCamera = &camera;
     cam.paddingHorizontal = config.camera.paddingHorizontal;
     cam.paddingHorizontalIpad = config.camera.paddingHorizontalIpad;
+    cam.paddingVertical = config.camera.paddingVertical;
+    cam.screenAreas = screenAreas;
     cam.screenPointTopOfBoardLevel = &values.screenPointTopOfBoardLevel;
     cam.worldPointTopOfBoard = &values.worldPointTopOfBoard;
     cam.sizeUICanvas = &values.sizeUICanvas;

@@ -8,6 +8,10 @@
 //   size   = max((2 pad + span) / 2 / aspect, height / 2)   (orthographic half height);
 //   camera = board centre, lowered by size / 12 on square boards and by size / 13 on tall hexagonal
 //            boards (height / width >= 1.39).
+// That phone-shaped fit assumes bars of a fixed share of a tall screen. A window of any shape with
+// bars of their own size uses FitFreeRect instead: the board, with its padding around it, is as
+// large as fits in the free rectangle between the bars (the limiting side touches) and is centred
+// in it, so in a wide window it uses the height and nothing lies under a bar.
 
 #include <optional>
 
@@ -36,6 +40,28 @@ struct CameraFitResult {
     std::optional<float> ratioRowColOfLevelBoard;  // the value to persist (unchanged when width is 0)
 };
 
+// An axis-aligned rectangle by its minimum corner and size (y up), in pixels or board units.
+struct FitRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    float xMin() const { return x; }
+    float yMin() const { return y; }
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    Packs::Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool operator==(const FitRect&) const = default;
+};
+
+struct FreeRectFitInput {
+    Packs::Vector2 center;
+    Packs::Vector2 boardSize;
+    bool isHexaMap = false;
+    Packs::Vector2 screen;     // the camera's window, pixels
+    FitRect freeRect;      // the part the bars leave, window pixels, origin bottom-left
+    float paddingHorizontal = 0.0f;  // board units kept free left and right of the board
+    float paddingVertical = 0.0f;    // and above and below it
+    std::optional<float> ratioRowColOfLevelBoard;
+};
+
 class CameraFit {
   public:
     // Tablet-shaped screens: height / width at most 1.61.
@@ -43,6 +69,14 @@ class CameraFit {
     // The canvas-ratio target for a canvas of the given size below a top safe area.
     static float Target(Packs::Vector2 sizeUICanvas, float heightViewTopSafeArea);
     static CameraFitResult Fit(const CameraFitInput& input);
+    static CameraFitResult FitFreeRect(const FreeRectFitInput& input);
+    // The rectangle the board's cells cover, in board units: the board size around its centre; a
+    // hexagonal board of two or more columns reaches half a row higher (its odd columns are raised).
+    static FitRect BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap);
+    // Where a board rectangle lands on a window of `screen` pixels for a camera at `position` with
+    // `orthographicSize` (window pixels, origin bottom-left).
+    static FitRect BoardOnScreen(const FitRect& bounds, Packs::Vector2 position, float orthographicSize,
+                                     Packs::Vector2 screen);
 };
 
 }  // namespace GameComponents

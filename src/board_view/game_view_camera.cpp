@@ -19,6 +19,7 @@ void GameViewCamera::Awake() {
 }
 
 void GameViewCamera::OnEnable() {
+    if (screenAreas) screenAreasSubscription_ = screenAreas->OnChanged.Scoped([this] { RefreshView({}, {}); });
     if (!worldPointTopOfBoard) return;
     UpdateScreenPointTopOfBoard();
     topOfBoardSubscription_ = worldPointTopOfBoard->OnDataChanged.Scoped(
@@ -27,6 +28,7 @@ void GameViewCamera::OnEnable() {
 
 void GameViewCamera::OnDisable() {
     topOfBoardSubscription_.Reset();
+    screenAreasSubscription_.Reset();
 }
 
 void GameViewCamera::UpdateScreenPointTopOfBoard() {
@@ -43,7 +45,37 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
         Packs::Log::Warning("Cannot Fit Board Camera Without Camera");
         return;
     }
+    Fit();
+}
 
+void GameViewCamera::Fit() {
+    if (!targetCamera || !_loadedCenter || !_loadedBoardSize) return;
+    const Vector2 center = *_loadedCenter;
+    const Vector2 boardSize = *_loadedBoardSize;
+    const bool isHexaMap = isHexaMap_;
+    fittedPixels_ = targetCamera->PixelSize();
+    CameraFitResult out;
+    if (screenAreas) {
+        // A desktop window changes shape: the padding follows the shape it has now.
+        isIpadTablet_ = CameraFit::IsIpadTablet(fittedPixels_.x, fittedPixels_.y);
+        FreeRectFitInput in;
+        in.center = center;
+        in.boardSize = boardSize;
+        in.isHexaMap = isHexaMap;
+        in.screen = fittedPixels_;
+        const Packs::Rect free = screenAreas->FreeRect(fittedPixels_);
+        in.freeRect = {free.x, free.y, free.width, free.height};
+        in.paddingHorizontal = isIpadTablet_ ? paddingHorizontalIpad : paddingHorizontal;
+        in.paddingVertical = paddingVertical;
+        if (ratioRowColOfLevelBoard) in.ratioRowColOfLevelBoard = ratioRowColOfLevelBoard->Value();
+        out = CameraFit::FitFreeRect(in);
+    } else {
+        out = CameraFit::Fit(PhoneInput(center, boardSize, isHexaMap));
+    }
+    ApplyFit(out, boardSize);
+}
+
+CameraFitInput GameViewCamera::PhoneInput(Vector2 center, Vector2 boardSize, bool isHexaMap) const {
     CameraFitInput in;
     in.center = center;
     in.boardSize = boardSize;
@@ -58,9 +90,10 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
     }
     in.heightViewTopSafeArea = heightViewTopSafeArea ? heightViewTopSafeArea->Value() : 0.0f;
     if (ratioRowColOfLevelBoard) in.ratioRowColOfLevelBoard = ratioRowColOfLevelBoard->Value();
+    return in;
+}
 
-    fittedPixels_ = targetCamera->PixelSize();
-    const CameraFitResult out = CameraFit::Fit(in);
+void GameViewCamera::ApplyFit(const CameraFitResult& out, Vector2 boardSize) {
     if (ratioRowColOfLevelBoard && out.ratioRowColOfLevelBoard && boardSize.x > 0.0f) {
         ratioRowColOfLevelBoard->SetValue(*out.ratioRowColOfLevelBoard);
     }
@@ -77,7 +110,7 @@ void GameViewCamera::LateUpdate(float) {
 }
 
 void GameViewCamera::RefreshView(Vector3, Vector3) {
-    if (_loadedCenter && _loadedBoardSize) Setup(*_loadedCenter, *_loadedBoardSize, isHexaMap_);
+    Fit();
 }
 
 Vector3 GameViewCamera::position() const {

@@ -1,7 +1,9 @@
 #pragma once
 // GameViewCamera: fits the orthographic board camera to the board and to the part of the screen the
 // game bars leave free (see CameraFit), and keeps the screen point of the top of the board up to
-// date for the bars that anchor there.
+// date for the bars that anchor there. With `screenAreas` set, the board is fitted into the free
+// rectangle the bars leave (CameraFit::FitFreeRect) and refitted whenever a bar's band changes or
+// the window changes size; without it, the phone-shaped fit from the canvas ratio is used.
 
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include "data_manager/saved_data_size_object.h"
 #include "engine/camera.h"
 #include "engine/component.h"
+#include "engine/screen_areas.h"
 #include "game_view/i_game_view_camera.h"
 
 namespace GameComponents {
@@ -27,6 +30,8 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     Packs::SavedDataSizeObject* sizeUICanvas = nullptr;
     Packs::SavedDataFloatObject* heightViewTopSafeArea = nullptr;
     Packs::SavedDataFloatObject* ratioRowColOfLevelBoard = nullptr;  // optional
+    Packs::ScreenAreas* screenAreas = nullptr;                        // optional
+    float paddingVertical = 0.35f;  // board units above and below the board (free-rectangle fit)
 
     Packs::Event<> onChanged;
 
@@ -36,7 +41,8 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     Packs::Vector2 ScreenToBoard(Packs::Vector2 screenPoint) const override;
     Packs::Vector2 BoardToScreen(Packs::Vector2 boardPoint) const override;
 
-    // Fits again with the last fit's arguments (when there was one); the viewport points are unused.
+    // Fits again with the last fit's arguments (when there was one, without logging them); the
+    // viewport points are unused.
     void RefreshView(Packs::Vector3 viewportTop, Packs::Vector3 viewportBot);
 
     Packs::Camera* Camera() const { return targetCamera; }
@@ -53,6 +59,9 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
 
   private:
     void UpdateScreenPointTopOfBoard();
+    void Fit();
+    CameraFitInput PhoneInput(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) const;
+    void ApplyFit(const CameraFitResult& out, Packs::Vector2 boardSize);
 
     std::optional<Packs::Vector2> _loadedCenter;
     std::optional<Packs::Vector2> _loadedBoardSize;
@@ -60,6 +69,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     bool isHexaMap_ = false;
     Packs::Vector2 fittedPixels_;
     Packs::Subscription topOfBoardSubscription_;
+    Packs::Subscription screenAreasSubscription_;
 };
 
 }  // namespace GameComponents

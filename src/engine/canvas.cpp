@@ -1,5 +1,6 @@
 #include "engine/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera.h"
@@ -37,11 +38,26 @@ void Canvas::OnCloned(const CloneMap& map) {
     camera_ = map.Map(camera_);
 }
 
+float Canvas::ScaleFactorFor(CanvasScaleMode mode, Vector2 reference, Vector2 landscapeReference, float match,
+                             Vector2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0 || reference.x <= 0 || reference.y <= 0) return 0;
+    if (mode == CanvasScaleMode::FitReference) {
+        Vector2 r = reference;
+        if (pixels.x > pixels.y) {
+            r = landscapeReference.x > 0 && landscapeReference.y > 0 ? landscapeReference
+                                                                     : Vector2{reference.y, reference.x};
+        }
+        return std::min(pixels.x / r.x, pixels.y / r.y);
+    }
+    const float logW = std::log2(pixels.x / reference.x);
+    const float logH = std::log2(pixels.y / reference.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
 void Canvas::Fit(Vector2 pixels) {
-    if (pixels.x <= 0 || pixels.y <= 0 || reference_.x <= 0 || reference_.y <= 0) return;
-    const float logW = std::log2(pixels.x / reference_.x);
-    const float logH = std::log2(pixels.y / reference_.y);
-    scaleFactor_ = std::exp2(logW + (logH - logW) * match_);
+    const float scale = ScaleFactorFor(mode_, reference_, landscape_, match_, pixels);
+    if (scale <= 0) return;
+    scaleFactor_ = scale;
     RectTransform& rt = Rect();
     const Vector2 size{pixels.x / scaleFactor_, pixels.y / scaleFactor_};
     if (!(rt.AnchorMin() == Vector2{0.5f, 0.5f}) || !(rt.AnchorMax() == Vector2{0.5f, 0.5f}))

@@ -19,6 +19,7 @@ struct DrawVertex {
     Vector2 position;  // window pixels
     Color color;
     Vector2 uv;  // texture coordinates 0 … 1 (unused without texture)
+    bool operator==(const DrawVertex&) const = default;
 };
 
 enum class TextAlign {
@@ -49,6 +50,7 @@ struct DrawCommand {
     Color color;
     // Scissor rectangle in window pixels (y down), when set.
     std::optional<Rect> clip;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -129,6 +131,10 @@ class DrawList {
         commands_.push_back(std::move(text));
     }
     std::size_t TriangleCount() const { return indices_.size() / 3; }
+
+    // The same picture, command for command (the frame loop skips presenting a frame that draws
+    // exactly what is already on screen).
+    bool operator==(const DrawList&) const = default;
 
   private:
     int width_ = 0;

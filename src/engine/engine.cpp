@@ -2,17 +2,87 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
+#include "engine/run_options.h"
 
 namespace Packs {
 
-Engine::Engine(Platform& platform) : platform_(platform) {}
+Engine::Engine(Platform& platform) : platform_(platform) {
+    ListenToFullscreenKey();
+}
 
 Engine::Engine(Platform& platform, MainThreadDispatcher& dispatcher)
-    : platform_(platform), dispatcher_(&dispatcher) {}
+    : platform_(platform), dispatcher_(&dispatcher) {
+    ListenToFullscreenKey();
+}
+
+void Engine::ListenToFullscreenKey() {
+    fullscreenKeySubscription_ = input_.OnKeyDown.Scoped([this](const std::string& key) {
+        if (!fullscreenKey_.empty() && key == fullscreenKey_) ToggleFullscreen();
+    });
+}
+
+void Engine::SetScreen(const ScreenInfo& screen) {
+    const bool resized = !(screen.size == screen_.size);
+    screen_ = screen;
+    if (resized) OnScreenResized.Raise(screen_.size);
+}
+
+void Engine::SetVSyncCount(int count) {
+    vSyncCount_ = count < 0 ? 0 : count;
+    vSyncActive_ = host_ != nullptr && host_->SetVSync(vSyncCount_ > 0) && vSyncCount_ > 0;
+}
+
+void Engine::SetNeverSleep(bool never) {
+    neverSleep_ = never;
+    if (host_ != nullptr) host_->SetScreenSaverEnabled(!never);
+}
+
+void Engine::AttachHost(IHost* host) {
+    host_ = host;
+    if (host_ == nullptr) {
+        vSyncActive_ = false;
+        return;
+    }
+    SetVSyncCount(vSyncCount_);
+    SetNeverSleep(neverSleep_);
+    if (fullscreen_ != host_->IsFullscreen()) host_->SetFullscreen(fullscreen_);
+}
+
+Vector2 Engine::WindowSize() const {
+    return host_ != nullptr ? host_->WindowSize() : screen_.size;
+}
+
+bool Engine::SetWindowSize(int width, int height) {
+    if (!RunOptions::ValidWindowSide(width) || !RunOptions::ValidWindowSide(height)) {
+        Log::Warning("Refused window size {0}x{1}: each side must be from {2} to {3}", width, height,
+                     RunOptions::kMinWindowSide, RunOptions::kMaxWindowSide);
+        return false;
+    }
+    if (host_ != nullptr) {
+        host_->SetWindowSize(width, height);
+    } else {
+        ScreenInfo screen = screen_;
+        screen.size = {static_cast<float>(width), static_cast<float>(height)};
+        screen.safeArea = {0, 0, screen.size.x, screen.size.y};
+        SetScreen(screen);
+    }
+    return true;
+}
+
+void Engine::SetFullscreen(bool on) {
+    fullscreen_ = on;
+    if (host_ != nullptr) host_->SetFullscreen(on);
+    Log::Info("Fullscreen {0}", on ? "on" : "off");
+}
+
+bool Engine::IsFullscreen() const {
+    return host_ != nullptr ? host_->IsFullscreen() : fullscreen_;
+}
 
 Engine::~Engine() = default;
 
@@ -57,6 +127,7 @@ void Engine::RefreshUi() {
         canvas->Fit(screen_.size);
         RefreshRects(canvas->GetNode());
     }
+    OnUiLaidOut.Raise();
 }
 
 const DrawList& Engine::BuildDrawList() {

@@ -36,6 +36,17 @@ class NullHost : public IHost {
         return false;
     }
     ITextMeasurer& TextMeasurer() override { return measurer_; }
+    Vector2 WindowSize() const override { return screen_.size; }
+    void SetWindowSize(int width, int height) override {
+        SetSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+    void SetFullscreen(bool on) override { fullscreen_ = on; }
+    bool IsFullscreen() const override { return fullscreen_; }
+    void SetScreenSaverEnabled(bool enabled) override { screenSaverEnabled_ = enabled; }
+    bool ScreenSaverEnabled() const { return screenSaverEnabled_; }
+    void Sleep(double seconds) override { slept_ += seconds; }
+    // Seconds asked for through Sleep (nothing actually waits).
+    double SleptSeconds() const { return slept_; }
 
     const DrawList& LastFrame() const { return last_; }
     int PresentedFrames() const { return presented_; }
@@ -44,6 +55,9 @@ class NullHost : public IHost {
     ScreenInfo screen_;
     DrawList last_;
     int presented_ = 0;
+    bool fullscreen_ = false;
+    bool screenSaverEnabled_ = true;
+    double slept_ = 0;
     ApproximateTextMeasurer measurer_;
 };
 

@@ -26,7 +26,18 @@ bool ParseCount(const std::string& text, long long& out) {
 
 const char* RunOptions::Usage() {
     return "usage: pipework [--offscreen] [--fixed-step SECONDS] [--frames N] [--script FILE]\n"
-           "                [--screenshot PATH] [--data-dir DIR] [--demo] [--test-scene]";
+           "                [--screenshot PATH] [--data-dir DIR] [--window WxH] [--demo] [--test-scene]";
+}
+
+bool RunOptions::ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h)) return false;
+    if (!ValidWindowSide(w) || !ValidWindowSide(h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 std::optional<RunOptions> RunOptions::Parse(int argc, char** argv, std::string& error) {
@@ -74,6 +85,13 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             if (!value(o.screenshotPath)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
+                error = Format("--window needs WIDTHxHEIGHT in pixels, each from {0} to {1}, not {2}",
+                               kMinWindowSide, kMaxWindowSide, v);
+                return std::nullopt;
+            }
         } else {
             error = Format("Unknown option {0}", a);
             return std::nullopt;

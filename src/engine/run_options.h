@@ -6,6 +6,7 @@
 //   --script FILE          scripted input (see ScriptPlayer)
 //   --screenshot PATH      save the last frame as a PNG at exit
 //   --data-dir DIR         the persistent data folder instead of the platform's
+//   --window WxH           the window's first size (offscreen too), e.g. 1280x720
 //   --demo                 start the widget demo scene
 //   --test-scene           start the engine's small test scene
 //   --help
@@ -23,6 +24,8 @@ struct RunOptions {
     std::string scriptPath;
     std::string screenshotPath;
     std::string dataDir;
+    int windowWidth = 0;  // 0: the host's default size
+    int windowHeight = 0;
     bool demo = false;
     bool testScene = false;
     bool help = false;
@@ -31,6 +34,13 @@ struct RunOptions {
     static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::optional<RunOptions> Parse(int argc, char** argv, std::string& error);
     static const char* Usage();
+
+    // Window sizes the options and scripts accept, per side.
+    static constexpr int kMinWindowSide = 64;
+    static constexpr int kMaxWindowSide = 8192;
+    // "WxH" (or "WXH"): true with both sides whole numbers inside the accepted range.
+    static bool ParseWindowSize(const std::string& text, int& width, int& height);
+    static bool ValidWindowSide(long long side) { return side >= kMinWindowSide && side <= kMaxWindowSide; }
 };
 
 }  // namespace Packs

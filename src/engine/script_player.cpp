@@ -8,6 +8,7 @@
 
 #include "core/log.h"
 #include "engine/input.h"
+#include "engine/run_options.h"
 
 namespace Packs {
 
@@ -44,6 +45,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
         ScriptCommand c;
+        c.line = number;
         if (!ToCount(w[0], c.frame) || c.frame < 1)
             return fail("the frame must be a whole number from 1, not " + w[0]);
         if (w.size() < 2) return fail("a command must follow the frame");
@@ -66,6 +68,16 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             c.kind = ScriptCommand::Kind::Screenshot;
             if (w.size() != 3) return fail("screenshot needs one PATH");
             c.text = w[2];
+        } else if (verb == "resize") {
+            c.kind = ScriptCommand::Kind::Resize;
+            long long width = 0, height = 0;
+            if (w.size() != 4 || !ToCount(w[2], width) || !ToCount(w[3], height) ||
+                !RunOptions::ValidWindowSide(width) || !RunOptions::ValidWindowSide(height)) {
+                return fail(Format("resize needs W H in pixels, each from {0} to {1}", RunOptions::kMinWindowSide,
+                                   RunOptions::kMaxWindowSide));
+            }
+            c.width = static_cast<int>(width);
+            c.height = static_cast<int>(height);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
             if (w.size() != 2) return fail("quit takes nothing after it");
@@ -126,6 +138,26 @@ bool ScriptPlayer::QuitsAt(long long frame) const {
     return std::any_of(commands_.begin(), commands_.end(), [&](const ScriptCommand& c) {
         return c.frame == frame && c.kind == ScriptCommand::Kind::Quit;
     });
+}
+
+std::optional<WindowSize> ScriptPlayer::ResizeAt(long long frame) const {
+    std::optional<WindowSize> out;
+    for (const auto& c : commands_)
+        if (c.frame == frame && c.kind == ScriptCommand::Kind::Resize) out = WindowSize{c.width, c.height};
+    return out;
+}
+
+bool ScriptPlayer::CanonicalizeKeys(const KeyNamer& canonical, std::string& error) {
+    for (auto& c : commands_) {
+        if (c.kind != ScriptCommand::Kind::Key) continue;
+        std::optional<std::string> name = canonical(c.text);
+        if (!name) {
+            error = Format("line {0}: unknown key {1}", c.line, c.text);
+            return false;
+        }
+        c.text = std::move(*name);
+    }
+    return true;
 }
 
 long long ScriptPlayer::LastFrame() const {

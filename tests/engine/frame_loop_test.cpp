@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "engine/button.h"
 #include "engine/canvas.h"
+#include "engine/null_host.h"
 #include "engine/frame_loop.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -26,6 +28,15 @@ TEST(RunOptionsParse, ReadsEveryOptionAndRefusesBadValues) {
     EXPECT_EQ(o->screenshotPath, "out/x.png");
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_TRUE(o->demo);
+    EXPECT_EQ(o->windowWidth, 0);
+
+    for (const auto& [text, w, h] : std::vector<std::tuple<std::string, int, int>>{
+             {"1280x720", 1280, 720}, {"720X1280", 720, 1280}, {"64x8192", 64, 8192}}) {
+        auto sized = RunOptions::Parse({"--window", text}, error);
+        ASSERT_TRUE(sized) << text << ": " << error;
+        EXPECT_EQ(sized->windowWidth, w);
+        EXPECT_EQ(sized->windowHeight, h);
+    }
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
         {{"--frames"}, "--frames needs a value"},
@@ -35,6 +46,13 @@ TEST(RunOptionsParse, ReadsEveryOptionAndRefusesBadValues) {
         {{"--fixed-step", "nan"}, "--fixed-step needs seconds above 0 and at most 1, not nan"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fast"}, "Unknown option --fast"},
+        {{"--window"}, "--window needs a value"},
+        {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280"},
+        {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 0x720"},
+        {{"--window", "-1280x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not -1280x720"},
+        {{"--window", "1280x8193"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280x8193"},
+        {{"--window", "1280x720x2"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280x720x2"},
+        {{"--window", "12.5x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 12.5x720"},
     };
     for (const auto& [args, message] : bad) {
         error.clear();
@@ -78,6 +96,11 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"4 screenshot", "line 1: screenshot needs one PATH"},
         {"4 quit now", "line 1: quit takes nothing after it"},
         {"4 tap 1 2", "line 1: unknown command tap"},
+        {"4 key", "line 1: key needs a NAME"},
+        {"4 resize 800", "line 1: resize needs W H in pixels, each from 64 to 8192"},
+        {"4 resize 800 0", "line 1: resize needs W H in pixels, each from 64 to 8192"},
+        {"4 resize 800 600 1", "line 1: resize needs W H in pixels, each from 64 to 8192"},
+        {"4 resize 9000 600", "line 1: resize needs W H in pixels, each from 64 to 8192"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -138,6 +161,246 @@ TEST(FrameLoopRun, QuitLineStopsEarlyAndAFailedScreenshotFailsTheRun) {
     EXPECT_EQ(loop.Run(), 1);
     EXPECT_EQ(loop.FramesRun(), 3);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Cannot save screenshot a.png"));
+}
+
+TEST(ScriptParse, ResizesAndKeyNamesInTheHostsForm) {
+    std::string error;
+    auto s = ScriptPlayer::Parse("2 resize 800 600\n2 resize 700 500\n3 key escape\n4 key Nope\n", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(s->ResizeAt(2));
+    EXPECT_EQ(s->ResizeAt(2)->width, 700);  // the last resize of a frame wins
+    EXPECT_EQ(s->ResizeAt(2)->height, 500);
+    EXPECT_FALSE(s->ResizeAt(3));
+    const auto namer = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "escape") return std::string("Escape");
+        return std::nullopt;
+    };
+    EXPECT_FALSE(s->CanonicalizeKeys(namer, error));
+    EXPECT_EQ(error, "line 4: unknown key Nope");
+    EXPECT_EQ(s->Commands()[2].text, "Escape");
+}
+
+// A host whose clock only moves when a frame runs (2 ms each) or the loop sleeps: pacing can be
+// checked exactly.
+class FakeClockHost : public NullHost {
+  public:
+    double NowSeconds() override { return now; }
+    void PollEvents(Engine& engine) override {
+        NullHost::PollEvents(engine);
+        now += frameCost;
+        ++polls;
+    }
+    void Sleep(double seconds) override {
+        NullHost::Sleep(seconds);
+        now += seconds;
+        ++sleeps;
+    }
+    double now = 100;
+    double frameCost = 0.002;
+    int sleeps = 0;
+    int polls = 0;
+};
+
+TEST(FrameLoopRun, RealTimeRunsSleepAwayTheRestOfEachFrame) {
+    NullPlatform platform;
+    FakeClockHost host;
+    Engine engine(platform.Services());
+    RunOptions options;
+    options.offscreen = true;  // offscreen real-time runs pace themselves too
+    options.frames = 61;
+    FrameLoop loop(engine, host, options);
+    EXPECT_EQ(loop.Run(), 0);
+    // 60 waits between 61 frames, each the rest of a 1/60 s frame: one second of frames.
+    EXPECT_EQ(host.sleeps, 60);
+    EXPECT_NEAR(host.SleptSeconds(), 60 * (1.0 / 60 - 0.002), 1e-9);
+    EXPECT_NEAR(host.now - 100, 1.0 + 0.002, 1e-9);
+    EXPECT_NEAR(engine.Clock().time(), 1.002, 1e-6);  // the first frame's 2 ms count too
+}
+
+// A still screen is presented once; a changed picture or a host that lost its picture is
+// presented again.
+TEST(FrameLoopRun, RealTimeFramesThatDrawWhatIsOnScreenAreNotPresented) {
+    class ExposingHost : public FakeClockHost {
+      public:
+        bool NeedsRedraw() const override { return polls == 2; }  // e.g. uncovered once
+    };
+    NullPlatform platform;
+    ExposingHost host;
+    Engine engine(platform.Services());
+    engine.Scenes().AddScene("Still", [&](Scene& scene) {
+        Node& canvas = scene.Root().CreateChild("canvas");
+        canvas.AddComponent<Canvas>();
+        Node& b = canvas.CreateChild("button");
+        b.AddComponent<RectTransform>().SetSizeDelta({200, 200});
+        b.AddComponent<Image>();
+        b.AddComponent<Button>();
+    });
+    engine.Scenes().LoadSceneNow(0);
+    std::string error;
+    auto script = ScriptPlayer::Parse("5 resize 600 600\n", error);  // a new picture
+    RunOptions options;
+    options.frames = 10;
+    FrameLoop loop(engine, host, options, script);
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_EQ(loop.FramesRun(), 10);
+    // Frame 1, frame 2 (the host asked), frame 5 (the picture changed).
+    EXPECT_EQ(host.PresentedFrames(), 3);
+    EXPECT_EQ(loop.FramesPresented(), 3);
+}
+
+// While minimised the loop only waits (the game's clock does not run), unless the engine is told
+// to run in the background.
+TEST(FrameLoopRun, AMinimisedWindowWaitsInsteadOfRunningFrames) {
+    class MinimisingHost : public FakeClockHost {
+      public:
+        bool IsMinimized() const override { return polls >= 3 && polls <= 5; }
+    };
+    double clock[2] = {0, 0};
+    for (const bool background : {false, true}) {
+        NullPlatform platform;
+        MinimisingHost host;
+        Engine engine(platform.Services());
+        engine.SetRunInBackground(background);
+        RunOptions options;
+        options.frames = 6;
+        FrameLoop loop(engine, host, options);
+        EXPECT_EQ(loop.Run(), 0);
+        EXPECT_EQ(loop.FramesRun(), 6);
+        EXPECT_EQ(host.polls, background ? 6 : 9) << background;
+        // Five frame gaps of 1/60 s, plus three waits of 0.1 s when not running in the background;
+        // the waits do not reach the game's clock.
+        EXPECT_NEAR(host.SleptSeconds(), 5 * (1.0 / 60 - 0.002) + (background ? 0 : 0.3), 1e-9) << background;
+        clock[background ? 1 : 0] = engine.Clock().time();
+    }
+    EXPECT_NEAR(clock[1], 5.0 / 60 + 0.002, 1e-6);
+    // Waiting minimised took a frame gap out of the game's time instead of adding 0.3 s to it.
+    EXPECT_NEAR(clock[0], 4.0 / 60 + 0.004, 1e-6);
+}
+
+TEST(FrameLoopRun, PacingFollowsTheTargetAndSkipsWhenBehindOrUnpaced) {
+    struct Case {
+        const char* name;
+        int fps;
+        double fixedStep;
+        double frameCost;
+        int vsync;  // NullHost has no vertical sync: pacing by sleep stays
+        int sleeps;
+        double slept;
+    };
+    const Case cases[] = {
+        {"30 fps", 30, 0, 0.002, 0, 9, 9 * (1.0 / 30 - 0.002)},
+        {"fixed step never waits", 60, 1.0 / 60, 0.002, 0, 0, 0},
+        {"no target: as fast as it can", 0, 0, 0.002, 0, 0, 0},
+        {"frames slower than the target", 60, 0, 0.03, 0, 0, 0},
+        {"vsync asked, host cannot", 60, 0, 0.002, 1, 9, 9 * (1.0 / 60 - 0.002)},
+    };
+    for (const Case& c : cases) {
+        NullPlatform platform;
+        FakeClockHost host;
+        host.frameCost = c.frameCost;
+        Engine engine(platform.Services());
+        engine.SetTargetFrameRate(c.fps);
+        engine.SetVSyncCount(c.vsync);
+        RunOptions options;
+        options.frames = 10;
+        options.fixedStep = c.fixedStep;
+        FrameLoop loop(engine, host, options);
+        EXPECT_EQ(loop.Run(), 0) << c.name;
+        EXPECT_EQ(host.sleeps, c.sleeps) << c.name;
+        EXPECT_NEAR(host.SleptSeconds(), c.slept, 1e-9) << c.name;
+        EXPECT_FALSE(engine.VSyncActive()) << c.name;
+    }
+}
+
+TEST(FrameLoopRun, ScriptResizeReachesTheScreenAndRaisesTheResize) {
+    NullPlatform platform;
+    NullHost host({1280, 720});
+    Engine engine(platform.Services());
+    std::vector<std::string> seen;
+    engine.OnScreenResized.Subscribe([&](Vector2 size) {
+        seen.push_back(std::to_string(engine.Clock().frameCount()) + ":" + std::to_string(int(size.x)) + "x" +
+                       std::to_string(int(size.y)));
+    });
+    engine.Scenes().AddScene("Canvas", [&](Scene& scene) { scene.Root().CreateChild("ui").AddComponent<Canvas>(); });
+    engine.Scenes().LoadSceneNow(0);
+    std::string error;
+    auto script = ScriptPlayer::Parse("3 resize 540 600\n", error);
+    ASSERT_TRUE(script) << error;
+    RunOptions options;
+    options.fixedStep = 0.1;
+    options.frames = 4;
+    FrameLoop loop(engine, host, options, script);
+    EXPECT_EQ(loop.Run(), 0);
+    // The first frame takes the host's 1280x720 over the engine's default screen; frame 3 the resize.
+    EXPECT_THAT(seen, ::testing::ElementsAre("0:1280x720", "2:540x600"));
+    EXPECT_EQ(engine.WindowSize(), (Vector2{540, 600}));
+    EXPECT_EQ(engine.Canvases().front()->Size(), (Vector2{1080, 1200}));  // refitted: width matched
+}
+
+TEST(FrameLoopRun, AnUnknownScriptKeyStopsTheRunBeforeTheFirstFrame) {
+    class PickyHost : public NullHost {
+      public:
+        std::optional<std::string> CanonicalKeyName(const std::string& name) const override {
+            if (name == "F11") return name;
+            return std::nullopt;
+        }
+    };
+    NullPlatform platform;
+    PickyHost host;
+    Engine engine(platform.Services());
+    std::string error;
+    auto script = ScriptPlayer::Parse("2 key F11\n3 key F13x\n", error);
+    ASSERT_TRUE(script) << error;
+    RunOptions options;
+    options.fixedStep = 0.1;
+    options.frames = 4;
+    LogCapture capture;
+    FrameLoop loop(engine, host, options, script);
+    EXPECT_EQ(loop.Run(), 2);
+    EXPECT_EQ(loop.FramesRun(), 0);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Cannot run the script: line 2: unknown key F13x"));
+}
+
+// F11 (from the window or a script) toggles fullscreen through the host; settings made before
+// the loop starts reach the host when it attaches.
+TEST(FrameLoopRun, FullscreenKeyAndSettingsReachTheHost) {
+    NullPlatform platform;
+    NullHost host;
+    Engine engine(platform.Services());
+    engine.SetNeverSleep(true);
+    engine.SetFullscreen(true);
+    EXPECT_TRUE(engine.IsFullscreen());
+    EXPECT_FALSE(host.IsFullscreen());
+    std::string error;
+    auto script = ScriptPlayer::Parse("2 key F11\n4 key F11\n5 key F11\n", error);
+    std::vector<bool> states;
+    engine.GetInput().OnKeyDown.Subscribe([&](const std::string&) { states.push_back(engine.IsFullscreen()); });
+    RunOptions options;
+    options.fixedStep = 0.1;
+    options.frames = 6;
+    FrameLoop loop(engine, host, options, script);
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_THAT(states, ::testing::ElementsAre(false, true, false));
+    EXPECT_FALSE(host.IsFullscreen());
+    EXPECT_FALSE(host.ScreenSaverEnabled());
+    engine.SetFullscreenKey("");
+    engine.GetInput().QueueKey("F11");
+    engine.Step(0.1);
+    EXPECT_FALSE(host.IsFullscreen());
+}
+
+TEST(EngineWindow, SizesOutsideTheRangeAreRefused) {
+    NullPlatform platform;
+    NullHost host;
+    Engine engine(platform.Services());
+    engine.AttachHost(&host);
+    LogCapture capture;
+    EXPECT_FALSE(engine.SetWindowSize(0, 600));
+    EXPECT_FALSE(engine.SetWindowSize(800, 9000));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Refused window size 0x600"));
+    EXPECT_EQ(host.WindowSize(), (Vector2{540, 960}));
+    EXPECT_TRUE(engine.SetWindowSize(800, 600));
+    EXPECT_EQ(engine.WindowSize(), (Vector2{800, 600}));
 }
 
 }  // namespace

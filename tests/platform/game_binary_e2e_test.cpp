@@ -33,6 +33,15 @@ Rgb PixelAt(const fs::path& png, int x, int y) {
     return out;
 }
 
+// Width and height of a PNG; (-1, -1) when unreadable.
+std::pair<int, int> SizeOf(const fs::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) return {-1, -1};
+    const std::pair<int, int> size{loaded->w, loaded->h};
+    SDL_FreeSurface(loaded);
+    return size;
+}
+
 bool Near(Rgb a, Rgb b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
@@ -121,9 +130,25 @@ TEST_F(GameBinary, SameScriptGivesTheSamePicture) {
     EXPECT_NE(log.find("Frame loop ended after 4 frames"), std::string::npos) << log;
 }
 
+// The first window size comes from --window; a script's resize changes it for the frames after.
+TEST_F(GameBinary, WindowSizeFromTheOptionAndTheScript) {
+    const std::string script = "2 screenshot " + (dir / "wide.png").string() + "\n3 resize 600 700\n" +
+                               "3 screenshot " + (dir / "resized.png").string() + "\n";
+    ASSERT_EQ(Run(script, "--fixed-step 0.05 --frames 4 --window 1280x720"), 0) << log;
+    EXPECT_EQ(SizeOf(dir / "wide.png"), (std::pair<int, int>{1280, 720}));
+    EXPECT_EQ(SizeOf(dir / "resized.png"), (std::pair<int, int>{600, 700}));
+    EXPECT_NE(log.find("Window resized to 600x700 before frame 3"), std::string::npos) << log;
+}
+
 TEST_F(GameBinary, BadInputIsRefusedWithAClearError) {
     EXPECT_EQ(Run("3 jump 1 2\n", "--frames 5"), 2);
     EXPECT_NE(log.find("line 1: unknown command jump"), std::string::npos) << log;
+    EXPECT_EQ(Run("", "--frames 2 --window 800x20"), 2);
+    EXPECT_NE(log.find("--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 800x20"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Run("2 key Escap\n", "--frames 3"), 2);
+    EXPECT_NE(log.find("Cannot run the script: line 1: unknown key Escap"), std::string::npos) << log;
     EXPECT_EQ(Run("", "--frames 0"), 2);
     EXPECT_NE(log.find("--frames needs a whole number above 0, not 0"), std::string::npos) << log;
     const std::string cmd = "env -u DISPLAY '" + std::string(PIPEWORK_GAME_BINARY) +

@@ -127,5 +127,75 @@ TEST_F(SdlHostEvents, MobileBackgroundEventsPauseThroughTheFilterAtOnce) {
     EXPECT_THAT(log, ::testing::ElementsAre("pause", "resume"));
 }
 
+TEST_F(SdlHostEvents, KeysCarryTheirModifiers) {
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* name;
+    } cases[] = {
+        {SDLK_z, KMOD_LCTRL, "Ctrl+Z"},
+        {SDLK_TAB, KMOD_RSHIFT, "Shift+Tab"},
+        {SDLK_RETURN, KMOD_LALT | KMOD_LCTRL, "Ctrl+Alt+Return"},
+        {SDLK_F11, KMOD_NUM, "F11"},     // lock keys are not modifiers
+        {SDLK_LCTRL, KMOD_LCTRL, "Left Ctrl"},  // a modifier alone is just its key
+        {SDLK_a, KMOD_NONE, "A"},
+    };
+    for (const auto& c : cases) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.key;
+        key.key.keysym.mod = c.mod;
+        SDL_PushEvent(&key);
+        key.key.repeat = 1;  // held down: no second press
+        SDL_PushEvent(&key);
+        Frame();
+        EXPECT_THAT(log, ::testing::ElementsAre(std::string("key ") + c.name));
+        log.clear();
+    }
+}
+
+// Script key names become the names the window reports, whatever their case; names SDL does not
+// know are refused.
+TEST_F(SdlHostEvents, ScriptKeyNamesTakeTheWindowsForm) {
+    const std::pair<const char*, const char*> known[] = {
+        {"Escape", "Escape"}, {"escape", "Escape"}, {"F11", "F11"},     {"tab", "Tab"},
+        {"Return", "Return"}, {"left", "Left"},     {"a", "A"},         {"Z", "Z"},
+        {"ctrl+z", "Ctrl+Z"}, {"Shift+Tab", "Shift+Tab"}, {"shift+ctrl+z", "Ctrl+Shift+Z"},
+        {"AC Back", "AC Back"}, {"Keypad +", "Keypad +"}, {"space", "Space"}, {"1", "1"},
+    };
+    for (const auto& [name, canonical] : known) {
+        const auto got = host->CanonicalKeyName(name);
+        ASSERT_TRUE(got) << name;
+        EXPECT_EQ(*got, canonical) << name;
+    }
+    for (const char* bad : {"", "Ctrl+", "Escap", "F99", "Hyper+A"}) EXPECT_FALSE(host->CanonicalKeyName(bad)) << bad;
+    // Every name SDL gives a key comes back as itself.
+    for (int sc = SDL_SCANCODE_UNKNOWN + 1; sc < SDL_NUM_SCANCODES; ++sc) {
+        const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc));
+        const std::string name = SDL_GetKeyName(key);
+        if (key == SDLK_UNKNOWN || name.empty()) continue;
+        const auto got = host->CanonicalKeyName(name);
+        ASSERT_TRUE(got) << name;
+        EXPECT_EQ(*got, name);
+    }
+}
+
+// Offscreen windows resize on request (the renderer's output follows), and fullscreen is kept as
+// a state; vertical sync is not available without a display.
+TEST_F(SdlHostEvents, OffscreenWindowResizesAndKeepsFullscreenState) {
+    EXPECT_EQ(host->WindowSize(), (Vector2{540, 960}));
+    host->SetWindowSize(1280, 720);
+    host->PollEvents(engine);
+    EXPECT_EQ(host->WindowSize(), (Vector2{1280, 720}));
+    EXPECT_EQ(host->Screen().size, (Vector2{1280, 720}));
+    EXPECT_FALSE(host->IsFullscreen());
+    host->SetFullscreen(true);
+    EXPECT_TRUE(host->IsFullscreen());
+    host->SetFullscreen(false);
+    EXPECT_FALSE(host->IsFullscreen());
+    EXPECT_FALSE(host->SetVSync(true));
+    EXPECT_FALSE(host->IsMinimized());
+}
+
 }  // namespace
 }  // namespace Packs

@@ -2,8 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "core/log.h"
 #include "engine/draw_list.h"
@@ -11,7 +15,7 @@
 
 namespace Packs {
 
-SdlHost::SdlHost(const SdlHostOptions& options) {
+SdlHost::SdlHost(const SdlHostOptions& options) : offscreen_(options.offscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) flags = SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -21,7 +25,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) {
         return;
     }
     if (!options.offscreen)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         Log::Error("Cannot create a renderer: {0}", SDL_GetError());
@@ -112,8 +116,17 @@ void SdlHost::PollEvents(Engine& engine) {
                         engine.SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
+                        needsRedraw_ = true;
+                        engine.SetPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         engine.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        needsRedraw_ = true;
                         break;
                     default:
                         break;
@@ -151,15 +164,7 @@ void SdlHost::PollEvents(Engine& engine) {
                 break;
             }
             case SDL_KEYDOWN:
-                if (e.key.repeat == 0) {
-                    // With Ctrl held the name says so ("Ctrl+Z"), for the game's shortcuts.
-                    std::string name = SDL_GetKeyName(e.key.keysym.sym);
-                    if ((e.key.keysym.mod & KMOD_CTRL) != 0 && e.key.keysym.sym != SDLK_LCTRL &&
-                        e.key.keysym.sym != SDLK_RCTRL) {
-                        name = "Ctrl+" + name;
-                    }
-                    input.QueueKey(name);
-                }
+                if (e.key.repeat == 0) input.QueueKey(KeyEventName(e.key.keysym.sym, e.key.keysym.mod));
                 break;
             default:
                 break;
@@ -173,7 +178,88 @@ double SdlHost::NowSeconds() {
 }
 
 void SdlHost::Sleep(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+    // Not SDL_Delay: whole milliseconds would cut every frame short.
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+std::string SdlHost::KeyEventName(SDL_Keycode key, Uint16 mod) {
+    const bool isCtrl = key == SDLK_LCTRL || key == SDLK_RCTRL;
+    const bool isAlt = key == SDLK_LALT || key == SDLK_RALT;
+    const bool isShift = key == SDLK_LSHIFT || key == SDLK_RSHIFT;
+    std::string name;
+    if ((mod & KMOD_CTRL) != 0 && !isCtrl) name += "Ctrl+";
+    if ((mod & KMOD_ALT) != 0 && !isAlt) name += "Alt+";
+    if ((mod & KMOD_SHIFT) != 0 && !isShift) name += "Shift+";
+    return name + SDL_GetKeyName(key);
+}
+
+std::optional<std::string> SdlHost::CanonicalKeyName(const std::string& name) const {
+    static const char* const kModifiers[] = {"Ctrl+", "Alt+", "Shift+"};
+    std::string rest = name;
+    Uint16 mod = KMOD_NONE;
+    const Uint16 kBits[] = {KMOD_CTRL, KMOD_ALT, KMOD_SHIFT};
+    for (bool found = true; found;) {
+        found = false;
+        for (int i = 0; i < 3; ++i) {
+            const std::string prefix = kModifiers[i];
+            const bool matches = rest.size() > prefix.size() &&
+                                 std::equal(prefix.begin(), prefix.end(), rest.begin(), [](char a, char b) {
+                                     return std::tolower(static_cast<unsigned char>(a)) ==
+                                            std::tolower(static_cast<unsigned char>(b));
+                                 });
+            if (matches) {
+                mod = static_cast<Uint16>(mod | kBits[i]);
+                rest.erase(0, prefix.size());
+                found = true;
+            }
+        }
+    }
+    const SDL_Keycode key = SDL_GetKeyFromName(rest.c_str());
+    if (key == SDLK_UNKNOWN) return std::nullopt;
+    return KeyEventName(key, mod);
+}
+
+Vector2 SdlHost::WindowSize() const {
+    int w = 0, h = 0;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlHost::SetWindowSize(int width, int height) {
+    if (window_ != nullptr) SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlHost::SetFullscreen(bool on) {
+    if (window_ == nullptr || on == IsFullscreen()) return;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Cannot switch fullscreen {0}: {1}", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    // Back to the size it had: not every window manager (or none) restores it by itself.
+    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}
+
+bool SdlHost::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlHost::SetVSync(bool on) {
+    // The software renderer of offscreen runs has no display to wait for.
+    if (renderer_ == nullptr || offscreen_) return false;
+    return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0;
+}
+
+void SdlHost::SetScreenSaverEnabled(bool enabled) {
+    if (enabled) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+bool SdlHost::IsMinimized() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void SdlHost::Present(const DrawList& list) {
@@ -181,6 +267,7 @@ void SdlHost::Present(const DrawList& list) {
     drawer_->Render(list);
     SDL_RenderPresent(renderer_);
     last_ = &list;
+    needsRedraw_ = false;
 }
 
 bool SdlHost::SaveScreenshot(const std::string& path) {

@@ -1,12 +1,15 @@
 #pragma once
-// SdlHost: the SDL2 window, renderer and events. The window is portrait 540×960 by default,
-// resizable and high-DPI aware; offscreen runs use SDL's offscreen video driver with the
-// software renderer, so a script draws the same picture on every machine.
+// SdlHost: the SDL2 window, renderer and events. The window is portrait 540×960 by default (or
+// the size asked for), resizable and high-DPI aware; offscreen runs use SDL's offscreen video
+// driver with the software renderer, so a script draws the same picture on every machine.
+// Fullscreen is the desktop's (no mode change). Vertical sync is off until the engine asks for
+// it (the frame loop then paces by sleeping, precisely, to the microsecond).
 // Mouse and touch both become fingers (the mouse is finger 0 while its button is held, touches
 // are numbered from 1); SDL's synthetic mouse-from-touch and touch-from-mouse events are off
 // and ignored, so one tap is one finger. Minimise, focus loss and quit pause the app; restore
 // and focus resume it; the mobile background events are handled in the event filter, before
-// the system suspends the app.
+// the system suspends the app. Keys are named as SDL names them ("Escape", "F11", "A"), after
+// "Ctrl+", "Alt+" and "Shift+" for the modifiers held.
 
 #include <map>
 #include <memory>
@@ -45,6 +48,18 @@ class SdlHost : public IHost {
     bool SaveScreenshot(const std::string& path) override;
     ITextMeasurer& TextMeasurer() override { return drawer_->Text(); }
     void Sleep(double seconds) override;
+    Vector2 WindowSize() const override;
+    void SetWindowSize(int width, int height) override;
+    void SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
+    bool SetVSync(bool on) override;
+    void SetScreenSaverEnabled(bool enabled) override;
+    bool IsMinimized() const override;
+    bool NeedsRedraw() const override { return needsRedraw_; }
+    std::optional<std::string> CanonicalKeyName(const std::string& name) const override;
+
+    // The name of a key pressed with the modifiers `mod` (see above).
+    static std::string KeyEventName(SDL_Keycode key, Uint16 mod);
 
   private:
     static int EventFilter(void* self, SDL_Event* event);
@@ -58,6 +73,10 @@ class SdlHost : public IHost {
     Engine* engine_ = nullptr;
     std::map<SDL_FingerID, int> touches_;
     bool mouseDown_ = false;
+    bool offscreen_ = false;
+    bool needsRedraw_ = true;
+    int windowedWidth_ = 0;  // the size before fullscreen
+    int windowedHeight_ = 0;
 };
 
 }  // namespace Packs

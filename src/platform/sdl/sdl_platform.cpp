@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/log.h"
+#include "platform/sdl/data_folder_migration.h"
 
 namespace Packs {
 
@@ -13,13 +14,16 @@ std::string SdlPlatform::ResolveDataDir(const std::string& requested, std::strin
     namespace fs = std::filesystem;
     std::string folder;
     if (requested.empty()) {
-        char* pref = SDL_GetPrefPath("pipework", "pipework");
+        // No organisation folder: the data lives in ".../pipework/" (early builds used
+        // ".../pipework/pipework/"; what they saved moves up).
+        char* pref = SDL_GetPrefPath("", kAppFolderName);
         if (pref == nullptr) {
             error = Format("Cannot find a folder for saved data: {0}", SDL_GetError());
             return {};
         }
         folder = pref;
         SDL_free(pref);
+        DataFolderMigration::Migrate(folder, kAppFolderName);
         return folder;
     }
     std::error_code ec;
@@ -69,6 +73,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     SdlHostOptions hostOptions;
     hostOptions.offscreen = options.offscreen;
+    if (options.windowWidth > 0 && options.windowHeight > 0) {
+        hostOptions.width = options.windowWidth;
+        hostOptions.height = options.windowHeight;
+    }
     p->host_ = std::make_unique<SdlHost>(hostOptions);
     if (!p->host_->Ok()) return nullptr;
     p->audio_ = std::make_unique<SdlAudio>();

@@ -3,7 +3,7 @@
 // the device, HTTP through libcurl, in-memory preferences until the file store is plugged in
 // with Services().SetPrefs, and no haptics. Create() picks the persistent data folder: the
 // --data-dir folder (created if missing; an empty or root path is refused) or SDL's per-user
-// preference folder.
+// preference folder (".../pipework/", see DataFolderMigration).
 
 #include <memory>
 #include <string>
@@ -32,6 +32,8 @@ class SdlPlatform {
     // The folder for --data-dir or the platform's default, with a trailing '/'; empty and
     // `error` set when refused.
     static std::string ResolveDataDir(const std::string& requested, std::string& error);
+    // The per-user data folder's name under the system's folder for application data.
+    static constexpr const char* kAppFolderName = "pipework";
 
   private:
     SdlPlatform() = default;

@@ -1,0 +1,46 @@
+#include "board_view/game_view_camera.h"
+
+#include <gtest/gtest.h>
+
+#include "board_view/board_layout.h"
+#include "engine/scene.h"
+#include "engine/screen_areas.h"
+
+namespace GameComponents {
+namespace {
+
+// The board camera with screen areas: refits when a bar's band changes and when the window does.
+TEST(CameraFitFreeRect, GameViewCameraRefitsWhenBarsOrWindowChange) {
+    Packs::Scene scene{nullptr, "camera"};
+    Packs::Node& cameraNode = scene.Root().CreateChild("Camera");
+    cameraNode.SetLocalPosition({0, 0, -10});
+    auto& camera = cameraNode.AddComponent<Packs::Camera>();
+    camera.SetPixelSizeOverride({1280, 720});
+    Packs::ScreenAreas areas;
+    Packs::Node& fitNode = scene.Root().CreateChild("Fit");
+    fitNode.SetActive(false);
+    auto& fit = fitNode.AddComponent<GameViewCamera>();
+    fit.targetCamera = &camera;
+    fit.screenAreas = &areas;
+    fit.paddingVertical = 0.5f;
+    fitNode.SetActive(true);
+    fit.Setup(BoardLayout::BoardCenter({5, 5}, false), {5, 5}, false);
+    // No bars: 720 pixels for 6 units of height.
+    EXPECT_NEAR(camera.OrthographicSize(), 3.0f, 1e-4);
+    EXPECT_NEAR(camera.GetNode().WorldPosition().y, -2.0f, 1e-4);
+    EXPECT_NEAR(camera.GetNode().WorldPosition().z, -10.0f, 1e-4);
+    auto top = areas.Reserve(Packs::ScreenEdge::Top, 240);  // 480 pixels left for 6 units
+    EXPECT_NEAR(camera.OrthographicSize(), 4.5f, 1e-4);
+    // The board's centre sits 120 pixels (1.5 units) below the window's: the camera is above it.
+    EXPECT_NEAR(camera.GetNode().WorldPosition().y, -2.0f + 1.5f, 1e-4);
+    top.Reset();
+    EXPECT_NEAR(camera.OrthographicSize(), 3.0f, 1e-4);
+    camera.SetPixelSizeOverride({720, 1280});  // portrait: the width limits (5.8 units over 720)
+    scene.Update(0.1f);  // started, then refitted in its late update
+    scene.LateUpdate(0.1f);
+    EXPECT_NEAR(camera.OrthographicSize(), 1280 / (2 * 720 / 5.8f), 1e-3);
+    EXPECT_FALSE(fit.isIpadTablet());
+}
+
+}  // namespace
+}  // namespace GameComponents
