@@ -1,7 +1,6 @@
 #pragma once
 // ITimeTrialSession: what the time-trial logic asks of the game session. TimeTrialSessionOver
-// adapts the session object itself (anything with CurrentPlayMode, CurrentGroupLevel,
-// DictBoardInGroupLevels and OpenLevel).
+// adapts the session object itself (anything with SetTimeTrialMode, ChooseModeBoard and OpenLevel).
 
 #include <vector>
 
@@ -23,10 +22,9 @@ template <typename S>
 class TimeTrialSessionOver : public ITimeTrialSession {
   public:
     explicit TimeTrialSessionOver(S& session) : session_(session) {}
-    void SetTimeTrialMode() override { session_.CurrentPlayMode = PlayMode::TimeTrial; }
+    void SetTimeTrialMode() override { session_.SetTimeTrialMode(); }
     void SetGroupLevels(std::vector<LevelData> group) override {
-        session_.CurrentGroupLevel = std::move(group);
-        session_.DictBoardInGroupLevels.clear();
+        session_.ChooseModeBoard(PlayMode::TimeTrial, std::move(group));
     }
     void OpenLevel(const LevelData& level) override { session_.OpenLevel(level); }
 

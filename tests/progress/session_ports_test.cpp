@@ -14,17 +14,17 @@ namespace {
 // The play-mode rules plug into the game session itself.
 TEST(SessionPorts, TimeTrialSessionOverTheGameSession) {
     GameViewInstance session;
-    session.DictBoardInGroupLevels[0] = {LevelData()};
+    ASSERT_TRUE(session.ChooseBoard(nullptr, {{0, {LevelData()}}}, 0));
     TimeTrialSessionOver<GameViewInstance> port(session);
     port.SetTimeTrialMode();
     LevelData a;
     a.id = "a";
     port.SetGroupLevels({a});
     port.OpenLevel(a);  // no board controller registered: nothing happens
-    EXPECT_EQ(session.CurrentPlayMode, PlayMode::TimeTrial);
-    ASSERT_EQ(session.CurrentGroupLevel.size(), 1u);
-    EXPECT_EQ(session.CurrentGroupLevel[0].id, "a");
-    EXPECT_TRUE(session.DictBoardInGroupLevels.empty());
+    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::TimeTrial);
+    ASSERT_EQ(session.CurrentGroupLevel().size(), 1u);
+    EXPECT_EQ(session.CurrentGroupLevel()[0].id, "a");
+    EXPECT_TRUE(session.DictBoardInGroupLevels().empty());
 }
 
 TEST(SessionPorts, StreakIsTheSessionsStreak) {

@@ -138,6 +138,12 @@ struct FakeSession {
     std::vector<LevelData> CurrentGroupLevel;
     std::map<int, std::vector<LevelData>> DictBoardInGroupLevels;
     std::vector<std::string> opened;
+    void SetTimeTrialMode() { CurrentPlayMode = PlayMode::TimeTrial; }
+    void ChooseModeBoard(PlayMode mode, std::vector<LevelData> board) {
+        CurrentPlayMode = mode;
+        CurrentGroupLevel = std::move(board);
+        DictBoardInGroupLevels.clear();
+    }
     void OpenLevel(const LevelData& l) { opened.push_back(l.id); }
 };
 
