@@ -286,7 +286,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     Packs::Node& board = root.CreateChild("Board");
     board.AddComponent<BoardController>(gameView_, camera);
     views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
-                                     &session_.listCellLevelGen());
+                                     &session_.listCellLevelGen(), &screenAreas_);
     gameView_.cam = views_.cam;
     gameView_.boardBgView = views_.boardBgView;
     gameView_.lineFillView = views_.lineFillView;
@@ -316,7 +316,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
     Packs::Node& ui = root.CreateChild("UI");
-    ui.AddComponent<Packs::Canvas>();
+    // The reference layout fits whole in any window shape (turned in landscape windows).
+    ui.AddComponent<Packs::Canvas>().SetScaleMode(Packs::CanvasScaleMode::FitReference);
     ui.AddComponent<Packs::RectTransform>().Stretch();
     UiStyle style;
     Packs::Node& screens = ui.CreateChild("Popups");
@@ -326,7 +327,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     inGameNode.AddComponent<Packs::RectTransform>().Stretch();
     inGame_ = &inGameNode.AddComponent<PopupInGame>(PopupInGame::Deps{
         session_, *levelScoreStore_, *texts_, values_->hintCount, values_->currentMoveDrawLine,
-        values_->bestMoveStr, values_->canUndo, style, [this]() { SpendHint(); },
+        values_->bestMoveStr, values_->canUndo, style, &screenAreas_, [this]() { SpendHint(); },
         [this]() {
             if (inTutorial_) {
                 FinishTutorial();

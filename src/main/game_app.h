@@ -27,6 +27,7 @@
 #include "data_manager/data_manager.h"
 #include "data_manager/data_storage_bridge.h"
 #include "engine/engine.h"
+#include "engine/screen_areas.h"
 #include "game_view/game_status_updater.h"
 #include "game_view/game_view.h"
 #include "game_view/game_view_instance.h"
@@ -160,6 +161,8 @@ class GameApp {
     GameStatusUpdater statusUpdater_;
     ShowWinCaller showWinCaller_;
     Packs::PopupEvent popupEvent_;
+    // The bands of the window the bars hold; the board camera fits the board between them.
+    Packs::ScreenAreas screenAreas_;
 
     // Scene objects, owned by the scene that is loaded.
     GameView gameView_;

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "core/log.h"
+#include "engine/engine.h"
+#include "engine/rect_transform.h"
 #include "level_data/level_data_object.h"
 
 namespace GameComponents {
@@ -28,62 +30,157 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 }  // namespace
 
+namespace {
+
+void Place(Packs::Node& node, Packs::Vector2 anchorMin, Packs::Vector2 anchorMax, Packs::Vector2 pivot,
+           Packs::Vector2 position, Packs::Vector2 size) {
+    auto* rect = node.GetComponent<Packs::RectTransform>();
+    if (!rect) return;
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+}
+
+void PlaceAt(Packs::Node& node, Packs::Vector2 anchor, Packs::Vector2 position, Packs::Vector2 size) {
+    Place(node, anchor, anchor, anchor, position, size);
+}
+
+void PlaceButton(Packs::Button* button, Packs::Vector2 anchor, Packs::Vector2 position, Packs::Vector2 size) {
+    if (!button) return;
+    PlaceAt(button->GetNode(), anchor, position, size);
+    if (Packs::Text* label = UiBuilder::ButtonLabel(*button)) label->SetFontSize(size.y * 0.42f);
+}
+
+}  // namespace
+
 void PopupInGame::Awake() {
     Packs::Node& root = GetNode();
     const UiStyle& style = deps_.style;
     const Vector2 top{0.5f, 1.0f};
     const Vector2 bottom{0.5f, 0.0f};
 
-    Packs::Node& header = UiBuilder::Rect(root, "Header", top, {0, 0}, {1080, 330});
-    UiBuilder::Panel(header, style.panel, 0);
-    level_ = &UiBuilder::Label(header, "Level", top, {0, -30}, {560, 110}, "", 80, style.text);
-    title_ = &UiBuilder::Label(header, "Title", top, {0, -150}, {1000, 70}, "", 46, style.accent);
-    moves_ = &UiBuilder::Label(header, "Moves", top, {0, -230}, {1000, 70}, "", 44, style.text);
-    previous_ = &UiBuilder::MakeButton(header, "Previous", {0.0f, 1.0f}, {30, -35}, {180, 100}, "<", style,
-                                       [this]() {
+    header_ = &UiBuilder::Rect(root, "Header", top, {0, 0}, {1080, 330});
+    UiBuilder::Panel(*header_, style.panel, 0);
+    level_ = &UiBuilder::Label(*header_, "Level", top, {0, -30}, {560, 110}, "", 80, style.text);
+    title_ = &UiBuilder::Label(*header_, "Title", top, {0, -150}, {1000, 70}, "", 46, style.accent);
+    moves_ = &UiBuilder::Label(*header_, "Moves", top, {0, -230}, {1000, 70}, "", 44, style.text);
+    previous_ = &UiBuilder::MakeButton(*header_, "Previous", {0.0f, 1.0f}, {30, -35}, {180, 100},
+                                       T(Packs::TextKeys::ButtonPrevious), style, [this]() {
                                            if (deps_.onStepLevel) deps_.onStepLevel(-1);
                                        });
-    next_ = &UiBuilder::MakeButton(header, "Next", {1.0f, 1.0f}, {-30, -35}, {180, 100}, ">", style, [this]() {
-        if (deps_.onStepLevel) deps_.onStepLevel(1);
-    });
+    next_ = &UiBuilder::MakeButton(*header_, "Next", {1.0f, 1.0f}, {-30, -35}, {180, 100},
+                                   T(Packs::TextKeys::ButtonNext), style, [this]() {
+                                       if (deps_.onStepLevel) deps_.onStepLevel(1);
+                                   });
 
-    Packs::Node& footer = UiBuilder::Rect(root, "Footer", bottom, {0, 0}, {1080, 220});
-    UiBuilder::Panel(footer, style.panel, 0);
-    const float width = 196, gap = 16;
-    const float x0 = -(width * 5 + gap * 4) / 2 + width / 2;
-    auto at = [&](int i) { return Vector2{x0 + static_cast<float>(i) * (width + gap), 50}; };
-    UiBuilder::MakeButton(footer, "Packs", bottom, at(0), {width, 120}, T(Packs::TextKeys::ButtonPacks), style, [this]() {
-        if (deps_.onOpenPacks) deps_.onOpenPacks();
-    });
-    undo_ = &UiBuilder::MakeButton(footer, "Undo", bottom, at(1), {width, 120}, T(Packs::TextKeys::ButtonUndo), style,
+    footer_ = &UiBuilder::Rect(root, "Footer", bottom, {0, 0}, {1080, 220});
+    UiBuilder::Panel(*footer_, style.panel, 0);
+    const Vector2 size{196, 120};
+    footerButtons_.push_back(&UiBuilder::MakeButton(*footer_, "Packs", bottom, {}, size,
+                                                    T(Packs::TextKeys::ButtonPacks), style, [this]() {
+                                                        if (deps_.onOpenPacks) deps_.onOpenPacks();
+                                                    }));
+    undo_ = &UiBuilder::MakeButton(*footer_, "Undo", bottom, {}, size, T(Packs::TextKeys::ButtonUndo), style,
                                    [this]() { deps_.session.Undo(); });
-    restart_ = &UiBuilder::MakeButton(footer, "Restart", bottom, at(2), {width, 120}, T(Packs::TextKeys::ButtonRestart), style,
-                                      [this]() { deps_.session.ReloadLevel(); });
-    hint_ = &UiBuilder::MakeButton(footer, "Hint", bottom, at(3), {width, 120}, T(Packs::TextKeys::ButtonHint), style, [this]() {
-        if (deps_.onHint) deps_.onHint();
-    });
+    restart_ = &UiBuilder::MakeButton(*footer_, "Restart", bottom, {}, size, T(Packs::TextKeys::ButtonRestart),
+                                      style, [this]() { deps_.session.ReloadLevel(); });
+    hint_ = &UiBuilder::MakeButton(*footer_, "Hint", bottom, {}, size, T(Packs::TextKeys::ButtonHint), style,
+                                   [this]() {
+                                       if (deps_.onHint) deps_.onHint();
+                                   });
     hintLabel_ = UiBuilder::ButtonLabel(*hint_);
-    UiBuilder::MakeButton(footer, "Pause", bottom, at(4), {width, 120}, T(Packs::TextKeys::ButtonPause), style, [this]() {
-        if (deps_.onPause) deps_.onPause();
-    });
+    footerButtons_.push_back(undo_);
+    footerButtons_.push_back(restart_);
+    footerButtons_.push_back(hint_);
+    footerButtons_.push_back(&UiBuilder::MakeButton(*footer_, "Pause", bottom, {}, size,
+                                                    T(Packs::TextKeys::ButtonPause), style, [this]() {
+                                                        if (deps_.onPause) deps_.onPause();
+                                                    }));
 
-    // Over the footer, whose buttons have nothing to do on a won level.
-    badge_ = &UiBuilder::Rect(root, "WinBadge", bottom, {0, 10}, {1040, 300});
+    // Over the button bar, whose buttons have nothing to do on a won level.
+    badge_ = &UiBuilder::Rect(root, "WinBadge", bottom, {0, 0}, {1080, 220});
     UiBuilder::Panel(*badge_, style.accent, 40);
-    badgeText_ = &UiBuilder::Label(*badge_, "Text", {0.5f, 1.0f}, {0, -20}, {1000, 110}, "", 80, style.text);
-    UiBuilder::MakeButton(*badge_, "Packs", {0.5f, 0.0f}, {-230, 30}, {400, 120}, T(Packs::TextKeys::ButtonPacks), style,
-                          [this]() {
-                              if (deps_.onOpenPacks) deps_.onOpenPacks();
-                          });
-    UiBuilder::MakeButton(*badge_, "NextLevel", {0.5f, 0.0f}, {230, 30}, {400, 120}, T(Packs::TextKeys::ButtonNextLevel), style,
-                          [this]() { deps_.session.NextLevelByGameWin(); });
+    badgeText_ = &UiBuilder::Label(*badge_, "Text", {0.5f, 1.0f}, {0, -12}, {1000, 90}, "", 70, style.text);
+    badgePacks_ = &UiBuilder::MakeButton(*badge_, "Packs", {0.5f, 0.0f}, {-230, 16}, {400, 100},
+                                         T(Packs::TextKeys::ButtonPacks), style, [this]() {
+                                             if (deps_.onOpenPacks) deps_.onOpenPacks();
+                                         });
+    badgeNext_ = &UiBuilder::MakeButton(*badge_, "NextLevel", {0.5f, 0.0f}, {230, 16}, {400, 100},
+                                        T(Packs::TextKeys::ButtonNextLevel), style,
+                                        [this]() { deps_.session.NextLevelByGameWin(); });
     badge_->SetActive(false);
 
     notice_ = &UiBuilder::Rect(root, "Notice", bottom, {0, 250}, {900, 110});
     UiBuilder::Panel(*notice_, style.panel.WithAlpha(1.0f), 30);
     noticeText_ = &UiBuilder::Label(*notice_, "Text", {0.5f, 0.5f}, {0, 0}, {860, 90}, "", 52, style.text);
     notice_->SetActive(false);
+
+    if (deps_.screenAreas) {
+        headerBand_ = &header_->AddComponent<Packs::ScreenAreaReserver>(*deps_.screenAreas, Packs::ScreenEdge::Top);
+        footerBand_ =
+            &footer_->AddComponent<Packs::ScreenAreaReserver>(*deps_.screenAreas, Packs::ScreenEdge::Bottom);
+    }
+    Layout(false);
     UpdateView();
+}
+
+void PopupInGame::Layout(bool landscape) {
+    if (!header_) return;
+    landscape_ = landscape;
+    laidOut_ = true;
+    const Vector2 top{0.5f, 1.0f};
+    const Vector2 bottom{0.5f, 0.0f};
+    if (!landscape) {
+        // Bars across the top and the bottom of a portrait window.
+        Place(*header_, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 330});
+        PlaceAt(level_->GetNode(), top, {0, -30}, {560, 110});
+        PlaceAt(title_->GetNode(), top, {0, -150}, {1000, 70});
+        PlaceAt(moves_->GetNode(), top, {0, -230}, {1000, 70});
+        title_->SetFontSize(46);
+        moves_->SetFontSize(44);
+        Place(previous_->GetNode(), {0, 1}, {0, 1}, {0, 1}, {30, -35}, {180, 100});
+        Place(next_->GetNode(), {1, 1}, {1, 1}, {1, 1}, {-30, -35}, {180, 100});
+
+        Place(*footer_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 220});
+        const float width = 196, gap = 16;
+        const float x0 = -(width * 5 + gap * 4) / 2 + width / 2;
+        for (std::size_t i = 0; i < footerButtons_.size(); ++i) {
+            PlaceButton(footerButtons_[i], bottom, {x0 + static_cast<float>(i) * (width + gap), 50}, {width, 120});
+        }
+        Place(*badge_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 220});
+        PlaceAt(badgeText_->GetNode(), top, {0, -12}, {1000, 90});
+        PlaceButton(badgePacks_, bottom, {-230, 16}, {400, 100});
+        PlaceButton(badgeNext_, bottom, {230, 16}, {400, 100});
+        PlaceAt(*notice_, bottom, {0, 250}, {900, 110});
+    } else {
+        // Side panels of a landscape window: the status at the left, the buttons at the right.
+        Place(*header_, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {560, 0});
+        PlaceAt(level_->GetNode(), top, {0, -60}, {520, 110});
+        PlaceAt(title_->GetNode(), top, {0, -190}, {540, 70});
+        PlaceAt(moves_->GetNode(), top, {0, -270}, {540, 70});
+        title_->SetFontSize(34);
+        moves_->SetFontSize(36);
+        Place(previous_->GetNode(), {0, 1}, {0, 1}, {0, 1}, {40, -370}, {220, 100});
+        Place(next_->GetNode(), {1, 1}, {1, 1}, {1, 1}, {-40, -370}, {220, 100});
+
+        Place(*footer_, {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {360, 0});
+        const float height = 120, gap = 30;
+        const float y0 = (height * 5 + gap * 4) / 2 - height / 2;
+        for (std::size_t i = 0; i < footerButtons_.size(); ++i) {
+            PlaceButton(footerButtons_[i], {0.5f, 0.5f}, {0, y0 - static_cast<float>(i) * (height + gap)},
+                        {300, height});
+        }
+        Place(*badge_, {0, 0}, {0, 0}, {0, 0}, {20, 20}, {520, 300});
+        PlaceAt(badgeText_->GetNode(), top, {0, -20}, {500, 100});
+        PlaceButton(badgePacks_, bottom, {-128, 30}, {236, 110});
+        PlaceButton(badgeNext_, bottom, {128, 30}, {236, 110});
+        PlaceAt(*notice_, bottom, {0, 40}, {900, 110});
+    }
+    if (headerBand_) headerBand_->SetAreas(deps_.screenAreas, landscape ? Packs::ScreenEdge::Left : Packs::ScreenEdge::Top);
+    if (footerBand_) {
+        footerBand_->SetAreas(deps_.screenAreas, landscape ? Packs::ScreenEdge::Right : Packs::ScreenEdge::Bottom);
+    }
 }
 
 void PopupInGame::Open() {
@@ -151,6 +248,11 @@ void PopupInGame::Update(float deltaTime) {
 }
 
 void PopupInGame::LateUpdate(float /*deltaTime*/) {
+    if (Packs::Engine* engine = GetEngine()) {
+        const Vector2 size = engine->GetScreen().size;
+        const bool landscape = size.x > size.y;
+        if (!laidOut_ || landscape != landscape_) Layout(landscape);
+    }
     Refresh(false);
 }
 

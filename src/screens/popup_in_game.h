@@ -1,10 +1,13 @@
 #pragma once
-// PopupInGame: the in-game screen over the board. The header shows the level's place in its board
-// and the pack line (by play mode), the result badge and moves with the best; the footer has the
-// pack list, undo, restart and hint (with the hint count) buttons, and a pause button. Buttons that
-// cannot act are dimmed. After a win it shows a badge ("Perfect!" or "Solved!") with a button that
-// asks the session for the next level. A short notice (for example "No hints left") shows above the
-// footer for a few seconds and never covers the win badge.
+// PopupInGame: the in-game screen over the board. The status pane shows the level's place in its
+// board and the pack line (by play mode), the result and moves with the best, with buttons to the
+// previous and next level; the button bar has the pack list, undo, restart, hint (with the hint
+// count) and pause. Buttons that cannot act are dimmed. After a win a badge ("Perfect!" or
+// "Solved!") covers the button bar, with a button that asks the session for the next level. A short
+// notice (for example "No hints left") shows for a few seconds and never covers the win badge.
+// In a portrait window the pane is a bar at the top and the buttons a bar at the bottom; in a
+// landscape window they stand at the left and right sides. Both bars reserve their band of the
+// window, so the board is fitted between them and nothing is hidden under a bar.
 
 #include <functional>
 #include <string>
@@ -15,6 +18,8 @@
 #include "data_manager/saved_data_int_object.h"
 #include "data_manager/saved_data_string_object.h"
 #include "engine/button.h"
+#include "engine/screen_area_reserver.h"
+#include "engine/screen_areas.h"
 #include "engine/text.h"
 #include "game_view/game_view_instance.h"
 #include "progress/level_score_store.h"
@@ -35,6 +40,8 @@ class PopupInGame : public Packs::Popup {
         Packs::SavedDataStringObject& bestMoveStr;
         Packs::SavedDataBoolObject& canUndo;
         UiStyle style;
+        // Where the bars reserve their bands (optional: without it the board ignores the bars).
+        Packs::ScreenAreas* screenAreas = nullptr;
         std::function<void()> onHint;           // spends a hint and performs it
         std::function<void()> onOpenPacks;      // opens the pack list
         std::function<void()> onPause;          // opens the pause prompt
@@ -73,6 +80,9 @@ class PopupInGame : public Packs::Popup {
     Packs::Button* UndoButton() const { return undo_; }
     Packs::Button* HintButton() const { return hint_; }
     Packs::Button* RestartButton() const { return restart_; }
+    bool Landscape() const { return landscape_; }
+    // Lays the bars out for a portrait or a landscape window.
+    void Layout(bool landscape);
 
     // The pack line of the level (see UpdateView), exposed for tests.
     std::string PackLine(const LevelData& level) const;
@@ -101,6 +111,15 @@ class PopupInGame : public Packs::Popup {
     Packs::Button* next_ = nullptr;
     Packs::Node* badge_ = nullptr;
     Packs::Text* badgeText_ = nullptr;
+    Packs::Node* header_ = nullptr;
+    Packs::Node* footer_ = nullptr;
+    std::vector<Packs::Button*> footerButtons_;
+    Packs::Button* badgePacks_ = nullptr;
+    Packs::Button* badgeNext_ = nullptr;
+    Packs::ScreenAreaReserver* headerBand_ = nullptr;
+    Packs::ScreenAreaReserver* footerBand_ = nullptr;
+    bool landscape_ = false;
+    bool laidOut_ = false;
     Packs::Node* notice_ = nullptr;
     Packs::Text* noticeText_ = nullptr;
     float noticeLeft_ = 0;
