@@ -11,14 +11,11 @@ Packs::Vector2 BoardController::BoardPoint(const Packs::Finger& finger) const {
 
 void BoardController::OnEnable() {
     gameView_.OnEnable();
-    Packs::Engine* engine = GetEngine();
-    if (!engine) return;
-    Packs::Input& input = engine->GetInput();
-    down_ = input.OnFingerDown.Scoped(
+    down_ = touches_.onFingerDown.Scoped(
         [this](const Packs::Finger& f) { gameView_.OnFingerDown(BoardPoint(f), f.isOverGui); });
-    update_ = input.OnFingerUpdate.Scoped(
+    update_ = touches_.onFingerUpdate.Scoped(
         [this](const Packs::Finger& f) { gameView_.OnFingerUpdate(BoardPoint(f)); });
-    up_ = input.OnFingerUp.Scoped([this](const Packs::Finger&) { gameView_.OnFingerUp(); });
+    up_ = touches_.onFingerUp.Scoped([this](const Packs::Finger&) { gameView_.OnFingerUp(); });
 }
 
 void BoardController::OnDisable() {

@@ -1,13 +1,14 @@
 #pragma once
 // BoardController: the board controller as a scene component. It sits on the board's root node,
-// enables the GameView with itself (the controller then registers in the session), and relays every
-// finger of the engine's input to it: a finger's world point at depth 10 in front of the board
-// camera, in the board node's local space.
+// enables the GameView with itself (the controller then registers in the session), and hands every
+// finger of the touch relay to it: a finger's world point at depth 10 in front of the board camera,
+// in the board node's local space.
 
 #include "core/event.h"
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/finger.h"
+#include "board_view/finger_touch_trigger.h"
 #include "game_view/game_view.h"
 
 namespace GameComponents {
@@ -16,8 +17,8 @@ class BoardController : public Packs::Component {
   public:
     static constexpr float kFingerDepth = 10.0f;
 
-    BoardController(GameView& gameView, Packs::Camera& boardCamera)
-        : gameView_(gameView), camera_(boardCamera) {}
+    BoardController(GameView& gameView, Packs::Camera& boardCamera, FingerTouchTrigger& touches)
+        : gameView_(gameView), camera_(boardCamera), touches_(touches) {}
 
     GameView& View() { return gameView_; }
     // The finger's point on the board plane, in the board node's local space.
@@ -30,6 +31,7 @@ class BoardController : public Packs::Component {
   private:
     GameView& gameView_;
     Packs::Camera& camera_;
+    FingerTouchTrigger& touches_;
     Packs::Subscription down_, update_, up_;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/scene.h"
 #include "game_view/auto_play_solution.h"
 #include "main/auto_play_driver.h"
+#include "board_view/finger_touch_trigger.h"
 #include "main/board_controller.h"
 #include "main/game_flow.h"
 #include "progress/count_complete_packs.h"
@@ -283,8 +284,10 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     auto& camera = cameraNode.AddComponent<Packs::Camera>();
     engine_.SetMainCamera(&camera);
 
+    // Fingers reach the board through the touch relay.
+    auto& touches = root.CreateChild("TouchRelay").AddComponent<FingerTouchTrigger>();
     Packs::Node& board = root.CreateChild("Board");
-    board.AddComponent<BoardController>(gameView_, camera);
+    board.AddComponent<BoardController>(gameView_, camera, touches);
     views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
                                      &session_.listCellLevelGen(), &screenAreas_);
     gameView_.cam = views_.cam;
@@ -446,14 +449,19 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
     // The award list of the win screen holds the awards of one win.
     postScoreRankStore_->ClearStepEarnPostScore();
     if (inGame_) inGame_->HideBadge();
-    if (selfPlayStarted_ || !autoPlay_) return;
+    if (selfPlayStarted_ || !autoPlay_ || !flow_) return;
+    std::vector<FingerStep> steps;
     if (options_.autoplay) {
-        selfPlayStarted_ = true;
-        autoPlay_->Play(AutoPlaySolution::SolutionSteps(level));
+        steps = AutoPlaySolution::SolutionSteps(level);
     } else if (!options_.dragCells.empty()) {
-        selfPlayStarted_ = true;
-        autoPlay_->Play(AutoPlaySolution::DragSteps(level, options_.dragCells));
+        steps = AutoPlaySolution::DragSteps(level, options_.dragCells);
+    } else {
+        return;
     }
+    selfPlayStarted_ = true;
+    // Once the bars have been laid out and the board fitted between them: the fingers are window
+    // pixels of the board as it will stay.
+    flow_->AfterFrames(2, [this, steps = std::move(steps)]() mutable { autoPlay_->Play(std::move(steps)); });
 }
 
 void GameApp::OnWin() {
