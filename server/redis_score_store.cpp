@@ -1,0 +1,324 @@
+#include "redis_score_store.h"
+
+#include <hiredis/hiredis.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+namespace GameComponents {
+
+namespace {
+
+// ARGV: prefix, device id, score, default name prefix, default country, sizes (tops, tops_country,
+// users_greater, users_less). Returns {tops, tops_country, user, user_country, users_greater,
+// users_less}, each row {name, country, score, rank}.
+const char* const kSubmitScript = R"lua(
+local pre, id, score = ARGV[1], ARGV[2], tonumber(ARGV[3])
+local nt, nc, ng, nl = tonumber(ARGV[6]), tonumber(ARGV[7]), tonumber(ARGV[8]), tonumber(ARGV[9])
+local all = pre .. 'all'
+local pkey = pre .. 'p:' .. id
+local country = redis.call('HGET', pkey, 'country')
+if not country then
+  local seq = redis.call('INCR', pre .. 'seq')
+  country = ARGV[5]
+  redis.call('HSET', pkey, 'name', ARGV[4] .. seq, 'country', country)
+end
+local ckey = pre .. 'c:' .. country
+redis.call('ZADD', all, 'GT', score, id)
+redis.call('ZADD', ckey, 'GT', score, id)
+local mine = tonumber(redis.call('ZSCORE', all, id))
+local memo = {}
+local function rank(key, s)
+  local m = memo[key]
+  if not m then m = {}; memo[key] = m end
+  local r = m[s]
+  if not r then
+    r = redis.call('ZCOUNT', key, '(' .. string.format('%d', s), '+inf') + 1
+    m[s] = r
+  end
+  return r
+end
+local function rows(key, flat)
+  local out = {}
+  for i = 1, #flat, 2 do
+    local s = tonumber(flat[i + 1])
+    local info = redis.call('HMGET', pre .. 'p:' .. flat[i], 'name', 'country')
+    out[#out + 1] = {info[1], info[2], s, rank(key, s)}
+  end
+  return out
+end
+local name = redis.call('HGET', pkey, 'name')
+local user = {name, country, mine, rank(all, mine)}
+local userc = {name, country, mine, rank(ckey, mine)}
+local tops, topsc, greater, less = {}, {}, {}, {}
+if nt > 0 then tops = rows(all, redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES')) end
+if nc > 0 then topsc = rows(ckey, redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES')) end
+local pos = redis.call('ZREVRANK', all, id)
+if pos > 0 and ng > 0 then
+  local from = pos - ng
+  if from < 0 then from = 0 end
+  greater = rows(all, redis.call('ZREVRANGE', all, from, pos - 1, 'WITHSCORES'))
+end
+if nl > 0 then less = rows(all, redis.call('ZREVRANGE', all, pos + 1, pos + nl, 'WITHSCORES')) end
+return {tops, topsc, user, userc, greater, less}
+)lua";
+
+// ARGV: prefix, device id, name, country, default name prefix, default country.
+const char* const kUpdateInfoScript = R"lua(
+local pre, id, name, country = ARGV[1], ARGV[2], ARGV[3], ARGV[4]
+local pkey = pre .. 'p:' .. id
+local all = pre .. 'all'
+local old = redis.call('HGET', pkey, 'country')
+if not old then
+  local seq = redis.call('INCR', pre .. 'seq')
+  old = ARGV[6]
+  redis.call('HSET', pkey, 'name', ARGV[5] .. seq, 'country', old)
+  redis.call('ZADD', all, 'GT', 0, id)
+  redis.call('ZADD', pre .. 'c:' .. old, 'GT', 0, id)
+end
+local s = redis.call('ZSCORE', all, id)
+redis.call('HSET', pkey, 'name', name, 'country', country)
+if old ~= country then
+  redis.call('ZREM', pre .. 'c:' .. old, id)
+  redis.call('ZADD', pre .. 'c:' .. country, s, id)
+end
+return 1
+)lua";
+
+struct ReplyDeleter {
+    void operator()(redisReply* r) const {
+        if (r) freeReplyObject(r);
+    }
+};
+using Reply = std::unique_ptr<redisReply, ReplyDeleter>;
+
+Reply Command(redisContext* c, const std::vector<std::string>& args) {
+    std::vector<const char*> argv;
+    std::vector<size_t> lengths;
+    for (const auto& a : args) {
+        argv.push_back(a.data());
+        lengths.push_back(a.size());
+    }
+    return Reply(static_cast<redisReply*>(
+        redisCommandArgv(c, static_cast<int>(argv.size()), argv.data(), lengths.data())));
+}
+
+std::string Text(const redisReply* r) {
+    if (r && (r->type == REDIS_REPLY_STRING || r->type == REDIS_REPLY_STATUS)) return std::string(r->str, r->len);
+    return {};
+}
+
+bool ParseRow(const redisReply* r, ScoreRow& row) {
+    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != 4) return false;
+    row.name = Text(r->element[0]);
+    row.country = Text(r->element[1]);
+    if (r->element[2]->type != REDIS_REPLY_INTEGER || r->element[3]->type != REDIS_REPLY_INTEGER) return false;
+    row.score = r->element[2]->integer;
+    row.rank = r->element[3]->integer;
+    return true;
+}
+
+bool ParseRows(const redisReply* r, std::vector<ScoreRow>& rows) {
+    if (!r || r->type != REDIS_REPLY_ARRAY) return false;
+    rows.resize(r->elements);
+    for (size_t i = 0; i < r->elements; ++i) {
+        if (!ParseRow(r->element[i], rows[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RedisScoreStore::ContextDeleter::operator()(redisContext* c) const {
+    if (c) redisFree(c);
+}
+
+RedisScoreStore::RedisScoreStore(std::string host, int port, std::string keyPrefix)
+    : host_(std::move(host)), port_(port), prefix_(std::move(keyPrefix)) {}
+RedisScoreStore::~RedisScoreStore() = default;
+
+std::unique_ptr<RedisScoreStore> RedisScoreStore::Open(const std::string& host, int port,
+                                                       const std::string& keyPrefix, std::string& error) {
+    std::unique_ptr<RedisScoreStore> store(new RedisScoreStore(host, port, keyPrefix));
+    auto c = store->Acquire(error);
+    if (!c) return nullptr;
+    Reply info = Command(c.get(), {"INFO", "server"});
+    const std::string text = Text(info.get());
+    const auto at = text.find("redis_version:");
+    if (at == std::string::npos) {
+        error = "redis at " + host + ":" + std::to_string(port) + " did not answer INFO";
+        return nullptr;
+    }
+    int major = 0, minor = 0;
+    if (std::sscanf(text.c_str() + at + 14, "%d.%d", &major, &minor) != 2 || major < 6 || (major == 6 && minor < 2)) {
+        error = "redis at " + host + ":" + std::to_string(port) + " is older than 6.2 (no ZADD GT)";
+        return nullptr;
+    }
+    store->Release(std::move(c));
+    return store;
+}
+
+RedisScoreStore::Context RedisScoreStore::Acquire(std::string& error) {
+    {
+        std::lock_guard lock(poolMutex_);
+        if (!idle_.empty()) {
+            Context c = std::move(idle_.back());
+            idle_.pop_back();
+            return c;
+        }
+    }
+    const timeval connectTimeout{2, 0};
+    Context c(redisConnectWithTimeout(host_.c_str(), port_, connectTimeout));
+    if (!c || c->err) {
+        error = "cannot reach redis at " + host_ + ":" + std::to_string(port_) + ": " +
+                (c ? c->errstr : "out of memory");
+        return nullptr;
+    }
+    const timeval commandTimeout{5, 0};
+    redisSetTimeout(c.get(), commandTimeout);
+    return c;
+}
+
+std::string& RedisScoreStore::ShaFor(int script) {
+    // The digest depends on the script text only; each thread keeps its own copy, so no lock is needed.
+    thread_local std::string sha[2];
+    return sha[script];
+}
+
+void RedisScoreStore::Release(Context context) {
+    if (!context || context->err) return;  // a broken connection is dropped, the next request reconnects
+    std::lock_guard lock(poolMutex_);
+    idle_.push_back(std::move(context));
+}
+
+namespace {
+
+// Runs a script by its digest (the SHA-1 the server gave when loading it); loads it again when the
+// server has forgotten it (a restart, SCRIPT FLUSH).
+Reply RunScript(redisContext* c, const char* script, std::string& sha, std::vector<std::string> args,
+                std::string& error) {
+    args.insert(args.begin(), {"EVALSHA", sha, "0"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (args[1].empty() || attempt == 1) {
+            Reply load = Command(c, {"SCRIPT", "LOAD", script});
+            sha = Text(load.get());
+            if (sha.empty() || load->type == REDIS_REPLY_ERROR) {
+                error = c->err ? std::string("redis: ") + c->errstr : "redis: cannot load script";
+                return nullptr;
+            }
+            args[1] = sha;
+        }
+        Reply r = Command(c, args);
+        if (!r) {
+            error = std::string("redis: ") + (c->err ? c->errstr : "no reply");
+            return nullptr;
+        }
+        if (r->type != REDIS_REPLY_ERROR) return r;
+        const std::string message(r->str, r->len);
+        if (message.rfind("NOSCRIPT", 0) != 0 || attempt == 1) {
+            error = "redis: " + message;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<TopScoreReply> RedisScoreStore::SubmitScore(const std::string& deviceId, int64_t score,
+                                                          const ListSizes& sizes, const NewPlayerDefaults& defaults,
+                                                          std::string& error) {
+    Context c = Acquire(error);
+    if (!c) return std::nullopt;
+    Reply r = RunScript(c.get(), kSubmitScript, ShaFor(0),
+                        {prefix_, deviceId, std::to_string(score), defaults.namePrefix, defaults.country,
+                         std::to_string(sizes.tops), std::to_string(sizes.tops_country),
+                         std::to_string(sizes.users_greater), std::to_string(sizes.users_less)},
+                        error);
+    if (!r) return std::nullopt;
+    TopScoreReply reply;
+    if (r->type != REDIS_REPLY_ARRAY || r->elements != 6 || !ParseRows(r->element[0], reply.tops) ||
+        !ParseRows(r->element[1], reply.tops_country) || !ParseRow(r->element[2], reply.user) ||
+        !ParseRow(r->element[3], reply.user_country) || !ParseRows(r->element[4], reply.users_greater) ||
+        !ParseRows(r->element[5], reply.users_less)) {
+        error = "redis: unexpected script reply";
+        return std::nullopt;
+    }
+    Release(std::move(c));
+    return reply;
+}
+
+bool RedisScoreStore::UpdateInfo(const std::string& deviceId, const std::string& name, const std::string& country,
+                                 const NewPlayerDefaults& defaults, std::string& error) {
+    Context c = Acquire(error);
+    if (!c) return false;
+    Reply r = RunScript(c.get(), kUpdateInfoScript, ShaFor(1),
+                        {prefix_, deviceId, name, country, defaults.namePrefix, defaults.country}, error);
+    if (!r) return false;
+    Release(std::move(c));
+    return true;
+}
+
+bool RedisScoreStore::Seed(const std::vector<SeedPlayer>& players, std::string& error) {
+    Context c = Acquire(error);
+    if (!c) return false;
+    constexpr size_t kBatch = 2000;
+    const std::string all = prefix_ + "all";
+    for (size_t start = 0; start < players.size(); start += kBatch) {
+        const size_t end = std::min(players.size(), start + kBatch);
+        size_t pending = 0;
+        for (size_t i = start; i < end; ++i) {
+            const auto& p = players[i];
+            const std::string score = std::to_string(p.score);
+            const std::string pkey = prefix_ + "p:" + p.deviceId;
+            const std::string ckey = prefix_ + "c:" + p.country;
+            const char* hset[] = {"HSET", pkey.c_str(), "name", p.name.c_str(), "country", p.country.c_str()};
+            const size_t hsetLen[] = {4, pkey.size(), 4, p.name.size(), 7, p.country.size()};
+            redisAppendCommandArgv(c.get(), 6, hset, hsetLen);
+            const char* za[] = {"ZADD", all.c_str(), score.c_str(), p.deviceId.c_str()};
+            const size_t zaLen[] = {4, all.size(), score.size(), p.deviceId.size()};
+            redisAppendCommandArgv(c.get(), 4, za, zaLen);
+            const char* zc[] = {"ZADD", ckey.c_str(), score.c_str(), p.deviceId.c_str()};
+            const size_t zcLen[] = {4, ckey.size(), score.size(), p.deviceId.size()};
+            redisAppendCommandArgv(c.get(), 4, zc, zcLen);
+            pending += 3;
+        }
+        for (size_t k = 0; k < pending; ++k) {
+            void* raw = nullptr;
+            if (redisGetReply(c.get(), &raw) != REDIS_OK) {
+                error = std::string("redis: ") + c->errstr;
+                return false;
+            }
+            Reply r(static_cast<redisReply*>(raw));
+            if (r->type == REDIS_REPLY_ERROR) {
+                error = "redis: " + std::string(r->str, r->len);
+                return false;
+            }
+        }
+    }
+    // Seeded players use up sequence numbers as in every store, so later default names agree.
+    Reply r = Command(c.get(), {"INCRBY", prefix_ + "seq", std::to_string(players.size())});
+    if (!r || r->type == REDIS_REPLY_ERROR) {
+        error = "redis: cannot count seeded players";
+        return false;
+    }
+    Release(std::move(c));
+    return true;
+}
+
+std::optional<int64_t> RedisScoreStore::PlayerCount(std::string& error) {
+    Context c = Acquire(error);
+    if (!c) return std::nullopt;
+    Reply r = Command(c.get(), {"ZCARD", prefix_ + "all"});
+    if (!r || r->type != REDIS_REPLY_INTEGER) {
+        error = "redis: cannot count players";
+        return std::nullopt;
+    }
+    const int64_t n = r->integer;
+    Release(std::move(c));
+    return n;
+}
+
+}  // namespace GameComponents
