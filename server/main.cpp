@@ -27,6 +27,7 @@ const char* const kUsage = R"(usage: pipework-scores --store sqlite:PATH|redis:/
                        reply list sizes (override the settings)
   --rate N             requests per second per client address (0: no limit)
   --threads N          worker threads
+  --top-cache-ms N     Redis: reuse the top lists for up to N ms per process (0: never)
   --help               this text
 
 Prints "pipework-scores: listening on HOST:PORT" once it accepts requests.
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     };
     Override overrides[] = {{"--max-score", 1, 1LL << 50}, {"--tops", 0, 100},   {"--tops-country", 0, 100},
                             {"--greater", 0, 100},         {"--less", 0, 100},   {"--rate", 0, 1000000},
-                            {"--threads", 1, 1024}};
+                            {"--threads", 1, 1024},          {"--top-cache-ms", 0, 60000}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     if (overrides[4].value >= 0) settings.sizes.users_less = static_cast<int>(overrides[4].value);
     if (overrides[5].value >= 0) settings.ratePerSecond = static_cast<double>(overrides[5].value);
     if (overrides[6].value >= 0) settings.threads = static_cast<int>(overrides[6].value);
+    if (overrides[7].value >= 0) settings.topListsCacheMs = static_cast<int>(overrides[7].value);
     if (!settings.Validate(error)) return BadOption(error);
 
     // Signals are taken by one thread that stops the server; the workers never see them.
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    auto store = StoreFactory::Open(spec, settings.redisKeyPrefix, error);
+    auto store = StoreFactory::Open(spec, settings.redisKeyPrefix, error, settings.topListsCacheMs);
     if (!store) {
         std::cerr << "pipework-scores: " << error << "\n";
         return 1;

@@ -65,6 +65,29 @@ if nl > 0 then less = rows(all, redis.call('ZREVRANGE', all, pos + 1, pos + nl, 
 return {tops, topsc, user, userc, greater, less}
 )lua";
 
+// ARGV: prefix, country, tops size, tops_country size. Returns {tops, tops_country}.
+const char* const kTopsScript = R"lua(
+local pre, country, nt, nc = ARGV[1], ARGV[2], tonumber(ARGV[3]), tonumber(ARGV[4])
+local function rows(key, flat)
+  local out, lastScore, lastRank = {}, nil, 0
+  for i = 1, #flat, 2 do
+    local s = tonumber(flat[i + 1])
+    if s ~= lastScore then
+      lastRank = redis.call('ZCOUNT', key, '(' .. string.format('%d', s), '+inf') + 1
+      lastScore = s
+    end
+    local info = redis.call('HMGET', pre .. 'p:' .. flat[i], 'name', 'country')
+    out[#out + 1] = {info[1], info[2], s, lastRank}
+  end
+  return out
+end
+local all, ckey = pre .. 'all', pre .. 'c:' .. country
+local tops, topsc = {}, {}
+if nt > 0 then tops = rows(all, redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES')) end
+if nc > 0 then topsc = rows(ckey, redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES')) end
+return {tops, topsc}
+)lua";
+
 // ARGV: prefix, device id, name, country, default name prefix, default country.
 const char* const kUpdateInfoScript = R"lua(
 local pre, id, name, country = ARGV[1], ARGV[2], ARGV[3], ARGV[4]
@@ -135,13 +158,14 @@ void RedisScoreStore::ContextDeleter::operator()(redisContext* c) const {
     if (c) redisFree(c);
 }
 
-RedisScoreStore::RedisScoreStore(std::string host, int port, std::string keyPrefix)
-    : host_(std::move(host)), port_(port), prefix_(std::move(keyPrefix)) {}
+RedisScoreStore::RedisScoreStore(std::string host, int port, std::string keyPrefix, int topListsCacheMs)
+    : host_(std::move(host)), port_(port), prefix_(std::move(keyPrefix)), topCache_(topListsCacheMs) {}
 RedisScoreStore::~RedisScoreStore() = default;
 
 std::unique_ptr<RedisScoreStore> RedisScoreStore::Open(const std::string& host, int port,
-                                                       const std::string& keyPrefix, std::string& error) {
-    std::unique_ptr<RedisScoreStore> store(new RedisScoreStore(host, port, keyPrefix));
+                                                       const std::string& keyPrefix, std::string& error,
+                                                       int topListsCacheMs) {
+    std::unique_ptr<RedisScoreStore> store(new RedisScoreStore(host, port, keyPrefix, topListsCacheMs));
     auto c = store->Acquire(error);
     if (!c) return nullptr;
     Reply info = Command(c.get(), {"INFO", "server"});
@@ -183,7 +207,7 @@ RedisScoreStore::Context RedisScoreStore::Acquire(std::string& error) {
 
 std::string& RedisScoreStore::ShaFor(int script) {
     // The digest depends on the script text only; each thread keeps its own copy, so no lock is needed.
-    thread_local std::string sha[2];
+    thread_local std::string sha[3];
     return sha[script];
 }
 
@@ -232,9 +256,10 @@ std::optional<TopScoreReply> RedisScoreStore::SubmitScore(const std::string& dev
                                                           std::string& error) {
     Context c = Acquire(error);
     if (!c) return std::nullopt;
+    const bool cached = topCache_.count() > 0;
     Reply r = RunScript(c.get(), kSubmitScript, ShaFor(0),
                         {prefix_, deviceId, std::to_string(score), defaults.namePrefix, defaults.country,
-                         std::to_string(sizes.tops), std::to_string(sizes.tops_country),
+                         std::to_string(cached ? 0 : sizes.tops), std::to_string(cached ? 0 : sizes.tops_country),
                          std::to_string(sizes.users_greater), std::to_string(sizes.users_less)},
                         error);
     if (!r) return std::nullopt;
@@ -246,8 +271,36 @@ std::optional<TopScoreReply> RedisScoreStore::SubmitScore(const std::string& dev
         error = "redis: unexpected script reply";
         return std::nullopt;
     }
+    if (cached && !CachedTops(c.get(), reply.user.country, sizes, reply, error)) return std::nullopt;
     Release(std::move(c));
     return reply;
+}
+
+bool RedisScoreStore::CachedTops(redisContext* c, const std::string& country, const ListSizes& sizes,
+                                 TopScoreReply& reply, std::string& error) {
+    const auto now = std::chrono::steady_clock::now();
+    auto fresh = [&](const CachedList& l, int size) { return l.size == size && now - l.at < topCache_; };
+    {
+        std::lock_guard lock(cacheMutex_);
+        auto it = byCountry_.find(country);
+        if (fresh(overall_, sizes.tops) && it != byCountry_.end() && fresh(it->second, sizes.tops_country)) {
+            reply.tops = overall_.rows;
+            reply.tops_country = it->second.rows;
+            return true;
+        }
+    }
+    Reply r = RunScript(c, kTopsScript, ShaFor(2),
+                        {prefix_, country, std::to_string(sizes.tops), std::to_string(sizes.tops_country)}, error);
+    if (!r) return false;
+    if (r->type != REDIS_REPLY_ARRAY || r->elements != 2 || !ParseRows(r->element[0], reply.tops) ||
+        !ParseRows(r->element[1], reply.tops_country)) {
+        error = "redis: unexpected script reply";
+        return false;
+    }
+    std::lock_guard lock(cacheMutex_);
+    overall_ = {now, sizes.tops, reply.tops};
+    byCountry_[country] = {now, sizes.tops_country, reply.tops_country};
+    return true;
 }
 
 bool RedisScoreStore::UpdateInfo(const std::string& deviceId, const std::string& name, const std::string& country,

@@ -7,6 +7,8 @@
 // Each request is one server-side script, so it is atomic and costs one round trip; ZADD GT keeps
 // a player's best score. Equal scores are ordered by member in reverse byte order, as ZREVRANGE does.
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,9 +23,11 @@ namespace GameComponents {
 class RedisScoreStore : public IScoreStore {
   public:
     ~RedisScoreStore() override;
-    // Connects once to check the server (it must support ZADD GT: Redis 6.2 or later).
+    // Connects once to check the server (it must support ZADD GT: Redis 6.2 or later). With
+    // `topListsCacheMs` above 0 the two top lists (the same for every player of a country) are read at
+    // most that often per process and shared between requests; 0 reads them on every request.
     static std::unique_ptr<RedisScoreStore> Open(const std::string& host, int port, const std::string& keyPrefix,
-                                                 std::string& error);
+                                                 std::string& error, int topListsCacheMs = 0);
 
     std::optional<TopScoreReply> SubmitScore(const std::string& deviceId, int64_t score, const ListSizes& sizes,
                                              const NewPlayerDefaults& defaults, std::string& error) override;
@@ -38,7 +42,10 @@ class RedisScoreStore : public IScoreStore {
     };
     using Context = std::unique_ptr<redisContext, ContextDeleter>;
 
-    RedisScoreStore(std::string host, int port, std::string keyPrefix);
+    RedisScoreStore(std::string host, int port, std::string keyPrefix, int topListsCacheMs);
+    // The top lists from the cache, refreshed when older than the cache time; false on a store error.
+    bool CachedTops(redisContext* c, const std::string& country, const ListSizes& sizes, TopScoreReply& reply,
+                    std::string& error);
     Context Acquire(std::string& error);
     void Release(Context context);
     static std::string& ShaFor(int script);
@@ -48,6 +55,16 @@ class RedisScoreStore : public IScoreStore {
     std::string prefix_;
     std::mutex poolMutex_;
     std::vector<Context> idle_;
+
+    struct CachedList {
+        std::chrono::steady_clock::time_point at;
+        int size = -1;
+        std::vector<ScoreRow> rows;
+    };
+    std::chrono::milliseconds topCache_;
+    std::mutex cacheMutex_;
+    CachedList overall_;
+    std::map<std::string, CachedList> byCountry_;
 };
 
 }  // namespace GameComponents

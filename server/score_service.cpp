@@ -80,6 +80,7 @@ ScoreService::ScoreService(IScoreStore& store, ScoreSettings settings)
     server_->set_keep_alive_timeout(settings_.keepAliveSeconds);
     server_->set_keep_alive_max_count(1000);
     server_->set_payload_max_length(settings_.maxBodyBytes);
+    server_->set_tcp_nodelay(true);  // replies are small: do not hold them back for coalescing
     Routes();
 }
 

@@ -41,6 +41,7 @@ bool ScoreSettings::Load(const std::string& path, std::string& error) {
             else if (key == "default_country") newPlayer.country = value.get<std::string>();
             else if (key == "max_score") maxScore = value.get<int64_t>();
             else if (key == "redis_key_prefix") redisKeyPrefix = value.get<std::string>();
+            else if (key == "top_lists_cache_ms") topListsCacheMs = value.get<int>();
             else if (key == "max_body_bytes") maxBodyBytes = value.get<size_t>();
             else if (key == "read_timeout_seconds") readTimeoutSeconds = value.get<int>();
             else if (key == "write_timeout_seconds") writeTimeoutSeconds = value.get<int>();
@@ -86,6 +87,10 @@ bool ScoreSettings::Validate(std::string& error) const {
     }
     if (newPlayer.country.size() != 2) {
         error = "default_country must be a two-letter code";
+        return false;
+    }
+    if (topListsCacheMs < 0 || topListsCacheMs > 60000) {
+        error = "top_lists_cache_ms must be 0 to 60000";
         return false;
     }
     if (maxBodyBytes < 256 || maxBodyBytes > 16 * 1024 * 1024) {

@@ -15,6 +15,8 @@ struct ScoreSettings {
     // The most rank points the shipped content can award (tools: pipework-max-rank-points).
     int64_t maxScore = 0;
     std::string redisKeyPrefix = "pw:";
+    // Redis only: how long a process may reuse the two top lists (0: read them for every request).
+    int topListsCacheMs = 0;
 
     // Limits
     size_t maxBodyBytes = 16 * 1024;

@@ -37,9 +37,9 @@ bool StoreFactory::Parse(const std::string& text, Spec& spec, std::string& error
 }
 
 std::unique_ptr<IScoreStore> StoreFactory::Open(const Spec& spec, const std::string& redisKeyPrefix,
-                                                std::string& error) {
+                                                std::string& error, int topListsCacheMs) {
     if (spec.kind == Spec::Kind::Sqlite) return SqliteScoreStore::Open(spec.path, error);
-    return RedisScoreStore::Open(spec.host, spec.port, redisKeyPrefix, error);
+    return RedisScoreStore::Open(spec.host, spec.port, redisKeyPrefix, error, topListsCacheMs);
 }
 
 }  // namespace GameComponents

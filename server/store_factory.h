@@ -19,7 +19,9 @@ class StoreFactory {
         int port = 0;      // redis
     };
     static bool Parse(const std::string& text, Spec& spec, std::string& error);
-    static std::unique_ptr<IScoreStore> Open(const Spec& spec, const std::string& redisKeyPrefix, std::string& error);
+    // `topListsCacheMs`: see RedisScoreStore::Open (the SQLite store reads the lists every time).
+    static std::unique_ptr<IScoreStore> Open(const Spec& spec, const std::string& redisKeyPrefix, std::string& error,
+                                             int topListsCacheMs = 0);
 };
 
 }  // namespace GameComponents

@@ -287,3 +287,30 @@ TEST(RedisScoreStore, UnreachableServerIsReported) {
 
 }  // namespace
 }  // namespace GameComponents::Testing
+
+namespace GameComponents::Testing {
+namespace {
+
+TEST(RedisScoreStore, CachedTopListsAreSharedUntilTheyExpireWhilePlayerRowsStayCurrent) {
+    std::string why;
+    RedisTestServer* redis = SharedRedis(why);
+    if (!redis && !RedisTestServer::Installed()) GTEST_SKIP() << why;
+    ASSERT_TRUE(redis) << why;
+    auto store = RedisScoreStore::Open("127.0.0.1", redis->port(), "cache:", why, 3600000);
+    ASSERT_TRUE(store) << why;
+    const ListSizes sizes{5, 5, 5, 5};
+    ASSERT_TRUE(store->SubmitScore("firstone", 10, sizes, {}, why)) << why;
+    const auto r = store->SubmitScore("secondone", 20, sizes, {}, why);
+    ASSERT_TRUE(r) << why;
+    EXPECT_EQ(r->user.rank, 1);
+    EXPECT_EQ(r->users_less.size(), 1u);
+    ASSERT_EQ(r->tops.size(), 1u) << "the cached list from the first request";
+    EXPECT_EQ(r->tops[0].score, 10);
+    // Other list sizes do not reuse the cached lists.
+    const auto other = store->SubmitScore("secondone", 20, {3, 3, 3, 3}, {}, why);
+    ASSERT_TRUE(other) << why;
+    EXPECT_EQ(other->tops.size(), 2u);
+}
+
+}  // namespace
+}  // namespace GameComponents::Testing
