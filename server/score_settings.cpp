@@ -1,5 +1,7 @@
 #include "score_settings.h"
 
+#include "score_input_rules.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -85,8 +87,8 @@ bool ScoreSettings::Validate(std::string& error) const {
         error = "default_name_prefix must be 1 to 12 bytes";
         return false;
     }
-    if (newPlayer.country.size() != 2) {
-        error = "default_country must be a two-letter code";
+    if (!ScoreInputRules::IsCountryCode(newPlayer.country)) {
+        error = "default_country must be an ISO 3166-1 alpha-2 code such as \"US\"";
         return false;
     }
     if (topListsCacheMs < 0 || topListsCacheMs > 60000) {

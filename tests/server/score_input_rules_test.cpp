@@ -155,7 +155,8 @@ TEST_F(ScoreSettingsTest, ReadsValuesAndResolvesFilesNextToTheSettings) {
 
 TEST_F(ScoreSettingsTest, RefusesUnknownKeysWrongTypesAndBadValues) {
     const char* bad[] = {R"({"max_score": 5, "topz": 3})", R"({"max_score": "5"})", R"({"max_score": 0})",
-                         R"({"max_score": 5, "tops": 1000})", R"([1])", R"({"max_score": 5, "threads": 0})", "{"};
+                         R"({"max_score": 5, "tops": 1000})", R"([1])", R"({"max_score": 5, "threads": 0})", "{",
+                         R"({"max_score": 5, "default_country": "XX"})"};
     for (const char* text : bad) {
         ScoreSettings s;
         std::string error;
