@@ -209,7 +209,8 @@ TEST_F(ServiceTest, UnknownPathsAndOversizedRequestsGetJsonErrors) {
 }
 
 TEST_F(ServiceTest, RateLimitPerAddressAnswers429) {
-    StartService({{"rate_per_second", 1}, {"rate_burst", 3}});
+    // A burst of 3 and then one request per 1000 s: the outcome does not depend on the test's speed.
+    StartService({{"rate_per_second", 0.001}, {"rate_burst", 3}});
     int ok = 0, limited = 0;
     for (int i = 0; i < 6; ++i) {
         auto res = Client().Get("/config/remote");
@@ -220,10 +221,8 @@ TEST_F(ServiceTest, RateLimitPerAddressAnswers429) {
             EXPECT_EQ(nlohmann::json::parse(res->body, nullptr, false).value("error", ""), "rate_limited");
         }
     }
-    // Three at once, then at most one more per second of the test's run.
-    EXPECT_GE(ok, 3);
-    EXPECT_GE(limited, 1);
-    EXPECT_EQ(ok + limited, 6);
+    EXPECT_EQ(ok, 3);
+    EXPECT_EQ(limited, 3);
 }
 
 int ConnectLoopback(int port) {
@@ -236,6 +235,8 @@ int ConnectLoopback(int port) {
         ::close(fd);
         return -1;
     }
+    const timeval guard{60, 0};  // a service that never answers fails the test instead of hanging it
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
     return fd;
 }
 
@@ -369,9 +370,14 @@ TEST_F(ServiceTest, SigkillDuringWritesLosesNoAcknowledgedScore) {
     std::mutex mutex;
     std::atomic<int> acks{0};
     std::atomic<bool> stop{false};
+    std::atomic<int> running{4};
     std::vector<std::thread> writers;
     for (int w = 0; w < 4; ++w) {
         writers.emplace_back([&, w] {
+            struct Done {
+                std::atomic<int>& n;
+                ~Done() { --n; }
+            } done{running};
             httplib::Client c("127.0.0.1", port);
             for (int score = 1; !stop && score <= 1000; ++score) {
                 const std::string id = "writer" + std::to_string(w) + "p" + std::to_string(score % 10);
@@ -383,11 +389,13 @@ TEST_F(ServiceTest, SigkillDuringWritesLosesNoAcknowledgedScore) {
             }
         });
     }
-    while (acks < 400) std::this_thread::yield();
+    while (acks < 400 && running > 0) std::this_thread::yield();
+    const bool killedDuringWrites = acks >= 400 && running > 0;
     service_->process().Signal(SIGKILL);
     service_->process().Wait();
     stop = true;
     for (auto& t : writers) t.join();
+    ASSERT_TRUE(killedDuringWrites) << "the writers stopped before the kill";
 
     // Restart on the same file: it opens cleanly and every acknowledged score is there.
     service_ = std::make_unique<ServiceProcess>();
