@@ -19,61 +19,70 @@ local pre, id, score = ARGV[1], ARGV[2], tonumber(ARGV[3])
 local nt, nc, ng, nl = tonumber(ARGV[6]), tonumber(ARGV[7]), tonumber(ARGV[8]), tonumber(ARGV[9])
 local all = pre .. 'all'
 local pkey = pre .. 'p:' .. id
-local country = redis.call('HGET', pkey, 'country')
+local info = redis.call('HMGET', pkey, 'name', 'country')
+local name, country = info[1], info[2]
 if not country then
   local seq = redis.call('INCR', pre .. 'seq')
-  country = ARGV[5]
-  redis.call('HSET', pkey, 'name', ARGV[4] .. seq, 'country', country)
+  name, country = ARGV[4] .. seq, ARGV[5]
+  redis.call('HSET', pkey, 'name', name, 'country', country)
 end
 local ckey = pre .. 'c:' .. country
-redis.call('ZADD', all, 'GT', score, id)
-redis.call('ZADD', ckey, 'GT', score, id)
 local mine = tonumber(redis.call('ZSCORE', all, id))
-local memo = {}
-local function rank(key, s)
-  local m = memo[key]
-  if not m then m = {}; memo[key] = m end
-  local r = m[s]
-  if not r then
-    r = redis.call('ZCOUNT', key, '(' .. string.format('%d', s), '+inf') + 1
-    m[s] = r
-  end
-  return r
+if not mine or score > mine then
+  redis.call('ZADD', all, 'GT', score, id)
+  redis.call('ZADD', ckey, 'GT', score, id)
+  mine = score
 end
-local function rows(key, flat)
+local function count(key, s)
+  return redis.call('ZCOUNT', key, '(' .. string.format('%d', s), '+inf') + 1
+end
+-- Rows of a ZREVRANGE WITHSCORES reply that starts at position `from` of `key`. The rank of a score
+-- is 1 + its first position: known from the window whenever the score's first row lies inside it.
+local function rows(key, flat, from, meScore, meRank, prevScore, prevRank)
   local out = {}
   for i = 1, #flat, 2 do
     local s = tonumber(flat[i + 1])
-    local info = redis.call('HMGET', pre .. 'p:' .. flat[i], 'name', 'country')
-    out[#out + 1] = {info[1], info[2], s, rank(key, s)}
+    local q = from + (i - 1) / 2
+    local r
+    if meScore and s == meScore then r = meRank
+    elseif q == 0 then r = 1
+    elseif prevScore ~= nil and s == prevScore then r = prevRank
+    elseif prevScore ~= nil then r = q + 1
+    else r = count(key, s) end
+    local pinfo = redis.call('HMGET', pre .. 'p:' .. flat[i], 'name', 'country')
+    out[#out + 1] = {pinfo[1], pinfo[2], s, r}
+    prevScore, prevRank = s, r
   end
   return out
 end
-local name = redis.call('HGET', pkey, 'name')
-local user = {name, country, mine, rank(all, mine)}
-local userc = {name, country, mine, rank(ckey, mine)}
+local rank = count(all, mine)
+local user = {name, country, mine, rank}
+local userc = {name, country, mine, count(ckey, mine)}
 local tops, topsc, greater, less = {}, {}, {}, {}
-if nt > 0 then tops = rows(all, redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES')) end
-if nc > 0 then topsc = rows(ckey, redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES')) end
+if nt > 0 then tops = rows(all, redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES'), 0) end
+if nc > 0 then topsc = rows(ckey, redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES'), 0) end
 local pos = redis.call('ZREVRANK', all, id)
 if pos > 0 and ng > 0 then
   local from = pos - ng
   if from < 0 then from = 0 end
-  greater = rows(all, redis.call('ZREVRANGE', all, from, pos - 1, 'WITHSCORES'))
+  greater = rows(all, redis.call('ZREVRANGE', all, from, pos - 1, 'WITHSCORES'), from, mine, rank)
 end
-if nl > 0 then less = rows(all, redis.call('ZREVRANGE', all, pos + 1, pos + nl, 'WITHSCORES')) end
+if nl > 0 then
+  less = rows(all, redis.call('ZREVRANGE', all, pos + 1, pos + nl, 'WITHSCORES'), pos + 1, mine, rank, mine, rank)
+end
 return {tops, topsc, user, userc, greater, less}
 )lua";
 
 // ARGV: prefix, country, tops size, tops_country size. Returns {tops, tops_country}.
 const char* const kTopsScript = R"lua(
 local pre, country, nt, nc = ARGV[1], ARGV[2], tonumber(ARGV[3]), tonumber(ARGV[4])
-local function rows(key, flat)
+-- A list from the first position: a new score's rank is its position + 1, a repeated one shares it.
+local function rows(flat)
   local out, lastScore, lastRank = {}, nil, 0
   for i = 1, #flat, 2 do
     local s = tonumber(flat[i + 1])
     if s ~= lastScore then
-      lastRank = redis.call('ZCOUNT', key, '(' .. string.format('%d', s), '+inf') + 1
+      lastRank = (i - 1) / 2 + 1
       lastScore = s
     end
     local info = redis.call('HMGET', pre .. 'p:' .. flat[i], 'name', 'country')
@@ -83,8 +92,8 @@ local function rows(key, flat)
 end
 local all, ckey = pre .. 'all', pre .. 'c:' .. country
 local tops, topsc = {}, {}
-if nt > 0 then tops = rows(all, redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES')) end
-if nc > 0 then topsc = rows(ckey, redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES')) end
+if nt > 0 then tops = rows(redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES')) end
+if nc > 0 then topsc = rows(redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES')) end
 return {tops, topsc}
 )lua";
 
