@@ -17,7 +17,7 @@ namespace {
 const char* const kSubmitScript = R"lua(
 local pre, id, score = ARGV[1], ARGV[2], tonumber(ARGV[3])
 local nt, nc, ng, nl = tonumber(ARGV[6]), tonumber(ARGV[7]), tonumber(ARGV[8]), tonumber(ARGV[9])
-local all = pre .. 'all'
+local all = KEYS[1]
 local pkey = pre .. 'p:' .. id
 local info = redis.call('HMGET', pkey, 'name', 'country')
 local name, country = info[1], info[2]
@@ -90,7 +90,7 @@ local function rows(flat)
   end
   return out
 end
-local all, ckey = pre .. 'all', pre .. 'c:' .. country
+local all, ckey = KEYS[1], pre .. 'c:' .. country
 local tops, topsc = {}, {}
 if nt > 0 then tops = rows(redis.call('ZREVRANGE', all, 0, nt - 1, 'WITHSCORES')) end
 if nc > 0 then topsc = rows(redis.call('ZREVRANGE', ckey, 0, nc - 1, 'WITHSCORES')) end
@@ -101,7 +101,7 @@ return {tops, topsc}
 const char* const kUpdateInfoScript = R"lua(
 local pre, id, name, country = ARGV[1], ARGV[2], ARGV[3], ARGV[4]
 local pkey = pre .. 'p:' .. id
-local all = pre .. 'all'
+local all = KEYS[1]
 local old = redis.call('HGET', pkey, 'country')
 if not old then
   local seq = redis.call('INCR', pre .. 'seq')
@@ -229,10 +229,12 @@ void RedisScoreStore::Release(Context context) {
 namespace {
 
 // Runs a script by its digest (the SHA-1 the server gave when loading it); loads it again when the
-// server has forgotten it (a restart, SCRIPT FLUSH).
-Reply RunScript(redisContext* c, const char* script, std::string& sha, std::vector<std::string> args,
-                std::string& error) {
-    args.insert(args.begin(), {"EVALSHA", sha, "0"});
+// server has forgotten it (a restart, SCRIPT FLUSH). The overall set is the script's declared key,
+// so a cluster client routes the script to its slot; the other keys share that slot by the prefix's
+// hash tag.
+Reply RunScript(redisContext* c, const char* script, std::string& sha, const std::string& key,
+                std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), {"EVALSHA", sha, "1", key});
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (args[1].empty() || attempt == 1) {
             Reply load = Command(c, {"SCRIPT", "LOAD", script});
@@ -266,7 +268,7 @@ std::optional<TopScoreReply> RedisScoreStore::SubmitScore(const std::string& dev
     Context c = Acquire(error);
     if (!c) return std::nullopt;
     const bool cached = topCache_.count() > 0;
-    Reply r = RunScript(c.get(), kSubmitScript, ShaFor(0),
+    Reply r = RunScript(c.get(), kSubmitScript, ShaFor(0), prefix_ + "all",
                         {prefix_, deviceId, std::to_string(score), defaults.namePrefix, defaults.country,
                          std::to_string(cached ? 0 : sizes.tops), std::to_string(cached ? 0 : sizes.tops_country),
                          std::to_string(sizes.users_greater), std::to_string(sizes.users_less)},
@@ -298,7 +300,7 @@ bool RedisScoreStore::CachedTops(redisContext* c, const std::string& country, co
             return true;
         }
     }
-    Reply r = RunScript(c, kTopsScript, ShaFor(2),
+    Reply r = RunScript(c, kTopsScript, ShaFor(2), prefix_ + "all",
                         {prefix_, country, std::to_string(sizes.tops), std::to_string(sizes.tops_country)}, error);
     if (!r) return false;
     if (r->type != REDIS_REPLY_ARRAY || r->elements != 2 || !ParseRows(r->element[0], reply.tops) ||
@@ -316,7 +318,7 @@ bool RedisScoreStore::UpdateInfo(const std::string& deviceId, const std::string&
                                  const NewPlayerDefaults& defaults, std::string& error) {
     Context c = Acquire(error);
     if (!c) return false;
-    Reply r = RunScript(c.get(), kUpdateInfoScript, ShaFor(1),
+    Reply r = RunScript(c.get(), kUpdateInfoScript, ShaFor(1), prefix_ + "all",
                         {prefix_, deviceId, name, country, defaults.namePrefix, defaults.country}, error);
     if (!r) return false;
     Release(std::move(c));
