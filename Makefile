@@ -2,17 +2,19 @@
 #   make play   build and start the game
 #   make test   build and run every test (also the unit tests under ASan/UBSan)
 #   make bench  build and run the benchmarks
+#   make serve  start the score service on its embedded store (build/serve/scores.sqlite)
+#   make bench-server  load-test the score service on SQLite and Redis (about 10 minutes)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BOOTSTRAP := bash tools/bootstrap.sh
 ARGS ?=
 
-.PHONY: all deps build build-asan play test test-fast test-asan bench fuzz validate-content content update-golden format clean
+.PHONY: all deps build build-asan play test test-fast test-asan bench bench-server serve fuzz validate-content content update-golden format clean
 
 all: build
 
 deps:
-	@$(BOOTSTRAP) build data engine game content
+	@$(BOOTSTRAP) build data engine game content server
 
 build/build.ninja: | deps
 	@cmake --preset default >/dev/null
@@ -42,8 +44,17 @@ bench: build
 	@$(BOOTSTRAP) bench
 	@bash bench/run.sh
 
+bench-server: build
+	@bash bench/server/run_server_bench.sh
+
+SERVE_ADDRESS ?= 127.0.0.1:8080
+serve: build
+	@mkdir -p build/serve
+	@./build/bin/pipework-scores --store sqlite:build/serve/scores.sqlite --listen $(SERVE_ADDRESS) \
+		--settings server/settings.json $(ARGS)
+
 fuzz:
-	@$(BOOTSTRAP) build data engine game content fuzz
+	@$(BOOTSTRAP) build data engine game content server fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@bash fuzz/run.sh
