@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data_manager/json_data_storage.h"
 #include "line_engine/best_move_store.h"
 #include "png_image.h"
@@ -102,6 +104,18 @@ class GameRun : public ::testing::Test {
     }
 
     std::string Shot(const std::string& name) const { return (folder / (name + ".png")).string(); }
+    std::string StatePath(const std::string& name) const { return (folder / (name + ".json")).string(); }
+    // The state the game wrote at exit with --state-out.
+    nlohmann::json State(const std::string& name) const {
+        std::ifstream in(StatePath(name));
+        nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+        return state.is_discarded() ? nlohmann::json() : state;
+    }
+    std::string Script(const std::string& name, const std::string& text) const {
+        const std::string path = (folder / (name + ".script")).string();
+        std::ofstream(path) << text;
+        return path;
+    }
 
     // The game's kept data, read through the same storage and store the game uses.
     int StoredBestMove(const std::string& levelId) {
@@ -261,4 +275,125 @@ TEST_F(GameRun, ALevelIndexBeyondThePackIsRefused) {
     EXPECT_NE(run.log.find("Pack fixture Has No Level 6 (It Has 6)"), std::string::npos) << run.log;
 }
 
+// The board and both bars fit any window shape: self-play wins the largest free-play board in
+// landscape, portrait and nearly square windows, and after the window is resized mid-level.
+struct WindowCase {
+    std::string name;
+    std::string window;
+    std::string script;  // commands run during the level, if any
+    std::vector<int> size;  // the window at exit
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowShape : public GameRun, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowShape, SelfPlayWinsALargeBoard) {
+    const WindowCase& c = GetParam();
+    std::vector<std::string> args = {"--pack", "large_2", "--level", "119", "--autoplay", "--quit-after-win",
+                                     "--window", c.window, "--state-out", StatePath("state")};
+    if (!c.script.empty()) {
+        args.push_back("--script");
+        args.push_back(Script("resize", c.script));
+    }
+    const GameResult run = Play(args, 1500, "run");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json state = State("state");
+    ASSERT_TRUE(state.is_object()) << run.log;
+    EXPECT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["level"], "large_2-5-020");
+    EXPECT_EQ(state["won"], true);
+    EXPECT_EQ(state["moves"], state["values"]["CurrentMoveDrawLine"]);
+    EXPECT_EQ(state["window"], nlohmann::json(c.size));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WindowShape,
+    ::testing::Values(WindowCase{"landscape_1280x720", "1280x720", "", {1280, 720}},
+                      WindowCase{"portrait_720x1280", "720x1280", "", {720, 1280}},
+                      WindowCase{"squarish_540x600", "540x600", "", {540, 600}},
+                      // Turned from portrait to landscape as the level opens, before self-play starts.
+                      WindowCase{"resized_to_landscape", "540x960", "2 resize 1000 600\n", {1000, 600}}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+TEST_F(GameRun, EscapeClosesTheTopScreenThenOpensThePausePrompt) {
+    // Escape on the bare board opens the pause prompt; Escape on the prompt closes it again.
+    const GameResult once = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
+                                  Script("one", "5 key Escape\n"), "--state-out", StatePath("after")},
+                                 60, "once");
+    ASSERT_EQ(once.exitCode, 0) << once.log;
+    EXPECT_EQ(State("after")["popups"], nlohmann::json::array({"PopupInGame", "PopupPause"}))
+        << "after one Escape";
+
+    const GameResult twice = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
+                                   Script("two", "5 key Escape\n40 key Escape\n"), "--state-out",
+                                   StatePath("after2")},
+                                  70, "twice");
+    ASSERT_EQ(twice.exitCode, 0) << twice.log;
+    EXPECT_EQ(State("after2")["popups"], nlohmann::json::array({"PopupInGame"}));
+}
+
+TEST_F(GameRun, APauseQuitEndsTheGameFromTheScreen) {
+    // Escape, then the keyboard reaches Quit (the prompt's last button) and presses it.
+    const std::string script = Script("quit", "5 key Escape\n40 key Up\n42 key Return\n");
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", script,
+                                 "--state-out", StatePath("quit")},
+                                600, "quit");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Frame loop ended"), std::string::npos) << run.log;
+    EXPECT_EQ(State("quit")["scene"], "Game");
+}
+
+TEST_F(GameRun, ANoticeGoesAwayByItself) {
+    // No hints left: the notice shows, then goes after its few seconds; the state shows no hint spent.
+    std::ofstream(folder / "hints.script") << "5 key H\n";
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["HintCount","int",0],["PassedTutorial","bool",true]]})";
+    const GameResult early = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
+                                   (folder / "hints.script").string(), "--screenshot", Shot("notice")},
+                                  30, "early");
+    ASSERT_EQ(early.exitCode, 0) << early.log;
+    const GameResult late = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
+                                  (folder / "hints.script").string(), "--screenshot", Shot("gone"),
+                                  "--state-out", StatePath("late")},
+                                 400, "late");
+    ASSERT_EQ(late.exitCode, 0) << late.log;
+    EXPECT_EQ(State("late")["hints"], 0);
+    E2e::PngImage shown, gone;
+    std::string error;
+    ASSERT_TRUE(E2e::PngImage::Read(Shot("notice"), shown, error)) << error;
+    ASSERT_TRUE(E2e::PngImage::Read(Shot("gone"), gone, error)) << error;
+    const E2e::PngDiff diff = E2e::Compare(shown, gone, kTolerance);
+    EXPECT_GT(diff.pixelsOverTolerance, 500) << "the notice was on screen at first";
+    ExpectGolden(Shot("gone"), "notice_gone");
+}
+
+TEST_F(GameRun, AFastMouseDragDrawsAsASlowOne) {
+    // Level 0 of the fixture (4x4): colour 0 (red) runs from cell 0 along the top row to cell 3 and
+    // down to its dot in cell 7. Two long pointer moves (0 to 3, then 3 to 7) draw the whole line, as
+    // dragging through each cell would. Cell centres at 540x960: columns x 100, 213, 326, 438; rows
+    // y 338, 450.
+    const std::string script =
+        Script("fast", "10 down 100 338\n11 move 438 338\n12 move 438 450\n13 up 438 450\n");
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--script",
+                                 script, "--state-out", StatePath("fast"), "--screenshot", Shot("fast")},
+                                30, "fast");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State("fast")["moves"], 1) << run.log;
+    E2e::PngImage shot;
+    std::string error;
+    ASSERT_TRUE(E2e::PngImage::Read(Shot("fast"), shot, error)) << error;
+    // The cells the pointer jumped over carry the red line (red well above green and blue).
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{213, 338}, {326, 338}, {438, 394}}) {
+        const std::uint8_t* p = shot.At(x, y);
+        EXPECT_GT(p[0], 150) << x << "," << y;
+        EXPECT_LT(p[1], 120) << x << "," << y;
+        EXPECT_LT(p[2], 120) << x << "," << y;
+    }
+}
+
 }  // namespace
+
