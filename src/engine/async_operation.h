@@ -1,6 +1,8 @@
 #pragma once
 // AsyncOperation: progress of an asynchronous scene load. Await it in a task with
-//   co_await Until([op] { return op->isDone; });
+//   while (!op->isDone) co_await NextFrame();
+// (not with Until and a lambda that captures the shared pointer by value: g++ 12 destroys such a
+// lambda temporary of a co_await twice, which drops one reference too many).
 
 namespace Packs {
 

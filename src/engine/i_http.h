@@ -33,7 +33,9 @@ class IHttp {
 
 // A request a task can wait on:
 //   auto request = HttpRequest::Get(http, url, 10);
-//   co_await Until([request] { return request->isDone; });
+//   while (!request->isDone) co_await NextFrame();
+// (not with Until and a lambda capturing `request` by value: g++ 12 destroys that lambda temporary
+// of a co_await twice, which drops one reference too many).
 struct HttpRequest {
     bool isDone = false;
     HttpResponse response;
