@@ -3,7 +3,7 @@
 
 #include "app/current_language.h"
 #include "app/text_catalog.h"
-#include "app/i_text_source.h"
+#include "core/i_text_source.h"
 
 namespace Packs {
 

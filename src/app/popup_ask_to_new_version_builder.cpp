@@ -5,7 +5,7 @@
 #include "app/gen_star_anim_view.h"
 #include "app/popup_ask_to_new_version.h"
 #include "app/star_anim_gif.h"
-#include "app/text_keys.h"
+#include "core/text_keys.h"
 #include "app/text_localize.h"
 #include "engine/button.h"
 #include "engine/image.h"

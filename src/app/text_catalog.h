@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text_key.h"
+#include "core/text_key.h"
 #include "core/text_localize_data.h"
 
 namespace Packs {

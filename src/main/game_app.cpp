@@ -7,7 +7,7 @@
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
-#include "app/text_keys.h"
+#include "core/text_keys.h"
 #include "core/log.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game_view/win_count_archive.h"
+#include "progress/win_count_archive.h"
 #include "progress/achive_category_store.h"
 
 namespace GameComponents {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game_view/play_mode.h"
+#include "core/play_mode.h"
 #include "level_data/level_data.h"
 
 namespace GameComponents {

@@ -22,7 +22,7 @@
 #include "data_manager/data_value.h"
 #include "data_manager/i_data_storage.h"
 #include "data_manager/saved_data_int_object.h"
-#include "game_view/i_streak_level_process.h"
+#include "progress/i_streak_level_process.h"
 #include "level_data/level_data.h"
 #include "level_data/level_data_object.h"
 #include "progress/i_have_index.h"

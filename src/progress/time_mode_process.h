@@ -11,7 +11,7 @@
 
 #include "core/event.h"
 #include "data_manager/saved_data_int_object.h"
-#include "game_view/play_mode.h"
+#include "core/play_mode.h"
 #include "progress/i_timer_object.h"
 
 namespace GameComponents {

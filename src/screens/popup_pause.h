@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/i_text_source.h"
+#include "core/i_text_source.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 

@@ -12,7 +12,7 @@
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_data_object.h"
 #include "progress/level_score_store.h"
-#include "app/i_text_source.h"
+#include "core/i_text_source.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 

@@ -11,7 +11,7 @@
 #include "app/languages_code.h"
 #include "app/text_catalog.h"
 #include "app/text_format_view.h"
-#include "app/text_keys.h"
+#include "core/text_keys.h"
 #include "app/text_localize.h"
 #include "app/text_pattern.h"
 #include "app_fixture.h"

@@ -9,7 +9,7 @@
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/star_anim_gif.h"
 #include "app/text_catalog.h"
-#include "app/text_keys.h"
+#include "core/text_keys.h"
 #include "app_fixture.h"
 #include "core/log.h"
 #include "data_manager/memory_data_storage.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/text_key.h"
+#include "core/text_key.h"
 
 namespace Packs {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/text_key.h"
-#include "app/text_keys.h"
+#include "core/text_key.h"
+#include "core/text_keys.h"
 
 namespace Packs {
 
