@@ -77,7 +77,7 @@ class Search {
             Apply(f.head, f.moves[f.next++]);
             f.applied = true;
             ++nodes_;
-            if ((nodeLimit_ >= 0 && nodes_ > nodeLimit_) || (timed_ && nodes_ % 256 == 0 && OverBudget())) {
+            if ((nodeLimit_ >= 0 && nodes_ > nodeLimit_) || (timed_ && OverBudget())) {
                 stopped = true;
                 break;
             }
