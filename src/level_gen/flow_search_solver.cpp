@@ -34,6 +34,8 @@ class Search {
         forcedTo_.assign(static_cast<size_t>(n_), -1);
         head_.assign(static_cast<size_t>(colors_) * 2, -1);
         done_.assign(static_cast<size_t>(colors_), 0);
+        colorSeen_.assign(static_cast<size_t>(colors_), 0);
+        square_ = board.Kind() == GridKind::Square;
         for (int cell = 0; cell < n_; ++cell) {
             if (!board.IsOpen(cell)) {
                 owner_[cell] = kLocked;
@@ -180,14 +182,17 @@ class Search {
     int LabelRegions() {
         ++stamp_;
         int regions = 0;
+        balance_.clear();
         for (int cell = 0; cell < n_; ++cell) {
             if (owner_[cell] != kEmpty || compMark_[cell] == stamp_) continue;
             queue_.clear();
             queue_.push_back(cell);
             compMark_[cell] = stamp_;
+            balance_.push_back(0);
             for (size_t q = 0; q < queue_.size(); ++q) {
                 const int at = queue_[q];
                 compId_[at] = regions;
+                balance_.back() += Shade(at);
                 for (int i = 0; i < deg_[at]; ++i) {
                     const int nb = adj_[at * kMaxDegree + i];
                     if (owner_[nb] == kEmpty && compMark_[nb] != stamp_) {
@@ -200,6 +205,37 @@ class Search {
         }
         return regions;
     }
+
+    // A line's inner cells are empty cells in a row, so they lie in one region: each region needs a
+    // colour of its own among those whose both ends touch it (a matching that covers every region).
+    bool EveryRegionHasItsOwnColor(int regions) {
+        std::sort(regionColors_.begin(), regionColors_.end());
+        regionStart_.assign(static_cast<size_t>(regions) + 1, 0);
+        for (const auto& rc : regionColors_) ++regionStart_[rc.first + 1];
+        for (int r = 0; r < regions; ++r) regionStart_[r + 1] += regionStart_[r];
+        colorMatch_.assign(static_cast<size_t>(colors_), -1);
+        for (int r = 0; r < regions; ++r) {
+            ++matchStamp_;
+            if (!Augment(r)) return false;
+        }
+        return true;
+    }
+
+    bool Augment(int region) {
+        for (int i = regionStart_[region]; i < regionStart_[region + 1]; ++i) {
+            const int k = regionColors_[i].second;
+            if (colorSeen_[k] == matchStamp_) continue;
+            colorSeen_[k] = matchStamp_;
+            if (colorMatch_[k] < 0 || Augment(colorMatch_[k])) {
+                colorMatch_[k] = region;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // On a square board neighbours always differ in shade, as on a chessboard: +1 or -1 by cell.
+    int Shade(int cell) const { return ((board_.Row(cell) + board_.Col(cell)) & 1) ? -1 : 1; }
 
     // Empty neighbours of a cell.
     int Room(int cell) const {
@@ -227,6 +263,12 @@ class Search {
 
         const int regions = LabelRegions();
         served_.assign(static_cast<size_t>(regions), 0);
+        regionColors_.clear();
+        if (square_) {
+            lean_ = 0;
+            roomUp_.assign(static_cast<size_t>(regions), 0);
+            roomDown_.assign(static_cast<size_t>(regions), 0);
+        }
 
         // Every empty cell needs two ways on.
         for (int cell = 0; cell < n_; ++cell) {
@@ -280,6 +322,19 @@ class Search {
             }
             const bool adjacent = Adjacent(a, b);
             if (!adjacent && shared_.empty()) return kDead;
+            if (regions > 1) {
+                for (int r : shared_) regionColors_.push_back({r, k});
+            }
+            if (square_) {
+                // A line whose ends have the same shade has inner cells of the other shade at both
+                // ends: one more of that shade than of its own. Its inner cells lie in one region.
+                const int lean = Shade(a) == Shade(b) ? -Shade(a) : 0;
+                lean_ += lean;
+                for (int r : shared_) {
+                    if (lean > 0) ++roomUp_[r];
+                    if (lean < 0) ++roomDown_[r];
+                }
+            }
             for (int side = 0; side < 2; ++side) {
                 const int h = side == 0 ? a : b;
                 const int other = side == 0 ? b : a;
@@ -312,6 +367,16 @@ class Search {
         for (int r = 0; r < regions; ++r) {
             if (!served_[r]) return kDead;
         }
+        if (square_) {
+            // Empty cells are exactly the lines' inner cells, so their shades must balance the lines'.
+            int total = 0;
+            for (int r = 0; r < regions; ++r) {
+                if (balance_[r] > roomUp_[r] || -balance_[r] > roomDown_[r]) return kDead;
+                total += balance_[r];
+            }
+            if (total != lean_) return kDead;
+        }
+        if (regions > 1 && !EveryRegionHasItsOwnColor(regions)) return kDead;
         // Steps that hug walls and lines first: they leave no pockets behind, so the first solution
         // comes sooner. The order does not change which solutions exist.
         int room[kMaxDegree];
@@ -349,6 +414,16 @@ class Search {
     std::vector<int> shared_;
     std::vector<int> queue_;
     std::vector<Step> trail_;
+    bool square_ = false;
+    int lean_ = 0;
+    std::vector<int> balance_;  // per region: the sum of its cells' shades
+    std::vector<int> roomUp_;   // per region: lines that may fill it and add +1, or -1
+    std::vector<int> roomDown_;
+    std::vector<std::pair<int, int>> regionColors_;  // (region, colour) pairs that may fill it
+    std::vector<int> regionStart_;
+    std::vector<int> colorMatch_;
+    std::vector<unsigned> colorSeen_;
+    unsigned matchStamp_ = 0;
     std::vector<Frame> stack_;
 };
 

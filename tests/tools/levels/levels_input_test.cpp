@@ -108,13 +108,13 @@ TEST_F(LevelsInputTest, SolveRefusesBadOptions) {
 }
 
 TEST_F(LevelsInputTest, ATimeoutAnswersUnknownWithItsOwnExitCode) {
-    // One colour from the top left corner to the third cell of the top row on an open 20x20 board.
-    // A line over all 400 cells alternates between the two colours of a chessboard and so ends on
-    // the colour it did not start on; both dots are on the same colour, so there is no solution, and
-    // the search has no such argument: it would have to rule out an astronomical number of lines.
-    const ToolRun run = Tool("solve --engine search --timeout 0.2 --text " + Write("hard.txt", OpenPuzzle(20, 20, 2)));
-    EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_TRUE(Has(run, "unknown\n")) << run.output;
+    // One line over an open 300x300 board: deciding it takes at least one search step per cell, each
+    // looking at the whole board, far more than the time given on any machine.
+    const ToolRun run =
+        Tool("solve --engine search --timeout 0.2 --text " + Write("hard.txt", OpenPuzzle(300, 300)));
+    EXPECT_EQ(run.exitCode, 3) << run.output.substr(0, 200);
+    EXPECT_TRUE(Has(run, "unknown\n"));
+    EXPECT_FALSE(Has(run, "aaa")) << "no solution was found, so none is printed";
 }
 
 TEST_F(LevelsInputTest, SolveOnAThousandSidedBoardStopsAtTheTimeout) {
