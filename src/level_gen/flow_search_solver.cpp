@@ -306,7 +306,6 @@ class Search {
         }
 
         int bestCount = INT_MAX;
-        const int lastHead = trail_.empty() ? -1 : trail_.back().head;
         for (int k = 0; k < colors_; ++k) {
             if (done_[k]) continue;
             const int a = head_[k * 2];
@@ -356,7 +355,7 @@ class Search {
                 }
                 if (count == 0) return kDead;
                 // The fewest steps first; among equals, the end with the least room around it.
-                const int score = count * 64 + (k * 2 + side == lastHead ? 0 : 16) + Room(h);
+                const int score = count * 16 + Room(h);
                 if (score < bestCount) {
                     bestCount = score;
                     out.head = k * 2 + side;

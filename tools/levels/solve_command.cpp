@@ -67,9 +67,9 @@ struct Options {
     double timeout = 60;
 };
 
-// The search settles nearly every board within this many nodes when it settles it at all; past it,
-// the auto engine hands the board to the SAT solver.
-constexpr int64_t kAutoSearchNodes = 200000;
+// The auto engine gives the search about this much work (nodes times cells, some 0.1 s) before it
+// hands the board to the SAT solver: the search settles small and tight boards far sooner.
+constexpr int64_t kAutoSearchWork = 4000000;
 
 SolveResult RunEngine(const GridBoard& board, const Options& o) {
     const int wanted = o.first ? 1 : o.count > 0 ? o.count : 2;
@@ -81,7 +81,8 @@ SolveResult RunEngine(const GridBoard& board, const Options& o) {
     if (o.engine == Options::Engine::Sat) return sat(o.timeout);
     if (o.engine == Options::Engine::Search) return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
     const auto start = std::chrono::steady_clock::now();
-    const SolveResult quick = Packs::FlowSearchSolver(kAutoSearchNodes, o.timeout).Solve(board, wanted);
+    const int64_t nodes = std::max<int64_t>(2000, kAutoSearchWork / std::max(1, board.CellCount()));
+    const SolveResult quick = Packs::FlowSearchSolver(nodes, o.timeout).Solve(board, wanted);
     // Unknown from the search alone means its budget ran out (with --first a found solution is an
     // answer); the SAT solver then gets the rest of the time.
     if (quick.verdict != SolveVerdict::Unknown || (o.first && !quick.solutions.empty())) return quick;
