@@ -6,7 +6,7 @@ cut into a few long pieces; the pieces' ends become the dots. Its verdict is set
 pipework-levels solve with both engines (they must agree when both answer); puzzles neither engine
 settles within the time given are dropped. Writes puzzles/NAME.txt and puzzles/VERDICTS.
 
-usage: make_puzzles.py PIPEWORK_LEVELS [SEED]
+usage: make_puzzles.py PIPEWORK_LEVELS [SEED [FIRST_SIZE]]  (FIRST_SIZE > 0 adds to VERDICTS)
 """
 import os
 import random
@@ -71,8 +71,9 @@ def main():
     rnd = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 16)
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "puzzles")
     os.makedirs(out, exist_ok=True)
-    verdicts = open(os.path.join(out, "VERDICTS"), "w")
-    for cols, rows, low, high in SIZES:
+    first = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    verdicts = open(os.path.join(out, "VERDICTS"), "a" if first > 0 else "w")
+    for cols, rows, low, high in SIZES[first:]:
         made = 0
         for _ in range(ATTEMPTS):
             if made == PER_SIZE:
