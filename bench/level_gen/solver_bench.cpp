@@ -231,7 +231,7 @@ void SearchMemory(benchmark::State& state) {
         for (const auto& b : boards) {
             const long long before = gHeapNow.load();
             gHeapPeak = before;
-            auto r = Packs::FlowSearchSolver(-1, std::min(Cap(), 2.0)).Solve(b, 2);
+            auto r = Packs::FlowSearchSolver(-1, std::min(Cap(), 0.5)).Solve(b, 2);
             benchmark::DoNotOptimize(r);
             peak = std::max(peak, gHeapPeak.load() - before);
         }
