@@ -16,25 +16,31 @@ std::string Stem(const std::string& path) {
 
 bool PackFiles::Load(const std::string& indexPath, const std::string& levelPath, int packId, PackFiles& out,
                      std::string& error) {
-    out = PackFiles{};
-    out.indexPath = indexPath;
-    out.levelPath = levelPath;
-    out.name = Stem(indexPath);
-
     auto indexText = Packs::ReadTextFile(indexPath);
     if (!indexText.ok) {
+        out = PackFiles{};
         error = indexPath + ": cannot read: " + indexText.error;
         return false;
     }
     auto levelText = Packs::ReadTextFile(levelPath);
     if (!levelText.ok) {
+        out = PackFiles{};
         error = levelPath + ": cannot read: " + levelText.error;
         return false;
     }
-    auto index = PackTextParser::ParseIndex(indexText.text);
+    return Parse(indexPath, levelPath, std::move(indexText.text), std::move(levelText.text), packId, out, error);
+}
+
+bool PackFiles::Parse(const std::string& indexPath, const std::string& levelPath, std::string indexText,
+                      std::string levelText, int packId, PackFiles& out, std::string& error) {
+    out = PackFiles{};
+    out.indexPath = indexPath;
+    out.levelPath = levelPath;
+    out.name = Stem(indexPath);
+    auto index = PackTextParser::ParseIndex(indexText);
     out.index = std::move(index.entries);
     out.indexProblems = std::move(index.problems);
-    auto levels = PackTextParser::ParseLevels(Packs::TrimWhiteSpace(std::move(levelText.text)), packId);
+    auto levels = PackTextParser::ParseLevels(Packs::TrimWhiteSpace(std::move(levelText)), packId);
     if (!levels.ok) {
         error = levelPath + ": not a valid level text: " + levels.error;
         return false;

@@ -24,6 +24,10 @@ struct PackFiles {
     static bool Load(const std::string& indexPath, const std::string& levelPath, int packId, PackFiles& out,
                      std::string& error);
 
+    // The same from texts already read; the paths only name the pack and the files in messages.
+    static bool Parse(const std::string& indexPath, const std::string& levelPath, std::string indexText,
+                      std::string levelText, int packId, PackFiles& out, std::string& error);
+
     // The first level with this id, or nullptr.
     const LevelData* FindLevel(std::string_view id) const;
 };

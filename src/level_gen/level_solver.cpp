@@ -3,6 +3,7 @@
 #include <cadical.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <memory>
 
@@ -32,6 +33,17 @@ class ConflictCounter : public CaDiCaL::Learner {
     }
     void learn(int) override {}
     int64_t count = 0;
+};
+
+class Deadline : public CaDiCaL::Terminator {
+  public:
+    explicit Deadline(double seconds)
+        : end_(std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
+    bool terminate() override { return std::chrono::steady_clock::now() > end_; }
+
+  private:
+    std::chrono::steady_clock::time_point end_;
 };
 
 // The SAT encoding of one board.
@@ -327,8 +339,11 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
     solver->set("quiet", 1);
     ConflictCounter counter;
     solver->connect_learner(&counter);
+    Deadline deadline(seconds_);
+    if (seconds_ > 0) solver->connect_terminator(&deadline);
     auto finish = [&](SolveVerdict verdict) {
         solver->disconnect_learner();
+        if (seconds_ > 0) solver->disconnect_terminator();
         result.verdict = verdict;
         result.stats.conflicts = counter.count;
         return result;

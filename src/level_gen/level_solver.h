@@ -65,6 +65,9 @@ class LevelSolver {
     // Counts solutions up to `limit` (exact when the result is below the limit).
     int Count(const GridBoard& board, int limit) const;
 
+    // Wall-clock budget per Solve/CheckOnly/Count call (seconds <= 0: none); reaching it gives Unknown.
+    void SetTimeLimit(double seconds) { seconds_ = seconds; }
+
     // Whether `paths` is a solution of the board under the rule above.
     static bool IsSolution(const GridBoard& board, const SolutionPaths& paths);
 
@@ -73,6 +76,7 @@ class LevelSolver {
     int64_t conflictLimit_;
     ColorEncoding encoding_;
     bool phaseHints_;
+    double seconds_ = 0;
 };
 
 }  // namespace Packs

@@ -6,7 +6,7 @@
 
 namespace Packs {
 
-bool TextPuzzle::Parse(const std::string& text, std::string& error) {
+bool TextPuzzle::Parse(const std::string& text, std::string& error, int maxSide) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     std::string line;
@@ -23,6 +23,11 @@ bool TextPuzzle::Parse(const std::string& text, std::string& error) {
     for (const auto& l : lines) cols = std::max(cols, l.size());
     if (cols == 0) {
         error = "the puzzle has no columns";
+        return false;
+    }
+    if (maxSide > 0 && (cols > static_cast<size_t>(maxSide) || lines.size() > static_cast<size_t>(maxSide))) {
+        error = "the puzzle is " + std::to_string(cols) + "x" + std::to_string(lines.size()) +
+                ", more than the limit of " + std::to_string(maxSide) + " a side";
         return false;
     }
     board_ = GridBoard(GridKind::Square, static_cast<int>(cols), static_cast<int>(lines.size()));

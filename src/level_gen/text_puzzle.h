@@ -13,8 +13,9 @@ namespace Packs {
 
 class TextPuzzle {
   public:
-    // Parses `text`; false with a message in `error` when it is not a puzzle.
-    bool Parse(const std::string& text, std::string& error);
+    // Parses `text`; false with a message in `error` when it is not a puzzle, or when maxSide > 0
+    // and the board would be wider or taller than that.
+    bool Parse(const std::string& text, std::string& error, int maxSide = 0);
 
     const GridBoard& Board() const { return board_; }
     // The character of each colour.

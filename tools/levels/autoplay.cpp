@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input_file.h"
 #include "command.h"
 #include "level_data/pack_files.h"
 #include "line_engine/in_memory_line_session.h"
@@ -104,7 +105,7 @@ int RunAutoplay(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); i += 2) {
         GameComponents::PackFiles pack;
         std::string error;
-        if (!GameComponents::PackFiles::Load(args[i], args[i + 1], 0, pack, error)) {
+        if (!Tools::InputFile::LoadPack(args[i], args[i + 1], Tools::InputFile::kMaxBoardSide, pack, error)) {
             std::fprintf(stderr, "pipework-levels autoplay: %s\n", error.c_str());
             return 2;
         }

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "input_file.h"
 #include "command.h"
 #include "level_data/pack_files.h"
 #include "level_gen/difficulty_rater.h"
@@ -116,7 +117,7 @@ int RunContentCheck(const std::vector<std::string>& args) {
     for (size_t p = 0; p < names.size(); ++p) {
         const std::string base = (std::filesystem::path(dir) / names[p]).string();
         std::string error;
-        if (!PackFiles::Load(base + ".txt", base + ".json", 0, packs[p], error)) {
+        if (!Tools::InputFile::LoadPack(base + ".txt", base + ".json", Tools::InputFile::kMaxBoardSide, packs[p], error)) {
             std::fprintf(stderr, "content-check: %s\n", error.c_str());
             return 2;
         }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "input_file.h"
 #include "command.h"
 #include "core/board_position.h"
 #include "level_data/level_text_renderer.h"
@@ -258,7 +259,7 @@ int RunPlay(const std::vector<std::string>& args) {
     }
     GameComponents::PackFiles pack;
     std::string error;
-    if (!GameComponents::PackFiles::Load(args[0], args[1], 0, pack, error)) {
+    if (!Tools::InputFile::LoadPack(args[0], args[1], Tools::InputFile::kMaxPictureSide, pack, error)) {
         std::fprintf(stderr, "pipework-levels play: %s\n", error.c_str());
         return 2;
     }

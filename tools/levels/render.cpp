@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input_file.h"
 #include "command.h"
 #include "level_data/level_text_renderer.h"
 #include "level_data/pack_files.h"
@@ -40,7 +41,7 @@ int RunRender(std::vector<std::string> args) {
     }
     GameComponents::PackFiles pack;
     std::string error;
-    if (!GameComponents::PackFiles::Load(positional[0], positional[1], 0, pack, error)) {
+    if (!Tools::InputFile::LoadPack(positional[0], positional[1], picture.Wanted() ? Tools::InputFile::kMaxPictureSide : Tools::InputFile::kMaxBoardSide, pack, error)) {
         std::fprintf(stderr, "pipework-levels render: %s\n", error.c_str());
         return 2;
     }

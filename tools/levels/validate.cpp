@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "input_file.h"
 #include "command.h"
 #include "level_data/level_validator.h"
 #include "level_data/pack_files.h"
@@ -94,7 +95,7 @@ int RunValidate(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); i += 2) {
         PackFiles pack;
         std::string error;
-        if (!PackFiles::Load(args[i], args[i + 1], 0, pack, error)) {
+        if (!Tools::InputFile::LoadPack(args[i], args[i + 1], Tools::InputFile::kMaxBoardSide, pack, error)) {
             std::fprintf(stderr, "pipework-levels validate: %s\n", error.c_str());
             malformed = true;
             continue;

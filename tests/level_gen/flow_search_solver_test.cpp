@@ -1,0 +1,194 @@
+#include "level_gen/flow_search_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "level_gen/level_solver.h"
+#include "level_gen/text_puzzle.h"
+#include "solver_test_boards.h"
+
+namespace Packs {
+namespace {
+
+using TestBoards::BruteForce;
+using TestBoards::RandomBoard;
+
+std::set<SolutionPaths> SearchSolutions(const GridBoard& b, int limit) {
+    // A node budget instead of a clock keeps the test independent of the machine's speed.
+    const SolveResult r = FlowSearchSolver(5'000'000).Solve(b, limit);
+    EXPECT_NE(r.verdict, SolveVerdict::Unknown);
+    std::set<SolutionPaths> out(r.solutions.begin(), r.solutions.end());
+    EXPECT_EQ(out.size(), r.solutions.size()) << "the search reported a solution twice";
+    for (const auto& s : r.solutions) EXPECT_TRUE(LevelSolver::IsSolution(b, s));
+    return out;
+}
+
+SolveVerdict ExpectedVerdict(size_t count) {
+    return count == 0 ? SolveVerdict::None : count == 1 ? SolveVerdict::Unique : SolveVerdict::Multiple;
+}
+
+struct Tally {
+    int none = 0, one = 0, several = 0;
+    void Add(size_t count) { (count == 0 ? none : count == 1 ? one : several)++; }
+};
+
+TEST(FlowSearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
+    struct Case {
+        GridKind kind;
+        int size;
+        int longestWalk;
+        int boards;
+    };
+    const Case cases[] = {
+        {GridKind::Square, 3, 7, 100}, {GridKind::Hexa, 3, 7, 100},  {GridKind::Square, 4, 7, 300},
+        {GridKind::Hexa, 4, 7, 300},   {GridKind::Square, 4, 12, 200}, {GridKind::Hexa, 4, 12, 200},
+        {GridKind::Square, 5, 7, 60},  {GridKind::Hexa, 5, 7, 40},
+    };
+    constexpr size_t kLimit = 60;
+    Tally tally;
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.boards; ++i) {
+            const GridBoard b =
+                RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 131 + c.size * 7 + c.longestWalk), c.longestWalk);
+            const auto expected = BruteForce(b, kLimit).Run();
+            const auto got = SearchSolutions(b, static_cast<int>(kLimit));
+            if (expected.size() < kLimit) {
+                ASSERT_EQ(got, expected) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
+            } else {
+                ASSERT_EQ(got.size(), kLimit);
+            }
+            EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, ExpectedVerdict(expected.size()));
+            tally.Add(expected.size());
+        }
+    }
+    EXPECT_GT(tally.none, 20);
+    EXPECT_GT(tally.one, 20);
+    EXPECT_GT(tally.several, 20);
+}
+
+TEST(FlowSearchSolverTest, AgreesWithTheSatSolverOnRandomBoards) {
+    // Larger boards than the exhaustive search can take, with short and with long lines, walls
+    // and holes; up to kLimit solutions are compared as sets.
+    struct Case {
+        GridKind kind;
+        int size;
+        int longestWalk;
+        int boards;
+    };
+    const Case cases[] = {
+        {GridKind::Square, 6, 8, 500}, {GridKind::Hexa, 6, 8, 500},    {GridKind::Square, 7, 20, 300},
+        {GridKind::Hexa, 7, 20, 200},  {GridKind::Square, 9, 30, 150}, {GridKind::Hexa, 8, 12, 100},
+    };
+    constexpr int kLimit = 12;
+    Tally tally;
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.boards; ++i) {
+            const GridBoard b = RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 977 + c.size), c.longestWalk);
+            const SolveResult sat = LevelSolver().Solve(b, kLimit);
+            const std::set<SolutionPaths> expected(sat.solutions.begin(), sat.solutions.end());
+            const auto got = SearchSolutions(b, kLimit);
+            if (static_cast<int>(expected.size()) < kLimit) {
+                ASSERT_EQ(got, expected) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
+            } else {
+                ASSERT_EQ(static_cast<int>(got.size()), kLimit);
+            }
+            tally.Add(expected.size());
+        }
+    }
+    EXPECT_GT(tally.none, 50);
+    EXPECT_GT(tally.one, 50);
+    EXPECT_GT(tally.several, 50);
+}
+
+TEST(FlowSearchSolverTest, VerdictsOnHandMadeBoards) {
+    struct Case {
+        const char* text;
+        SolveVerdict verdict;
+    };
+    const Case cases[] = {
+        {"ab\nba\n", SolveVerdict::None},
+        {"a.a\nb.b\n", SolveVerdict::Unique},
+        {"a..\n...\n..a\n", SolveVerdict::Multiple},  // two snakes, each running alongside itself
+        {"a.b\n...\nb.a\n", SolveVerdict::None},
+        {"a\na\n", SolveVerdict::Unique},
+        {"aa\n..\n", SolveVerdict::Unique},  // the line must leave and come back through the row below
+        {"a.\n.a\n", SolveVerdict::None},      // a line cannot take both corners
+    };
+    for (const auto& c : cases) {
+        TextPuzzle p;
+        std::string error;
+        ASSERT_TRUE(p.Parse(c.text, error)) << c.text << error;
+        EXPECT_EQ(FlowSearchSolver().Solve(p.Board()).verdict, c.verdict) << c.text;
+        EXPECT_EQ(ExpectedVerdict(BruteForce(p.Board(), 3).Run().size()), c.verdict) << c.text;
+    }
+}
+
+TEST(FlowSearchSolverTest, WalledOffRegionWithoutDotsHasNoSolution) {
+    GridBoard b(GridKind::Square, 3, 2);
+    b.SetDot(b.Id(0, 0), 0, GridBoard::kDotStart);
+    b.SetDot(b.Id(1, 0), 0, GridBoard::kDotEnd);
+    b.SetDot(b.Id(0, 1), 1, GridBoard::kDotStart);
+    b.SetDot(b.Id(1, 1), 1, GridBoard::kDotEnd);
+    b.SetWallBetween(b.Id(0, 1), 1, true);
+    b.SetWallBetween(b.Id(1, 1), 1, true);
+    EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, SolveVerdict::None);
+    b.SetLocked(b.Id(0, 2), true);
+    b.SetLocked(b.Id(1, 2), true);
+    EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, SolveVerdict::Unique);
+}
+
+TEST(FlowSearchSolverTest, FirstAndCheckOnlyAndCount) {
+    TextPuzzle p;
+    std::string error;
+    ASSERT_TRUE(p.Parse("a..\n...\n..a\n", error));
+    // Stopping at the first solution proves nothing about a second.
+    const SolveResult first = FlowSearchSolver().Solve(p.Board(), 1);
+    EXPECT_EQ(first.verdict, SolveVerdict::Unknown);
+    ASSERT_EQ(first.solutions.size(), 1u);
+    const SolveResult check = FlowSearchSolver().CheckOnly(p.Board(), first.solutions[0]);
+    EXPECT_EQ(check.verdict, SolveVerdict::Multiple);
+    ASSERT_EQ(check.solutions.size(), 1u);
+    EXPECT_NE(check.solutions[0], first.solutions[0]);
+    EXPECT_TRUE(LevelSolver::IsSolution(p.Board(), check.solutions[0]));
+    EXPECT_EQ(FlowSearchSolver().Count(p.Board(), 10), 2);
+    EXPECT_EQ(FlowSearchSolver().Count(p.Board(), 1), 1);
+
+    ASSERT_TRUE(p.Parse("a.a\nb.b\n", error));
+    const SolveResult one = FlowSearchSolver().Solve(p.Board());
+    ASSERT_EQ(one.verdict, SolveVerdict::Unique);
+    EXPECT_EQ(FlowSearchSolver().CheckOnly(p.Board(), one.solutions[0]).verdict, SolveVerdict::Unique);
+    SolutionPaths wrong = one.solutions[0];
+    std::swap(wrong[0], wrong[1]);
+    EXPECT_EQ(FlowSearchSolver().CheckOnly(p.Board(), wrong).verdict, SolveVerdict::None);
+}
+
+TEST(FlowSearchSolverTest, ANodeBudgetGivesUnknownNeverAGuess) {
+    // An open 12x11 board with one colour from corner to corner has a vast number of snakes; a
+    // budget of a few nodes cannot even finish the first one.
+    GridBoard b(GridKind::Square, 12, 11);
+    b.SetDot(0, 0, GridBoard::kDotStart);
+    b.SetDot(b.CellCount() - 1, 0, GridBoard::kDotEnd);
+    const SolveResult r = FlowSearchSolver(3).Solve(b);
+    EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+    EXPECT_TRUE(r.solutions.empty());
+    EXPECT_EQ(FlowSearchSolver(3).Count(b, 5), -1);
+    // Without a budget the same board is decided.
+    EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, SolveVerdict::Multiple);
+}
+
+TEST(FlowSearchSolverTest, ALongCorridorHasOneSolution) {
+    // Two rows of 1500 cells, the line starting and ending in the left column: it must run to the
+    // far end along the top row and back along the bottom row, 3000 steps deep.
+    GridBoard b(GridKind::Square, 1500, 2);
+    b.SetDot(b.Id(0, 0), 0, GridBoard::kDotStart);
+    b.SetDot(b.Id(1, 0), 0, GridBoard::kDotEnd);
+    const SolveResult r = FlowSearchSolver().Solve(b);
+    ASSERT_EQ(r.verdict, SolveVerdict::Unique);
+    EXPECT_EQ(r.solutions[0][0].size(), 3000u);
+    EXPECT_TRUE(LevelSolver::IsSolution(b, r.solutions[0]));
+}
+
+}  // namespace
+}  // namespace Packs
