@@ -12,7 +12,7 @@ namespace GameComponents {
 
 class ColorSpriteIndexToColor : public Packs::Component {
   public:
-    const ColorStore* colorStore = nullptr;
+    explicit ColorSpriteIndexToColor(const ColorStore& colorStore_) : colorStore(&colorStore_) {}
     Packs::Event<const std::string&> actionSetSprite;
     Packs::Event<Packs::Color> actionSetColorSprite;
     Packs::Event<Packs::Color> actionSetColor;
@@ -25,6 +25,10 @@ class ColorSpriteIndexToColor : public Packs::Component {
         actionSetColor.Raise(colorStore->GetColor(colorIndex));
         actionSetColorBorder.Raise(colorStore->GetColorBorderDot(colorIndex));
     }
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorStore* colorStore;
 };
 
 }  // namespace GameComponents

@@ -13,7 +13,6 @@ constexpr float kFingerDepth = 10.0f;
 }  // namespace
 
 void GameViewCamera::Awake() {
-    if (!targetCamera) return;
     const Vector2 pixels = targetCamera->PixelSize();
     isIpadTablet_ = CameraFit::IsIpadTablet(pixels.x, pixels.y);
 }
@@ -41,10 +40,6 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
     _loadedCenter = center;
     _loadedBoardSize = boardSize;
     isHexaMap_ = isHexaMap;
-    if (!targetCamera) {
-        Packs::Log::Warning("Cannot Fit Board Camera Without Camera");
-        return;
-    }
     Fit();
 }
 

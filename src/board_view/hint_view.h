@@ -8,9 +8,9 @@ namespace GameComponents {
 
 class HintView : public Packs::Component {
   public:
+    explicit HintView(Packs::Node& view_) : view(&view_) {}
     float scaleSquare = 0.5f;
     float scaleHexa = 0.42f;
-    Packs::Node* view = nullptr;  // the mark's picture
 
     void Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying);
     int ID() const { return id; }
@@ -19,6 +19,10 @@ class HintView : public Packs::Component {
   private:
     int id = -1;
     bool isHexaPlaying = false;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::Node* view;
 };
 
 }  // namespace GameComponents

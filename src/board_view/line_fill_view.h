@@ -18,12 +18,19 @@ namespace GameComponents {
 
 class LineFillView : public Packs::Component, public ILineFillView {
   public:
-    // Configured references and scene values.
-    const ColorStore* colorStore = nullptr;
+    struct Deps {
+        const ColorStore& colorStore;
+        Packs::SavedDataBoolObject& isHexaPlaying;
+        Packs::SavedDataBoolObject& isEnableBorderLineDraw;
+        Packs::SavedDataBoolObject* needRefreshThemeInBoard = nullptr;  // optional
+    };
+    explicit LineFillView(const Deps& deps)
+        : colorStore(&deps.colorStore),
+          isHexaPlaying(&deps.isHexaPlaying),
+          isEnableBorderLineDraw(&deps.isEnableBorderLineDraw),
+          needRefreshThemeInBoard(deps.needRefreshThemeInBoard) {}
+    // Scene values.
     NodePool<ColorLineView> colorLineViewTemplate;
-    Packs::SavedDataBoolObject* isHexaPlaying = nullptr;
-    Packs::SavedDataBoolObject* isEnableBorderLineDraw = nullptr;
-    Packs::SavedDataBoolObject* needRefreshThemeInBoard = nullptr;  // optional
     float timeAutoCompleteLine = 1.0f;
 
     // ILineFillView
@@ -62,6 +69,13 @@ class LineFillView : public Packs::Component, public ILineFillView {
     LineMap lineData_;
     std::map<int, AutoFill> autoFillLineCoroutinesDict;
     Packs::Subscription themeSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorStore* colorStore;
+    Packs::SavedDataBoolObject* isHexaPlaying;
+    Packs::SavedDataBoolObject* isEnableBorderLineDraw;
+    Packs::SavedDataBoolObject* needRefreshThemeInBoard;  // optional
 };
 
 }  // namespace GameComponents

@@ -278,7 +278,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     Packs::Node& board = root.CreateChild("Board");
     board.AddComponent<BoardController>(*gameView_, camera, touches);
     views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
-                                     &session_.listCellLevelGen(), &screenAreas_);
+                                     session_.listCellLevelGen(), &screenAreas_);
     gameView_->BindViews({*views_.cam, *views_.boardBgView, *views_.lineFillView, *views_.colorDotPooler,
                           *views_.miniDotPooler, *views_.autoGuideView, *views_.fingerView,
                           views_.hintDotPooler});
