@@ -15,7 +15,6 @@ class ColorIndexToColor : public Packs::Component {
     Packs::Event<Packs::Color> actionSetColorBorder;
 
     void SetIndex(int colorIndex) {
-        if (!colorStore) return;
         actionSetColor.Raise(colorStore->GetColor(colorIndex));
         actionSetColorBorder.Raise(colorStore->GetColorBorderDot(colorIndex));
     }

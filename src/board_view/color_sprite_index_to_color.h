@@ -19,7 +19,6 @@ class ColorSpriteIndexToColor : public Packs::Component {
     Packs::Event<Packs::Color> actionSetColorBorder;
 
     void SetIndex(int colorIndex) {
-        if (!colorStore) return;
         actionSetSprite.Raise(colorStore->GetDotSprite(colorIndex));
         actionSetColorSprite.Raise(colorStore->GetColorDotSprite(colorIndex));
         actionSetColor.Raise(colorStore->GetColor(colorIndex));

@@ -47,7 +47,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
 
     // IGameViewCamera
     void Setup(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) override;
-    float orthographicCam() const override { return targetCamera ? targetCamera->OrthographicSize() : 0.0f; }
+    float orthographicCam() const override { return targetCamera->OrthographicSize(); }
     Packs::Vector2 ScreenToBoard(Packs::Vector2 screenPoint) const override;
     Packs::Vector2 BoardToScreen(Packs::Vector2 boardPoint) const override;
 
@@ -55,7 +55,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     // viewport points are unused.
     void RefreshView(Packs::Vector3 viewportTop, Packs::Vector3 viewportBot);
 
-    Packs::Camera* Camera() const { return targetCamera; }
+    Packs::Camera* Camera() const { return targetCamera; }  // never null
     Packs::Vector3 position() const;
     bool isIpadTablet() const { return isIpadTablet_; }
     bool isHexaMap() const { return isHexaMap_; }

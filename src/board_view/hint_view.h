@@ -14,7 +14,7 @@ class HintView : public Packs::Component {
 
     void Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying);
     int ID() const { return id; }
-    float scale() const { return view ? view->LocalScale().x : 0.0f; }
+    float scale() const { return view->LocalScale().x; }
 
   private:
     int id = -1;

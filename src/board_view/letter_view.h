@@ -44,8 +44,8 @@ class LetterView : public Packs::Component {
   private:
     void UpdateView();
     void ShowPictures();
-    bool LettersOn() const { return isEnableLetter && isEnableLetter->Value(); }
-    bool NumbersOn() const { return isEnableNumber && isEnableNumber->Value(); }
+    bool LettersOn() const { return isEnableLetter->Value(); }
+    bool NumbersOn() const { return isEnableNumber->Value(); }
 
     bool _forceHide = false;
     int currentIndex_ = -1;

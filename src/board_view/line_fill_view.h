@@ -63,8 +63,8 @@ class LineFillView : public Packs::Component, public ILineFillView {
         float elapsed = 0.0f;
     };
     void DrawAutoFill(int colorIndex, AutoFill& fill, Packs::Vector2 end);
-    bool BorderOn() const { return isEnableBorderLineDraw && isEnableBorderLineDraw->Value(); }
-    bool HexaOn() const { return isHexaPlaying && isHexaPlaying->Value(); }
+    bool BorderOn() const { return isEnableBorderLineDraw->Value(); }
+    bool HexaOn() const { return isHexaPlaying->Value(); }
 
     LineMap lineData_;
     std::map<int, AutoFill> autoFillLineCoroutinesDict;

@@ -229,7 +229,7 @@ void GameApp::Start() {
 
 void GameApp::AddSaving(Packs::Scene& scene) {
     // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit.
-    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>().manager = &dataManager_;
+    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>(dataManager_);
 }
 
 void GameApp::BuildStartupScene(Packs::Scene& scene) {

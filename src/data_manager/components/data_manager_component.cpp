@@ -8,7 +8,7 @@ void DataManagerComponent::Awake() {
     Engine* engine = GetEngine();
     if (!engine) return;
     pauseSubscription_ = engine->OnApplicationPause.Scoped([this](bool paused) {
-        if (manager) manager->OnApplicationPause(paused);
+        manager.OnApplicationPause(paused);
     });
 }
 
