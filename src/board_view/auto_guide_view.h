@@ -15,6 +15,7 @@ class BoardMesh;
 class AutoGuideView : public Packs::Component, public IAutoGuideView {
   public:
     explicit AutoGuideView(BoardMesh& spriteRenderer_) : spriteRenderer(&spriteRenderer_) {}
+
     float scaleSquareCell = 1.4f;
     float timeAutoCompleteGuide = 1.0f;
 

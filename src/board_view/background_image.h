@@ -24,6 +24,7 @@ class BackgroundImage : public Packs::Component {
           currentBackgroundThemeIndex(&deps.currentBackgroundThemeIndex),
           targetRender(&deps.targetRender),
           targetCamera(&deps.targetCamera) {}
+
     Packs::Event<const BackgroundPicture&> backgroundEvent;
 
     // Shows the current background and scales it to cover the view.

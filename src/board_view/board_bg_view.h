@@ -35,6 +35,7 @@ class BoardBgView : public Packs::Component, public IBoardBgView {
           listCellLevelGen(&deps.listCellLevelGen),
           colorStore(&deps.colorStore),
           worldPointTopOfBoard(&deps.worldPointTopOfBoard) {}
+
     // Cell pools (their makers are set by the factory).
     NodePool<CellViewSquare> squareCellTemplate;
     NodePool<CellViewHexa> hexaCellTemplate;  // may have no maker: hexagonal boards then show no cells

@@ -19,6 +19,7 @@ class ColorIndexDotPooler : public Packs::Component, public IColorIndexDotPooler
   public:
     explicit ColorIndexDotPooler(Packs::SavedDataBoolObject* needRefreshThemeInBoard_ = nullptr)
         : needRefreshThemeInBoard(needRefreshThemeInBoard_) {}  // optional
+
     NodePool<AbstractColorIndexView> _template;
 
     // IColorIndexDotPooler

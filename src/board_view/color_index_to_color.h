@@ -11,6 +11,7 @@ namespace GameComponents {
 class ColorIndexToColor : public Packs::Component {
   public:
     explicit ColorIndexToColor(const ColorStore& colorStore_) : colorStore(&colorStore_) {}
+
     Packs::Event<Packs::Color> actionSetColor;
     Packs::Event<Packs::Color> actionSetColorBorder;
 

@@ -13,6 +13,7 @@ namespace GameComponents {
 class ColorSpriteIndexToColor : public Packs::Component {
   public:
     explicit ColorSpriteIndexToColor(const ColorStore& colorStore_) : colorStore(&colorStore_) {}
+
     Packs::Event<const std::string&> actionSetSprite;
     Packs::Event<Packs::Color> actionSetColorSprite;
     Packs::Event<Packs::Color> actionSetColor;

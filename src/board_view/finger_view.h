@@ -18,6 +18,7 @@ class FingerView : public Packs::Component, public IFingerView {
     };
     explicit FingerView(const Deps& deps)
         : colorStore(&deps.colorStore), spriteRenderer(&deps.spriteRenderer) {}
+
     float fullAlpha = 0.45f;
     float blueAlpha = 0.2f;
     float scaleSquareCell = 1.4f;

@@ -38,6 +38,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
           heightViewTopSafeArea(&deps.heightViewTopSafeArea),
           ratioRowColOfLevelBoard(deps.ratioRowColOfLevelBoard),
           screenAreas(deps.screenAreas) {}
+
     // Scene values.
     float paddingHorizontal = 0.4f;
     float paddingHorizontalIpad = 1.2f;

@@ -14,6 +14,7 @@ namespace GameComponents {
 class HintTickView : public Packs::Component, public IHintTickView {
   public:
     explicit HintTickView(Packs::SavedDataBoolObject& isHexaPlaying_) : isHexaPlaying(&isHexaPlaying_) {}
+
     NodePool<HintView> _template;
 
     void GenerateDot(Packs::Vector2 localPosition, int colorIndex) override;

@@ -9,6 +9,7 @@ namespace GameComponents {
 class HintView : public Packs::Component {
   public:
     explicit HintView(Packs::Node& view_) : view(&view_) {}
+
     float scaleSquare = 0.5f;
     float scaleHexa = 0.42f;
 

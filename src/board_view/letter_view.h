@@ -26,6 +26,7 @@ class LetterView : public Packs::Component {
           numberView(&deps.numberView),
           isEnableLetter(&deps.isEnableLetter),
           isEnableNumber(&deps.isEnableNumber) {}
+
     std::vector<std::string> letters;
     std::vector<std::string> numbers;
     Packs::Event<const std::string&> setSpriteLetterEvent;

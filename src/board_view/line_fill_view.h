@@ -29,6 +29,7 @@ class LineFillView : public Packs::Component, public ILineFillView {
           isHexaPlaying(&deps.isHexaPlaying),
           isEnableBorderLineDraw(&deps.isEnableBorderLineDraw),
           needRefreshThemeInBoard(deps.needRefreshThemeInBoard) {}
+
     // Scene values.
     NodePool<ColorLineView> colorLineViewTemplate;
     float timeAutoCompleteLine = 1.0f;

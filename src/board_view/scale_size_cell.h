@@ -32,6 +32,7 @@ class ScaleSizeCell : public Packs::Component {
           isHexaLevelPlaying(&deps.isHexaLevelPlaying),
           isEnableBorderDot(&deps.isEnableBorderDot),
           IndexNeonBorderCell(deps.IndexNeonBorderCell) {}
+
     struct Sizes {
         bool ringShown = false;
         bool neonRing = false;

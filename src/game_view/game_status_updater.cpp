@@ -14,12 +14,11 @@ void GameStatusUpdater::TriggerSetup(const LevelData& levelData) {
     const int best = bestMoveStore.GetBestMove(levelData.id);
     bestMoveStr.SetValue(best <= 0 ? std::string("--") : std::to_string(best));
     undoSubscription_.Reset();
-    UndoHelper* undoHelper = gameViewInstance.Instance() ? gameViewInstance.Instance()->CurrentUndoHelper()
-                                 : nullptr;
+    UndoHelper* undoHelper =
+        gameViewInstance.Instance() ? gameViewInstance.Instance()->CurrentUndoHelper() : nullptr;
     if (undoHelper) {
-        undoSubscription_ = undoHelper->OnListSnapshotChanged.Scoped([this, undoHelper]() {
-            canUndo.SetValue(undoHelper->CanUndo());
-        });
+        undoSubscription_ = undoHelper->OnListSnapshotChanged.Scoped(
+            [this, undoHelper]() { canUndo.SetValue(undoHelper->CanUndo()); });
     }
 }
 

@@ -362,8 +362,7 @@ void GameView::LineProcessOnOnWin(PassedEnum passed) {
 
     if (winEffectView && boardBgView) {
         const Vector2 centre = boardBgView->BoarCenter();
-        winEffectView->Setup(Packs::Vector3(centre.x, centre.y, 0.0f),
-                             isHexaLevelPlaying.Value(),
+        winEffectView->Setup(Packs::Vector3(centre.x, centre.y, 0.0f), isHexaLevelPlaying.Value(),
                              cam ? cam->orthographicCam() : 0.0f);
         if (passed == PassedEnum::PassedPerfect) {
             winEffectView->ShowEffectPerfect();

@@ -33,7 +33,8 @@ class PostScoreRankStore {
         Packs::SavedDataIntObject& PostScoreRank;
         Packs::SavedDataStringObject& StepEarnPostScore;
     };
-    explicit PostScoreRankStore(Deps deps) : PostScoreRank(deps.PostScoreRank), StepEarnPostScore(deps.StepEarnPostScore) {}
+    explicit PostScoreRankStore(Deps deps)
+        : PostScoreRank(deps.PostScoreRank), StepEarnPostScore(deps.StepEarnPostScore) {}
     // The results store refers to this object.
     PostScoreRankStore(const PostScoreRankStore&) = delete;
     PostScoreRankStore& operator=(const PostScoreRankStore&) = delete;

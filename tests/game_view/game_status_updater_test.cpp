@@ -23,8 +23,8 @@ class StatusTest : public ::testing::Test {
           countCompletePacks(&storage, "CountCompletePacks", 0),
           wins(&storage, "Wins", 0),
           perfectWins(&storage, "PerfectWins", 0),
-          status({session, canUndo, moves, progress.bestMoves, bestMoveStr, countCompletePacks, progress.scores,
-                  wins, perfectWins}) {
+          status({session, canUndo, moves, progress.bestMoves, bestMoveStr, countCompletePacks,
+                  progress.scores, wins, perfectWins}) {
         session.RegisterGameView(&view);
         session.levelScoreStore = &progress.scores;
         status.txtCongratulation = "Well done";

@@ -39,9 +39,7 @@ class GameViewTest : public ::testing::Test {
         level = PictureLevel(picture, kind);
         view.OpenLevel(level);
     }
-    GameView::Views Views() {
-        return {cam, bg, lines, dots, minis, guide, finger, &ticks, &winEffect};
-    }
+    GameView::Views Views() { return {cam, bg, lines, dots, minis, guide, finger, &ticks, &winEffect}; }
     Vector2 C(int cellId) const { return Centre(level, cellId); }
     // Drags a finger through the centres of the given cells and lifts it.
     void Drag(const std::vector<int>& cells) { Drag(view, cells); }

@@ -22,8 +22,7 @@
 namespace ModesTests {
 
 struct Results {
-    Results() {
-    }
+    Results() = default;
     Results(const Results&) = delete;
 
     void Win(const std::string& id, GameComponents::PassedEnum result = GameComponents::PassedEnum::Passed) {

@@ -21,8 +21,7 @@ inline GameComponents::LevelData Level(std::string id, int col = 5, int row = 5)
 }
 
 struct Progress {
-    explicit Progress(const std::string& folder) : storage(folder, "progress.dat") {
-    }
+    explicit Progress(const std::string& folder) : storage(folder, "progress.dat") {}
     Progress(const Progress&) = delete;
 
     Packs::BinaryDataStorage storage;
