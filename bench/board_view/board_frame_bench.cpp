@@ -100,7 +100,7 @@ struct BoardScene {
         camera = &cameraNode.AddComponent<Packs::Camera>();
         camera->SetPixelSizeOverride(screen.size);
         views = BoardViewFactory::Build(scene.Root().CreateChild("Board"), *camera, config, *stores, *values,
-                                        &cellList);
+                                        cellList);
         stores->dotSelectThemeStore.SetupThemeParams(borders ? "LetterBorder" : "NoneBorder0");
 
         const LevelData level = Board(15);

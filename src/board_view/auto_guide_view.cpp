@@ -8,7 +8,7 @@ namespace GameComponents {
 
 void AutoGuideView::Setup(CellTypeMap cellTypeMap) {
     const float scale = scaleSquareCell * (cellTypeMap == CellTypeMap::Hexa ? 0.866f : 1.0f);
-    if (spriteRenderer) spriteRenderer->GetNode().SetLocalScale(scale);
+    spriteRenderer->GetNode().SetLocalScale(scale);
     sliding_ = false;
     doneAction = nullptr;
     GetNode().SetActive(false);

@@ -14,7 +14,8 @@ class BoardMesh;
 
 class AutoGuideView : public Packs::Component, public IAutoGuideView {
   public:
-    BoardMesh* spriteRenderer = nullptr;
+    explicit AutoGuideView(BoardMesh& spriteRenderer_) : spriteRenderer(&spriteRenderer_) {}
+
     float scaleSquareCell = 1.4f;
     float timeAutoCompleteGuide = 1.0f;
 
@@ -22,6 +23,7 @@ class AutoGuideView : public Packs::Component, public IAutoGuideView {
     void AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos,
                       std::function<void()> _doneAction) override;
     bool IsSliding() const { return sliding_; }
+    BoardMesh& SpriteRenderer() const { return *spriteRenderer; }
 
   protected:
     void Update(float deltaTime) override;
@@ -34,6 +36,10 @@ class AutoGuideView : public Packs::Component, public IAutoGuideView {
     float elapsed_ = 0.0f;
     Packs::Vector2 start_;
     Packs::Vector2 end_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    BoardMesh* spriteRenderer;
 };
 
 }  // namespace GameComponents

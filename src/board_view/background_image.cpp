@@ -15,10 +15,8 @@ MeshData BackgroundImage::PictureMesh(const BackgroundPicture& picture) {
 }
 
 void BackgroundImage::OnEnable() {
-    if (currentBackgroundThemeIndex) {
-        indexSubscription_ =
-            currentBackgroundThemeIndex->OnDataChanged.Scoped([this](std::int32_t) { Refresh(); });
-    }
+    indexSubscription_ =
+        currentBackgroundThemeIndex->OnDataChanged.Scoped([this](std::int32_t) { Refresh(); });
     Refresh();
 }
 
@@ -27,17 +25,16 @@ void BackgroundImage::OnDisable() {
 }
 
 void BackgroundImage::Refresh() {
-    if (!backgroundThemeStore) return;
-    const BackgroundPicture* picture = backgroundThemeStore->GetBackgroundSprite(
-        currentBackgroundThemeIndex ? currentBackgroundThemeIndex->Value() : 0);
+    const BackgroundPicture* picture =
+        backgroundThemeStore->GetBackgroundSprite(currentBackgroundThemeIndex->Value());
     if (!picture) return;
     backgroundEvent.Raise(*picture);
-    if (targetRender) targetRender->SetMesh(std::make_shared<MeshData>(PictureMesh(*picture)));
+    targetRender->SetMesh(std::make_shared<MeshData>(PictureMesh(*picture)));
     Rescale();
 }
 
 void BackgroundImage::Rescale() {
-    if (!targetRender || !targetCamera || !targetRender->Mesh()) return;
+    if (!targetRender->Mesh()) return;
     const MeshData& mesh = *targetRender->Mesh();
     const Packs::Vector2 worldScale = targetRender->GetNode().WorldMatrix().Scale();
     const float bw = (mesh.boundsMax.x - mesh.boundsMin.x) * worldScale.x;

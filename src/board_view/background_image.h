@@ -13,15 +13,24 @@ namespace GameComponents {
 
 class BackgroundImage : public Packs::Component {
   public:
-    const BackgroundThemeStore* backgroundThemeStore = nullptr;
-    Packs::SavedDataIntObject* currentBackgroundThemeIndex = nullptr;
+    struct Deps {
+        const BackgroundThemeStore& backgroundThemeStore;
+        Packs::SavedDataIntObject& currentBackgroundThemeIndex;
+        BoardMesh& targetRender;
+        Packs::Camera& targetCamera;
+    };
+    explicit BackgroundImage(const Deps& deps)
+        : backgroundThemeStore(&deps.backgroundThemeStore),
+          currentBackgroundThemeIndex(&deps.currentBackgroundThemeIndex),
+          targetRender(&deps.targetRender),
+          targetCamera(&deps.targetCamera) {}
+
     Packs::Event<const BackgroundPicture&> backgroundEvent;
-    BoardMesh* targetRender = nullptr;  // a unit quad
-    Packs::Camera* targetCamera = nullptr;
 
     // Shows the current background and scales it to cover the view.
     void Refresh();
     void Rescale();
+    BoardMesh& TargetRender() const { return *targetRender; }
 
     // A unit quad in the picture's colours (top and bottom rows for a gradient).
     static MeshData PictureMesh(const BackgroundPicture& picture);
@@ -32,6 +41,13 @@ class BackgroundImage : public Packs::Component {
 
   private:
     Packs::Subscription indexSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const BackgroundThemeStore* backgroundThemeStore;
+    Packs::SavedDataIntObject* currentBackgroundThemeIndex;
+    BoardMesh* targetRender;
+    Packs::Camera* targetCamera;
 };
 
 }  // namespace GameComponents

@@ -22,7 +22,6 @@ Vector2 BoardBgView::BoarCenter() const {
 }
 
 void BoardBgView::OnEnable() {
-    if (!currentBorderColorCellIndex) return;
     borderIndexSubscription_ = currentBorderColorCellIndex->OnDataChanged.Scoped([this](std::int32_t index) {
         const Packs::Color color = BorderColor(index);
         for (IBgCellView* view : cellViews_) view->SetColorBolderCell(color);
@@ -34,17 +33,16 @@ void BoardBgView::OnDisable() {
 }
 
 Packs::Color BoardBgView::BorderColor(int index) const {
-    return colorBorderStore ? colorBorderStore->GetColor(index) : Packs::Color::White();
+    return colorBorderStore->GetColor(index);
 }
 
 Packs::Color BoardBgView::LineColor(int colorIndex) const {
-    return colorStore ? colorStore->GetColor(colorIndex) : Packs::Color::White();
+    return colorStore->GetColor(colorIndex);
 }
 
 template <typename View>
 void BoardBgView::PlaceCells(NodePool<View>& pool) {
-    const Packs::Color border =
-        BorderColor(currentBorderColorCellIndex ? currentBorderColorCellIndex->Value() : 0);
+    const Packs::Color border = BorderColor(currentBorderColorCellIndex->Value());
     for (const LevelCell& cell : currentLevel_.cells) {
         if (cell.isLocked) continue;
         View* view = pool.GetObj(GetNode());
@@ -54,13 +52,13 @@ void BoardBgView::PlaceCells(NodePool<View>& pool) {
         const Vector2 centre = CellIndexToLocalPosition(cell);
         view->Setup(centre, border, cell);
         cellViews_.push_back(view);
-        if (listCellLevelGen) listCellLevelGen->Add(cell, centre);
+        listCellLevelGen->Add(cell, centre);
     }
 }
 
 void BoardBgView::ShowBoardBg(const LevelData& levelData) {
     // The cell list refers to the cells of the level kept here: empty it before they go.
-    if (listCellLevelGen) listCellLevelGen->Clear();
+    listCellLevelGen->Clear();
     cellViews_.clear();
     squareCellTemplate.InActiveAll();
     hexaCellTemplate.InActiveAll();
@@ -77,9 +75,7 @@ void BoardBgView::ShowBoardBg(const LevelData& levelData) {
             if (hexaCellTemplate.HasMaker()) PlaceCells(hexaCellTemplate);
             break;
     }
-    if (worldPointTopOfBoard) {
-        worldPointTopOfBoard->SetValue(Packs::SerializedPosition(BoardLayout::TopOfBoard(currentLevel_)));
-    }
+    worldPointTopOfBoard->SetValue(Packs::SerializedPosition(BoardLayout::TopOfBoard(currentLevel_)));
 }
 
 void BoardBgView::ClearBg() {

@@ -22,14 +22,23 @@ namespace GameComponents {
 
 class BoardBgView : public Packs::Component, public IBoardBgView {
   public:
-    // Configured references.
+    struct Deps {
+        const ColorBorderStore& colorBorderStore;
+        Packs::SavedDataIntObject& currentBorderColorCellIndex;
+        BoardCellList& listCellLevelGen;
+        const ColorStore& colorStore;
+        Packs::SaveDataPositionObject& worldPointTopOfBoard;
+    };
+    explicit BoardBgView(const Deps& deps)
+        : colorBorderStore(&deps.colorBorderStore),
+          currentBorderColorCellIndex(&deps.currentBorderColorCellIndex),
+          listCellLevelGen(&deps.listCellLevelGen),
+          colorStore(&deps.colorStore),
+          worldPointTopOfBoard(&deps.worldPointTopOfBoard) {}
+
+    // Cell pools (their makers are set by the factory).
     NodePool<CellViewSquare> squareCellTemplate;
     NodePool<CellViewHexa> hexaCellTemplate;  // may have no maker: hexagonal boards then show no cells
-    const ColorBorderStore* colorBorderStore = nullptr;
-    Packs::SavedDataIntObject* currentBorderColorCellIndex = nullptr;
-    BoardCellList* listCellLevelGen = nullptr;  // the session's board cell list
-    const ColorStore* colorStore = nullptr;
-    Packs::SaveDataPositionObject* worldPointTopOfBoard = nullptr;
 
     // IBoardBgView
     Packs::Vector2 BoarCenter() const override;
@@ -65,6 +74,14 @@ class BoardBgView : public Packs::Component, public IBoardBgView {
     Packs::Vector2 initializedBoardSize_;
     std::vector<IBgCellView*> cellViews_;
     Packs::Subscription borderIndexSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorBorderStore* colorBorderStore;
+    Packs::SavedDataIntObject* currentBorderColorCellIndex;
+    BoardCellList* listCellLevelGen;
+    const ColorStore* colorStore;
+    Packs::SaveDataPositionObject* worldPointTopOfBoard;
 };
 
 }  // namespace GameComponents

@@ -141,7 +141,7 @@ std::unique_ptr<Node> MakeCell(const char* name, const std::vector<const char*>&
 
 BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const BoardViewConfig& config,
                                    BoardViewStores& stores, BoardViewValues& values,
-                                   BoardCellList* cellList, Packs::ScreenAreas* screenAreas) {
+                                   BoardCellList& cellList, Packs::ScreenAreas* screenAreas) {
     auto pictures = std::make_shared<Pictures>(config);
     BoardViews out;
     ColorStore* colorStore = &stores.colorStore;
@@ -149,23 +149,17 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Theme loader first, so the colour source holds the stored theme before anything draws.
     auto themeOwned = std::make_unique<Node>("Theme");
     Node& themeNode = *themeOwned;
-    auto& theme = themeNode.AddComponent<ListenAndLoadTheme>();
-    theme.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
-    theme.dotSelectThemeStore = &stores.dotSelectThemeStore;
-    theme.CurrentDotsThemeStore = &values.CurrentDotsThemeStore;
-    theme.colorStore = colorStore;
-    theme.IsCircleDotThemeDefault = &values.IsCircleDotThemeDefault;
+    auto& theme = themeNode.AddComponent<ListenAndLoadTheme>(
+        ListenAndLoadTheme::Deps{values.needRefreshThemeInBoard, stores.dotSelectThemeStore,
+                                 values.CurrentDotsThemeStore, *colorStore, values.IsCircleDotThemeDefault});
     out.themeLoader = &theme;
 
     // Cells.
     auto bgOwned = std::make_unique<Node>("BoardBg");
     Node& bgNode = *bgOwned;
-    auto& bg = bgNode.AddComponent<BoardBgView>();
-    bg.colorBorderStore = &stores.colorBorderStore;
-    bg.currentBorderColorCellIndex = &values.currentBorderColorCellIndex;
-    bg.listCellLevelGen = cellList;
-    bg.colorStore = colorStore;
-    bg.worldPointTopOfBoard = &values.worldPointTopOfBoard;
+    auto& bg = bgNode.AddComponent<BoardBgView>(BoardBgView::Deps{
+        stores.colorBorderStore, values.currentBorderColorCellIndex, cellList, *colorStore,
+        values.worldPointTopOfBoard});
     bg.squareCellTemplate.SetMaker([pictures, config] {
         return MakeCell<CellViewSquare>(
             "CellViewSquare", {"topBorder", "rightBorder", "bottomBorder", "leftBorder"},
@@ -182,11 +176,8 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Lines.
     auto linesOwned = std::make_unique<Node>("Lines");
     Node& linesNode = *linesOwned;
-    auto& lines = linesNode.AddComponent<LineFillView>();
-    lines.colorStore = colorStore;
-    lines.isHexaPlaying = &values.isHexaPlaying;
-    lines.isEnableBorderLineDraw = &values.isEnableBorderLine;
-    lines.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    auto& lines = linesNode.AddComponent<LineFillView>(LineFillView::Deps{
+        *colorStore, values.isHexaPlaying, values.isEnableBorderLine, &values.needRefreshThemeInBoard});
     lines.timeAutoCompleteLine = config.lines.timeAutoCompleteLine;
     lines.colorLineViewTemplate.SetMaker([config] {
         auto node = std::make_unique<Node>("ColorLineView");
@@ -207,13 +198,11 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Mini dots.
     auto miniOwned = std::make_unique<Node>("MiniDots");
     Node& miniNode = *miniOwned;
-    auto& mini = miniNode.AddComponent<ColorIndexDotPooler>();
-    mini.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    auto& mini = miniNode.AddComponent<ColorIndexDotPooler>(&values.needRefreshThemeInBoard);
     mini._template.SetMaker([pictures, config, colorStore] {
         auto node = std::make_unique<Node>("MiniColorIndexView");
         auto& view = node->AddComponent<MiniColorIndexView>();
-        auto& receiver = node->AddComponent<ColorIndexToColor>();
-        receiver.colorStore = colorStore;
+        auto& receiver = node->AddComponent<ColorIndexToColor>(*colorStore);
         Node& body = node->CreateChild("Body");
         body.SetLocalScale(config.dots.miniScale);
         BoardMesh& bodyMesh = AddMesh(body, pictures->disc, config.dots.miniOrder);
@@ -226,51 +215,39 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // End dots.
     auto dotsOwned = std::make_unique<Node>("Dots");
     Node& dotsNode = *dotsOwned;
-    auto& dots = dotsNode.AddComponent<ColorIndexDotPooler>();
-    dots.needRefreshThemeInBoard = &values.needRefreshThemeInBoard;
+    auto& dots = dotsNode.AddComponent<ColorIndexDotPooler>(&values.needRefreshThemeInBoard);
     BoardViewValues* v = &values;
     dots._template.SetMaker([pictures, config, colorStore, v] {
         auto node = std::make_unique<Node>("DefaultColorIndexView");
-        auto& view = node->AddComponent<DefaultColorIndexView>();
-        auto& receiver = node->AddComponent<ColorSpriteIndexToColor>();
-        receiver.colorStore = colorStore;
         // The animator moves the "Visual" node, whose rest pose is the identity.
         Node& visual = node->CreateChild("Visual");
         auto& animator = visual.AddComponent<Packs::Animator>();
         DotAnimationClips::AddTo(animator);
-        view.anim = &animator;
-        view.animConnected = &animator;
 
         Node& ring = visual.CreateChild("Ring");
         BoardMesh& ringMesh = AddMesh(ring, pictures->disc, config.dots.ringOrder);
         Node& body = visual.CreateChild("Body");
         BoardMesh& bodyMesh = AddMesh(body, pictures->disc, config.dots.bodyOrder);
         Node& label = visual.CreateChild("Label");
-        auto& letters = label.AddComponent<LetterView>();
-        letters.letters = config.dots.letters;
-        letters.numbers = config.dots.numbers;
-        letters.isEnableLetter = &v->isEnableLetter;
-        letters.isEnableNumber = &v->isEnableNumber;
         Node& letter = label.CreateChild("Letter");
         BoardMesh& letterMesh = AddMesh(letter, nullptr, config.dots.labelOrder);
         Node& number = label.CreateChild("Number");
         BoardMesh& numberMesh = AddMesh(number, nullptr, config.dots.labelOrder);
-        letters.letterView = &letter;
-        letters.numberView = &number;
-        view.letterView = &letters;
+        auto& letters =
+            label.AddComponent<LetterView>(LetterView::Deps{letter, number, v->isEnableLetter, v->isEnableNumber});
+        letters.letters = config.dots.letters;
+        letters.numbers = config.dots.numbers;
 
-        auto& sizes = node->AddComponent<ScaleSizeCell>();
-        sizes.cellViewTf = &body;
-        sizes.letterViewTf = &label;
-        sizes.dotViewBG = &ring;
+        auto& view = node->AddComponent<DefaultColorIndexView>(
+            DefaultColorIndexView::Deps{animator, &animator, &letters});
+        auto& receiver = node->AddComponent<ColorSpriteIndexToColor>(*colorStore);
+        auto& sizes = node->AddComponent<ScaleSizeCell>(
+            ScaleSizeCell::Deps{body, label, ring, v->isHexaPlaying, v->isEnableBorderDot, &v->IndexNeonBorderDot});
         sizes.scaleSquareCellView = {config.dots.scaleSquareCellView, config.dots.scaleSquareCellView, 1};
         sizes.scaleHexaCellView = {config.dots.scaleHexaCellView, config.dots.scaleHexaCellView, 1};
         sizes.scaleSquareLetterView = {config.dots.scaleSquareLetterView, config.dots.scaleSquareLetterView,
                                        1};
         sizes.scaleHexaLetterView = {config.dots.scaleHexaLetterView, config.dots.scaleHexaLetterView, 1};
-        sizes.isHexaLevelPlaying = &v->isHexaPlaying;
-        sizes.isEnableBorderDot = &v->isEnableBorderDot;
-        sizes.IndexNeonBorderCell = &v->IndexNeonBorderDot;
         sizes.ringSpr = pictures->disc;
         sizes.neonBorderSpr = pictures->neonRing;
 
@@ -298,16 +275,14 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Hint marks.
     auto hintOwned = std::make_unique<Node>("HintTicks");
     Node& hintNode = *hintOwned;
-    auto& hints = hintNode.AddComponent<HintTickView>();
-    hints.isHexaPlaying = &values.isHexaPlaying;
+    auto& hints = hintNode.AddComponent<HintTickView>(values.isHexaPlaying);
     hints._template.SetMaker([pictures, config] {
         auto node = std::make_unique<Node>("HintView");
-        auto& mark = node->AddComponent<HintView>();
-        mark.scaleSquare = config.hint.scaleSquare;
-        mark.scaleHexa = config.hint.scaleHexa;
         Node& picture = node->CreateChild("view");
         AddMesh(picture, pictures->tick, config.hint.order, config.hint.color);
-        mark.view = &picture;
+        auto& mark = node->AddComponent<HintView>(picture);
+        mark.scaleSquare = config.hint.scaleSquare;
+        mark.scaleHexa = config.hint.scaleHexa;
         return node;
     });
     out.hintDotPooler = &hints;
@@ -315,9 +290,9 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Completion guide.
     auto guideOwned = std::make_unique<Node>("Guide");
     Node& guideNode = *guideOwned;
-    auto& guide = guideNode.AddComponent<AutoGuideView>();
     Node& guidePicture = guideNode.CreateChild("Picture");
-    guide.spriteRenderer = &AddMesh(guidePicture, pictures->disc, config.guide.order, config.guide.color);
+    auto& guide = guideNode.AddComponent<AutoGuideView>(
+        AddMesh(guidePicture, pictures->disc, config.guide.order, config.guide.color));
     guide.scaleSquareCell = config.guide.scaleSquareCell;
     guide.timeAutoCompleteGuide = config.guide.timeAutoCompleteGuide;
     guideNode.SetActive(false);
@@ -326,10 +301,9 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Finger marker.
     auto fingerOwned = std::make_unique<Node>("Finger");
     Node& fingerNode = *fingerOwned;
-    auto& finger = fingerNode.AddComponent<FingerView>();
     Node& fingerPicture = fingerNode.CreateChild("Picture");
-    finger.spriteRenderer = &AddMesh(fingerPicture, pictures->disc, config.finger.order);
-    finger.colorStore = colorStore;
+    auto& finger = fingerNode.AddComponent<FingerView>(
+        FingerView::Deps{*colorStore, AddMesh(fingerPicture, pictures->disc, config.finger.order)});
     finger.fullAlpha = config.finger.fullAlpha;
     finger.blueAlpha = config.finger.blueAlpha;
     finger.scaleSquareCell = config.finger.scaleSquareCell;
@@ -339,28 +313,20 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Camera and background.
     Node& cameraNode = camera.GetNode();
     auto camOwned = std::make_unique<Node>("GameViewCamera");
-    auto& cam = camOwned->AddComponent<GameViewCamera>();
-    cam.targetCamera = &camera;
+    auto& cam = camOwned->AddComponent<GameViewCamera>(GameViewCamera::Deps{
+        camera, values.screenPointTopOfBoardLevel, values.worldPointTopOfBoard, values.sizeUICanvas,
+        values.heightViewTopSafeArea, &values.ratioRowColOfLevelBoard, screenAreas});
     cam.paddingHorizontal = config.camera.paddingHorizontal;
     cam.paddingHorizontalIpad = config.camera.paddingHorizontalIpad;
     cam.paddingVertical = config.camera.paddingVertical;
-    cam.screenAreas = screenAreas;
-    cam.screenPointTopOfBoardLevel = &values.screenPointTopOfBoardLevel;
-    cam.worldPointTopOfBoard = &values.worldPointTopOfBoard;
-    cam.sizeUICanvas = &values.sizeUICanvas;
-    cam.heightViewTopSafeArea = &values.heightViewTopSafeArea;
-    cam.ratioRowColOfLevelBoard = &values.ratioRowColOfLevelBoard;
     out.cam = &cam;
 
     auto backgroundOwned = std::make_unique<Node>("Background");
     Node& backgroundNode = *backgroundOwned;
-    auto& background = backgroundNode.AddComponent<BackgroundImage>();
-    background.backgroundThemeStore = &stores.backgroundThemeStore;
-    background.currentBackgroundThemeIndex = &values.currentBackgroundThemeIndex;
-    background.targetCamera = &camera;
     BoardMesh& backgroundMesh = AddMesh(backgroundNode, nullptr, 0);
     backgroundMesh.SetSortingLayer(config.backgroundOrder);
-    background.targetRender = &backgroundMesh;
+    auto& background = backgroundNode.AddComponent<BackgroundImage>(BackgroundImage::Deps{
+        stores.backgroundThemeStore, values.currentBackgroundThemeIndex, backgroundMesh, camera});
     cam.onChanged.Subscribe([&background] { background.Rescale(); });
     out.backgroundImage = &background;
 

@@ -50,7 +50,7 @@ class BoardViewFactory {
     // `cellList` is the session's board cell list that the board view fills. With `screenAreas`
     // the board camera fits the board between the bars registered there (optional).
     static BoardViews Build(Packs::Node& parent, Packs::Camera& camera, const BoardViewConfig& config,
-                            BoardViewStores& stores, BoardViewValues& values, BoardCellList* cellList,
+                            BoardViewStores& stores, BoardViewValues& values, BoardCellList& cellList,
                             Packs::ScreenAreas* screenAreas = nullptr);
 };
 

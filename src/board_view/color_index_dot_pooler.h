@@ -17,8 +17,10 @@ namespace GameComponents {
 
 class ColorIndexDotPooler : public Packs::Component, public IColorIndexDotPooler {
   public:
+    explicit ColorIndexDotPooler(Packs::SavedDataBoolObject* needRefreshThemeInBoard_ = nullptr)
+        : needRefreshThemeInBoard(needRefreshThemeInBoard_) {}  // optional
+
     NodePool<AbstractColorIndexView> _template;
-    Packs::SavedDataBoolObject* needRefreshThemeInBoard = nullptr;  // optional
 
     // IColorIndexDotPooler
     void ShowDot(int colorIndex, Packs::Vector2 localPosition) override;
@@ -41,6 +43,10 @@ class ColorIndexDotPooler : public Packs::Component, public IColorIndexDotPooler
 
   private:
     Packs::Subscription themeSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::SavedDataBoolObject* needRefreshThemeInBoard;  // optional
 };
 
 }  // namespace GameComponents

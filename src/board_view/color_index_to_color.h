@@ -10,15 +10,19 @@ namespace GameComponents {
 
 class ColorIndexToColor : public Packs::Component {
   public:
-    const ColorStore* colorStore = nullptr;
+    explicit ColorIndexToColor(const ColorStore& colorStore_) : colorStore(&colorStore_) {}
+
     Packs::Event<Packs::Color> actionSetColor;
     Packs::Event<Packs::Color> actionSetColorBorder;
 
     void SetIndex(int colorIndex) {
-        if (!colorStore) return;
         actionSetColor.Raise(colorStore->GetColor(colorIndex));
         actionSetColorBorder.Raise(colorStore->GetColorBorderDot(colorIndex));
     }
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorStore* colorStore;
 };
 
 }  // namespace GameComponents

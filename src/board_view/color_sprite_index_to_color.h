@@ -12,19 +12,23 @@ namespace GameComponents {
 
 class ColorSpriteIndexToColor : public Packs::Component {
   public:
-    const ColorStore* colorStore = nullptr;
+    explicit ColorSpriteIndexToColor(const ColorStore& colorStore_) : colorStore(&colorStore_) {}
+
     Packs::Event<const std::string&> actionSetSprite;
     Packs::Event<Packs::Color> actionSetColorSprite;
     Packs::Event<Packs::Color> actionSetColor;
     Packs::Event<Packs::Color> actionSetColorBorder;
 
     void SetIndex(int colorIndex) {
-        if (!colorStore) return;
         actionSetSprite.Raise(colorStore->GetDotSprite(colorIndex));
         actionSetColorSprite.Raise(colorStore->GetColorDotSprite(colorIndex));
         actionSetColor.Raise(colorStore->GetColor(colorIndex));
         actionSetColorBorder.Raise(colorStore->GetColorBorderDot(colorIndex));
     }
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorStore* colorStore;
 };
 
 }  // namespace GameComponents

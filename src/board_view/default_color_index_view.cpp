@@ -3,7 +3,7 @@
 namespace GameComponents {
 
 void DefaultColorIndexView::Vibrate() {
-    if (anim) anim->SetTrigger("Vibrate");
+    anim->SetTrigger("Vibrate");
 }
 
 void DefaultColorIndexView::Connected() {

@@ -11,9 +11,13 @@ namespace GameComponents {
 
 class DefaultColorIndexView : public AbstractColorIndexView {
   public:
-    Packs::Animator* animConnected = nullptr;  // optional
-    Packs::Animator* anim = nullptr;
-    LetterView* letterView = nullptr;  // optional
+    struct Deps {
+        Packs::Animator& anim;
+        Packs::Animator* animConnected = nullptr;  // optional
+        LetterView* letterView = nullptr;          // optional
+    };
+    explicit DefaultColorIndexView(const Deps& deps)
+        : anim(&deps.anim), animConnected(deps.animConnected), letterView(deps.letterView) {}
 
     bool IsDefaultColorIndexView() const override { return true; }
     void Vibrate() override;
@@ -21,6 +25,15 @@ class DefaultColorIndexView : public AbstractColorIndexView {
     void ConnectedHexa() override;
     void IdleAnim();
     void ForceHideLetter(bool force) override;
+
+    Packs::Animator& Anim() const { return *anim; }
+    LetterView* Letters() const { return letterView; }  // null when the dot has no label
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::Animator* anim;
+    Packs::Animator* animConnected;  // optional
+    LetterView* letterView;          // optional
 };
 
 }  // namespace GameComponents

@@ -12,8 +12,9 @@ namespace GameComponents {
 
 class FingerTouchTrigger : public Packs::Component {
   public:
-    // The input to listen to; the engine's input when not set.
-    Packs::Input* input = nullptr;
+    // Listens to `input`, or to the engine's input when it is null (optional).
+    explicit FingerTouchTrigger(Packs::Input* input_ = nullptr) : input(input_) {}
+
     Packs::Event<const Packs::Finger&> onFingerDown;
     Packs::Event<const Packs::Finger&> onFingerUpdate;
     Packs::Event<const Packs::Finger&> onFingerUp;
@@ -23,6 +24,7 @@ class FingerTouchTrigger : public Packs::Component {
     void OnDisable() override;
 
   private:
+    Packs::Input* input;  // optional
     Packs::Subscription down_, update_, up_;
 };
 

@@ -5,11 +5,11 @@
 namespace GameComponents {
 
 void FingerView::Show(int colorIndex, Packs::Vector2 localPosition, CellTypeMap cellTypeMap) {
-    if (spriteRenderer && colorStore) spriteRenderer->SetColor(colorStore->GetColor(colorIndex));
+    spriteRenderer->SetColor(colorStore->GetColor(colorIndex));
     UpdatePosition(localPosition);
     GetNode().SetActive(true);
     const float scale = scaleSquareCell * (cellTypeMap == CellTypeMap::Hexa ? 0.866f : 1.0f);
-    if (spriteRenderer) spriteRenderer->GetNode().SetLocalScale(scale);
+    spriteRenderer->GetNode().SetLocalScale(scale);
 }
 
 void FingerView::Hide() {
@@ -21,7 +21,7 @@ void FingerView::UpdatePosition(Packs::Vector2 localPosition) {
 }
 
 void FingerView::SetFullAlpha(bool isFull) {
-    if (spriteRenderer) spriteRenderer->SetAlpha(isFull ? fullAlpha : blueAlpha);
+    spriteRenderer->SetAlpha(isFull ? fullAlpha : blueAlpha);
 }
 
 }  // namespace GameComponents

@@ -12,8 +12,13 @@ class BoardMesh;
 
 class FingerView : public Packs::Component, public IFingerView {
   public:
-    const ColorStore* colorStore = nullptr;
-    BoardMesh* spriteRenderer = nullptr;
+    struct Deps {
+        const ColorStore& colorStore;
+        BoardMesh& spriteRenderer;
+    };
+    explicit FingerView(const Deps& deps)
+        : colorStore(&deps.colorStore), spriteRenderer(&deps.spriteRenderer) {}
+
     float fullAlpha = 0.45f;
     float blueAlpha = 0.2f;
     float scaleSquareCell = 1.4f;
@@ -22,6 +27,13 @@ class FingerView : public Packs::Component, public IFingerView {
     void Hide() override;
     void UpdatePosition(Packs::Vector2 localPosition) override;
     void SetFullAlpha(bool isFull) override;
+
+    BoardMesh& SpriteRenderer() const { return *spriteRenderer; }
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorStore* colorStore;
+    BoardMesh* spriteRenderer;
 };
 
 }  // namespace GameComponents

@@ -1,7 +1,5 @@
 #include "board_view/game_view_camera.h"
 
-#include "core/log.h"
-
 namespace GameComponents {
 
 using Packs::Vector2;
@@ -13,14 +11,12 @@ constexpr float kFingerDepth = 10.0f;
 }  // namespace
 
 void GameViewCamera::Awake() {
-    if (!targetCamera) return;
     const Vector2 pixels = targetCamera->PixelSize();
     isIpadTablet_ = CameraFit::IsIpadTablet(pixels.x, pixels.y);
 }
 
 void GameViewCamera::OnEnable() {
     if (screenAreas) screenAreasSubscription_ = screenAreas->OnChanged.Scoped([this] { RefreshView({}, {}); });
-    if (!worldPointTopOfBoard) return;
     UpdateScreenPointTopOfBoard();
     topOfBoardSubscription_ = worldPointTopOfBoard->OnDataChanged.Scoped(
         [this](const Packs::SerializedPosition&) { UpdateScreenPointTopOfBoard(); });
@@ -32,7 +28,6 @@ void GameViewCamera::OnDisable() {
 }
 
 void GameViewCamera::UpdateScreenPointTopOfBoard() {
-    if (!targetCamera || !worldPointTopOfBoard || !screenPointTopOfBoardLevel) return;
     const Vector3 screen = targetCamera->WorldToScreenPoint(worldPointTopOfBoard->Value().ToVector3());
     screenPointTopOfBoardLevel->SetValue(Packs::SerializedPosition(screen));
 }
@@ -41,15 +36,11 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
     _loadedCenter = center;
     _loadedBoardSize = boardSize;
     isHexaMap_ = isHexaMap;
-    if (!targetCamera) {
-        Packs::Log::Warning("Cannot Fit Board Camera Without Camera");
-        return;
-    }
     Fit();
 }
 
 void GameViewCamera::Fit() {
-    if (!targetCamera || !_loadedCenter || !_loadedBoardSize) return;
+    if (!_loadedCenter || !_loadedBoardSize) return;
     const Vector2 center = *_loadedCenter;
     const Vector2 boardSize = *_loadedBoardSize;
     const bool isHexaMap = isHexaMap_;
@@ -84,11 +75,9 @@ CameraFitInput GameViewCamera::PhoneInput(Vector2 center, Vector2 boardSize, boo
     in.isIpadTablet = isIpadTablet_;
     in.paddingHorizontal = paddingHorizontal;
     in.paddingHorizontalIpad = paddingHorizontalIpad;
-    if (sizeUICanvas) {
-        const Packs::SerializedVector2 canvas = sizeUICanvas->Value();
-        in.sizeUICanvas = {canvas.x, canvas.y};
-    }
-    in.heightViewTopSafeArea = heightViewTopSafeArea ? heightViewTopSafeArea->Value() : 0.0f;
+    const Packs::SerializedVector2 canvas = sizeUICanvas->Value();
+    in.sizeUICanvas = {canvas.x, canvas.y};
+    in.heightViewTopSafeArea = heightViewTopSafeArea->Value();
     if (ratioRowColOfLevelBoard) in.ratioRowColOfLevelBoard = ratioRowColOfLevelBoard->Value();
     return in;
 }
@@ -106,7 +95,7 @@ void GameViewCamera::ApplyFit(const CameraFitResult& out, Vector2 boardSize) {
 }
 
 void GameViewCamera::LateUpdate(float) {
-    if (targetCamera && _loadedCenter && targetCamera->PixelSize() != fittedPixels_) RefreshView({}, {});
+    if (_loadedCenter && targetCamera->PixelSize() != fittedPixels_) RefreshView({}, {});
 }
 
 void GameViewCamera::RefreshView(Vector3, Vector3) {
@@ -114,11 +103,10 @@ void GameViewCamera::RefreshView(Vector3, Vector3) {
 }
 
 Vector3 GameViewCamera::position() const {
-    return targetCamera ? targetCamera->GetNode().WorldPosition() : Vector3{};
+    return targetCamera->GetNode().WorldPosition();
 }
 
 Vector2 GameViewCamera::ScreenToBoard(Vector2 screenPoint) const {
-    if (!targetCamera) return screenPoint;
     const float height = targetCamera->PixelSize().y;
     const Vector3 world =
         targetCamera->ScreenToWorldPoint({screenPoint.x, height - screenPoint.y, kFingerDepth});
@@ -126,7 +114,6 @@ Vector2 GameViewCamera::ScreenToBoard(Vector2 screenPoint) const {
 }
 
 Vector2 GameViewCamera::BoardToScreen(Vector2 boardPoint) const {
-    if (!targetCamera) return boardPoint;
     const Vector3 screen = targetCamera->WorldToScreenPoint({boardPoint.x, boardPoint.y, 0.0f});
     return {screen.x, targetCamera->PixelSize().y - screen.y};
 }

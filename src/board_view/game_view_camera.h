@@ -21,23 +21,34 @@ namespace GameComponents {
 
 class GameViewCamera : public Packs::Component, public IGameViewCamera {
   public:
-    // Configured references and scene values.
-    Packs::Camera* targetCamera = nullptr;
+    struct Deps {
+        Packs::Camera& targetCamera;
+        Packs::SaveDataPositionObject& screenPointTopOfBoardLevel;
+        Packs::SaveDataPositionObject& worldPointTopOfBoard;
+        Packs::SavedDataSizeObject& sizeUICanvas;
+        Packs::SavedDataFloatObject& heightViewTopSafeArea;
+        Packs::SavedDataFloatObject* ratioRowColOfLevelBoard = nullptr;  // optional
+        Packs::ScreenAreas* screenAreas = nullptr;                        // optional
+    };
+    explicit GameViewCamera(const Deps& deps)
+        : targetCamera(&deps.targetCamera),
+          screenPointTopOfBoardLevel(&deps.screenPointTopOfBoardLevel),
+          worldPointTopOfBoard(&deps.worldPointTopOfBoard),
+          sizeUICanvas(&deps.sizeUICanvas),
+          heightViewTopSafeArea(&deps.heightViewTopSafeArea),
+          ratioRowColOfLevelBoard(deps.ratioRowColOfLevelBoard),
+          screenAreas(deps.screenAreas) {}
+
+    // Scene values.
     float paddingHorizontal = 0.4f;
     float paddingHorizontalIpad = 1.2f;
-    Packs::SaveDataPositionObject* screenPointTopOfBoardLevel = nullptr;
-    Packs::SaveDataPositionObject* worldPointTopOfBoard = nullptr;
-    Packs::SavedDataSizeObject* sizeUICanvas = nullptr;
-    Packs::SavedDataFloatObject* heightViewTopSafeArea = nullptr;
-    Packs::SavedDataFloatObject* ratioRowColOfLevelBoard = nullptr;  // optional
-    Packs::ScreenAreas* screenAreas = nullptr;                        // optional
     float paddingVertical = 0.35f;  // board units above and below the board (free-rectangle fit)
 
     Packs::Event<> onChanged;
 
     // IGameViewCamera
     void Setup(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) override;
-    float orthographicCam() const override { return targetCamera ? targetCamera->OrthographicSize() : 0.0f; }
+    float orthographicCam() const override { return targetCamera->OrthographicSize(); }
     Packs::Vector2 ScreenToBoard(Packs::Vector2 screenPoint) const override;
     Packs::Vector2 BoardToScreen(Packs::Vector2 boardPoint) const override;
 
@@ -45,7 +56,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     // viewport points are unused.
     void RefreshView(Packs::Vector3 viewportTop, Packs::Vector3 viewportBot);
 
-    Packs::Camera* Camera() const { return targetCamera; }
+    Packs::Camera* Camera() const { return targetCamera; }  // never null
     Packs::Vector3 position() const;
     bool isIpadTablet() const { return isIpadTablet_; }
     bool isHexaMap() const { return isHexaMap_; }
@@ -70,6 +81,16 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     Packs::Vector2 fittedPixels_;
     Packs::Subscription topOfBoardSubscription_;
     Packs::Subscription screenAreasSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::Camera* targetCamera;
+    Packs::SaveDataPositionObject* screenPointTopOfBoardLevel;
+    Packs::SaveDataPositionObject* worldPointTopOfBoard;
+    Packs::SavedDataSizeObject* sizeUICanvas;
+    Packs::SavedDataFloatObject* heightViewTopSafeArea;
+    Packs::SavedDataFloatObject* ratioRowColOfLevelBoard;  // optional
+    Packs::ScreenAreas* screenAreas;                        // optional
 };
 
 }  // namespace GameComponents

@@ -5,7 +5,7 @@ namespace GameComponents {
 void HintTickView::GenerateDot(Packs::Vector2 localPosition, int colorIndex) {
     HintView* mark = _template.GetObj(GetNode());
     if (!mark) return;
-    mark->Setup(localPosition, colorIndex, isHexaPlaying && isHexaPlaying->Value());
+    mark->Setup(localPosition, colorIndex, isHexaPlaying->Value());
 }
 
 void HintTickView::HideByColorIndex(int colorIndex) {

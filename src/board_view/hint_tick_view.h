@@ -13,8 +13,9 @@ namespace GameComponents {
 
 class HintTickView : public Packs::Component, public IHintTickView {
   public:
+    explicit HintTickView(Packs::SavedDataBoolObject& isHexaPlaying_) : isHexaPlaying(&isHexaPlaying_) {}
+
     NodePool<HintView> _template;
-    Packs::SavedDataBoolObject* isHexaPlaying = nullptr;
 
     void GenerateDot(Packs::Vector2 localPosition, int colorIndex) override;
     void ShowAt(int colorIndex, Packs::Vector2 localPosition) { GenerateDot(localPosition, colorIndex); }
@@ -28,6 +29,10 @@ class HintTickView : public Packs::Component, public IHintTickView {
     int CountShown() const override { return static_cast<int>(_template.ListActive().size()); }
 
     std::vector<HintView*> ItemHints() const { return _template.ListActive(); }
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::SavedDataBoolObject* isHexaPlaying;
 };
 
 }  // namespace GameComponents

@@ -8,10 +8,8 @@ void HintView::Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying)
     Packs::Node& node = GetNode();
     node.SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
     node.SetLocalRotation(0.0f);
-    if (view) {
-        view->SetLocalScale(isHexaPlaying ? scaleHexa : scaleSquare);
-        view->SetActive(true);
-    }
+    view->SetLocalScale(isHexaPlaying ? scaleHexa : scaleSquare);
+    view->SetActive(true);
     node.SetActive(true);
 }
 

@@ -8,17 +8,22 @@ namespace GameComponents {
 
 class HintView : public Packs::Component {
   public:
+    explicit HintView(Packs::Node& view_) : view(&view_) {}
+
     float scaleSquare = 0.5f;
     float scaleHexa = 0.42f;
-    Packs::Node* view = nullptr;  // the mark's picture
 
     void Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying);
     int ID() const { return id; }
-    float scale() const { return view ? view->LocalScale().x : 0.0f; }
+    float scale() const { return view->LocalScale().x; }
 
   private:
     int id = -1;
     bool isHexaPlaying = false;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::Node* view;
 };
 
 }  // namespace GameComponents

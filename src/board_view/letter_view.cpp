@@ -5,10 +5,8 @@
 namespace GameComponents {
 
 void LetterView::OnEnable() {
-    if (isEnableLetter)
-        letterSubscription_ = isEnableLetter->OnDataChanged.Scoped([this](bool) { UpdateView(); });
-    if (isEnableNumber)
-        numberSubscription_ = isEnableNumber->OnDataChanged.Scoped([this](bool) { UpdateView(); });
+    letterSubscription_ = isEnableLetter->OnDataChanged.Scoped([this](bool) { UpdateView(); });
+    numberSubscription_ = isEnableNumber->OnDataChanged.Scoped([this](bool) { UpdateView(); });
     UpdateView();
 }
 
@@ -28,8 +26,8 @@ void LetterView::ForceHide(bool force) {
 }
 
 void LetterView::UpdateView() {
-    if (letterView) letterView->SetActive(!_forceHide && LettersOn());
-    if (numberView) numberView->SetActive(!_forceHide && NumbersOn());
+    letterView->SetActive(!_forceHide && LettersOn());
+    numberView->SetActive(!_forceHide && NumbersOn());
     if (currentIndex_ >= 0) ShowPictures();
 }
 

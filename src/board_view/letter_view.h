@@ -15,12 +15,20 @@ namespace GameComponents {
 
 class LetterView : public Packs::Component {
   public:
+    struct Deps {
+        Packs::Node& letterView;
+        Packs::Node& numberView;
+        Packs::SavedDataBoolObject& isEnableLetter;
+        Packs::SavedDataBoolObject& isEnableNumber;
+    };
+    explicit LetterView(const Deps& deps)
+        : letterView(&deps.letterView),
+          numberView(&deps.numberView),
+          isEnableLetter(&deps.isEnableLetter),
+          isEnableNumber(&deps.isEnableNumber) {}
+
     std::vector<std::string> letters;
     std::vector<std::string> numbers;
-    Packs::Node* letterView = nullptr;
-    Packs::Node* numberView = nullptr;
-    Packs::SavedDataBoolObject* isEnableLetter = nullptr;
-    Packs::SavedDataBoolObject* isEnableNumber = nullptr;
     Packs::Event<const std::string&> setSpriteLetterEvent;
     Packs::Event<const std::string&> setSpriteNumberEvent;
 
@@ -37,13 +45,20 @@ class LetterView : public Packs::Component {
   private:
     void UpdateView();
     void ShowPictures();
-    bool LettersOn() const { return isEnableLetter && isEnableLetter->Value(); }
-    bool NumbersOn() const { return isEnableNumber && isEnableNumber->Value(); }
+    bool LettersOn() const { return isEnableLetter->Value(); }
+    bool NumbersOn() const { return isEnableNumber->Value(); }
 
     bool _forceHide = false;
     int currentIndex_ = -1;
     Packs::Subscription letterSubscription_;
     Packs::Subscription numberSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::Node* letterView;
+    Packs::Node* numberView;
+    Packs::SavedDataBoolObject* isEnableLetter;
+    Packs::SavedDataBoolObject* isEnableNumber;
 };
 
 }  // namespace GameComponents

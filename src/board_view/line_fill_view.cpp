@@ -27,8 +27,7 @@ void LineFillView::UpdateView(const LineMap& lines) {
     HideAllLines();
     for (const auto& entry : lineData_) {
         const int index = entry.colorIndex;
-        DrawLine(index, colorStore ? colorStore->GetColor(index) : Packs::Color::White(),
-                 colorStore ? colorStore->GetColorBorder(index) : Packs::Color::White(), entry.line);
+        DrawLine(index, colorStore->GetColor(index), colorStore->GetColorBorder(index), entry.line);
     }
 }
 
@@ -80,8 +79,8 @@ void LineFillView::DrawAutoFill(int colorIndex, AutoFill& fill, Vector2 end) {
     std::vector<Vector2> points;
     if (const Line* line = lineData_.Find(colorIndex)) points = *line;
     points.push_back(end);
-    const Packs::Color color = colorStore ? colorStore->GetColor(colorIndex) : Packs::Color::White();
-    const Packs::Color border = colorStore ? colorStore->GetColorBorder(colorIndex) : Packs::Color::White();
+    const Packs::Color color = colorStore->GetColor(colorIndex);
+    const Packs::Color border = colorStore->GetColorBorder(colorIndex);
     fill.view->Setup(colorIndex, color, border, points, HexaOn(), BorderOn());
 }
 
@@ -113,9 +112,7 @@ void LineFillView::StopAllAutoFillLineCoroutine() {
 void LineFillView::RefreshTheme() {
     for (ColorLineView* view : colorLineViewTemplate.ListActive()) {
         const int index = view->IdColor();
-        view->RefreshTheme(colorStore ? colorStore->GetColor(index) : Packs::Color::White(),
-                           colorStore ? colorStore->GetColorBorder(index) : Packs::Color::White(),
-                           BorderOn());
+        view->RefreshTheme(colorStore->GetColor(index), colorStore->GetColorBorder(index), BorderOn());
     }
 }
 

@@ -18,12 +18,20 @@ namespace GameComponents {
 
 class LineFillView : public Packs::Component, public ILineFillView {
   public:
-    // Configured references and scene values.
-    const ColorStore* colorStore = nullptr;
+    struct Deps {
+        const ColorStore& colorStore;
+        Packs::SavedDataBoolObject& isHexaPlaying;
+        Packs::SavedDataBoolObject& isEnableBorderLineDraw;
+        Packs::SavedDataBoolObject* needRefreshThemeInBoard = nullptr;  // optional
+    };
+    explicit LineFillView(const Deps& deps)
+        : colorStore(&deps.colorStore),
+          isHexaPlaying(&deps.isHexaPlaying),
+          isEnableBorderLineDraw(&deps.isEnableBorderLineDraw),
+          needRefreshThemeInBoard(deps.needRefreshThemeInBoard) {}
+
+    // Scene values.
     NodePool<ColorLineView> colorLineViewTemplate;
-    Packs::SavedDataBoolObject* isHexaPlaying = nullptr;
-    Packs::SavedDataBoolObject* isEnableBorderLineDraw = nullptr;
-    Packs::SavedDataBoolObject* needRefreshThemeInBoard = nullptr;  // optional
     float timeAutoCompleteLine = 1.0f;
 
     // ILineFillView
@@ -56,12 +64,19 @@ class LineFillView : public Packs::Component, public ILineFillView {
         float elapsed = 0.0f;
     };
     void DrawAutoFill(int colorIndex, AutoFill& fill, Packs::Vector2 end);
-    bool BorderOn() const { return isEnableBorderLineDraw && isEnableBorderLineDraw->Value(); }
-    bool HexaOn() const { return isHexaPlaying && isHexaPlaying->Value(); }
+    bool BorderOn() const { return isEnableBorderLineDraw->Value(); }
+    bool HexaOn() const { return isHexaPlaying->Value(); }
 
     LineMap lineData_;
     std::map<int, AutoFill> autoFillLineCoroutinesDict;
     Packs::Subscription themeSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    const ColorStore* colorStore;
+    Packs::SavedDataBoolObject* isHexaPlaying;
+    Packs::SavedDataBoolObject* isEnableBorderLineDraw;
+    Packs::SavedDataBoolObject* needRefreshThemeInBoard;  // optional
 };
 
 }  // namespace GameComponents

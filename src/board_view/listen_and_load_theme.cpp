@@ -17,10 +17,8 @@ bool ListenAndLoadTheme::IsCircleDotKind(DotThemeType kind) {
 }
 
 void ListenAndLoadTheme::OnEnable() {
-    if (CurrentDotsThemeStore) {
-        themeSubscription_ =
-            CurrentDotsThemeStore->OnDataChanged.Scoped([this](const std::string&) { LoadTheme(); });
-    }
+    themeSubscription_ =
+        CurrentDotsThemeStore->OnDataChanged.Scoped([this](const std::string&) { LoadTheme(); });
     LoadTheme();
 }
 
@@ -29,15 +27,14 @@ void ListenAndLoadTheme::OnDisable() {
 }
 
 void ListenAndLoadTheme::LoadTheme() {
-    if (!dotSelectThemeStore || !CurrentDotsThemeStore) return;
     const DotTheme* theme = dotSelectThemeStore->ThemeOrDefault(CurrentDotsThemeStore->Value());
     if (!theme) {
         Packs::Log::Warning("Cannot Load Dot Theme From An Empty Catalogue");
         return;
     }
-    if (IsCircleDotThemeDefault) IsCircleDotThemeDefault->SetValue(IsCircleDotKind(theme->dotThemeType));
-    if (colorStore) colorStore->setDotTheme(theme);
-    if (needRefreshThemeInBoard) needRefreshThemeInBoard->InvertValue();
+    IsCircleDotThemeDefault->SetValue(IsCircleDotKind(theme->dotThemeType));
+    colorStore->setDotTheme(theme);
+    needRefreshThemeInBoard->InvertValue();
 }
 
 }  // namespace GameComponents

@@ -13,11 +13,19 @@ namespace GameComponents {
 
 class ListenAndLoadTheme : public Packs::Component {
   public:
-    Packs::SavedDataBoolObject* needRefreshThemeInBoard = nullptr;
-    const DotSelectThemeStore* dotSelectThemeStore = nullptr;
-    Packs::SavedDataStringObject* CurrentDotsThemeStore = nullptr;
-    ColorStore* colorStore = nullptr;
-    Packs::SavedDataBoolObject* IsCircleDotThemeDefault = nullptr;
+    struct Deps {
+        Packs::SavedDataBoolObject& needRefreshThemeInBoard;
+        const DotSelectThemeStore& dotSelectThemeStore;
+        Packs::SavedDataStringObject& CurrentDotsThemeStore;
+        ColorStore& colorStore;
+        Packs::SavedDataBoolObject& IsCircleDotThemeDefault;
+    };
+    explicit ListenAndLoadTheme(const Deps& deps)
+        : needRefreshThemeInBoard(&deps.needRefreshThemeInBoard),
+          dotSelectThemeStore(&deps.dotSelectThemeStore),
+          CurrentDotsThemeStore(&deps.CurrentDotsThemeStore),
+          colorStore(&deps.colorStore),
+          IsCircleDotThemeDefault(&deps.IsCircleDotThemeDefault) {}
 
     // Applies the stored theme now.
     void LoadTheme();
@@ -30,6 +38,14 @@ class ListenAndLoadTheme : public Packs::Component {
 
   private:
     Packs::Subscription themeSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::SavedDataBoolObject* needRefreshThemeInBoard;
+    const DotSelectThemeStore* dotSelectThemeStore;
+    Packs::SavedDataStringObject* CurrentDotsThemeStore;
+    ColorStore* colorStore;
+    Packs::SavedDataBoolObject* IsCircleDotThemeDefault;
 };
 
 }  // namespace GameComponents

@@ -21,33 +21,29 @@ ScaleSizeCell::Sizes ScaleSizeCell::Compute(const ScaleSizeCell& s, bool hexa, b
 }
 
 void ScaleSizeCell::Refresh() {
-    const bool hexa = isHexaLevelPlaying && isHexaLevelPlaying->Value();
-    const bool border = isEnableBorderDot && isEnableBorderDot->Value();
+    const bool hexa = isHexaLevelPlaying->Value();
+    const bool border = isEnableBorderDot->Value();
     std::optional<int> neon;
     if (IndexNeonBorderCell) neon = IndexNeonBorderCell->Value();
     const Sizes sizes = Compute(*this, hexa, border, neon);
-    if (dotViewBG) {
-        dotViewBG->SetActive(sizes.ringShown);
-        if (sizes.ringShown) {
-            dotViewBG->SetLocalScale(sizes.ringScale);
-            if (BoardMesh* ring = dotViewBG->GetComponent<BoardMesh>()) {
-                if (sizes.neonRing && neonBorderSpr) {
-                    ring->SetMesh(neonBorderSpr);
-                } else if (ringSpr) {
-                    ring->SetMesh(ringSpr);
-                }
+    dotViewBG->SetActive(sizes.ringShown);
+    if (sizes.ringShown) {
+        dotViewBG->SetLocalScale(sizes.ringScale);
+        if (BoardMesh* ring = dotViewBG->GetComponent<BoardMesh>()) {
+            if (sizes.neonRing && neonBorderSpr) {
+                ring->SetMesh(neonBorderSpr);
+            } else if (ringSpr) {
+                ring->SetMesh(ringSpr);
             }
         }
     }
-    if (cellViewTf) cellViewTf->SetLocalScale(sizes.bodyScale);
-    if (letterViewTf) letterViewTf->SetLocalScale(sizes.letterScale);
+    cellViewTf->SetLocalScale(sizes.bodyScale);
+    letterViewTf->SetLocalScale(sizes.letterScale);
 }
 
 void ScaleSizeCell::OnEnable() {
-    if (isHexaLevelPlaying)
-        hexaSubscription_ = isHexaLevelPlaying->OnDataChanged.Scoped([this](bool) { Refresh(); });
-    if (isEnableBorderDot)
-        borderSubscription_ = isEnableBorderDot->OnDataChanged.Scoped([this](bool) { Refresh(); });
+    hexaSubscription_ = isHexaLevelPlaying->OnDataChanged.Scoped([this](bool) { Refresh(); });
+    borderSubscription_ = isEnableBorderDot->OnDataChanged.Scoped([this](bool) { Refresh(); });
     if (IndexNeonBorderCell) {
         neonSubscription_ = IndexNeonBorderCell->OnDataChanged.Scoped([this](std::int32_t) { Refresh(); });
     }

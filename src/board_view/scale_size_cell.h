@@ -17,6 +17,22 @@ namespace GameComponents {
 
 class ScaleSizeCell : public Packs::Component {
   public:
+    struct Deps {
+        Packs::Node& cellViewTf;
+        Packs::Node& letterViewTf;
+        Packs::Node& dotViewBG;
+        Packs::SavedDataBoolObject& isHexaLevelPlaying;
+        Packs::SavedDataBoolObject& isEnableBorderDot;
+        Packs::SavedDataIntObject* IndexNeonBorderCell = nullptr;  // optional
+    };
+    explicit ScaleSizeCell(const Deps& deps)
+        : cellViewTf(&deps.cellViewTf),
+          letterViewTf(&deps.letterViewTf),
+          dotViewBG(&deps.dotViewBG),
+          isHexaLevelPlaying(&deps.isHexaLevelPlaying),
+          isEnableBorderDot(&deps.isEnableBorderDot),
+          IndexNeonBorderCell(deps.IndexNeonBorderCell) {}
+
     struct Sizes {
         bool ringShown = false;
         bool neonRing = false;
@@ -25,16 +41,10 @@ class ScaleSizeCell : public Packs::Component {
         Packs::Vector3 letterScale;
     };
 
-    Packs::Node* cellViewTf = nullptr;
     Packs::Vector3 scaleSquareCellView{0.7f, 0.7f, 0.7f};
     Packs::Vector3 scaleHexaCellView{0.6f, 0.6f, 0.6f};
-    Packs::Node* letterViewTf = nullptr;
     Packs::Vector3 scaleSquareLetterView{0.63f, 0.63f, 0.63f};
     Packs::Vector3 scaleHexaLetterView{0.45f, 0.45f, 0.45f};
-    Packs::SavedDataBoolObject* isHexaLevelPlaying = nullptr;
-    Packs::SavedDataBoolObject* isEnableBorderDot = nullptr;
-    Packs::Node* dotViewBG = nullptr;                          // the ring
-    Packs::SavedDataIntObject* IndexNeonBorderCell = nullptr;  // optional
     // Ring pictures: the plain ring and the neon ring (optional), shown on dotViewBG's BoardMesh.
     std::shared_ptr<const MeshData> ringSpr;
     std::shared_ptr<const MeshData> neonBorderSpr;
@@ -49,6 +59,15 @@ class ScaleSizeCell : public Packs::Component {
 
   private:
     Packs::Subscription hexaSubscription_, borderSubscription_, neonSubscription_;
+
+  private:
+    // Set by the constructor; the required ones are never null.
+    Packs::Node* cellViewTf;
+    Packs::Node* letterViewTf;
+    Packs::Node* dotViewBG;
+    Packs::SavedDataBoolObject* isHexaLevelPlaying;
+    Packs::SavedDataBoolObject* isEnableBorderDot;
+    Packs::SavedDataIntObject* IndexNeonBorderCell;  // optional
 };
 
 }  // namespace GameComponents

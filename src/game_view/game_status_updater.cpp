@@ -9,54 +9,51 @@
 namespace GameComponents {
 
 void GameStatusUpdater::TriggerSetup(const LevelData& levelData) {
-    if (canUndo) canUndo->SetValue(false);
-    if (CurrentMoves) CurrentMoves->SetValue(0);
-    const int best = bestMoveStore ? bestMoveStore->GetBestMove(levelData.id) : -1;
-    if (bestMoveStr) bestMoveStr->SetValue(best <= 0 ? std::string("--") : std::to_string(best));
+    canUndo.SetValue(false);
+    CurrentMoves.SetValue(0);
+    const int best = bestMoveStore.GetBestMove(levelData.id);
+    bestMoveStr.SetValue(best <= 0 ? std::string("--") : std::to_string(best));
     undoSubscription_.Reset();
-    UndoHelper* undoHelper = gameViewInstance && gameViewInstance->Instance()
-                                 ? gameViewInstance->Instance()->CurrentUndoHelper()
-                                 : nullptr;
+    UndoHelper* undoHelper =
+        gameViewInstance.Instance() ? gameViewInstance.Instance()->CurrentUndoHelper() : nullptr;
     if (undoHelper) {
-        undoSubscription_ = undoHelper->OnListSnapshotChanged.Scoped([this, undoHelper]() {
-            if (canUndo) canUndo->SetValue(undoHelper->CanUndo());
-        });
+        undoSubscription_ = undoHelper->OnListSnapshotChanged.Scoped(
+            [this, undoHelper]() { canUndo.SetValue(undoHelper->CanUndo()); });
     }
 }
 
 void GameStatusUpdater::TriggerWin() {
-    const LevelData* current = gameViewInstance ? gameViewInstance->CurrentLevel() : nullptr;
+    const LevelData* current = gameViewInstance.CurrentLevel();
     if (!current) return;
-    if (bestMoveStore && CurrentMoves) bestMoveStore->SetBestMove(current->id, CurrentMoves->Value());
+    bestMoveStore.SetBestMove(current->id, CurrentMoves.Value());
     CheckPackComplete(*current);
     CheckWinCountArchives();
 }
 
 void GameStatusUpdater::CheckPackComplete(const LevelData& current) {
-    if (!levelScoreStore || gameViewInstance->CurrentPlayMode() != PlayMode::FreePlay) return;
-    if (levelScoreStore->isCompletedPack(current.packId)) return;
-    if (gameViewInstance->DictBoardInGroupLevels().empty()) return;
-    for (const auto& [page, levels] : gameViewInstance->DictBoardInGroupLevels()) {
+    if (gameViewInstance.CurrentPlayMode() != PlayMode::FreePlay) return;
+    if (levelScoreStore.isCompletedPack(current.packId)) return;
+    if (gameViewInstance.DictBoardInGroupLevels().empty()) return;
+    for (const auto& [page, levels] : gameViewInstance.DictBoardInGroupLevels()) {
         for (const LevelData& level : levels) {
-            if (levelScoreStore->GetLevelScore(level.id) == PassedEnum::None) return;
+            if (levelScoreStore.GetLevelScore(level.id) == PassedEnum::None) return;
         }
     }
-    levelScoreStore->SetIsCompletedPack(current.packId, true);
+    levelScoreStore.SetIsCompletedPack(current.packId, true);
     sendNotiAchievementEvent.Raise(current.packId, txtCongratulation, txtGotNew1Achievement);
-    if (countCompletePacks) countCompletePacks->SetValue(levelScoreStore->CountCompletedPack());
+    countCompletePacks.SetValue(levelScoreStore.CountCompletedPack());
 }
 
 void GameStatusUpdater::CheckWinCountArchives() {
-    if (!levelScoreStore) return;
-    const int wins = winCount ? winCount->Value() : 0;
-    const int perfectWins = winCountPerfect ? winCountPerfect->Value() : 0;
+    const int wins = winCount.Value();
+    const int perfectWins = winCountPerfect.Value();
     for (const WinCountArchive& entry : winCountArchiveStores) {
         const int have = entry.askWinCountPerfect ? perfectWins : wins;
-        if (have < entry.winCountAsk || levelScoreStore->IsReachArchivePack(entry.id)) continue;
-        levelScoreStore->SetIsReachArchivePack(entry.id, true);
+        if (have < entry.winCountAsk || levelScoreStore.IsReachArchivePack(entry.id)) continue;
+        levelScoreStore.SetIsReachArchivePack(entry.id, true);
         if (!entry.askWinCountPerfect)
             sendNotiAchievementEvent.Raise(entry.id, txtCongratulation, entry.desc);
-        if (countCompletePacks) countCompletePacks->SetValue(countCompletePacks->Value() + 1);
+        countCompletePacks.SetValue(countCompletePacks.Value() + 1);
     }
 }
 

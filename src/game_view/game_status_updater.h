@@ -22,15 +22,31 @@ class UndoHelper;
 
 class GameStatusUpdater {
   public:
-    GameViewInstance* gameViewInstance = nullptr;
-    Packs::SavedDataBoolObject* canUndo = nullptr;
-    Packs::SavedDataIntObject* CurrentMoves = nullptr;
-    BestMoveStore* bestMoveStore = nullptr;
-    Packs::SavedDataStringObject* bestMoveStr = nullptr;
-    Packs::SavedDataIntObject* countCompletePacks = nullptr;
-    LevelScoreStore* levelScoreStore = nullptr;
-    Packs::SavedDataIntObject* winCount = nullptr;
-    Packs::SavedDataIntObject* winCountPerfect = nullptr;
+    struct Deps {
+        GameViewInstance& gameViewInstance;
+        Packs::SavedDataBoolObject& canUndo;
+        Packs::SavedDataIntObject& CurrentMoves;
+        BestMoveStore& bestMoveStore;
+        Packs::SavedDataStringObject& bestMoveStr;
+        Packs::SavedDataIntObject& countCompletePacks;
+        LevelScoreStore& levelScoreStore;
+        Packs::SavedDataIntObject& winCount;
+        Packs::SavedDataIntObject& winCountPerfect;
+    };
+    explicit GameStatusUpdater(Deps deps)
+        : gameViewInstance(deps.gameViewInstance),
+          canUndo(deps.canUndo),
+          CurrentMoves(deps.CurrentMoves),
+          bestMoveStore(deps.bestMoveStore),
+          bestMoveStr(deps.bestMoveStr),
+          countCompletePacks(deps.countCompletePacks),
+          levelScoreStore(deps.levelScoreStore),
+          winCount(deps.winCount),
+          winCountPerfect(deps.winCountPerfect) {}
+    GameStatusUpdater(const GameStatusUpdater&) = delete;
+    GameStatusUpdater& operator=(const GameStatusUpdater&) = delete;
+
+    // Configured values.
     std::vector<WinCountArchive> winCountArchiveStores;
     std::string txtCongratulation;
     std::string txtGotNew1Achievement;
@@ -43,6 +59,16 @@ class GameStatusUpdater {
     void TriggerWin();
 
   private:
+    GameViewInstance& gameViewInstance;
+    Packs::SavedDataBoolObject& canUndo;
+    Packs::SavedDataIntObject& CurrentMoves;
+    BestMoveStore& bestMoveStore;
+    Packs::SavedDataStringObject& bestMoveStr;
+    Packs::SavedDataIntObject& countCompletePacks;
+    LevelScoreStore& levelScoreStore;
+    Packs::SavedDataIntObject& winCount;
+    Packs::SavedDataIntObject& winCountPerfect;
+
     void CheckPackComplete(const LevelData& current);
     void CheckWinCountArchives();
     Packs::Subscription undoSubscription_;

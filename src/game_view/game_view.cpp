@@ -12,12 +12,45 @@ namespace GameComponents {
 
 using Packs::Vector2;
 
+GameView::GameView(Deps deps)
+    : gameViewInstance(deps.gameViewInstance),
+      levelScoreStore(deps.levelScoreStore),
+      _currentMoveDrawLine(deps._currentMoveDrawLine),
+      isHexaLevelPlaying(deps.isHexaLevelPlaying),
+      IsCircleDotThemeDefault(deps.IsCircleDotThemeDefault),
+      winCount(deps.winCount),
+      winCountPerfect(deps.winCountPerfect) {}
+
+void GameView::BindViews(const Views& views) {
+    cam = &views.cam;
+    boardBgView = &views.boardBgView;
+    lineFillView = &views.lineFillView;
+    colorDotPooler = &views.colorDotPooler;
+    miniDotPooler = &views.miniDotPooler;
+    autoGuideView = &views.autoGuideView;
+    fingerView = &views.fingerView;
+    hintDotPooler = views.hintDotPooler;
+    winEffectView = views.winEffectView;
+}
+
+void GameView::UnbindViews() {
+    cam = nullptr;
+    boardBgView = nullptr;
+    lineFillView = nullptr;
+    colorDotPooler = nullptr;
+    miniDotPooler = nullptr;
+    autoGuideView = nullptr;
+    fingerView = nullptr;
+    hintDotPooler = nullptr;
+    winEffectView = nullptr;
+}
+
 GameView::~GameView() {
     OnDisable();
 }
 
 void GameView::OnEnable() {
-    if (gameViewInstance) gameViewInstance->RegisterGameView(this);
+    gameViewInstance.RegisterGameView(this);
     if (IsCircleDotThemeDefault) {
         themeSubscription_ = IsCircleDotThemeDefault->OnDataChanged.Scoped([this](bool) {
             if (!isDotThemeDefaultUse() && hintDotPooler) hintDotPooler->HideAll();
@@ -30,7 +63,7 @@ void GameView::OnDisable() {
 }
 
 int GameView::CurrentMoveDrawLine() const {
-    return _currentMoveDrawLine ? _currentMoveDrawLine->Value() : 0;
+    return _currentMoveDrawLine.Value();
 }
 
 bool GameView::isDotThemeDefaultUse() const {
@@ -56,6 +89,10 @@ Vector2 GameView::CellIndexToLocalPosition(const LevelCell& cell) {
 
 void GameView::OpenLevel(const LevelData& levelDataIn) {
     // The argument may be the open level itself (a restart): copy before replacing anything.
+    if (!ViewsBound()) {
+        Packs::Log::Error("Cannot Open A Level Without Board Views: {0}", levelDataIn.id);
+        return;
+    }
     auto levelData = std::make_unique<LevelData>(levelDataIn);
     levelData->ReNormalize();
 
@@ -64,14 +101,14 @@ void GameView::OpenLevel(const LevelData& levelDataIn) {
     _currentLevelData = std::move(levelData);
     const LevelData& level = *_currentLevelData;
     _isWinningCurrentLevel = false;
-    if (_currentMoveDrawLine) _currentMoveDrawLine->SetValue(0);
+    _currentMoveDrawLine.SetValue(0);
     const bool hexa = level.cellTypeMap() == CellTypeMap::Hexa;
-    if (isHexaLevelPlaying) isHexaLevelPlaying->SetValue(hexa);
+    isHexaLevelPlaying.SetValue(hexa);
 
-    if (levelScoreStore) levelScoreStore->SetIdLevelPlayingOfPack(level.packId, level.id);
+    levelScoreStore.SetIdLevelPlayingOfPack(level.packId, level.id);
     if (autoGuideView) autoGuideView->Setup(level.cellTypeMap());
 
-    _lineProcess = std::make_unique<LineProcess>(level, *gameViewInstance);
+    _lineProcess = std::make_unique<LineProcess>(level, gameViewInstance);
     SubscribeEngine();
 
     if (boardBgView) {
@@ -140,8 +177,7 @@ bool GameView::AcceptsTouch() const {
 }
 
 Vector2 GameView::GetCellPositionByLocalPosition(Vector2 localPosition) const {
-    if (!gameViewInstance) return localPosition;
-    for (const BoardCell& cell : gameViewInstance->listCellLevelGen()) {
+    for (const BoardCell& cell : gameViewInstance.listCellLevelGen()) {
         const Vector2 centre = cell.position();
         if (Vector2::Distance(centre, localPosition) <= kHitRadius) return centre;
     }
@@ -255,7 +291,7 @@ void GameView::LineProcessOnOnFinishChangeLineOfColor(int /*colorIndex*/) {
 }
 
 void GameView::LineProcessOnUpdateCurrentMoves() {
-    if (_currentMoveDrawLine) _currentMoveDrawLine->SetValue(_currentMoveDrawLine->Value() + 1);
+    _currentMoveDrawLine.SetValue(_currentMoveDrawLine.Value() + 1);
 }
 
 void GameView::LineProcessOnNewDataApply() {
@@ -266,7 +302,7 @@ void GameView::LineProcessOnNewDataApply() {
 
 void GameView::TriggerAnimationConnectedDot(int colorIndex) {
     if (!colorDotPooler) return;
-    const bool hexa = isHexaLevelPlaying ? isHexaLevelPlaying->Value() : IsHexa();
+    const bool hexa = isHexaLevelPlaying.Value();
     for (IColorIndexView* dot : colorDotPooler->GetCells(colorIndex)) {
         if (!dot->IsDefaultColorIndexView()) continue;
         if (hexa) {
@@ -311,8 +347,8 @@ void GameView::LineProcessOnOnWin(PassedEnum passed) {
     _isWinningCurrentLevel = true;
     const LevelData& level = *_currentLevelData;
 
-    if (winCount && winCountPerfect && levelScoreStore) {
-        const PassedEnum previous = levelScoreStore->GetLevelScore(level.id);
+    if (winCount && winCountPerfect) {
+        const PassedEnum previous = levelScoreStore.GetLevelScore(level.id);
         if (passed == PassedEnum::PassedPerfect && previous != PassedEnum::PassedPerfect) {
             winCountPerfect->SetValue(winCountPerfect->Value() + 1);
             winCount->SetValue(winCount->Value() + 1);
@@ -321,13 +357,12 @@ void GameView::LineProcessOnOnWin(PassedEnum passed) {
         }
     }
 
-    if (levelScoreStore) levelScoreStore->SetLevelScore(level, passed);
-    if (gameViewInstance) gameViewInstance->CheckWinLevelDailyOrWeeklyPuzzle();
+    levelScoreStore.SetLevelScore(level, passed);
+    gameViewInstance.CheckWinLevelDailyOrWeeklyPuzzle();
 
     if (winEffectView && boardBgView) {
         const Vector2 centre = boardBgView->BoarCenter();
-        winEffectView->Setup(Packs::Vector3(centre.x, centre.y, 0.0f),
-                             isHexaLevelPlaying ? isHexaLevelPlaying->Value() : IsHexa(),
+        winEffectView->Setup(Packs::Vector3(centre.x, centre.y, 0.0f), isHexaLevelPlaying.Value(),
                              cam ? cam->orthographicCam() : 0.0f);
         if (passed == PassedEnum::PassedPerfect) {
             winEffectView->ShowEffectPerfect();
@@ -336,7 +371,7 @@ void GameView::LineProcessOnOnWin(PassedEnum passed) {
         }
     }
 
-    if (gameViewInstance) gameViewInstance->PauseTimerIfTimeModePlay();
+    gameViewInstance.PauseTimerIfTimeModePlay();
     onWinEvent.Raise();
 }
 

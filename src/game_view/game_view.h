@@ -3,8 +3,10 @@
 // turns fingers into pen calls, keeps the board views in step with the engine's events, performs
 // hint and undo, and on a win records the result and starts the win sequence.
 //
-// The views, camera and stores are configured references set by the composition root; the
-// optional ones may stay null. The controller registers itself in the session when enabled.
+// The session, stores and kept values come with the constructor and stay for the object's life.
+// The board views belong to a play scene: BindViews hands them over when the scene is built, and
+// UnbindViews forgets them when it goes. A level cannot open while no views are bound. The
+// controller registers itself in the session when enabled.
 
 #include <memory>
 #include <vector>
@@ -42,24 +44,29 @@ class GameView : public IGameView {
     static constexpr float kMaxPenStepSquare = 0.5f;
     static constexpr float kMaxPenStepHexa = 0.725f * 0.5f;
 
-    // Configured references.
-    IGameViewCamera* cam = nullptr;
-    GameViewInstance* gameViewInstance = nullptr;
-    IBoardBgView* boardBgView = nullptr;
-    ILineFillView* lineFillView = nullptr;
-    IColorIndexDotPooler* colorDotPooler = nullptr;
-    IColorIndexDotPooler* miniDotPooler = nullptr;
-    IHintTickView* hintDotPooler = nullptr;  // optional
-    IAutoGuideView* autoGuideView = nullptr;
-    IFingerView* fingerView = nullptr;
-    IWinEffectView* winEffectView = nullptr;  // optional
-    LevelScoreStore* levelScoreStore = nullptr;
-
-    Packs::SavedDataBoolObject* isHexaLevelPlaying = nullptr;
-    Packs::SavedDataIntObject* _currentMoveDrawLine = nullptr;
-    Packs::SavedDataBoolObject* IsCircleDotThemeDefault = nullptr;  // optional
-    Packs::SavedDataIntObject* winCount = nullptr;                  // optional
-    Packs::SavedDataIntObject* winCountPerfect = nullptr;           // optional
+    // What the controller needs for its whole life.
+    struct Deps {
+        GameViewInstance& gameViewInstance;
+        LevelScoreStore& levelScoreStore;
+        Packs::SavedDataIntObject& _currentMoveDrawLine;
+        Packs::SavedDataBoolObject& isHexaLevelPlaying;
+        Packs::SavedDataBoolObject* IsCircleDotThemeDefault = nullptr;  // optional
+        // Optional; the win counters count only when both are given.
+        Packs::SavedDataIntObject* winCount = nullptr;
+        Packs::SavedDataIntObject* winCountPerfect = nullptr;
+    };
+    // The board views of one play scene.
+    struct Views {
+        IGameViewCamera& cam;
+        IBoardBgView& boardBgView;
+        ILineFillView& lineFillView;
+        IColorIndexDotPooler& colorDotPooler;
+        IColorIndexDotPooler& miniDotPooler;
+        IAutoGuideView& autoGuideView;
+        IFingerView& fingerView;
+        IHintTickView* hintDotPooler = nullptr;   // optional
+        IWinEffectView* winEffectView = nullptr;  // optional
+    };
 
     Packs::Event<const LevelData&> onGeneratedLevel;
     Packs::Event<> onWinEvent;
@@ -67,13 +74,19 @@ class GameView : public IGameView {
     Packs::Event<> onStartDraw;
     Packs::Event<int> onConnectedLine;
 
-    GameView() = default;
+    explicit GameView(Deps deps);
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
     ~GameView() override;
 
     void OnEnable();
     void OnDisable();
+
+    // Binds the views of the play scene being built (replacing any earlier ones).
+    void BindViews(const Views& views);
+    // Forgets the views (their scene is going); the open level stays as it was.
+    void UnbindViews();
+    bool ViewsBound() const { return boardBgView != nullptr; }
 
     // IGameView
     void Undo() override;
@@ -108,6 +121,25 @@ class GameView : public IGameView {
     bool isDotThemeDefaultUse() const;
 
   private:
+    GameViewInstance& gameViewInstance;
+    LevelScoreStore& levelScoreStore;
+    Packs::SavedDataIntObject& _currentMoveDrawLine;
+    Packs::SavedDataBoolObject& isHexaLevelPlaying;
+    Packs::SavedDataBoolObject* IsCircleDotThemeDefault;  // optional
+    Packs::SavedDataIntObject* winCount;                  // optional
+    Packs::SavedDataIntObject* winCountPerfect;           // optional
+
+    // The bound views: all null, or every required one set.
+    IGameViewCamera* cam = nullptr;
+    IBoardBgView* boardBgView = nullptr;
+    ILineFillView* lineFillView = nullptr;
+    IColorIndexDotPooler* colorDotPooler = nullptr;
+    IColorIndexDotPooler* miniDotPooler = nullptr;
+    IHintTickView* hintDotPooler = nullptr;  // optional
+    IAutoGuideView* autoGuideView = nullptr;
+    IFingerView* fingerView = nullptr;
+    IWinEffectView* winEffectView = nullptr;  // optional
+
     void SubscribeEngine();
     void LineProcessOnOnWin(PassedEnum passed);
     void LineProcessOnOnShowMiniDot(int colorIndex, Packs::Vector2 position);

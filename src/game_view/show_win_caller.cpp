@@ -4,7 +4,7 @@ namespace GameComponents {
 
 void ShowWinCaller::ShowWinPopup() {
     const bool hasTops = _cloudScoreManager && _cloudScoreManager->CachedTopCount() > 0;
-    const int wins = winCount ? winCount->Value() : 0;
+    const int wins = winCount.Value();
     if (hasTops && wins > kMinWinsForFullScreen) {
         winGameFullEvent.Raise();
     } else {

@@ -12,12 +12,20 @@ class ShowWinCaller {
   public:
     static constexpr int kMinWinsForFullScreen = 4;
 
-    const ICloudScoreManager* _cloudScoreManager = nullptr;
-    Packs::SavedDataIntObject* winCount = nullptr;
+    struct Deps {
+        Packs::SavedDataIntObject& winCount;
+        const ICloudScoreManager* _cloudScoreManager = nullptr;  // optional
+    };
+    explicit ShowWinCaller(Deps deps) : _cloudScoreManager(deps._cloudScoreManager), winCount(deps.winCount) {}
+
     Packs::Event<> winGameLiteEvent;
     Packs::Event<> winGameFullEvent;
 
     void ShowWinPopup();
+
+  private:
+    const ICloudScoreManager* _cloudScoreManager;  // optional
+    Packs::SavedDataIntObject& winCount;
 };
 
 }  // namespace GameComponents

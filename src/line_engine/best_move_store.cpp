@@ -1,28 +1,21 @@
 #include "line_engine/best_move_store.h"
 
-#include "core/log.h"
 #include "data_manager/data_value.h"
 
 namespace GameComponents {
 
 int BestMoveStore::GetBestMove(const std::string& levelId) {
-    if (!dataStore) return -1;
-    auto moves = dataStore->GetCollection<Packs::StringIntMap>(kDataKey);
+    auto moves = dataStore.GetCollection<Packs::StringIntMap>(kDataKey);
     auto it = moves->find(levelId);
     return it == moves->end() ? -1 : it->second;
 }
 
 void BestMoveStore::SetBestMove(const std::string& levelId, int newBestMove) {
-    if (!dataStore) {
-        Packs::Log::Error("Best Move Store Has No Data Store");
-        OnDataChanged.Raise();
-        return;
-    }
     const int best = GetBestMove(levelId);
     if (best <= 0 || newBestMove < best) {
-        auto moves = dataStore->GetCollection<Packs::StringIntMap>(kDataKey);
+        auto moves = dataStore.GetCollection<Packs::StringIntMap>(kDataKey);
         (*moves)[levelId] = newBestMove;
-        dataStore->SetData(kDataKey, moves);
+        dataStore.SetData(kDataKey, moves);
     }
     OnDataChanged.Raise();
 }

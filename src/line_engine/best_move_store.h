@@ -13,8 +13,7 @@ class BestMoveStore {
   public:
     static constexpr const char* kDataKey = "BestMoveStore";
 
-    BestMoveStore() = default;
-    explicit BestMoveStore(Packs::IDataStorage* dataStore_) : dataStore(dataStore_) {}
+    explicit BestMoveStore(Packs::IDataStorage& dataStore_) : dataStore(dataStore_) {}
 
     // The stored count, or -1 when none.
     int GetBestMove(const std::string& levelId);
@@ -22,8 +21,10 @@ class BestMoveStore {
     // raises OnDataChanged.
     void SetBestMove(const std::string& levelId, int newBestMove);
 
-    Packs::IDataStorage* dataStore = nullptr;
     Packs::Event<> OnDataChanged;
+
+  private:
+    Packs::IDataStorage& dataStore;
 };
 
 }  // namespace GameComponents

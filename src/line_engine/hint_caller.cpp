@@ -3,7 +3,7 @@
 namespace GameComponents {
 
 void HintCaller::OnEnable() {
-    if (hintCount) hintCountSubscription_ = hintCount->OnDataChanged.Scoped([this](int) { UpdateView(); });
+    hintCountSubscription_ = hintCount.OnDataChanged.Scoped([this](int) { UpdateView(); });
     if (adsRewardLoaded) rewardSubscription_ = adsRewardLoaded->Scoped([this] { UpdateView(); });
     UpdateView();
 }
@@ -14,7 +14,7 @@ void HintCaller::OnDisable() {
 }
 
 void HintCaller::CallHint() {
-    const int count = hintCount ? hintCount->Value() : 0;
+    const int count = hintCount.Value();
     if (count <= 0) {
         playAdsForTakeHintFreeEvent.Raise();
         return;
@@ -22,16 +22,16 @@ void HintCaller::CallHint() {
     const bool paid = !(isDebugBuild && ignoreDecreaseHintInEditorOrDebug);
     if (performHint) {
         if (!performHint()) return;  // refused: nothing spent
-        if (paid) hintCount->AddInt(-1);
+        if (paid) hintCount.AddInt(-1);
         return;
     }
-    if (paid) hintCount->AddInt(-1);
+    if (paid) hintCount.AddInt(-1);
     actionCallHint.Raise();
 }
 
 void HintCaller::UpdateView() {
     if (button) button->SetInteractable(true);
-    const int count = hintCount ? hintCount->Value() : 0;
+    const int count = hintCount.Value();
     if (count <= 0) {
         onViewUpdateWhenCannotHint.Raise();
     } else {

@@ -24,6 +24,18 @@ class HintCaller : public Packs::Component {
     static constexpr bool kDebugBuild = true;
 #endif
 
+    struct Deps {
+        Packs::SavedDataIntObject& hintCount;
+        Packs::Button* button = nullptr;            // optional
+        Packs::Event<>* adsRewardLoaded = nullptr;  // optional
+        std::function<bool()> performHint = {};     // optional
+    };
+    explicit HintCaller(Deps deps)
+        : hintCount(deps.hintCount),
+          button(deps.button),
+          adsRewardLoaded(deps.adsRewardLoaded),
+          performHint(std::move(deps.performHint)) {}
+
     // Listens to the count and to the advertising facade while enabled, and shows the look. Public
     // so that an owner may also drive a HintCaller that is not on a node.
     void OnEnable() override;
@@ -36,20 +48,19 @@ class HintCaller : public Packs::Component {
     bool ignoreDecreaseHintInEditorOrDebug = true;
     // Whether this is a debug build; the build setting unless a test says otherwise.
     bool isDebugBuild = kDebugBuild;
-    Packs::SavedDataIntObject* hintCount = nullptr;
-    Packs::Button* button = nullptr;
-    // The advertising facade's "rewarded advertisement loaded" event.
-    Packs::Event<>* adsRewardLoaded = nullptr;
-    // Performs the hint and tells whether the board took it (the session's Hint). When set it is
-    // used instead of actionCallHint.
-    std::function<bool()> performHint;
-
     Packs::Event<> actionCallHint;
     Packs::Event<> playAdsForTakeHintFreeEvent;
     Packs::Event<> onViewUpdateWhenCanHint;
     Packs::Event<> onViewUpdateWhenCannotHint;
 
   private:
+    Packs::SavedDataIntObject& hintCount;
+    Packs::Button* button;  // optional
+    // The advertising facade's "rewarded advertisement loaded" event (optional).
+    Packs::Event<>* adsRewardLoaded;
+    // Performs the hint and tells whether the board took it (the session's Hint). When set it is
+    // used instead of actionCallHint (optional).
+    std::function<bool()> performHint;
     Packs::Subscription hintCountSubscription_;
     Packs::Subscription rewardSubscription_;
 };

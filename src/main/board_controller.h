@@ -19,6 +19,8 @@ class BoardController : public Packs::Component {
 
     BoardController(GameView& gameView, Packs::Camera& boardCamera, FingerTouchTrigger& touches)
         : gameView_(gameView), camera_(boardCamera), touches_(touches) {}
+    // The board views bound to the controller go with this scene.
+    ~BoardController() override { gameView_.UnbindViews(); }
 
     GameView& View() { return gameView_; }
     // The finger's point on the board plane, in the board node's local space.

@@ -111,12 +111,11 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
     boardStores_ = std::make_unique<BoardViewStores>(catalogue_, *boardValues_);
 
-    postScoreRankStore_ = std::make_unique<PostScoreRankStore>();
-    postScoreRankStore_->PostScoreRank = &values_->postScoreRank;
-    postScoreRankStore_->StepEarnPostScore = &values_->stepEarnPostScore;
-    levelScoreStore_ = std::make_unique<LevelScoreStore>(&bridge_, postScoreRankStore_.get());
-    postScoreRankStore_->levelScoreStore = levelScoreStore_.get();
-    bestMoveStore_.dataStore = &bridge_;
+    postScoreRankStore_ = std::make_unique<PostScoreRankStore>(
+        PostScoreRankStore::Deps{values_->postScoreRank, values_->stepEarnPostScore});
+    // Links itself into the rank point store.
+    levelScoreStore_ = std::make_unique<LevelScoreStore>(bridge_, *postScoreRankStore_);
+    bestMoveStore_ = std::make_unique<BestMoveStore>(bridge_);
     LoadPacks();
 
     session_.levelScoreStore = levelScoreStore_.get();
@@ -124,33 +123,23 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         return packs_->difficultHelper().GetTextDifficult(columns);
     };
 
-    gameView_.gameViewInstance = &session_;
-    gameView_.levelScoreStore = levelScoreStore_.get();
-    gameView_._currentMoveDrawLine = &values_->currentMoveDrawLine;
-    gameView_.isHexaLevelPlaying = &boardValues_->isHexaPlaying;
-    gameView_.IsCircleDotThemeDefault = &boardValues_->IsCircleDotThemeDefault;
-    gameView_.winCount = &values_->winCount;
-    gameView_.winCountPerfect = &values_->winCountPerfect;
+    gameView_ = std::make_unique<GameView>(GameView::Deps{
+        session_, *levelScoreStore_, values_->currentMoveDrawLine, boardValues_->isHexaPlaying,
+        &boardValues_->IsCircleDotThemeDefault, &values_->winCount, &values_->winCountPerfect});
 
-    statusUpdater_.gameViewInstance = &session_;
-    statusUpdater_.canUndo = &values_->canUndo;
-    statusUpdater_.CurrentMoves = &values_->currentMoveDrawLine;
-    statusUpdater_.bestMoveStore = &bestMoveStore_;
-    statusUpdater_.bestMoveStr = &values_->bestMoveStr;
-    statusUpdater_.countCompletePacks = &values_->countCompletePacks;
-    statusUpdater_.levelScoreStore = levelScoreStore_.get();
-    statusUpdater_.winCount = &values_->winCount;
-    statusUpdater_.winCountPerfect = &values_->winCountPerfect;
-    statusUpdater_.winCountArchiveStores = WinCountArchives(game_);
-    statusUpdater_.txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
-    statusUpdater_.txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
+    statusUpdater_ = std::make_unique<GameStatusUpdater>(GameStatusUpdater::Deps{
+        session_, values_->canUndo, values_->currentMoveDrawLine, *bestMoveStore_, values_->bestMoveStr,
+        values_->countCompletePacks, *levelScoreStore_, values_->winCount, values_->winCountPerfect});
+    statusUpdater_->winCountArchiveStores = WinCountArchives(game_);
+    statusUpdater_->txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
+    statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
-    showWinCaller_.winCount = &values_->winCount;
+    showWinCaller_ = std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount});
 
-    hintCaller_.hintCount = &values_->hintCount;
     // A hint is paid for only when the board takes it (not on a won level).
-    hintCaller_.performHint = [this]() { return session_.Hint(); };
-    hintCaller_.playAdsForTakeHintFreeEvent.Subscribe([this]() {
+    hintCaller_ = std::make_unique<HintCaller>(
+        HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() { return session_.Hint(); }});
+    hintCaller_->playAdsForTakeHintFreeEvent.Subscribe([this]() {
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });
 
@@ -163,7 +152,7 @@ GameApp::~GameApp() {
         engine_.Scenes().LoadScene(shutdownIndex_);
         engine_.Scenes().EndOfFrame();
     }
-    hintCaller_.OnDisable();
+    if (hintCaller_) hintCaller_->OnDisable();
 }
 
 void GameApp::BuildStorages() {
@@ -204,10 +193,10 @@ LevelDataObject* GameApp::FirstFreePlayPack() const {
 }
 
 void GameApp::WireEvents() {
-    gameView_.onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
-    gameView_.onWinEvent.Subscribe([this]() { OnWin(); });
-    showWinCaller_.winGameLiteEvent.Subscribe([this]() { ShowWinBadge(); });
-    showWinCaller_.winGameFullEvent.Subscribe([this]() { ShowWinBadge(); });
+    gameView_->onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
+    gameView_->onWinEvent.Subscribe([this]() { OnWin(); });
+    showWinCaller_->winGameLiteEvent.Subscribe([this]() { ShowWinBadge(); });
+    showWinCaller_->winGameFullEvent.Subscribe([this]() { ShowWinBadge(); });
 
     // Until the board-complete screens exist, moving on to the next board is accepted at once.
     session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { session_.AcceptNextBoard(); });
@@ -215,7 +204,7 @@ void GameApp::WireEvents() {
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::EveryBoardDone));
         if (!options_.quitAfterWin) OpenPackList();
     });
-    statusUpdater_.sendNotiAchievementEvent.Subscribe(
+    statusUpdater_->sendNotiAchievementEvent.Subscribe(
         [this](int id, const std::string& title, const std::string& message) {
             Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
             if (inGame_) inGame_->ShowNotice(title + " " + message);
@@ -240,7 +229,7 @@ void GameApp::Start() {
 
 void GameApp::AddSaving(Packs::Scene& scene) {
     // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit.
-    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>().manager = &dataManager_;
+    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>(dataManager_);
 }
 
 void GameApp::BuildStartupScene(Packs::Scene& scene) {
@@ -287,25 +276,20 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     // Fingers reach the board through the touch relay.
     auto& touches = root.CreateChild("TouchRelay").AddComponent<FingerTouchTrigger>();
     Packs::Node& board = root.CreateChild("Board");
-    board.AddComponent<BoardController>(gameView_, camera, touches);
+    board.AddComponent<BoardController>(*gameView_, camera, touches);
     views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
-                                     &session_.listCellLevelGen(), &screenAreas_);
-    gameView_.cam = views_.cam;
-    gameView_.boardBgView = views_.boardBgView;
-    gameView_.lineFillView = views_.lineFillView;
-    gameView_.colorDotPooler = views_.colorDotPooler;
-    gameView_.miniDotPooler = views_.miniDotPooler;
-    gameView_.hintDotPooler = views_.hintDotPooler;
-    gameView_.autoGuideView = views_.autoGuideView;
-    gameView_.fingerView = views_.fingerView;
+                                     session_.listCellLevelGen(), &screenAreas_);
+    gameView_->BindViews({*views_.cam, *views_.boardBgView, *views_.lineFillView, *views_.colorDotPooler,
+                          *views_.miniDotPooler, *views_.autoGuideView, *views_.fingerView,
+                          views_.hintDotPooler});
 
     // Keeps the number of complete packs up to date (recounted at start and after every win).
-    auto& counter = root.CreateChild("CountCompletePacks").AddComponent<CountCompletePacks>();
-    counter._packDataObject = &packs_->freePlay();
-    for (LevelDataObject* pack : packs_->List("timeTrial")) counter._timeTrialPuzzle.push_back(pack);
-    counter.levelScoreStore = levelScoreStore_.get();
-    counter.countCompletePacks = &values_->countCompletePacks;
-    counter.winCount = &values_->winCount;
+    std::vector<ILevelDataObject*> timeTrialPacks;
+    for (LevelDataObject* pack : packs_->List("timeTrial")) timeTrialPacks.push_back(pack);
+    root.CreateChild("CountCompletePacks")
+        .AddComponent<CountCompletePacks>(CountCompletePacks::Deps{
+            packs_->freePlay(), *levelScoreStore_, values_->countCompletePacks, values_->winCount, nullptr, nullptr,
+            std::move(timeTrialPacks)});
 
     autoPlay_ = &root.CreateChild("SelfPlay").AddComponent<AutoPlayDriver>(camera, board);
 
@@ -371,7 +355,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
 
-    hintCaller_.OnEnable();
+    hintCaller_->OnEnable();
     if (tutorial) {
         OpenTutorialLevel();
     } else {
@@ -443,7 +427,7 @@ void GameApp::OpenFirstFreePlayPack() {
 }
 
 void GameApp::OnLevelGenerated(const LevelData& level) {
-    statusUpdater_.TriggerSetup(level);
+    statusUpdater_->TriggerSetup(level);
     Packs::Log::Info("Level Opened: {0} Result: {1} Best: {2}", level.id,
                      static_cast<int>(levelScoreStore_->GetLevelScore(level.id)), values_->bestMoveStr.Value());
     // The award list of the win screen holds the awards of one win.
@@ -466,10 +450,10 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
 
 void GameApp::OnWin() {
     won_ = true;
-    statusUpdater_.TriggerWin();
+    statusUpdater_->TriggerWin();
     if (const LevelData* level = session_.CurrentLevel()) {
         // The bar shows the best move as it stands after this win.
-        const int best = bestMoveStore_.GetBestMove(level->id);
+        const int best = bestMoveStore_->GetBestMove(level->id);
         if (best > 0) values_->bestMoveStr.SetValue(std::to_string(best));
         Packs::Log::Info("Level Won: {0} Result: {1} Moves: {2}", level->id,
                          static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
@@ -477,9 +461,9 @@ void GameApp::OnWin() {
     }
     const double delay = game_.Float("session.winScreenDelaySeconds", 0.6f);
     if (flow_) {
-        flow_->After(delay, [this]() { showWinCaller_.ShowWinPopup(); });
+        flow_->After(delay, [this]() { showWinCaller_->ShowWinPopup(); });
     } else {
-        showWinCaller_.ShowWinPopup();
+        showWinCaller_->ShowWinPopup();
     }
 }
 
@@ -497,7 +481,7 @@ void GameApp::ShowWinBadge() {
 }
 
 void GameApp::SpendHint() {
-    hintCaller_.CallHint();
+    hintCaller_->CallHint();
 }
 
 nlohmann::json GameApp::State() const {

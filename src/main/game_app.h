@@ -91,14 +91,14 @@ class GameApp {
 
     // For tests and tools.
     GameViewInstance& Session() { return session_; }
-    GameView& Board() { return gameView_; }
+    GameView& Board() { return *gameView_; }
     PopupInGame* InGame() { return inGame_; }
     PopupSelectPackage* PackList() { return packList_; }
     PopupPause* Pause() { return pause_; }
     KeyboardFocus* Focus() { return focus_; }
     Packs::PopupEvent& Popups() { return popupEvent_; }
     LevelScoreStore& Scores() { return *levelScoreStore_; }
-    BestMoveStore& BestMoves() { return bestMoveStore_; }
+    BestMoveStore& BestMoves() { return *bestMoveStore_; }
     const GameValues& Values() const { return *values_; }
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
@@ -151,21 +151,22 @@ class GameApp {
 
     std::unique_ptr<PostScoreRankStore> postScoreRankStore_;
     std::unique_ptr<LevelScoreStore> levelScoreStore_;
-    BestMoveStore bestMoveStore_;
-    HintCaller hintCaller_;
+    std::unique_ptr<BestMoveStore> bestMoveStore_;
+    std::unique_ptr<HintCaller> hintCaller_;
 
     Packs::AsyncTextAssetLoader loader_;
     std::unique_ptr<PackCatalog> packs_;
 
     GameViewInstance session_;
-    GameStatusUpdater statusUpdater_;
-    ShowWinCaller showWinCaller_;
+    std::unique_ptr<GameStatusUpdater> statusUpdater_;
+    std::unique_ptr<ShowWinCaller> showWinCaller_;
     Packs::PopupEvent popupEvent_;
     // The bands of the window the bars hold; the board camera fits the board between them.
     Packs::ScreenAreas screenAreas_;
 
+    // Lives for the run; each play scene binds its board views to it.
+    std::unique_ptr<GameView> gameView_;
     // Scene objects, owned by the scene that is loaded.
-    GameView gameView_;
     BoardViews views_;
     AutoPlayDriver* autoPlay_ = nullptr;
     GameFlow* flow_ = nullptr;

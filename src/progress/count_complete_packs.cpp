@@ -17,7 +17,7 @@ void CountCompletePacks::Start() {
 }
 
 void CountCompletePacks::OnEnable() {
-    if (winCount) winCountSubscription_ = winCount->OnDataChanged.Scoped([this](int) { Recount(); });
+    winCountSubscription_ = winCount.OnDataChanged.Scoped([this](int) { Recount(); });
 }
 
 void CountCompletePacks::OnDisable() {
@@ -25,12 +25,11 @@ void CountCompletePacks::OnDisable() {
 }
 
 void CountCompletePacks::Recount() {
-    if (!_packDataObject || !levelScoreStore) return;
     // Levels already parsed answer at once and are counted in this walk; the others answer later
     // into a counter that has been written already, and count at the next recount.
     auto counter = std::make_shared<int>(0);
-    LevelScoreStore* scores = levelScoreStore;
-    for (PackGroup& group : _packDataObject->GetPackGroups()) {
+    LevelScoreStore* scores = &levelScoreStore;
+    for (PackGroup& group : _packDataObject.GetPackGroups()) {
         for (LevelDataObject* pack : group.packs) {
             if (!pack) continue;
             pack->GetAllLevelData([counter, scores](const std::vector<LevelData>& levels) {
@@ -43,7 +42,7 @@ void CountCompletePacks::Recount() {
             });
         }
     }
-    if (countCompletePacks) countCompletePacks->SetValue(*counter);
+    countCompletePacks.SetValue(*counter);
 }
 
 }  // namespace GameComponents

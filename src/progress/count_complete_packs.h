@@ -19,6 +19,24 @@ class LevelScoreStore;
 
 class CountCompletePacks : public Packs::Component {
   public:
+    struct Deps {
+        PackDataObject& _packDataObject;
+        LevelScoreStore& levelScoreStore;
+        Packs::SavedDataIntObject& countCompletePacks;
+        Packs::SavedDataIntObject& winCount;
+        IPackLevelsInfoSource* _dailyPuzzle = nullptr;   // optional
+        IPackLevelsInfoSource* _weeklyPuzzle = nullptr;  // optional
+        std::vector<ILevelDataObject*> _timeTrialPuzzle = {};
+    };
+    explicit CountCompletePacks(Deps deps)
+        : _packDataObject(deps._packDataObject),
+          _dailyPuzzle(deps._dailyPuzzle),
+          _weeklyPuzzle(deps._weeklyPuzzle),
+          _timeTrialPuzzle(std::move(deps._timeTrialPuzzle)),
+          levelScoreStore(deps.levelScoreStore),
+          countCompletePacks(deps.countCompletePacks),
+          winCount(deps.winCount) {}
+
     // Recounts, then asks the streak modes to gather their level entries and every time-trial pack
     // to load its levels. (The lifecycle hooks are public so that an owner may also drive a
     // counter that is not on a node.)
@@ -28,15 +46,14 @@ class CountCompletePacks : public Packs::Component {
     void OnDisable() override;
     void Recount();
 
-    PackDataObject* _packDataObject = nullptr;
-    IPackLevelsInfoSource* _dailyPuzzle = nullptr;
-    IPackLevelsInfoSource* _weeklyPuzzle = nullptr;
-    std::vector<ILevelDataObject*> _timeTrialPuzzle;
-    LevelScoreStore* levelScoreStore = nullptr;
-    Packs::SavedDataIntObject* countCompletePacks = nullptr;
-    Packs::SavedDataIntObject* winCount = nullptr;
-
   private:
+    PackDataObject& _packDataObject;
+    IPackLevelsInfoSource* _dailyPuzzle;   // optional
+    IPackLevelsInfoSource* _weeklyPuzzle;  // optional
+    std::vector<ILevelDataObject*> _timeTrialPuzzle;
+    LevelScoreStore& levelScoreStore;
+    Packs::SavedDataIntObject& countCompletePacks;
+    Packs::SavedDataIntObject& winCount;
     Packs::Subscription winCountSubscription_;
 };
 

@@ -6,22 +6,23 @@
 
 namespace GameComponents {
 
+LevelScoreStore::LevelScoreStore(Packs::IDataStorage& dataStore_, PostScoreRankStore& postScoreRankStore)
+    : dataStore(dataStore_), _postScoreRankStore(postScoreRankStore) {
+    _postScoreRankStore.LinkLevelScoreStore(*this);
+}
+
 template <typename M>
 std::shared_ptr<M> LevelScoreStore::Map(const char* key) {
-    if (!dataStore) {
-        Packs::Log::Error("Level Score Store Has No Data Store: {0}", key);
-        return std::make_shared<M>();
-    }
-    return dataStore->GetCollection<M>(key);
+    return dataStore.GetCollection<M>(key);
 }
 
 template <typename M>
 void LevelScoreStore::Touch(const char* key, const std::shared_ptr<M>& map) {
-    if (dataStore) dataStore->SetData(key, map);
+    dataStore.SetData(key, map);
 }
 
 void LevelScoreStore::SetLevelScore(const LevelData& levelData, PassedEnum passedType) {
-    if (_postScoreRankStore) _postScoreRankStore->UpdatePostScoreRank(levelData, passedType);
+    _postScoreRankStore.UpdatePostScoreRank(levelData, passedType);
     auto scores = Map<Packs::StringIntMap>(kScoreDictionaryKey);
     (*scores)[levelData.id] = static_cast<int>(passedType);
     Touch(kScoreDictionaryKey, scores);
@@ -52,8 +53,7 @@ PassedEnum LevelScoreStore::PassedStatusOfListLevelIds(const std::vector<std::st
 }
 
 void LevelScoreStore::setBoardLevelComplete(int packId, int idPage, bool isCompleted) {
-    if (_postScoreRankStore)
-        _postScoreRankStore->UpdatePostScoreRankByBoardComplete(packId, idPage, isCompleted);
+    _postScoreRankStore.UpdatePostScoreRankByBoardComplete(packId, idPage, isCompleted);
     auto boards = Map<Packs::StringBoolMap>(kBoardLevelDictionaryKey);
     (*boards)[GameConst::BoardKeySaveScore(packId, idPage)] = isCompleted;
     Touch(kBoardLevelDictionaryKey, boards);
@@ -66,7 +66,7 @@ bool LevelScoreStore::isBoardLevelComplete(int packId, int idPage) {
 }
 
 void LevelScoreStore::SetIsCompletedPack(int packId, bool isCompleted) {
-    if (_postScoreRankStore) _postScoreRankStore->UpdatePostScoreRankByPackComplete(packId, isCompleted);
+    _postScoreRankStore.UpdatePostScoreRankByPackComplete(packId, isCompleted);
     auto packs = Map<Packs::IntBoolMap>(kCompletePackDictionaryKey);
     (*packs)[packId] = isCompleted;
     Touch(kCompletePackDictionaryKey, packs);
@@ -120,13 +120,12 @@ std::shared_ptr<Packs::StringBoolMap> LevelScoreStore::BoardLevelDictionaryWin()
 }
 
 void LevelScoreStore::ClearData() {
-    if (!dataStore) return;
     for (const char* key : {kScoreDictionaryKey, kCompletePackDictionaryKey, kBoardLevelDictionaryKey,
                             kLevelIdPlayingOfPackDictKey}) {
-        dataStore->DeleteData(key);
+        dataStore.DeleteData(key);
     }
     // The removals must reach the file at the next save even if nothing else changes.
-    dataStore->SetData(kScoreDictionaryKey, std::make_shared<Packs::StringIntMap>());
+    dataStore.SetData(kScoreDictionaryKey, std::make_shared<Packs::StringIntMap>());
 }
 
 }  // namespace GameComponents

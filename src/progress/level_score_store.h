@@ -30,9 +30,11 @@ class LevelScoreStore {
     static constexpr const char* kLevelIdPlayingOfPackDictKey = "LevelIdPlayingOfPackDictKey";
     static constexpr const char* kArchivePackReachDictionaryKey = "ArchivePackReachDictionaryKey";
 
-    LevelScoreStore() = default;
-    LevelScoreStore(Packs::IDataStorage* dataStore_, PostScoreRankStore* postScoreRankStore)
-        : dataStore(dataStore_), _postScoreRankStore(postScoreRankStore) {}
+    // Links the rank point store back to this one (the rank points read the previous results).
+    LevelScoreStore(Packs::IDataStorage& dataStore_, PostScoreRankStore& postScoreRankStore);
+    // The rank point store refers back to this object.
+    LevelScoreStore(const LevelScoreStore&) = delete;
+    LevelScoreStore& operator=(const LevelScoreStore&) = delete;
 
     // Earns the level's rank points (which reads the previous result), then stores the result,
     // replacing the previous one whatever it was.
@@ -63,10 +65,10 @@ class LevelScoreStore {
     // the rank point total stay, so levels won again earn points again.
     void ClearData();
 
-    Packs::IDataStorage* dataStore = nullptr;
-    PostScoreRankStore* _postScoreRankStore = nullptr;
-
   private:
+    Packs::IDataStorage& dataStore;
+    PostScoreRankStore& _postScoreRankStore;
+
     template <typename M>
     std::shared_ptr<M> Map(const char* key);
     // Marks the storage changed after an in-place change of the map under the key.

@@ -25,21 +25,19 @@ int PostScoreRankStore::PostScoreEarnByLevel(const LevelData& level, PassedEnum 
 }
 
 void PostScoreRankStore::AddToTotal(int points) {
-    if (!PostScoreRank) return;
     // The total is read from a storage file: saturate rather than overflow a damaged or huge value.
     constexpr long long kLow = std::numeric_limits<int>::min();
     constexpr long long kHigh = std::numeric_limits<int>::max();
-    const long long sum = static_cast<long long>(PostScoreRank->Value()) + points;
-    PostScoreRank->SetValue(static_cast<int>(std::clamp(sum, kLow, kHigh)));
+    const long long sum = static_cast<long long>(PostScoreRank.Value()) + points;
+    PostScoreRank.SetValue(static_cast<int>(std::clamp(sum, kLow, kHigh)));
 }
 
 void PostScoreRankStore::AddTitleAndScoreToStepEarn(const std::string& title, int score) {
-    if (!StepEarnPostScore) return;
-    StepEarnPostScore->SetValue(StepEarnPostScore->Value() + "|" + Packs::Format("{0}_{1}", title, score));
+    StepEarnPostScore.SetValue(StepEarnPostScore.Value() + "|" + Packs::Format("{0}_{1}", title, score));
 }
 
 void PostScoreRankStore::ClearStepEarnPostScore() {
-    if (StepEarnPostScore) StepEarnPostScore->SetValue(std::string());
+    StepEarnPostScore.SetValue(std::string());
 }
 
 void PostScoreRankStore::UpdatePostScoreRank(const LevelData& level, PassedEnum passedType) {
@@ -76,11 +74,11 @@ void PostScoreRankStore::UpdatePostScoreRankByPackComplete(int packId, bool isCo
 }
 
 void PostScoreRankStore::Init() {
-    if (!PostScoreRank || !levelScoreStore) {
+    if (!levelScoreStore) {
         Packs::Log::Error("Post Score Rank Store Is Not Configured");
         return;
     }
-    if (PostScoreRank->Value() > 0) return;
+    if (PostScoreRank.Value() > 0) return;
     int total = 0;
     int p = 0;
     for (const auto& [id, result] : *levelScoreStore->ScoreDictionaryWin()) {
@@ -95,7 +93,7 @@ void PostScoreRankStore::Init() {
         if (complete) total += GameConst::ScoreRankByPassedBoard;
     for (const auto& [id, complete] : *levelScoreStore->CompletePackDictionaryWin())
         if (complete) total += GameConst::ScoreRankByPassedPack;
-    PostScoreRank->SetValue(total);
+    PostScoreRank.SetValue(total);
 }
 
 }  // namespace GameComponents

@@ -29,6 +29,21 @@ class PostScoreRankStore {
     static constexpr int kRebuildTierSize = 60;
     static constexpr int kRebuildMaxTier = 3;
 
+    struct Deps {
+        Packs::SavedDataIntObject& PostScoreRank;
+        Packs::SavedDataStringObject& StepEarnPostScore;
+    };
+    explicit PostScoreRankStore(Deps deps)
+        : PostScoreRank(deps.PostScoreRank), StepEarnPostScore(deps.StepEarnPostScore) {}
+    // The results store refers to this object.
+    PostScoreRankStore(const PostScoreRankStore&) = delete;
+    PostScoreRankStore& operator=(const PostScoreRankStore&) = delete;
+
+    // The one late link: the results store calls it from its constructor, since each of the two
+    // needs the other (results earn points here; the points read the previous results there).
+    // Until then nothing here can run.
+    void LinkLevelScoreStore(LevelScoreStore& store) { levelScoreStore = &store; }
+
     // Rebuilds the total from the stored results when it is 0 (an install that kept its results
     // but not its total). Adds no awards.
     void Init();
@@ -42,11 +57,11 @@ class PostScoreRankStore {
 
     static int PostScoreEarnByLevel(const LevelData& level, PassedEnum passedType);
 
-    Packs::SavedDataIntObject* PostScoreRank = nullptr;
-    LevelScoreStore* levelScoreStore = nullptr;
-    Packs::SavedDataStringObject* StepEarnPostScore = nullptr;
-
   private:
+    Packs::SavedDataIntObject& PostScoreRank;
+    LevelScoreStore* levelScoreStore = nullptr;  // the late link, set by the results store
+    Packs::SavedDataStringObject& StepEarnPostScore;
+
     void AddTitleAndScoreToStepEarn(const std::string& title, int score);
     void AddToTotal(int points);
 };

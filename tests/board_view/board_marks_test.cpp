@@ -14,17 +14,17 @@ TEST_F(BoardMarksTest, FingerMarkerFollowsInTheDrawingColour) {
     finger.Show(3, {1, -2}, CellTypeMap::Hexa);
     EXPECT_TRUE(finger.GetNode().ActiveSelf());
     EXPECT_EQ(finger.GetNode().LocalPosition(), Packs::Vector3(1, -2, 0));
-    EXPECT_NEAR(finger.spriteRenderer->GetNode().LocalScale().x, 1.2124f, 1e-5f);
-    EXPECT_EQ(finger.spriteRenderer->GetColor(), stores->colorStore.GetColor(3));
+    EXPECT_NEAR(finger.SpriteRenderer().GetNode().LocalScale().x, 1.2124f, 1e-5f);
+    EXPECT_EQ(finger.SpriteRenderer().GetColor(), stores->colorStore.GetColor(3));
     finger.SetFullAlpha(false);
-    EXPECT_EQ(finger.spriteRenderer->GetColor().a, config.finger.blueAlpha);
-    EXPECT_EQ(finger.spriteRenderer->GetColor().r, stores->colorStore.GetColor(3).r);
+    EXPECT_EQ(finger.SpriteRenderer().GetColor().a, config.finger.blueAlpha);
+    EXPECT_EQ(finger.SpriteRenderer().GetColor().r, stores->colorStore.GetColor(3).r);
     finger.SetFullAlpha(true);
-    EXPECT_EQ(finger.spriteRenderer->GetColor().a, config.finger.fullAlpha);
+    EXPECT_EQ(finger.SpriteRenderer().GetColor().a, config.finger.fullAlpha);
     finger.UpdatePosition({2, -2});
     EXPECT_EQ(finger.GetNode().LocalPosition(), Packs::Vector3(2, -2, 0));
     finger.Show(0, {0, 0}, CellTypeMap::Square);
-    EXPECT_NEAR(finger.spriteRenderer->GetNode().LocalScale().x, 1.4f, 1e-6f);
+    EXPECT_NEAR(finger.SpriteRenderer().GetNode().LocalScale().x, 1.4f, 1e-6f);
     finger.Hide();
     EXPECT_FALSE(finger.GetNode().ActiveSelf());
 }
@@ -34,7 +34,7 @@ TEST_F(BoardMarksTest, GuideSlidesThenRunsItsActionOnce) {
     guide.timeAutoCompleteGuide = 1.0f;
     guide.Setup(CellTypeMap::Hexa);
     EXPECT_FALSE(guide.GetNode().ActiveSelf());
-    EXPECT_NEAR(guide.spriteRenderer->GetNode().LocalScale().x, 1.4f * 0.866f, 1e-5f);
+    EXPECT_NEAR(guide.SpriteRenderer().GetNode().LocalScale().x, 1.4f * 0.866f, 1e-5f);
 
     int first = 0, second = 0;
     guide.AutoComplete({0, 0}, {2, 0}, [&] { ++first; });
@@ -76,10 +76,10 @@ TEST_F(BoardMarksTest, HintTicksShowAndHideByColour) {
 
 TEST_F(BoardMarksTest, BackgroundCoversTheView) {
     BackgroundImage& background = *views.backgroundImage;
-    ASSERT_TRUE(background.targetRender->Mesh());
+    ASSERT_TRUE(background.TargetRender().Mesh());
     views.cam->Setup({2, -2}, {5, 5}, false);  // any fit rescales the background
     const float s = camera->OrthographicSize();
-    const Packs::Vector2 scale = background.targetRender->GetNode().WorldMatrix().Scale();
+    const Packs::Vector2 scale = background.TargetRender().GetNode().WorldMatrix().Scale();
     // Covers both ways, and exactly one way.
     EXPECT_GE(scale.x + 1e-4f, 2 * s * camera->Aspect());
     EXPECT_GE(scale.y + 1e-4f, 2 * s);
@@ -101,7 +101,7 @@ TEST_F(BoardMarksTest, BackgroundCoversTheView) {
     values->currentBackgroundThemeIndex.SetValue(index);
     EXPECT_EQ(raised, 1);
     const BackgroundPicture& picture = stores->backgroundThemeStore.sprites[static_cast<std::size_t>(index)];
-    const MeshData& mesh = *background.targetRender->Mesh();
+    const MeshData& mesh = *background.TargetRender().Mesh();
     ASSERT_EQ(mesh.colors.size(), 4u);
     EXPECT_EQ(mesh.colors[0], picture.bottom);
     EXPECT_EQ(mesh.colors[2], picture.top);

@@ -38,7 +38,7 @@ struct BoardSceneFixture : ::testing::Test {
         camera = &cameraNode.AddComponent<Packs::Camera>();
         camera->SetPixelSizeOverride({540, 960});
         board = &scene.Root().CreateChild("Board");
-        views = GameComponents::BoardViewFactory::Build(*board, *camera, config, *stores, *values, &cellList);
+        views = GameComponents::BoardViewFactory::Build(*board, *camera, config, *stores, *values, cellList);
     }
 
     void Frame(float dt) { scene.Update(dt); }

@@ -125,7 +125,7 @@ TEST_F(DotViewsTest, LabelsShowLettersOrNumbersAndCanBeForceHidden) {
     EXPECT_FALSE(number->ActiveSelf());
     ASSERT_TRUE(letter->GetComponent<BoardMesh>()->Mesh());
     EXPECT_FALSE(letter->GetComponent<BoardMesh>()->Mesh()->Empty());
-    EXPECT_EQ(far->letterView->currentIndex(), static_cast<int>(config.dots.letters.size()) - 1);
+    EXPECT_EQ(far->Letters()->currentIndex(), static_cast<int>(config.dots.letters.size()) - 1);
 
     // Each index shows its own label: A and the last letter differ.
     EXPECT_NE(letter->GetComponent<BoardMesh>()->Mesh(),
@@ -143,7 +143,7 @@ TEST_F(DotViewsTest, LabelsShowLettersOrNumbersAndCanBeForceHidden) {
 TEST_F(DotViewsTest, AnimationsPlayOnTheirTriggersAndEndAtRest) {
     views.colorDotPooler->ShowDot(0, {2, -1});
     DefaultColorIndexView* dot = EndDot({2, -1}, 0);
-    Packs::Animator* anim = dot->anim;
+    Packs::Animator* anim = &dot->Anim();
     ASSERT_TRUE(anim);
     Packs::Node& visual = *dot->GetNode().Find("Visual");
     EXPECT_EQ(anim->CurrentClip(), "Idle");  // placing a dot pops it in
@@ -180,7 +180,10 @@ TEST_F(DotViewsTest, AnimationsPlayOnTheirTriggersAndEndAtRest) {
 }
 
 TEST(ScaleSizeCellRule, HexWithBorders) {
-    ScaleSizeCell settings;
+    Packs::MemoryDataStorage storage;
+    Packs::SavedDataBoolObject hexa(&storage, "hexa", false), border(&storage, "border", false);
+    Packs::Node body("Body"), label("Label"), ring("Ring");
+    ScaleSizeCell settings({body, label, ring, hexa, border});
     const auto s = ScaleSizeCell::Compute(settings, true, true, std::nullopt);
     EXPECT_TRUE(s.ringShown);
     EXPECT_FALSE(s.neonRing);
@@ -220,8 +223,7 @@ TEST_F(ThemeLoadingTest, StoredNameSelectsTheThemeOrTheFirstOne) {
 }
 
 TEST_F(ThemeLoadingTest, SpriteReceiverRaisesPictureTintColourThenRing) {
-    ColorSpriteIndexToColor receiver;
-    receiver.colorStore = &stores->colorStore;
+    ColorSpriteIndexToColor receiver(stores->colorStore);
     std::vector<std::string> order;
     receiver.actionSetSprite.Subscribe([&](const std::string& s) { order.push_back("sprite:" + s); });
     receiver.actionSetColorSprite.Subscribe([&](Packs::Color) { order.push_back("tint"); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_view/board_layout.h"
+#include "data_manager/memory_data_storage.h"
 #include "engine/scene.h"
 #include "engine/screen_areas.h"
 
@@ -17,11 +18,15 @@ TEST(CameraFitFreeRect, GameViewCameraRefitsWhenBarsOrWindowChange) {
     auto& camera = cameraNode.AddComponent<Packs::Camera>();
     camera.SetPixelSizeOverride({1280, 720});
     Packs::ScreenAreas areas;
+    Packs::MemoryDataStorage storage;
+    Packs::SaveDataPositionObject screenTop(&storage, "screenPointTopOfBoardLevel");
+    Packs::SaveDataPositionObject worldTop(&storage, "worldPointTopOfBoard");
+    Packs::SavedDataSizeObject canvas(&storage, "sizeUICanvas");
+    Packs::SavedDataFloatObject safeArea(&storage, "heightViewTopSafeArea", 0.0f);
     Packs::Node& fitNode = scene.Root().CreateChild("Fit");
     fitNode.SetActive(false);
-    auto& fit = fitNode.AddComponent<GameViewCamera>();
-    fit.targetCamera = &camera;
-    fit.screenAreas = &areas;
+    auto& fit = fitNode.AddComponent<GameViewCamera>(
+        GameViewCamera::Deps{camera, screenTop, worldTop, canvas, safeArea, nullptr, &areas});
     fit.paddingVertical = 0.5f;
     fitNode.SetActive(true);
     fit.Setup(BoardLayout::BoardCenter({5, 5}, false), {5, 5}, false);

@@ -158,8 +158,7 @@ TEST_F(SmallViewsTest, BorderDotHandleSizes) {
 TEST_F(SmallViewsTest, FingerRelayPassesEveryFinger) {
     Packs::Input input;
     auto relayNode = std::make_unique<Node>("Relay");
-    auto& relay = relayNode->AddComponent<FingerTouchTrigger>();
-    relay.input = &input;
+    auto& relay = relayNode->AddComponent<FingerTouchTrigger>(&input);
     std::vector<std::string> seen;
     relay.onFingerDown.Subscribe(
         [&](const Packs::Finger& f) { seen.push_back("down" + std::to_string(f.id)); });

@@ -114,8 +114,7 @@ TEST_F(ComponentsTest, PauseWritesAndResumeDoesNot) {
     StoredPrefs prefs(folder.Path(), "prefs.json");
     DataManager manager;
     manager.dataSources = {&data, &prefs.Storage()};
-    auto& component = Root().CreateChild("data").AddComponent<DataManagerComponent>();
-    component.manager = &manager;
+    Root().CreateChild("data").AddComponent<DataManagerComponent>(manager);
     int beforeSave = 0;
     manager.callBackBeforeSaveData.Subscribe([&] { ++beforeSave; });
 

@@ -120,7 +120,7 @@ class GameRun : public ::testing::Test {
     // The game's kept data, read through the same storage and store the game uses.
     int StoredBestMove(const std::string& levelId) {
         Packs::JsonDataStorage storage((folder / "data").string() + "/", "GameData.json");
-        GameComponents::BestMoveStore best(&storage);
+        GameComponents::BestMoveStore best(storage);
         return best.GetBestMove(levelId);
     }
     int StoredResult(const std::string& levelId) {

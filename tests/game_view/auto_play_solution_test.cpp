@@ -68,6 +68,12 @@ void Play(GameView& view, const std::vector<FingerStep>& steps) {
     }
 }
 
+// Completes a line at once, as the board does when no guide slides.
+struct InstantGuide : IAutoGuideView {
+    void Setup(CellTypeMap) override {}
+    void AutoComplete(Vector2, Vector2, std::function<void()> done) override { done(); }
+};
+
 TEST(AutoPlaySolutionTest, PlayingTheSolutionWinsPerfectOnSquareAndHexagonalBoards) {
     struct Case {
         std::vector<std::string> picture;
@@ -84,11 +90,15 @@ TEST(AutoPlaySolutionTest, PlayingTheSolutionWinsPerfectOnSquareAndHexagonalBoar
         GameViewInstance session;
         FakeBoardBgView bg(session);
         Packs::SavedDataIntObject moves(&storage, "Moves", 0);
-        GameView view;
-        view.gameViewInstance = &session;
-        view.boardBgView = &bg;
-        view.levelScoreStore = &progress.scores;
-        view._currentMoveDrawLine = &moves;
+        Packs::SavedDataBoolObject hexa(&storage, "Hexa", false);
+        FakeCamera cam;
+        FakeLineFillView lines;
+        FakeDotPooler dots;
+        FakeDotPooler minis{false};
+        InstantGuide guide;
+        FakeFinger finger;
+        GameView view({session, progress.scores, moves, hexa});
+        view.BindViews({cam, bg, lines, dots, minis, guide, finger});
         view.OnEnable();
         const LevelData level = PictureLevel(c.picture, c.kind);
         view.OpenLevel(level);

@@ -22,18 +22,11 @@ class StatusTest : public ::testing::Test {
           bestMoveStr(&storage, "BestMoveStr", ""),
           countCompletePacks(&storage, "CountCompletePacks", 0),
           wins(&storage, "Wins", 0),
-          perfectWins(&storage, "PerfectWins", 0) {
+          perfectWins(&storage, "PerfectWins", 0),
+          status({session, canUndo, moves, progress.bestMoves, bestMoveStr, countCompletePacks,
+                  progress.scores, wins, perfectWins}) {
         session.RegisterGameView(&view);
         session.levelScoreStore = &progress.scores;
-        status.gameViewInstance = &session;
-        status.canUndo = &canUndo;
-        status.CurrentMoves = &moves;
-        status.bestMoveStore = &progress.bestMoves;
-        status.bestMoveStr = &bestMoveStr;
-        status.countCompletePacks = &countCompletePacks;
-        status.levelScoreStore = &progress.scores;
-        status.winCount = &wins;
-        status.winCountPerfect = &perfectWins;
         status.txtCongratulation = "Well done";
         status.txtGotNew1Achievement = "New achievement";
         status.sendNotiAchievementEvent.Subscribe(
@@ -202,9 +195,7 @@ TEST(ShowWinCallerTest, FullScreenNeedsCachedTopsAndMoreThanFourWins) {
     const Case cases[] = {{5, 3, true}, {4, 3, false}, {5, 0, false}, {5, -1, false}, {40, 1, true}};
     for (const Case& c : cases) {
         FixedTops tops(c.tops < 0 ? 0 : static_cast<std::size_t>(c.tops));
-        ShowWinCaller caller;
-        caller.winCount = &wins;
-        caller._cloudScoreManager = c.tops < 0 ? nullptr : &tops;
+        ShowWinCaller caller({wins, c.tops < 0 ? nullptr : &tops});
         int full = 0, lite = 0;
         caller.winGameFullEvent.Subscribe([&]() { ++full; });
         caller.winGameLiteEvent.Subscribe([&]() { ++lite; });

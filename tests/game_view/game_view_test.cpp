@@ -27,23 +27,9 @@ class GameViewTest : public ::testing::Test {
           hexa(&storage, "Hexa", false),
           circleTheme(&storage, "CircleTheme", true),
           wins(&storage, "Wins", 0),
-          perfectWins(&storage, "PerfectWins", 0) {
-        view.cam = &cam;
-        view.gameViewInstance = &session;
-        view.boardBgView = &bg;
-        view.lineFillView = &lines;
-        view.colorDotPooler = &dots;
-        view.miniDotPooler = &minis;
-        view.hintDotPooler = &ticks;
-        view.autoGuideView = &guide;
-        view.fingerView = &finger;
-        view.winEffectView = &winEffect;
-        view.levelScoreStore = &progress.scores;
-        view._currentMoveDrawLine = &moves;
-        view.isHexaLevelPlaying = &hexa;
-        view.IsCircleDotThemeDefault = &circleTheme;
-        view.winCount = &wins;
-        view.winCountPerfect = &perfectWins;
+          perfectWins(&storage, "PerfectWins", 0),
+          view({session, progress.scores, moves, hexa, &circleTheme, &wins, &perfectWins}) {
+        view.BindViews(Views());
         view.OnEnable();
         view.onWinEvent.Subscribe([this]() { ++winEvents; });
         view.onConnectedLine.Subscribe([this](int c) { connected.push_back(c); });
@@ -53,12 +39,14 @@ class GameViewTest : public ::testing::Test {
         level = PictureLevel(picture, kind);
         view.OpenLevel(level);
     }
+    GameView::Views Views() { return {cam, bg, lines, dots, minis, guide, finger, &ticks, &winEffect}; }
     Vector2 C(int cellId) const { return Centre(level, cellId); }
     // Drags a finger through the centres of the given cells and lifts it.
-    void Drag(const std::vector<int>& cells) {
-        view.OnFingerDown(C(cells.front()), false);
-        for (std::size_t i = 1; i < cells.size(); ++i) view.OnFingerUpdate(C(cells[i]));
-        view.OnFingerUp();
+    void Drag(const std::vector<int>& cells) { Drag(view, cells); }
+    void Drag(GameView& target, const std::vector<int>& cells) {
+        target.OnFingerDown(C(cells.front()), false);
+        for (std::size_t i = 1; i < cells.size(); ++i) target.OnFingerUpdate(C(cells[i]));
+        target.OnFingerUp();
     }
 
     MemoryStorage storage;
@@ -370,10 +358,14 @@ TEST_F(GameViewTest, WinCounters) {
 }
 
 TEST_F(GameViewTest, WinCountersNeedBothValuesConfigured) {
-    view.winCountPerfect = nullptr;
-    Open({"AaA", "BbB"});
-    Drag({0, 1, 2});
-    Drag({3, 4, 5});
+    GameView lone({session, progress.scores, moves, hexa, &circleTheme, &wins, nullptr});
+    lone.BindViews(Views());
+    lone.OnEnable();
+    level = PictureLevel({"AaA", "BbB"});
+    lone.OpenLevel(level);
+    Drag(lone, {0, 1, 2});
+    Drag(lone, {3, 4, 5});
+    ASSERT_TRUE(lone.IsWinningCurrentLevel());
     EXPECT_EQ(wins.Value(), 0);
     EXPECT_EQ(progress.scores.GetLevelScore("pic"), PassedEnum::PassedPerfect);
 }
@@ -452,10 +444,8 @@ TEST_F(GameViewTest, HintWithEveryColourCompleteIsRefused) {
 // The hint button wired to the session as the game wires it: a hint the board refuses costs nothing.
 TEST_F(GameViewTest, ARefusedHintIsNotSpent) {
     Packs::SavedDataIntObject hintCount(&storage, "HintCount", 3);
-    HintCaller caller;
+    HintCaller caller({hintCount, nullptr, nullptr, [this]() { return session.Hint(); }});
     caller.isDebugBuild = false;
-    caller.hintCount = &hintCount;
-    caller.performHint = [this]() { return session.Hint(); };
     session.RegisterGameView(&view);
 
     Open({"AaA", "BbB"});
@@ -594,8 +584,35 @@ TEST_F(GameViewTest, CloseLevelClearsTheBoardButKeepsTheLevel) {
     EXPECT_EQ(view.CurrentLevelData()->id, "pic");
 }
 
+TEST_F(GameViewTest, WithoutViewsALevelDoesNotOpenAndSaysSo) {
+    GameView lone({session, progress.scores, moves, hexa});
+    Packs::LogCapture log;
+    lone.OpenLevel(PictureLevel({"AaA", "BbB"}));
+    EXPECT_FALSE(lone.GeneratedLevel());
+    EXPECT_EQ(log.Texts(Packs::LogLevel::Error),
+              std::vector<std::string>{"Cannot Open A Level Without Board Views: pic"});
+
+    // A scene's views go with it: the controller keeps no reference to them.
+    Open({"AaA", "BbB"});
+    view.UnbindViews();
+    EXPECT_FALSE(view.ViewsBound());
+    const int setupsBefore = cam.setups;
+    Drag({0, 1, 2});
+    view.OpenLevel(level);
+    EXPECT_EQ(cam.setups, setupsBefore);
+    view.BindViews(Views());
+    Open({"AaA", "BbB"});
+    EXPECT_EQ(cam.setups, setupsBefore + 1);
+}
+
 TEST(GameViewWithoutLevelTest, TouchesHintAndUndoBeforeAnyLevelDoNothing) {
-    GameView view;
+    MemoryStorage storage;
+    ProgressFixture progress;
+    GameViewInstance session;
+    Packs::SavedDataIntObject moves(&storage, "Moves", 0);
+    Packs::SavedDataBoolObject hexa(&storage, "Hexa", false);
+    GameView view({session, progress.scores, moves, hexa});
+    view.OnEnable();
     Packs::LogCapture log;
     view.OnFingerDown({0, 0}, false);
     view.OnFingerUpdate({0, 0});

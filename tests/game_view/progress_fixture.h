@@ -12,20 +12,16 @@
 namespace GameViewTests {
 
 struct ProgressFixture {
-    ProgressFixture() {
-        rank.PostScoreRank = &postScoreRank;
-        rank.StepEarnPostScore = &stepEarn;
-        rank.levelScoreStore = &scores;
-    }
+    ProgressFixture() = default;
     ProgressFixture(const ProgressFixture&) = delete;
     ProgressFixture& operator=(const ProgressFixture&) = delete;
 
     MemoryStorage storage;
     Packs::SavedDataIntObject postScoreRank{&storage, "PostScoreRank", 0};
     Packs::SavedDataStringObject stepEarn{&storage, "StepEarnPostScore", ""};
-    GameComponents::PostScoreRankStore rank;
-    GameComponents::LevelScoreStore scores{&storage, &rank};
-    GameComponents::BestMoveStore bestMoves{&storage};
+    GameComponents::PostScoreRankStore rank{{postScoreRank, stepEarn}};
+    GameComponents::LevelScoreStore scores{storage, rank};
+    GameComponents::BestMoveStore bestMoves{storage};
 };
 
 }  // namespace GameViewTests

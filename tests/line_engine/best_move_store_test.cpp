@@ -11,7 +11,7 @@ namespace {
 TEST(BestMoveStoreTest, KeepsTheLowestPositiveCount) {
     PackTests::TempFolder folder;
     Packs::JsonDataStorage storage(folder.Path(), "data.json");
-    BestMoveStore store(&storage);
+    BestMoveStore store(storage);
     int changes = 0;
     store.OnDataChanged.Subscribe([&] { ++changes; });
 
@@ -34,7 +34,7 @@ TEST(BestMoveStoreTest, KeepsTheLowestPositiveCount) {
 
     storage.SaveData(false);
     Packs::JsonDataStorage reread(folder.Path(), "data.json");
-    EXPECT_EQ(BestMoveStore(&reread).GetBestMove("lvl"), 4);
+    EXPECT_EQ(BestMoveStore(reread).GetBestMove("lvl"), 4);
 }
 
 }  // namespace

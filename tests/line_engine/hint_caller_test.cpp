@@ -14,11 +14,8 @@ class HintCallerTest : public Packs::testing::EngineFixture {
     HintCallerTest() : node(Root().CreateChild("hint")) {
         node.SetActive(false);
         button = &node.AddComponent<Packs::Button>();
-        caller = &node.AddComponent<HintCaller>();
-        caller->hintCount = &hints;
+        caller = &node.AddComponent<HintCaller>(HintCaller::Deps{hints, button, &rewardLoaded});
         caller->isDebugBuild = false;
-        caller->adsRewardLoaded = &rewardLoaded;
-        caller->button = button;
         button->onClick.Subscribe([this] { caller->CallHint(); });
         caller->actionCallHint.Subscribe([this] { log += "hint "; });
         caller->playAdsForTakeHintFreeEvent.Subscribe([this] { log += "ads "; });
@@ -65,10 +62,15 @@ TEST_F(HintCallerTest, DebugBuildHintsAreFreeUnlessTheSettingIsCleared) {
 TEST_F(HintCallerTest, WithAPerformerOnlyAnAcceptedHintIsSpent) {
     hints.SetValue(2);
     bool accept = false;
-    caller->performHint = [&] {
-        log += accept ? "took " : "refused ";
-        return accept;
-    };
+    Packs::Node& other = Root().CreateChild("performing hint");
+    other.SetActive(false);
+    caller = &other.AddComponent<HintCaller>(HintCaller::Deps{hints, nullptr, nullptr, [&] {
+                                                                  log += accept ? "took " : "refused ";
+                                                                  return accept;
+                                                              }});
+    caller->isDebugBuild = false;
+    caller->actionCallHint.Subscribe([this] { log += "hint "; });
+    caller->playAdsForTakeHintFreeEvent.Subscribe([this] { log += "ads "; });
     caller->CallHint();
     EXPECT_EQ(hints.Value(), 2);
     accept = true;

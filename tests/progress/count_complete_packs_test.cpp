@@ -25,17 +25,12 @@ class CountTest : public Packs::testing::EngineFixture {
           pending(2, Packs::TextAsset::FromText("pending", "a|1,b|1"), "pending.json", dispatcher, loader),
           broken(3, Packs::TextAsset::FromText("broken", ""), "broken.json", dispatcher, loader),
           node(Root().CreateChild("counter")),
-          counter(node.AddComponent<CountCompletePacks>()) {
+          counter(node.AddComponent<CountCompletePacks>(
+              CountCompletePacks::Deps{packs, p.scores, completed, wins, &daily, &weekly})) {
         node.SetActive(false);
         PackGroup group;
         group.packs = {&ready, &pending, &broken};
         packs.groups.push_back(std::move(group));
-        counter._packDataObject = &packs;
-        counter.levelScoreStore = &p.scores;
-        counter.countCompletePacks = &completed;
-        counter.winCount = &wins;
-        counter._dailyPuzzle = &daily;
-        counter._weeklyPuzzle = &weekly;
     }
 
     // Loads and parses a pack's levels (the loader answers in request order).

@@ -22,13 +22,7 @@
 namespace ModesTests {
 
 struct Results {
-    Results() {
-        rank.PostScoreRank = &total;
-        rank.StepEarnPostScore = &awards;
-        rank.levelScoreStore = &scores;
-        scores.dataStore = &storage;
-        scores._postScoreRankStore = &rank;
-    }
+    Results() = default;
     Results(const Results&) = delete;
 
     void Win(const std::string& id, GameComponents::PassedEnum result = GameComponents::PassedEnum::Passed) {
@@ -41,8 +35,8 @@ struct Results {
     Packs::MemoryDataStorage storage;
     Packs::SavedDataIntObject total{&storage, "PostScoreRank", 0};
     Packs::SavedDataStringObject awards{&storage, "StepEarnPostScore", ""};
-    GameComponents::PostScoreRankStore rank;
-    GameComponents::LevelScoreStore scores;
+    GameComponents::PostScoreRankStore rank{{total, awards}};
+    GameComponents::LevelScoreStore scores{storage, rank};
 };
 
 // One board of a pack: its page id, level size and number of levels.

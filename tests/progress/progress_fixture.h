@@ -21,20 +21,14 @@ inline GameComponents::LevelData Level(std::string id, int col = 5, int row = 5)
 }
 
 struct Progress {
-    explicit Progress(const std::string& folder) : storage(folder, "progress.dat") {
-        rank.PostScoreRank = &total;
-        rank.StepEarnPostScore = &awards;
-        rank.levelScoreStore = &scores;
-        scores.dataStore = &storage;
-        scores._postScoreRankStore = &rank;
-    }
+    explicit Progress(const std::string& folder) : storage(folder, "progress.dat") {}
     Progress(const Progress&) = delete;
 
     Packs::BinaryDataStorage storage;
     Packs::SavedDataIntObject total{&storage, "PostScoreRank", 0};
     Packs::SavedDataStringObject awards{&storage, "StepEarnPostScore", ""};
-    GameComponents::PostScoreRankStore rank;
-    GameComponents::LevelScoreStore scores;
+    GameComponents::PostScoreRankStore rank{{total, awards}};
+    GameComponents::LevelScoreStore scores{storage, rank};
 };
 
 }  // namespace ProgressTests

@@ -7,9 +7,8 @@ namespace Packs {
 void DataManagerComponent::Awake() {
     Engine* engine = GetEngine();
     if (!engine) return;
-    pauseSubscription_ = engine->OnApplicationPause.Scoped([this](bool paused) {
-        if (manager) manager->OnApplicationPause(paused);
-    });
+    pauseSubscription_ =
+        engine->OnApplicationPause.Scoped([this](bool paused) { manager.OnApplicationPause(paused); });
 }
 
 void DataManagerComponent::OnDestroy() {

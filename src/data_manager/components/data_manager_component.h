@@ -11,13 +11,14 @@ namespace Packs {
 
 class DataManagerComponent : public Component {
   public:
-    DataManager* manager = nullptr;
+    explicit DataManagerComponent(DataManager& manager_) : manager(manager_) {}
 
   protected:
     void Awake() override;
     void OnDestroy() override;
 
   private:
+    DataManager& manager;
     Subscription pauseSubscription_;
 };
 
