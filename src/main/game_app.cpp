@@ -103,6 +103,8 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     BuildStorages();
     std::vector<std::string> missing;
     values_ = GameValues::Bind(persisted_, missing);
+    leaderboardValues_ = LeaderboardValues::Bind(persisted_, missing);
+    if (!leaderboardValues_) values_.reset();
     if (!values_) {
         for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         badRequest_ = true;
@@ -146,6 +148,9 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     statusUpdater_.txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
     showWinCaller_.winCount = &values_->winCount;
+    leaderboard_ = std::make_unique<LeaderboardWiring>(LeaderboardWiring::Deps{
+        engine_, *texts_, popupEvent_, *values_, *leaderboardValues_, rootFolder_, options_.leaderboardService});
+    showWinCaller_._cloudScoreManager = &leaderboard_->Client();
 
     hintCaller_.hintCount = &values_->hintCount;
     // A hint is paid for only when the board takes it (not on a won level).
@@ -315,6 +320,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     commands.restart = [this]() { session_.ReloadLevel(); };
     commands.nextLevel = [this]() { session_.StepLevel(1); };
     commands.previousLevel = [this]() { session_.StepLevel(-1); };
+    commands.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
     commands.enabled = [this]() { return BaseScreenOnTop(); };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
@@ -359,6 +365,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
             }
         },
         [this]() { engine_.Quit(); }});
+
+    leaderboard_->BuildScreens(screens, style);
 
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;
@@ -475,6 +483,7 @@ void GameApp::OnWin() {
                          static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
                          values_->currentMoveDrawLine.Value());
     }
+    leaderboard_->OnWin();
     const double delay = game_.Float("session.winScreenDelaySeconds", 0.6f);
     if (flow_) {
         flow_->After(delay, [this]() { showWinCaller_.ShowWinPopup(); });
@@ -520,6 +529,7 @@ nlohmann::json GameApp::State() const {
     const Packs::Vector2 size = engine_.GetScreen().size;
     state["window"] = {static_cast<int>(size.x), static_cast<int>(size.y)};
     state["values"] = persisted_.ToJson();
+    if (leaderboard_) state["leaderboard"] = leaderboard_->State();
     return state;
 }
 
