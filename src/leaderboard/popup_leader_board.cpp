@@ -10,7 +10,7 @@ void PopupLeaderBoard::Awake() {
     const UiStyle& style = deps_.style;
     Packs::Node& dim = UiBuilder::Fill(root, "Dim");
     UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1780});
+    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1860});
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
@@ -25,7 +25,7 @@ void PopupLeaderBoard::Awake() {
                                           [this]() { TriggerClickCountry(); });
     imageTabCountry_ = country.GetNode().GetComponent<Packs::Image>();
 
-    Packs::Node& list = UiBuilder::Rect(panel, "List", top, {0, -790}, {920, 1080});
+    Packs::Node& list = UiBuilder::Rect(panel, "List", top, {0, -380}, {920, 1080});
     for (int i = 0; i < kRows; ++i) {
         TopRankView& row = TopRankView::Build(list, "Row" + std::to_string(i), {0, -i * 108.0f}, 920, 96,
                                               deps_.userRankUiStore);
@@ -35,16 +35,16 @@ void PopupLeaderBoard::Awake() {
     empty_ = &UiBuilder::Label(list, "Empty", {0.5f, 0.5f}, {0, 0}, {880, 300},
                                deps_.texts.Text(Packs::TextKeys::LeaderboardEmpty), 52, style.text);
     empty_->SetWrap(true);
-    Packs::Node& mine = UiBuilder::Rect(panel, "Mine", top, {0, -1410}, {920, 110});
+    Packs::Node& mine = UiBuilder::Rect(panel, "Mine", top, {0, -1475}, {920, 110});
     myRankView_ = &MyRankView::Build(mine, {0, 0}, 920, 110, deps_.userRankUiStore,
                                      deps_.texts.Text(Packs::TextKeys::YouWord));
     myRankView_->EditAction = [this]() { EditMyInfoEvent.Raise(); };
     myRankView_->GetNode().SetActive(false);
 
-    editButton_ = &UiBuilder::MakeButton(panel, "Edit", top, {-230, -1600}, {420, 120},
+    editButton_ = &UiBuilder::MakeButton(panel, "Edit", top, {-230, -1640}, {420, 120},
                                          deps_.texts.Text(Packs::TextKeys::ButtonEditProfile), style,
                                          [this]() { if (myRankView_) myRankView_->TriggerClickEdit(); });
-    UiBuilder::MakeButton(panel, "Close", top, {230, -1600}, {420, 120}, deps_.texts.Text(Packs::TextKeys::ButtonClose),
+    UiBuilder::MakeButton(panel, "Close", top, {230, -1640}, {420, 120}, deps_.texts.Text(Packs::TextKeys::ButtonClose),
                           style, [this]() { Close(); });
 
     Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
@@ -58,7 +58,11 @@ void PopupLeaderBoard::Awake() {
 void PopupLeaderBoard::OnEnable() {
     Popup::OnEnable();
     cacheSub_ = deps_.dataRankCached.OnDataChanged.Scoped([this](const std::string&) { Refresh(); });
-    loadingSub_ = deps_.IsLoadingData.OnDataChanged.Scoped([this](bool loading) { ShowLoading(loading); });
+    // A reply equal to the cached text changes no cache: redraw when the request ends as well.
+    loadingSub_ = deps_.IsLoadingData.OnDataChanged.Scoped([this](bool loading) {
+        ShowLoading(loading);
+        if (!loading) Refresh();
+    });
     ShowLoading(deps_.IsLoadingData.Value());
     tabIndex_ = 0;
     Refresh();

@@ -25,7 +25,7 @@ void PopupSelectCountry::Awake() {
     const Packs::Vector2 top{0.5f, 1.0f};
     UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110}, deps_.texts.Text(Packs::TextKeys::SelectCountryTitle),
                      66, style.text);
-    Packs::Node& viewport = UiBuilder::Rect(panel, "List", top, {0, -790}, {kListWidth, 1180});
+    Packs::Node& viewport = UiBuilder::Rect(panel, "List", top, {0, -200}, {kListWidth, 1180});
     viewport.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::FromHex(0x10131C));
     viewport.AddComponent<Packs::RectMask>();
     Packs::Node& content = viewport.CreateChild("Content");

@@ -51,7 +51,7 @@ void PopupUpdateMyInfo::Awake() {
         if (deps_.openCountryPicker) deps_.openCountryPicker();
     });
     countryName_ = UiBuilder::ButtonLabel(country);
-    Packs::Node& flag = UiBuilder::Rect(country.GetNode(), "Flag", {0, 0.5f}, {70, 0}, {80, 56});
+    Packs::Node& flag = UiBuilder::Rect(country.GetNode(), "Flag", {0, 0.5f}, {40, 0}, {80, 56});
     countryFlag_ = &flag.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::White());
     countryFlag_->SetRaycastTarget(false);
     messageText_ = &UiBuilder::Label(panel, "Message", top, {0, -680}, {820, 120}, "", 42,
