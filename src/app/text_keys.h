@@ -99,8 +99,10 @@ struct TextKeys {
     static constexpr TextKey ButtonLeaderboard{"ButtonLeaderboard"};  // "Leaderboard": win screens and menu
     static constexpr TextKey CompletedLevelMoves{"CompletedLevelMoves"};  // "Level completed": full win screen: no award
     static constexpr TextKey NewRank{"NewRank"};  // "New rank!": full win screen: the player overtook a row
+    static constexpr TextKey ScoreInfoTitle{"ScoreInfoTitle"};  // "Rank points": win screen: award explanation
+    static constexpr TextKey ScoreInfoText{"ScoreInfoText"};  // "Every level you win earns rank": win screen: award explanation
 
-    static constexpr std::array<TextKey, 77> All = {
+    static constexpr std::array<TextKey, 79> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -178,6 +180,8 @@ struct TextKeys {
         ButtonLeaderboard,
         CompletedLevelMoves,
         NewRank,
+        ScoreInfoTitle,
+        ScoreInfoText,
     };
 };
 

@@ -212,7 +212,10 @@ void GameApp::WireEvents() {
     gameView_.onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
     gameView_.onWinEvent.Subscribe([this]() { OnWin(); });
     showWinCaller_.winGameLiteEvent.Subscribe([this]() { ShowWinBadge(); });
-    showWinCaller_.winGameFullEvent.Subscribe([this]() { ShowWinBadge(); });
+    showWinCaller_.winGameFullEvent.Subscribe([this]() {
+        ShowWinBadge();
+        if (!options_.quitAfterWin) leaderboard_->OpenWinFull();
+    });
 
     // Until the board-complete screens exist, moving on to the next board is accepted at once.
     session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { session_.AcceptNextBoard(); });
@@ -366,7 +369,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
         },
         [this]() { engine_.Quit(); }});
 
-    leaderboard_->BuildScreens(screens, style);
+    leaderboard_->BuildScreens(screens, style, [this]() { session_.NextLevelByGameWin(); });
 
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;

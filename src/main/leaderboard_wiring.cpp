@@ -5,9 +5,11 @@
 
 #include "core/log.h"
 #include "engine/rect_transform.h"
+#include "leaderboard/popup_info_score_rank_earn.h"
 #include "leaderboard/popup_leader_board.h"
 #include "leaderboard/popup_select_country.h"
 #include "leaderboard/popup_update_my_info.h"
+#include "leaderboard/popup_win_game_full.h"
 #include "main/scene_data.h"
 
 namespace GameComponents {
@@ -85,7 +87,7 @@ LeaderboardWiring::LeaderboardWiring(Deps deps) : deps_(std::move(deps)) {
 
 LeaderboardWiring::~LeaderboardWiring() = default;
 
-void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style) {
+void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style, std::function<void()> nextLevel) {
     Packs::Node& boardNode = screens.CreateChild("PopupLeaderBoard");
     boardNode.AddComponent<Packs::RectTransform>().Stretch();
     boardNode.SetActive(false);
@@ -107,6 +109,26 @@ void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style)
     pickerNode.SetActive(false);
     picker_ = &pickerNode.AddComponent<PopupSelectCountry>(
         PopupSelectCountry::Deps{*client_, *countries_, lb.countryCode, deps_.texts, style});
+
+    Packs::Node& winNode = screens.CreateChild("PopupWinGameFull");
+    winNode.AddComponent<Packs::RectTransform>().Stretch();
+    winNode.SetActive(false);
+    winFull_ = &winNode.AddComponent<PopupWinGameFull>(PopupWinGameFull::Deps{
+        *client_, lb.dataCached, deps_.values.stepEarnPostScore, *rankUi_, deps_.texts, style, [this]() {
+            if (scoreInfo_) deps_.popups.ShowPopup(&scoreInfo_->GetNode());
+        }});
+    winFull_->nextLevelEvent.Subscribe([nextLevel]() {
+        if (nextLevel) nextLevel();
+    });
+
+    Packs::Node& infoNode = screens.CreateChild("PopupInfoScoreRankEarn");
+    infoNode.AddComponent<Packs::RectTransform>().Stretch();
+    infoNode.SetActive(false);
+    scoreInfo_ = &infoNode.AddComponent<PopupInfoScoreRankEarn>(deps_.texts, style);
+}
+
+void LeaderboardWiring::OpenWinFull() {
+    if (winFull_) deps_.popups.ShowPopup(&winFull_->GetNode());
 }
 
 void LeaderboardWiring::OpenLeaderboard() {

@@ -4,6 +4,7 @@
 // command line), the country list and flags, and in each play scene the leaderboard, profile and
 // country picker screens. The menu's leaderboard entry calls OpenLeaderboard().
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@
 
 namespace GameComponents {
 
+class PopupInfoScoreRankEarn;
 class PopupLeaderBoard;
+class PopupWinGameFull;
 class PopupSelectCountry;
 class PopupUpdateMyInfo;
 
@@ -44,8 +47,11 @@ class LeaderboardWiring {
     explicit LeaderboardWiring(Deps deps);
     ~LeaderboardWiring();
 
-    // Adds the three screens under the play scene's popup node.
-    void BuildScreens(Packs::Node& screens, const UiStyle& style);
+    // Adds the leaderboard screens and the full win screen under the play scene's popup node;
+    // `nextLevel` runs when the win screen's next-level button has closed it.
+    void BuildScreens(Packs::Node& screens, const UiStyle& style, std::function<void()> nextLevel);
+    // The win screen with the leaderboard extract (the session chose it over the light one).
+    void OpenWinFull();
     // Asks the service again and shows the leaderboard (without an answer and without network, the
     // screen tells the player to connect).
     void OpenLeaderboard();
@@ -59,6 +65,7 @@ class LeaderboardWiring {
     PopupLeaderBoard* Leaderboard() const { return leaderboard_; }
     PopupUpdateMyInfo* Profile() const { return profile_; }
     PopupSelectCountry* CountryPicker() const { return picker_; }
+    PopupWinGameFull* WinFull() const { return winFull_; }
     // {"rank": the player's rank shown on the leaderboard (else in the answer, else 0), "shown", "name"}.
     nlohmann::json State() const;
 
@@ -79,6 +86,8 @@ class LeaderboardWiring {
     PopupLeaderBoard* leaderboard_ = nullptr;
     PopupUpdateMyInfo* profile_ = nullptr;
     PopupSelectCountry* picker_ = nullptr;
+    PopupWinGameFull* winFull_ = nullptr;
+    PopupInfoScoreRankEarn* scoreInfo_ = nullptr;
 };
 
 }  // namespace GameComponents
