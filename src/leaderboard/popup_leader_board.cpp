@@ -35,6 +35,7 @@ void PopupLeaderBoard::Awake() {
     empty_ = &UiBuilder::Label(list, "Empty", {0.5f, 0.5f}, {0, 0}, {880, 300},
                                deps_.texts.Text(Packs::TextKeys::LeaderboardEmpty), 52, style.text);
     empty_->SetWrap(true);
+    if (!emptyText_.empty()) empty_->SetText(emptyText_);
     Packs::Node& mine = UiBuilder::Rect(panel, "Mine", top, {0, -1475}, {920, 110});
     myRankView_ = &MyRankView::Build(mine, {0, 0}, 920, 110, deps_.userRankUiStore,
                                      deps_.texts.Text(Packs::TextKeys::YouWord));
@@ -76,6 +77,11 @@ void PopupLeaderBoard::OnDisable() {
 
 void PopupLeaderBoard::ShowLoading(bool loading) {
     if (loadingView_) loadingView_->SetActive(loading);
+}
+
+void PopupLeaderBoard::SetEmptyText(const std::string& text) {
+    emptyText_ = text;
+    if (empty_) empty_->SetText(text);
 }
 
 void PopupLeaderBoard::TriggerClickGlobal() {

@@ -38,6 +38,8 @@ class PopupLeaderBoard : public Packs::Popup {
     Packs::Event<const std::string&> TopTitleEvent;
     Packs::Event<> EditMyInfoEvent;
 
+    // The text shown while there is no answer (by default: how to join the board).
+    void SetEmptyText(const std::string& text);
     void TriggerClickGlobal();
     void TriggerClickCountry();
     int TabIndex() const { return tabIndex_; }
@@ -65,6 +67,7 @@ class PopupLeaderBoard : public Packs::Popup {
     Packs::Image* imageTabCountry_ = nullptr;
     Packs::Text* title_ = nullptr;
     Packs::Text* empty_ = nullptr;
+    std::string emptyText_;
     Packs::Node* loadingView_ = nullptr;
     Packs::Button* editButton_ = nullptr;
     Packs::Subscription cacheSub_;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/text_keys.h"
 #include "core/log.h"
 #include "engine/rect_transform.h"
 #include "leaderboard/popup_info_score_rank_earn.h"
@@ -133,6 +134,11 @@ void LeaderboardWiring::OpenWinFull() {
 
 void LeaderboardWiring::OpenLeaderboard() {
     if (!leaderboard_) return;
+    // Without an answer the board can only fill from the service: say so when it cannot be reached.
+    const bool offline = reachability_->InternetReachability() == Packs::NetworkReachability::NotReachable;
+    leaderboard_->SetEmptyText(deps_.texts.Text(!client_->CurrentTopScoreData() && offline
+                                                    ? Packs::TextKeys::AskInternetConnect
+                                                    : Packs::TextKeys::LeaderboardEmpty));
     client_->LoadTopScoreToday(true);
     deps_.popups.ShowPopup(&leaderboard_->GetNode());
 }
