@@ -28,8 +28,10 @@ build/asan/build.ninja: | deps
 build-asan: deps build/asan/build.ninja
 	@cmake --build --preset asan -j $(JOBS)
 
+# Starts a local score service (SQLite in the game's data folder) when none answers at the configured
+# address, and stops it when the game quits.
 play: build
-	@./build/bin/pipework $(ARGS)
+	@bash tools/play.sh $(ARGS)
 
 test-fast: build
 	@ctest --preset default -j $(JOBS)

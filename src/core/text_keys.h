@@ -80,8 +80,29 @@ struct TextKeys {
     static constexpr TextKey ButtonPause{"ButtonPause"};  // "Pause": bar
     static constexpr TextKey ButtonRestartLevel{"ButtonRestartLevel"};  // "Restart level": pause prompt
     static constexpr TextKey ButtonChoosePack{"ButtonChoosePack"};  // "Choose a pack": pause prompt
+    static constexpr TextKey LeaderboardGlobal{"LeaderboardGlobal"};  // "Global": leaderboard: global tab and title
+    static constexpr TextKey LeaderboardCountry{"LeaderboardCountry"};  // "Country": leaderboard: country tab and title
+    static constexpr TextKey LeaderboardLoading{"LeaderboardLoading"};  // "Loading…": leaderboard and profile: loading view
+    static constexpr TextKey LeaderboardEmpty{"LeaderboardEmpty"};  // "Win 4 levels to join the leaderboard": leaderboard: no answer yet
+    static constexpr TextKey YouWord{"YouWord"};  // "You": leaderboard rows: the player's row
+    static constexpr TextKey ButtonEditProfile{"ButtonEditProfile"};  // "Edit": leaderboard: edit the player's name
+    static constexpr TextKey ProfileTitle{"ProfileTitle"};  // "Your profile": profile screen
+    static constexpr TextKey ProfileNameLabel{"ProfileNameLabel"};  // "Name": profile screen
+    static constexpr TextKey ProfileCountryLabel{"ProfileCountryLabel"};  // "Country": profile screen
+    static constexpr TextKey ButtonUpdate{"ButtonUpdate"};  // "Update": profile screen
+    static constexpr TextKey AskEnterName{"AskEnterName"};  // "Please enter a name": profile screen: empty name
+    static constexpr TextKey AskInternetConnect{"AskInternetConnect"};  // "Please check your internet connection": leaderboard and profile
+    static constexpr TextKey UpdateInfoFailed{"UpdateInfoFailed"};  // "Some thing wrong. Please try again later!": profile screen: update failed without a reason
+    static constexpr TextKey SelectCountryTitle{"SelectCountryTitle"};  // "Choose your country": country picker
+    static constexpr TextKey ButtonOk{"ButtonOk"};  // "OK": country picker
+    static constexpr TextKey WinTitle{"WinTitle"};  // "Level complete!": full win screen
+    static constexpr TextKey ButtonLeaderboard{"ButtonLeaderboard"};  // "Leaderboard": win screens and menu
+    static constexpr TextKey CompletedLevelMoves{"CompletedLevelMoves"};  // "Level completed": full win screen: no award
+    static constexpr TextKey NewRank{"NewRank"};  // "New rank!": full win screen: the player overtook a row
+    static constexpr TextKey ScoreInfoTitle{"ScoreInfoTitle"};  // "Rank points": win screen: award explanation
+    static constexpr TextKey ScoreInfoText{"ScoreInfoText"};  // "Every level you win earns rank": win screen: award explanation
 
-    static constexpr std::array<TextKey, 58> All = {
+    static constexpr std::array<TextKey, 79> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -140,6 +161,27 @@ struct TextKeys {
         ButtonPause,
         ButtonRestartLevel,
         ButtonChoosePack,
+        LeaderboardGlobal,
+        LeaderboardCountry,
+        LeaderboardLoading,
+        LeaderboardEmpty,
+        YouWord,
+        ButtonEditProfile,
+        ProfileTitle,
+        ProfileNameLabel,
+        ProfileCountryLabel,
+        ButtonUpdate,
+        AskEnterName,
+        AskInternetConnect,
+        UpdateInfoFailed,
+        SelectCountryTitle,
+        ButtonOk,
+        WinTitle,
+        ButtonLeaderboard,
+        CompletedLevelMoves,
+        NewRank,
+        ScoreInfoTitle,
+        ScoreInfoText,
     };
 };
 

@@ -15,6 +15,10 @@ void Input::QueueFinger(FingerAction action, int fingerId, Vector2 windowPixels)
     queue_.push_back({action, fingerId, windowPixels});
 }
 
+void Input::QueueText(std::string utf8) {
+    if (!utf8.empty()) texts_.push_back(std::move(utf8));
+}
+
 void Input::QueueKey(std::string name) {
     keys_.push_back(std::move(name));
 }
@@ -83,6 +87,9 @@ void Input::ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui)
     auto keys = std::move(keys_);
     keys_.clear();
     for (const auto& k : keys) OnKeyDown.Raise(k);
+    auto texts = std::move(texts_);
+    texts_.clear();
+    for (const auto& t : texts) OnTextInput.Raise(t);
 }
 
 }  // namespace Packs

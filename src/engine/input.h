@@ -24,6 +24,8 @@ class Input {
     void QueueFinger(FingerAction action, int fingerId, Vector2 windowPixels);
     // A key by name ("Escape", "AC Back", "Return" …).
     void QueueKey(std::string name);
+    // Text typed by the player (UTF-8, as the window's text input composes it).
+    void QueueText(std::string utf8);
 
     void ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui);
 
@@ -34,6 +36,8 @@ class Input {
     Event<const Finger&> OnFingerUpdate;
     Event<const Finger&> OnFingerUp;
     Event<const std::string&> OnKeyDown;
+    // After the frame's keys: each piece of typed text, in arrival order.
+    Event<const std::string&> OnTextInput;
 
   private:
     struct Raw {
@@ -43,6 +47,7 @@ class Input {
     };
     std::vector<Raw> queue_;
     std::vector<std::string> keys_;
+    std::vector<std::string> texts_;
     std::vector<Finger> fingers_;
 };
 

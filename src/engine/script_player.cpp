@@ -64,6 +64,10 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             c.kind = ScriptCommand::Kind::Key;
             if (w.size() < 3) return fail("key needs a NAME");
             for (std::size_t i = 2; i < w.size(); ++i) c.text += (i > 2 ? " " : "") + w[i];
+        } else if (verb == "text") {
+            c.kind = ScriptCommand::Kind::Text;
+            if (w.size() < 3) return fail("text needs the TEXT to type");
+            for (std::size_t i = 2; i < w.size(); ++i) c.text += (i > 2 ? " " : "") + w[i];
         } else if (verb == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             if (w.size() != 3) return fail("screenshot needs one PATH");
@@ -120,6 +124,9 @@ void ScriptPlayer::InjectInput(long long frame, Input& input) const {
                 break;
             case ScriptCommand::Kind::Key:
                 input.QueueKey(c.text);
+                break;
+            case ScriptCommand::Kind::Text:
+                input.QueueText(c.text);
                 break;
             default:
                 break;

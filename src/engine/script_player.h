@@ -5,6 +5,7 @@
 //   FRAME key NAME                    a key press: a key name as the window reports it ("Escape",
 //                                     "F11", "Tab", "Return", "Left", "A", "AC Back" …), in any
 //                                     case, optionally after "Ctrl+", "Alt+" and "Shift+"
+//   FRAME text TEXT                   typed text (UTF-8; words joined by single blanks)
 //   FRAME resize W H                  resize the window to W×H pixels before that frame
 //   FRAME screenshot PATH             save that frame as a PNG once it is drawn
 //   FRAME quit                        quit after that frame
@@ -22,7 +23,7 @@ namespace Packs {
 class Input;
 
 struct ScriptCommand {
-    enum class Kind { Down, Move, Up, Key, Screenshot, Quit, Resize };
+    enum class Kind { Down, Move, Up, Key, Text, Screenshot, Quit, Resize };
     long long frame = 0;
     Kind kind = Kind::Down;
     Vector2 position;

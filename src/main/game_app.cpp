@@ -103,6 +103,8 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     BuildStorages();
     std::vector<std::string> missing;
     values_ = GameValues::Bind(persisted_, missing);
+    leaderboardValues_ = LeaderboardValues::Bind(persisted_, missing);
+    if (!leaderboardValues_) values_.reset();
     if (!values_) {
         for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         badRequest_ = true;
@@ -134,7 +136,10 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     statusUpdater_->txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
     statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
-    showWinCaller_ = std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount});
+    leaderboard_ = std::make_unique<LeaderboardWiring>(LeaderboardWiring::Deps{
+        engine_, *texts_, popupEvent_, *values_, *leaderboardValues_, rootFolder_, options_.leaderboardService});
+    showWinCaller_ =
+        std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount, &leaderboard_->Client()});
 
     // A hint is paid for only when the board takes it (not on a won level).
     hintCaller_ = std::make_unique<HintCaller>(
@@ -196,7 +201,10 @@ void GameApp::WireEvents() {
     gameView_->onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
     gameView_->onWinEvent.Subscribe([this]() { OnWin(); });
     showWinCaller_->winGameLiteEvent.Subscribe([this]() { ShowWinBadge(); });
-    showWinCaller_->winGameFullEvent.Subscribe([this]() { ShowWinBadge(); });
+    showWinCaller_->winGameFullEvent.Subscribe([this]() {
+        ShowWinBadge();
+        if (!options_.quitAfterWin) leaderboard_->OpenWinFull();
+    });
 
     // Until the board-complete screens exist, moving on to the next board is accepted at once.
     session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { session_.AcceptNextBoard(); });
@@ -299,6 +307,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     commands.restart = [this]() { session_.ReloadLevel(); };
     commands.nextLevel = [this]() { session_.StepLevel(1); };
     commands.previousLevel = [this]() { session_.StepLevel(-1); };
+    commands.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
     commands.enabled = [this]() { return BaseScreenOnTop(); };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
@@ -343,6 +352,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
             }
         },
         [this]() { engine_.Quit(); }});
+
+    leaderboard_->BuildScreens(screens, style, [this]() { session_.NextLevelByGameWin(); });
 
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;
@@ -459,6 +470,7 @@ void GameApp::OnWin() {
                          static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
                          values_->currentMoveDrawLine.Value());
     }
+    leaderboard_->OnWin();
     const double delay = game_.Float("session.winScreenDelaySeconds", 0.6f);
     if (flow_) {
         flow_->After(delay, [this]() { showWinCaller_->ShowWinPopup(); });
@@ -504,6 +516,7 @@ nlohmann::json GameApp::State() const {
     const Packs::Vector2 size = engine_.GetScreen().size;
     state["window"] = {static_cast<int>(size.x), static_cast<int>(size.y)};
     state["values"] = persisted_.ToJson();
+    if (leaderboard_) state["leaderboard"] = leaderboard_->State();
     return state;
 }
 

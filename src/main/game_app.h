@@ -38,6 +38,8 @@
 #include "line_engine/hint_caller.h"
 #include "main/game_options.h"
 #include "main/game_values.h"
+#include "main/leaderboard_values.h"
+#include "main/leaderboard_wiring.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "progress/level_score_store.h"
@@ -103,6 +105,7 @@ class GameApp {
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
+    LeaderboardWiring* Leaderboard() { return leaderboard_.get(); }
 
   private:
     void BuildStorages();
@@ -146,6 +149,7 @@ class GameApp {
     Packs::DataManager dataManager_;
     PersistedValues persisted_;
     std::unique_ptr<GameValues> values_;
+    std::unique_ptr<LeaderboardValues> leaderboardValues_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
 
@@ -160,6 +164,7 @@ class GameApp {
     GameViewInstance session_;
     std::unique_ptr<GameStatusUpdater> statusUpdater_;
     std::unique_ptr<ShowWinCaller> showWinCaller_;
+    std::unique_ptr<LeaderboardWiring> leaderboard_;
     Packs::PopupEvent popupEvent_;
     // The bands of the window the bars hold; the board camera fits the board between them.
     Packs::ScreenAreas screenAreas_;

@@ -67,6 +67,7 @@ bool GameFlow::OnKey(const std::string& name) {
     if (key == "r") return run(commands_.restart);
     if (key == "n") return run(commands_.nextLevel);
     if (key == "p") return run(commands_.previousLevel);
+    if (key == "l" && commands_.leaderboard) return run(commands_.leaderboard);
     return false;
 }
 

@@ -15,6 +15,7 @@ class GameFlow : public Packs::Component {
   public:
     struct Commands {
         std::function<void()> undo, hint, restart, nextLevel, previousLevel;
+        std::function<void()> leaderboard;  // optional: key L
         // Whether the board takes commands now (no screen over it); always when unset.
         std::function<bool()> enabled;
     };

@@ -41,6 +41,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
                 continue;
             }
             options.stateOut = args[++i];
+        } else if (arg == "--leaderboard-service") {
+            if (!hasValue) {
+                problem("Option --leaderboard-service Needs An Address");
+                continue;
+            }
+            options.leaderboardService = args[++i];
         } else if (arg == "--packs") {
             if (!hasValue) {
                 problem("Option --packs Needs A File");

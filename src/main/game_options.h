@@ -9,6 +9,8 @@
 //   --state-out FILE    at exit, write the run's state as one JSON object to FILE
 //   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
 //                       paths are relative to the folder of FILE (tests)
+//   --leaderboard-service URL   the score service's address ("http://127.0.0.1:8080"), instead of
+//                       the one in assets/config/leaderboard.json
 // Unknown options are left to the engine; a malformed value of ours is reported and ignored.
 
 #include <optional>
@@ -26,6 +28,7 @@ struct GameOptions {
     std::optional<std::string> packList;
     // Where to write the run's state (scene, popups, mode, level, values) as JSON at exit.
     std::optional<std::string> stateOut;
+    std::optional<std::string> leaderboardService;
     // Lines describing malformed values (already logged).
     std::vector<std::string> problems;
 

@@ -7,6 +7,7 @@
 #include "engine/null_host.h"
 #include "engine/frame_loop.h"
 #include "engine/image.h"
+#include "engine/input.h"
 #include "engine/rect_transform.h"
 #include "engine/run_options.h"
 #include "engine/script_player.h"
@@ -85,6 +86,22 @@ TEST(ScriptParse, CommandsByFrameWithCommentsAndDefaults) {
     EXPECT_EQ(s->LastFrame(), 3);
 }
 
+TEST(ScriptParse, TypedTextReachesTheInputAfterTheFramesKeys) {
+    std::string error;
+    auto s = ScriptPlayer::Parse("2 text Zoë  名前 x\n2 key Backspace\n", error);
+    ASSERT_TRUE(s) << error;
+    Input input;
+    std::vector<std::string> seen;
+    auto keys = input.OnKeyDown.Scoped([&](const std::string& k) { seen.push_back("key:" + k); });
+    auto texts = input.OnTextInput.Scoped([&](const std::string& t) { seen.push_back("text:" + t); });
+    s->InjectInput(1, input);
+    input.ProcessFrame(0.016f, 960, nullptr);
+    EXPECT_TRUE(seen.empty());
+    s->InjectInput(2, input);
+    input.ProcessFrame(0.016f, 960, nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"key:Backspace", "text:Zoë 名前 x"}));
+}
+
 TEST(ScriptParse, BadLinesNameTheirLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"0 down 1 2", "line 1: the frame must be a whole number from 1, not 0"},
@@ -97,6 +114,7 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"4 quit now", "line 1: quit takes nothing after it"},
         {"4 tap 1 2", "line 1: unknown command tap"},
         {"4 key", "line 1: key needs a NAME"},
+        {"4 text", "line 1: text needs the TEXT to type"},
         {"4 resize 800", "line 1: resize needs W H in pixels, each from 64 to 8192"},
         {"4 resize 800 0", "line 1: resize needs W H in pixels, each from 64 to 8192"},
         {"4 resize 800 600 1", "line 1: resize needs W H in pixels, each from 64 to 8192"},

@@ -33,6 +33,18 @@ TEST(GameOptionsTest, HandsEveryOtherArgumentOnInOrder) {
     EXPECT_EQ(rest, (std::vector<std::string>{"--offscreen", "--frames", "600", "--screenshot", "a.png"}));
 }
 
+TEST(GameOptionsTest, ReadsTheScoreServiceAddress) {
+    std::vector<std::string> rest;
+    const GameOptions options =
+        GameOptions::Parse({"--leaderboard-service", "http://127.0.0.1:9000", "--offscreen"}, &rest);
+    EXPECT_EQ(options.leaderboardService, "http://127.0.0.1:9000");
+    EXPECT_EQ(rest, (std::vector<std::string>{"--offscreen"}));
+    Packs::LogCapture log;
+    const GameOptions missing = GameOptions::Parse({"--leaderboard-service"});
+    EXPECT_FALSE(missing.leaderboardService);
+    EXPECT_EQ(missing.problems.size(), 1u);
+}
+
 TEST(GameOptionsTest, ReadsADragThroughCells) {
     EXPECT_EQ(GameOptions::Parse({"--drag", "0,1,6"}).dragCells, (std::vector<int>{0, 1, 6}));
     EXPECT_EQ(GameOptions::Parse({"--drag", "12"}).dragCells, (std::vector<int>{12}));

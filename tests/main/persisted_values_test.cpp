@@ -3,6 +3,7 @@
 #include "main/persisted_values.h"
 
 #include "main/game_values.h"
+#include "main/leaderboard_values.h"
 #include "main/scene_data.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,30 @@ TEST(GameValuesTest, AMissingOrMistypedValueStopsTheBindingAndNamesEveryOne) {
     std::vector<std::string> missing;
     EXPECT_EQ(GameValues::Bind(values, missing), nullptr);
     EXPECT_EQ(missing, (std::vector<std::string>{"winCount (int)", "canUndo (bool)"}));
+}
+
+TEST(LeaderboardValuesTest, TheShippedSceneDataConfiguresEveryLeaderboardValue) {
+    Packs::JsonDataStorage storage(testing::TempDir() + "leaderboard_values_shipped", "game.json");
+    storage.DeleteAllData();
+    SceneData game = SceneData::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/game.json");
+    PersistedValues values;
+    values.Build(game.Root()["values"], {{"game", &storage}});
+    std::vector<std::string> missing;
+    const std::unique_ptr<LeaderboardValues> bound = LeaderboardValues::Bind(values, missing);
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->countryCode.Value(), "US");
+    EXPECT_NE(&bound->dataCached, &bound->lastTimeLoadData);
+
+    nlohmann::json config = game.Root()["values"];
+    config.erase("dataCached");
+    config["isLoadingData"]["kind"] = "int";
+    PersistedValues broken;
+    Packs::LogCapture log;
+    broken.Build(config, {{"game", &storage}});
+    missing.clear();
+    EXPECT_EQ(LeaderboardValues::Bind(broken, missing), nullptr);
+    EXPECT_EQ(missing, (std::vector<std::string>{"dataCached (string)", "isLoadingData (bool)"}));
 }
 
 }  // namespace

@@ -166,6 +166,9 @@ void SdlHost::PollEvents(Engine& engine) {
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0) input.QueueKey(KeyEventName(e.key.keysym.sym, e.key.keysym.mod));
                 break;
+            case SDL_TEXTINPUT:
+                input.QueueText(e.text.text);
+                break;
             default:
                 break;
         }
