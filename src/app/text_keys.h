@@ -81,7 +81,44 @@ struct TextKeys {
     static constexpr TextKey ButtonRestartLevel{"ButtonRestartLevel"};  // "Restart level": pause prompt
     static constexpr TextKey ButtonChoosePack{"ButtonChoosePack"};  // "Choose a pack": pause prompt
 
-    static constexpr std::array<TextKey, 58> All = {
+
+    static constexpr TextKey MenuFreePlay{"MenuFreePlay"};  // "Free play": menu entry
+    static constexpr TextKey MenuDaily{"MenuDaily"};  // "Daily puzzle": menu entry
+    static constexpr TextKey MenuWeekly{"MenuWeekly"};  // "Weekly puzzle": menu entry
+    static constexpr TextKey MenuTimeTrial{"MenuTimeTrial"};  // "Time trial": menu entry
+    static constexpr TextKey MenuLeaderboard{"MenuLeaderboard"};  // "Leaderboard": menu round button
+    static constexpr TextKey MenuAchievements{"MenuAchievements"};  // "Achievements": menu round button
+    static constexpr TextKey MenuThemes{"MenuThemes"};  // "Themes": menu round button and settings
+    static constexpr TextKey MenuSettings{"MenuSettings"};  // "Settings": menu round button
+    static constexpr TextKey ComingSoonTitle{"ComingSoonTitle"};  // "Coming soon": alert: a screen not in the game yet
+    static constexpr TextKey ComingSoonMessage{"ComingSoonMessage"};  // "This part of the game is on its way. Enjoy free play meanwhile!": alert: a screen not in the game yet
+    static constexpr TextKey AlertTitleDefault{"AlertTitleDefault"};  // "Notice": alert title when none is set
+    static constexpr TextKey ButtonOk{"ButtonOk"};  // "OK": alert
+    static constexpr TextKey NoConnectionTitle{"NoConnectionTitle"};  // "No connection": alert: leaderboard offline
+    static constexpr TextKey NoConnectionMessage{"NoConnectionMessage"};  // "Connect to the internet to see the leaderboard.": alert: leaderboard offline
+    static constexpr TextKey SettingsTitle{"SettingsTitle"};  // "Settings": settings title
+    static constexpr TextKey SettingSound{"SettingSound"};  // "Sound": settings switch
+    static constexpr TextKey SettingMusic{"SettingMusic"};  // "Music": settings switch
+    static constexpr TextKey SettingVibration{"SettingVibration"};  // "Vibration": settings switch
+    static constexpr TextKey ButtonResetProgress{"ButtonResetProgress"};  // "Reset progress": settings
+    static constexpr TextKey ResetConfirmTitle{"ResetConfirmTitle"};  // "Reset progress?": reset confirmation
+    static constexpr TextKey ResetConfirmMessage{"ResetConfirmMessage"};  // "Every level result will be cleared. This cannot be undone.": reset confirmation
+    static constexpr TextKey ButtonCancel{"ButtonCancel"};  // "Cancel": prompts
+    static constexpr TextKey ButtonReset{"ButtonReset"};  // "Reset": reset confirmation
+    static constexpr TextKey ThemesPageDots{"ThemesPageDots"};  // "Dots": themes page title and tab
+    static constexpr TextKey ThemesPageBorders{"ThemesPageBorders"};  // "Borders": themes page title and tab
+    static constexpr TextKey ThemesPageBackgrounds{"ThemesPageBackgrounds"};  // "Backgrounds": themes page title and tab
+    static constexpr TextKey ThemeBorderName{"ThemeBorderName"};  // "Border {0}": themes: a border colour's tile
+    static constexpr TextKey RateTitle{"RateTitle"};  // "Enjoying Pipework?": rating prompt
+    static constexpr TextKey RateMessage{"RateMessage"};  // "A rating helps other puzzle fans find the game.": rating prompt
+    static constexpr TextKey ButtonRateNow{"ButtonRateNow"};  // "Rate now": rating prompt
+    static constexpr TextKey ButtonLater{"ButtonLater"};  // "Later": rating prompt
+    static constexpr TextKey WatchAdHintTitle{"WatchAdHintTitle"};  // "Out of hints": watch-for-a-hint prompt
+    static constexpr TextKey WatchAdHintMessage{"WatchAdHintMessage"};  // "Watch a short video to get a free hint?": watch-for-a-hint prompt
+    static constexpr TextKey ButtonWatch{"ButtonWatch"};  // "Watch": watch-for-a-hint prompt
+    static constexpr TextKey ButtonMainMenu{"ButtonMainMenu"};  // "Main menu": pause prompt
+
+    static constexpr std::array<TextKey, 93> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -140,6 +177,41 @@ struct TextKeys {
         ButtonPause,
         ButtonRestartLevel,
         ButtonChoosePack,
+        MenuFreePlay,
+        MenuDaily,
+        MenuWeekly,
+        MenuTimeTrial,
+        MenuLeaderboard,
+        MenuAchievements,
+        MenuThemes,
+        MenuSettings,
+        ComingSoonTitle,
+        ComingSoonMessage,
+        AlertTitleDefault,
+        ButtonOk,
+        NoConnectionTitle,
+        NoConnectionMessage,
+        SettingsTitle,
+        SettingSound,
+        SettingMusic,
+        SettingVibration,
+        ButtonResetProgress,
+        ResetConfirmTitle,
+        ResetConfirmMessage,
+        ButtonCancel,
+        ButtonReset,
+        ThemesPageDots,
+        ThemesPageBorders,
+        ThemesPageBackgrounds,
+        ThemeBorderName,
+        RateTitle,
+        RateMessage,
+        ButtonRateNow,
+        ButtonLater,
+        WatchAdHintTitle,
+        WatchAdHintMessage,
+        ButtonWatch,
+        ButtonMainMenu,
     };
 };
 

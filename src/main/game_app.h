@@ -38,6 +38,8 @@
 #include "line_engine/hint_caller.h"
 #include "main/game_options.h"
 #include "main/game_values.h"
+#include "main/menu_values.h"
+#include "main/menu_wiring.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "progress/level_score_store.h"
@@ -100,6 +102,8 @@ class GameApp {
     LevelScoreStore& Scores() { return *levelScoreStore_; }
     BestMoveStore& BestMoves() { return bestMoveStore_; }
     const GameValues& Values() const { return *values_; }
+    // The menus and settings of the game scene (null when the scene data was incomplete).
+    MenuWiring* Menus() { return menus_.get(); }
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
@@ -148,6 +152,10 @@ class GameApp {
     std::unique_ptr<GameValues> values_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
+    std::unique_ptr<MenuValues> menuValues_;
+    // The screens' palette and sizes (assets/config/ui.json).
+    UiStyle style_;
+    std::unique_ptr<MenuWiring> menus_;
 
     std::unique_ptr<PostScoreRankStore> postScoreRankStore_;
     std::unique_ptr<LevelScoreStore> levelScoreStore_;
