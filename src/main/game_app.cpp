@@ -387,6 +387,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
+    if (!tutorial) menus_->AttachFocus(*focus_);
 
     hintCaller_.OnEnable();
     if (tutorial) {

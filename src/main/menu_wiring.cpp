@@ -3,6 +3,7 @@
 #include "app/text_keys.h"
 #include "core/log.h"
 #include "engine/rect_transform.h"
+#include "screens/keyboard_focus.h"
 #include "screens/popup_alert_message.h"
 #include "screens/popup_ask_user_rate_game.h"
 #include "screens/popup_ask_watch_ad_take_hint.h"
@@ -90,6 +91,13 @@ void MenuWiring::Build(Packs::Node& popups) {
     Packs::Node& alertNode = popups.CreateChild("PopupAlertMessage");
     alertNode.AddComponent<Packs::RectTransform>().Stretch();
     alert_ = &alertNode.AddComponent<PopupAlertMessage>(PopupAlertMessage::Deps{texts, alertStore_, style});
+}
+
+void MenuWiring::AttachFocus(KeyboardFocus& focus) {
+    if (!menu_ || !menu_->Intro()) return;
+    menu_->Intro()->animationDone.Subscribe([this, &focus]() {
+        if (menu_ && focus.Top() == menu_ && !focus.Focused()) focus.Move(1);
+    });
 }
 
 void MenuWiring::Forget() {

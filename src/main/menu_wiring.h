@@ -26,6 +26,7 @@
 
 namespace GameComponents {
 
+class KeyboardFocus;
 class PopupAlertMessage;
 class PopupAskUserRateGame;
 class PopupAskWatchAdTakeHint;
@@ -61,6 +62,8 @@ class MenuWiring {
     void Build(Packs::Node& popups);
     // The scene that held the screens is going away.
     void Forget();
+    // The scene's keyboard focus: once the menu's intro ends the focus goes to its first entry.
+    void AttachFocus(KeyboardFocus& focus);
 
     void OpenMenu();
     void OpenSettings();

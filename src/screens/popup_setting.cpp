@@ -53,7 +53,7 @@ void PopupSetting::Awake() {
     const Packs::ITextSource& t = deps_.texts;
     Packs::Node& dim = UiBuilder::Fill(root, "Dim");
     UiBuilder::Panel(dim, s.dim, 0);
-    panel_ = &UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1010});
+    panel_ = &UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1100});
     UiBuilder::Panel(*panel_, s.panel.WithAlpha(1.0f), s.panelCornerRadius);
     bgPopup = panel_;
     Packs::Node& panel = *panel_;

@@ -31,15 +31,18 @@ void ThemeItemBuilder::BuildTile(Packs::Node& node, Kind kind, const UiStyle& s)
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
     rect->SetSizeDelta({kTileWidth, kTileHeight});
-    UiBuilder::Panel(node, s.panelRaised, s.cornerRadius);
+    // The tile takes the clicks; what it shows is drawn by its children: the frame (plain, or the
+    // accent of the current choice) and the face inset in it.
+    UiBuilder::Panel(node, s.panelRaised.WithAlpha(0), s.cornerRadius);
     node.AddComponent<Packs::Button>();
 
     Packs::Node& normal = UiBuilder::Fill(node, "NormalView");
-    normal.AddComponent<Packs::Image>(Packs::Shape::Ring(3), s.button).SetRaycastTarget(false);
+    UiBuilder::Panel(normal, s.button, s.cornerRadius).SetRaycastTarget(false);
     Packs::Node& active = UiBuilder::Fill(node, "ActiveView");
-    active.AddComponent<Packs::Image>(Packs::Shape::Ring(8), s.accent).SetRaycastTarget(false);
-    Packs::Node& badge = UiBuilder::Rect(active, "Badge", {1, 1}, {-14, -14}, {44, 44});
-    badge.AddComponent<Packs::Image>(Packs::Shape::Circle(), s.accent).SetRaycastTarget(false);
+    UiBuilder::Panel(active, s.accent, s.cornerRadius).SetRaycastTarget(false);
+    Packs::Node& face = UiBuilder::Fill(node, "Face");
+    face.GetComponent<Packs::RectTransform>()->SetSizeDelta({-12, -12});
+    UiBuilder::Panel(face, s.panelRaised, s.cornerRadius - 6).SetRaycastTarget(false);
 
     Packs::Node& preview = UiBuilder::Rect(node, "Preview", {0.5f, 1}, {0, -24}, {kPreviewSize, kPreviewSize});
     auto& back = UiBuilder::Panel(preview, Color::FromHex(0x0E111C), 14);
