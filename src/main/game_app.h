@@ -104,6 +104,8 @@ class GameApp {
     const GameValues& Values() const { return *values_; }
     // The menus and settings of the game scene (null when the scene data was incomplete).
     MenuWiring* Menus() { return menus_.get(); }
+    BoardViewValues& BoardValues() { return *boardValues_; }
+    BoardViewStores& BoardStores() { return *boardStores_; }
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
