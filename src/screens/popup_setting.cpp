@@ -13,7 +13,9 @@ using Packs::Vector2;
 namespace {
 
 constexpr float kPanelWidth = 900;
-constexpr float kRowHeight = 130;
+constexpr float kRowHeight = 120;
+// Fits the shortest canvas (1080 units high in landscape windows) with a margin.
+constexpr float kPanelHeight = 1020;
 
 }  // namespace
 
@@ -53,15 +55,15 @@ void PopupSetting::Awake() {
     const Packs::ITextSource& t = deps_.texts;
     Packs::Node& dim = UiBuilder::Fill(root, "Dim");
     UiBuilder::Panel(dim, s.dim, 0);
-    panel_ = &UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1100});
+    panel_ = &UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
     UiBuilder::Panel(*panel_, s.panel.WithAlpha(1.0f), s.panelCornerRadius);
     bgPopup = panel_;
     Packs::Node& panel = *panel_;
     const Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -s.spacing * 1.5f}, {kPanelWidth - 120, 110},
+    UiBuilder::Label(panel, "Title", top, {0, -s.spacing}, {kPanelWidth - 120, 100},
                      t.Text(Packs::TextKeys::SettingsTitle), s.titleSize - 8, s.text);
-    const float first = -170;
-    const float step = kRowHeight + s.spacing * 0.6f;
+    const float first = -150;
+    const float step = kRowHeight + 20;
     SwitchRow(panel, "Sound", first, Packs::TextKeys::SettingSound, deps_.soundOn);
     SwitchRow(panel, "Music", first - step, Packs::TextKeys::SettingMusic, deps_.musicOn);
     SwitchRow(panel, "Vibration", first - 2 * step, Packs::TextKeys::SettingVibration, deps_.vibrateOn);
@@ -74,7 +76,7 @@ void PopupSetting::Awake() {
                                                  t.Text(Packs::TextKeys::ButtonResetProgress), s,
                                                  [this]() { askConfirmResetProgressData(); });
     if (auto* image = reset.GetNode().GetComponent<Packs::Image>()) image->SetColor(s.danger.WithAlpha(0.85f));
-    UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, s.spacing * 1.2f}, {360, s.buttonHeight - 20},
+    UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, s.spacing}, {360, s.buttonHeight - 20},
                           t.Text(Packs::TextKeys::ButtonClose), s, [this]() { Close(); });
 
     // The confirmation: its own dimmed layer over the settings, and the dialog panel.
