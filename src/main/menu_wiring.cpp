@@ -3,6 +3,7 @@
 #include "app/text_keys.h"
 #include "core/log.h"
 #include "engine/rect_transform.h"
+#include "screens/background_image_ui.h"
 #include "screens/keyboard_focus.h"
 #include "screens/popup_alert_message.h"
 #include "screens/popup_ask_user_rate_game.h"
@@ -62,6 +63,11 @@ void MenuWiring::Build(Packs::Node& popups) {
                                                               &deps_.engine.GetPlatform().Device(), nullptr, logoColors});
     // The intro is the menu's opening.
     menu_->isHasAnimOpenPopup = false;
+    // The menu's backdrop shows the chosen background.
+    if (Packs::Node* backdrop = menu_->GetNode().Find("Backdrop")) {
+        backdrop->AddComponent<BackgroundImageUI>(deps_.boardValues.currentBackgroundThemeIndex,
+                                                   deps_.boardStores.backgroundThemeStore);
+    }
     menu_->AskInterNetConnectEvent.Subscribe(
         [this]() { ShowAlert(Packs::TextKeys::NoConnectionTitle, Packs::TextKeys::NoConnectionMessage); });
 

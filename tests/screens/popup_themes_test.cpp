@@ -11,6 +11,7 @@
 #include "data_manager/memory_data_storage.h"
 #include "engine/image.h"
 #include "key_texts.h"
+#include "screens/background_image_ui.h"
 #include "screens/item_theme_background.h"
 #include "screens/item_theme_dots.h"
 #include "screens/item_theme_lines.h"
@@ -165,6 +166,35 @@ TEST(PopupThemes, OpeningShowsTheKeptPage) {
               "ThemesPageBackgrounds");
     f.themes->SelectPage(0);
     EXPECT_EQ(f.themes->GetNode().Find("Panel/Title/Text")->GetComponent<Packs::Text>()->GetText(), "ThemesPageDots");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackgroundImageUI, ShowsTheChosenBackgroundAndFollowsTheChoice) {
+    ScreensTest::CanvasFixture f;
+    Packs::MemoryDataStorage storage;
+    Packs::SavedDataIntObject index(&storage, "Bg", 1);
+    GameComponents::BackgroundThemeStore store;
+    store.sprites = {{"Plain", GameComponents::BackgroundPicture::Kind::Color, Packs::Color::FromHex(0x112233),
+                      Packs::Color::FromHex(0x112233)},
+                     {"Fade", GameComponents::BackgroundPicture::Kind::Gradient, Packs::Color::FromHex(0x000000),
+                      Packs::Color::FromHex(0xFFFFFF)}};
+    Packs::Node& node = f.canvasNode->CreateChild("Backdrop");
+    node.AddComponent<Packs::RectTransform>().Stretch();
+    auto& bg = node.AddComponent<GameComponents::BackgroundImageUI>(index, store);
+    ASSERT_TRUE(bg.Shown());
+    EXPECT_EQ(bg.Bands().front()->GetColor(), Packs::Color::FromHex(0x000000));
+    EXPECT_EQ(bg.Bands().back()->GetColor(), Packs::Color::FromHex(0xFFFFFF));
+    index.SetValue(0);
+    EXPECT_EQ(bg.Bands().back()->GetColor(), Packs::Color::FromHex(0x112233));
+    index.SetValue(9);  // clamped to the last
+    EXPECT_EQ(bg.Bands().back()->GetColor(), Packs::Color::FromHex(0xFFFFFF));
+    store.sprites.clear();
+    bg.Refresh();
+    EXPECT_FALSE(bg.Shown());
+    EXPECT_FALSE(node.Find("ImgBG")->ActiveSelf()) << "nothing to show: hidden";
 }
 
 }  // namespace
