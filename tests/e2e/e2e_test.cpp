@@ -488,6 +488,10 @@ struct ScreensCase {
     std::string window;
 };
 
+void PrintTo(const ScreensCase& c, std::ostream* out) {
+    *out << c.size << " " << c.window;
+}
+
 class MenuScreens : public MenuRun, public ::testing::WithParamInterface<ScreensCase> {};
 
 TEST_P(MenuScreens, LookAsTheReferencePictures) {
