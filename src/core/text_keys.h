@@ -10,16 +10,13 @@
 namespace Packs {
 
 struct TextKeys {
-    static constexpr TextKey AppTitle{
-        "AppTitle"};  // "Pipework": window title, the bar's title with no level open
+    static constexpr TextKey AppTitle{"AppTitle"};  // "Pipework": window title, the bar's title with no level open
     static constexpr TextKey Loading{"Loading"};          // "Loading...": start-up scene
     static constexpr TextKey ChooseAPack{"ChooseAPack"};  // "Choose a pack": bar, no level open
-    static constexpr TextKey LevelOfBoard{
-        "LevelOfBoard"};  // "Level {0}/{1}": bar: place of the level in its board
+    static constexpr TextKey LevelOfBoard{"LevelOfBoard"};  // "Level {0}/{1}": bar: place of the level in its board
     static constexpr TextKey LevelPlain{"LevelPlain"};      // "Level": bar: level outside its board
     static constexpr TextKey PackAndBoard{"PackAndBoard"};  // "{0}  |  {1}": bar: pack name and board title
-    static constexpr TextKey MovesBestPairs{
-        "MovesBestPairs"};  // "Moves {0}   Best {1}   Pairs {2}": bar: moves, best moves, colour pairs
+    static constexpr TextKey MovesBestPairs{"MovesBestPairs"};  // "Moves {0}   Best {1}   Pairs {2}": bar: moves, best moves, colour pairs
     static constexpr TextKey ResultPerfect{"ResultPerfect"};    // "Perfect": bar: the level was won perfect
     static constexpr TextKey ResultPassed{"ResultPassed"};      // "Passed": bar: the level was won
     static constexpr TextKey HintCount{"HintCount"};            // "Hint {0}": hint button with the hints left
@@ -43,35 +40,26 @@ struct TextKeys {
     static constexpr TextKey PageUp{"PageUp"};                // "Page up": pack list
     static constexpr TextKey PageDown{"PageDown"};            // "Page down": pack list
     static constexpr TextKey BoardSize{"BoardSize"};          // "{0}x{1}": board title: columns x rows
-    static constexpr TextKey BoardSizeRange{
-        "BoardSizeRange"};  // "{0} - {1}": board title: smallest and largest size
-    static constexpr TextKey BoardSizeDifficulty{
-        "BoardSizeDifficulty"};  // "{0}x{1} - {2}": board title: size and difficulty
+    static constexpr TextKey BoardSizeRange{"BoardSizeRange"};  // "{0} - {1}": board title: smallest and largest size
+    static constexpr TextKey BoardSizeDifficulty{"BoardSizeDifficulty"};  // "{0}x{1} - {2}": board title: size and difficulty
     static constexpr TextKey DifficultyEasy{"DifficultyEasy"};      // "Easy": board difficulty
     static constexpr TextKey DifficultyMedium{"DifficultyMedium"};  // "Medium": board difficulty
     static constexpr TextKey DifficultyHard{"DifficultyHard"};      // "Hard": board difficulty
-    static constexpr TextKey Congratulation{
-        "Congratulation"};  // "Congratulations!": achievement notice title
-    static constexpr TextKey GotNewAchievement{
-        "GotNewAchievement"};  // "You got a new achievement.": achievement notice
+    static constexpr TextKey Congratulation{"Congratulation"};  // "Congratulations!": achievement notice title
+    static constexpr TextKey GotNewAchievement{"GotNewAchievement"};  // "You got a new achievement.": achievement notice
     static constexpr TextKey AchievementWin10{"AchievementWin10"};    // "Win 10 levels": achievement
     static constexpr TextKey AchievementWin50{"AchievementWin50"};    // "Win 50 levels": achievement
     static constexpr TextKey AchievementWin200{"AchievementWin200"};  // "Win 200 levels": achievement
-    static constexpr TextKey AchievementPerfect10{
-        "AchievementPerfect10"};  // "Win 10 levels perfectly": achievement
-    static constexpr TextKey AchievementPerfect50{
-        "AchievementPerfect50"};                              // "Win 50 levels perfectly": achievement
+    static constexpr TextKey AchievementPerfect10{"AchievementPerfect10"};  // "Win 10 levels perfectly": achievement
+    static constexpr TextKey AchievementPerfect50{"AchievementPerfect50"};                              // "Win 50 levels perfectly": achievement
     static constexpr TextKey PauseTitle{"PauseTitle"};        // "Paused": pause prompt
     static constexpr TextKey ButtonResume{"ButtonResume"};    // "Resume": pause prompt
     static constexpr TextKey ButtonQuit{"ButtonQuit"};        // "Quit": pause prompt
     static constexpr TextKey TutorialTitle{"TutorialTitle"};  // "How to play": tutorial scene
-    static constexpr TextKey TutorialHint{
-        "TutorialHint"};  // "Join each pair of dots and fill the whole board": tutorial scene
+    static constexpr TextKey TutorialHint{"TutorialHint"};  // "Join each pair of dots and fill the whole board": tutorial scene
     static constexpr TextKey NewVersionTitle{"NewVersionTitle"};  // "Pipework has moved": new-app prompt
-    static constexpr TextKey NewVersionMessage{
-        "NewVersionMessage"};  // "The game lives on in a new app. Get it to keep playing.": new-app prompt
+    static constexpr TextKey NewVersionMessage{"NewVersionMessage"};  // "The game lives on in a new app. Get it to keep playing.": new-app prompt
     static constexpr TextKey NewVersionOpen{"NewVersionOpen"};  // "Get the new app": new-app prompt button
-
     static constexpr TextKey LevelFormat{"LevelFormat"};  // "Level{}": bar: the level's place in its board, "{}" takes " i/n"
     static constexpr TextKey PackColoursWord{"PackColoursWord"};  // "Colours": bar: the word after the number of colours of the level
     static constexpr TextKey DailyShort{"DailyShort"};  // "Daily": bar: the daily puzzle's pack line
@@ -101,8 +89,43 @@ struct TextKeys {
     static constexpr TextKey NewRank{"NewRank"};  // "New rank!": full win screen: the player overtook a row
     static constexpr TextKey ScoreInfoTitle{"ScoreInfoTitle"};  // "Rank points": win screen: award explanation
     static constexpr TextKey ScoreInfoText{"ScoreInfoText"};  // "Every level you win earns rank": win screen: award explanation
+    static constexpr TextKey MenuFreePlay{"MenuFreePlay"};  // "Free play": menu entry
+    static constexpr TextKey MenuDaily{"MenuDaily"};  // "Daily puzzle": menu entry
+    static constexpr TextKey MenuWeekly{"MenuWeekly"};  // "Weekly puzzle": menu entry
+    static constexpr TextKey MenuTimeTrial{"MenuTimeTrial"};  // "Time trial": menu entry
+    static constexpr TextKey MenuLeaderboard{"MenuLeaderboard"};  // "Leaderboard": menu round button
+    static constexpr TextKey MenuAchievements{"MenuAchievements"};  // "Achievements": menu round button
+    static constexpr TextKey MenuThemes{"MenuThemes"};  // "Themes": menu round button and settings
+    static constexpr TextKey MenuSettings{"MenuSettings"};  // "Settings": menu round button
+    static constexpr TextKey ComingSoonTitle{"ComingSoonTitle"};  // "Coming soon": alert: a screen not in the game yet
+    static constexpr TextKey ComingSoonMessage{"ComingSoonMessage"};  // "This part of the game is on its way. Enjoy free play meanwhile!": alert: a screen not in the game yet
+    static constexpr TextKey AlertTitleDefault{"AlertTitleDefault"};  // "Notice": alert title when none is set
+    static constexpr TextKey NoConnectionTitle{"NoConnectionTitle"};  // "No connection": alert: leaderboard offline
+    static constexpr TextKey NoConnectionMessage{"NoConnectionMessage"};  // "Connect to the internet to see the leaderboard.": alert: leaderboard offline
+    static constexpr TextKey SettingsTitle{"SettingsTitle"};  // "Settings": settings title
+    static constexpr TextKey SettingSound{"SettingSound"};  // "Sound": settings switch
+    static constexpr TextKey SettingMusic{"SettingMusic"};  // "Music": settings switch
+    static constexpr TextKey SettingVibration{"SettingVibration"};  // "Vibration": settings switch
+    static constexpr TextKey ButtonResetProgress{"ButtonResetProgress"};  // "Reset progress": settings
+    static constexpr TextKey ResetConfirmTitle{"ResetConfirmTitle"};  // "Reset progress?": reset confirmation
+    static constexpr TextKey ResetConfirmMessage{"ResetConfirmMessage"};  // "Every level result will be cleared. This cannot be undone.": reset confirmation
+    static constexpr TextKey ButtonCancel{"ButtonCancel"};  // "Cancel": prompts
+    static constexpr TextKey ButtonReset{"ButtonReset"};  // "Reset": reset confirmation
+    static constexpr TextKey ThemesPageDots{"ThemesPageDots"};  // "Dots": themes page title and tab
+    static constexpr TextKey ThemesPageBorders{"ThemesPageBorders"};  // "Borders": themes page title and tab
+    static constexpr TextKey ThemesPageBackgrounds{"ThemesPageBackgrounds"};  // "Backgrounds": themes page title and tab
+    static constexpr TextKey ThemeBorderName{"ThemeBorderName"};  // "Border {0}": themes: a border colour's tile
+    static constexpr TextKey RateTitle{"RateTitle"};  // "Enjoying Pipework?": rating prompt
+    static constexpr TextKey RateMessage{"RateMessage"};  // "A rating helps other puzzle fans find the game.": rating prompt
+    static constexpr TextKey ButtonRateNow{"ButtonRateNow"};  // "Rate now": rating prompt
+    static constexpr TextKey ButtonLater{"ButtonLater"};  // "Later": rating prompt
+    static constexpr TextKey WatchAdHintTitle{"WatchAdHintTitle"};  // "Out of hints": watch-for-a-hint prompt
+    static constexpr TextKey WatchAdHintMessage{"WatchAdHintMessage"};  // "Watch a short video to get a free hint?": watch-for-a-hint prompt
+    static constexpr TextKey ButtonWatch{"ButtonWatch"};  // "Watch": watch-for-a-hint prompt
+    static constexpr TextKey ButtonMainMenu{"ButtonMainMenu"};  // "Main menu": pause prompt
 
-    static constexpr std::array<TextKey, 79> All = {
+    // Every key above; the composition root checks the catalogue holds them all.
+    static constexpr TextKey All[] = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -182,6 +205,40 @@ struct TextKeys {
         NewRank,
         ScoreInfoTitle,
         ScoreInfoText,
+        MenuFreePlay,
+        MenuDaily,
+        MenuWeekly,
+        MenuTimeTrial,
+        MenuLeaderboard,
+        MenuAchievements,
+        MenuThemes,
+        MenuSettings,
+        ComingSoonTitle,
+        ComingSoonMessage,
+        AlertTitleDefault,
+        NoConnectionTitle,
+        NoConnectionMessage,
+        SettingsTitle,
+        SettingSound,
+        SettingMusic,
+        SettingVibration,
+        ButtonResetProgress,
+        ResetConfirmTitle,
+        ResetConfirmMessage,
+        ButtonCancel,
+        ButtonReset,
+        ThemesPageDots,
+        ThemesPageBorders,
+        ThemesPageBackgrounds,
+        ThemeBorderName,
+        RateTitle,
+        RateMessage,
+        ButtonRateNow,
+        ButtonLater,
+        WatchAdHintTitle,
+        WatchAdHintMessage,
+        ButtonWatch,
+        ButtonMainMenu,
     };
 };
 

@@ -196,6 +196,8 @@ void DrawContext::AddText(const std::string& text, const Rect& r, const Affine2&
     cmd.align = align;
     cmd.wrap = wrap;
     cmd.fontPixels = fontSize * m.Scale().y;
+    // Text under a pixel high (a label scaled to nothing) has nothing to draw.
+    if (cmd.fontPixels < 1.0f) return;
     cmd.color = color;
     cmd.clip = clip;
     list.AddText(std::move(cmd));

@@ -22,6 +22,7 @@
 #include "main/game_flow.h"
 #include "progress/count_complete_packs.h"
 #include "screens/keyboard_focus.h"
+#include "screens/ui_palette.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_manager.h"
 #include "screens/popup_pause.h"
@@ -110,6 +111,14 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         badRequest_ = true;
         return;
     }
+    menuValues_ = MenuValues::Bind(persisted_, missing);
+    if (!menuValues_) {
+        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        values_.reset();
+        badRequest_ = true;
+        return;
+    }
+    style_ = UiPalette::LoadFile(rootFolder_ + "/assets/config/ui.json");
     boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
     boardStores_ = std::make_unique<BoardViewStores>(catalogue_, *boardValues_);
 
@@ -149,6 +158,9 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     });
 
     WireEvents();
+    menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
+        engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
+        *gameView_, [this]() { OpenPackList(); }, [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
 }
 
 GameApp::~GameApp() {
@@ -315,7 +327,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     // The reference layout fits whole in any window shape (turned in landscape windows).
     ui.AddComponent<Packs::Canvas>().SetScaleMode(Packs::CanvasScaleMode::FitReference);
     ui.AddComponent<Packs::RectTransform>().Stretch();
-    UiStyle style;
+    const UiStyle& style = style_;
     Packs::Node& screens = ui.CreateChild("Popups");
     screens.AddComponent<Packs::RectTransform>().Stretch();
 
@@ -351,7 +363,12 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                 OpenPackList();
             }
         },
-        [this]() { engine_.Quit(); }});
+        [this]() { engine_.Quit(); }, tutorial ? std::function<void()>() : [this]() { menus_->OpenMenu(); }});
+    if (tutorial) {
+        menus_->Forget();
+    } else {
+        menus_->Build(screens);
+    }
 
     leaderboard_->BuildScreens(screens, style, [this]() { session_.NextLevelByGameWin(); });
 
@@ -365,12 +382,15 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
+    if (!tutorial) menus_->AttachFocus(*focus_);
 
     hintCaller_->OnEnable();
     if (tutorial) {
         OpenTutorialLevel();
     } else {
         OpenRequestedLevel();
+        // Without a level asked for, the game starts at the main menu, over the first open board.
+        if (!options_.pack) menus_->OpenMenu();
     }
 }
 

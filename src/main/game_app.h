@@ -40,6 +40,8 @@
 #include "main/game_values.h"
 #include "main/leaderboard_values.h"
 #include "main/leaderboard_wiring.h"
+#include "main/menu_values.h"
+#include "main/menu_wiring.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "progress/level_score_store.h"
@@ -102,6 +104,10 @@ class GameApp {
     LevelScoreStore& Scores() { return *levelScoreStore_; }
     BestMoveStore& BestMoves() { return *bestMoveStore_; }
     const GameValues& Values() const { return *values_; }
+    // The menus and settings of the game scene (null when the scene data was incomplete).
+    MenuWiring* Menus() { return menus_.get(); }
+    BoardViewValues& BoardValues() { return *boardValues_; }
+    BoardViewStores& BoardStores() { return *boardStores_; }
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
@@ -152,6 +158,10 @@ class GameApp {
     std::unique_ptr<LeaderboardValues> leaderboardValues_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
+    std::unique_ptr<MenuValues> menuValues_;
+    // The screens' palette and sizes (assets/config/ui.json).
+    UiStyle style_;
+    std::unique_ptr<MenuWiring> menus_;
 
     std::unique_ptr<PostScoreRankStore> postScoreRankStore_;
     std::unique_ptr<LevelScoreStore> levelScoreStore_;

@@ -1,6 +1,7 @@
 #include "screens/keyboard_focus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -164,13 +165,16 @@ void KeyboardFocus::PlaceRing() {
         return;
     }
     // The ring stays on this node (drawn over every popup) and is laid over the button's rect.
+    // The button's world box in this node's own units (the canvas may scale both).
     const Packs::Rect box = target->WorldRect();
-    const Packs::Rect frame = own->WorldRect();
+    const Packs::Vector3 low = GetNode().InverseTransformPoint({box.x, box.y, 0});
+    const Packs::Vector3 high = GetNode().InverseTransformPoint({box.x + box.width, box.y + box.height, 0});
+    const Packs::Rect frame = own->GetRect();
     auto* rect = ring_->GetComponent<Packs::RectTransform>();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 0});
-    rect->SetSizeDelta({box.width, box.height});
-    rect->SetAnchoredPosition({box.x - frame.x, box.y - frame.y});
+    rect->SetSizeDelta({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+    rect->SetAnchoredPosition({std::min(low.x, high.x) - frame.x, std::min(low.y, high.y) - frame.y});
     if (!ring_->ActiveSelf()) ring_->SetActive(true);
 }
 

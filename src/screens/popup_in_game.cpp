@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/rect_transform.h"
 #include "level_data/level_data_object.h"
+#include "screens/adjust_position_bottom_bar.h"
 
 namespace GameComponents {
 
@@ -65,17 +66,29 @@ void PopupInGame::Awake() {
     level_ = &UiBuilder::Label(*header_, "Level", top, {0, -30}, {560, 110}, "", 80, style.text);
     title_ = &UiBuilder::Label(*header_, "Title", top, {0, -150}, {1000, 70}, "", 46, style.accent);
     moves_ = &UiBuilder::Label(*header_, "Moves", top, {0, -230}, {1000, 70}, "", 44, style.text);
-    previous_ = &UiBuilder::MakeButton(*header_, "Previous", {0.0f, 1.0f}, {30, -35}, {180, 100},
+    // Level stepping in the untimed modes; the clock in time trial.
+    normalModeView_ = &UiBuilder::Fill(*header_, "NormalModeView");
+    timeTrialModeView_ = &UiBuilder::Fill(*header_, "TimeTrialModeView");
+    timeTrialText_ = &UiBuilder::Label(*timeTrialModeView_, "Clock", {1.0f, 1.0f}, {-30, -35}, {220, 100}, "",
+                                       style.headingSize, style.accent);
+    timeTrialModeView_->SetActive(false);
+    previous_ = &UiBuilder::MakeButton(*normalModeView_, "Previous", {0.0f, 1.0f}, {30, -35}, {180, 100},
                                        T(Packs::TextKeys::ButtonPrevious), style, [this]() {
                                            if (deps_.onStepLevel) deps_.onStepLevel(-1);
                                        });
-    next_ = &UiBuilder::MakeButton(*header_, "Next", {1.0f, 1.0f}, {-30, -35}, {180, 100},
+    next_ = &UiBuilder::MakeButton(*normalModeView_, "Next", {1.0f, 1.0f}, {-30, -35}, {180, 100},
                                    T(Packs::TextKeys::ButtonNext), style, [this]() {
                                        if (deps_.onStepLevel) deps_.onStepLevel(1);
                                    });
 
     footer_ = &UiBuilder::Rect(root, "Footer", bottom, {0, 0}, {1080, 220});
     UiBuilder::Panel(*footer_, style.panel, 0);
+    // In portrait the bar stands off the bottom edge; the room below it is part of the bar.
+    bannerSpace_ = &UiBuilder::Rect(*footer_, "BannerSpace", bottom, {0, 0}, {1080, 0});
+    UiBuilder::Panel(*bannerSpace_, style.panel, 0);
+    bottomBar_ = &footer_->AddComponent<AdjustPositionBottomBar>(*footer_->GetComponent<Packs::RectTransform>());
+    bottomBar_->paddingBottomBelow16_9 = style.bottomBarPaddingBelow16_9;
+    bottomBar_->paddingBottomAbove16_9 = style.bottomBarPaddingAbove16_9;
     const Vector2 size{196, 120};
     footerButtons_.push_back(&UiBuilder::MakeButton(*footer_, "Packs", bottom, {}, size,
                                                     T(Packs::TextKeys::ButtonPacks), style, [this]() {
@@ -143,16 +156,21 @@ void PopupInGame::Layout(bool landscape) {
         Place(next_->GetNode(), {1, 1}, {1, 1}, {1, 1}, {-30, -35}, {180, 100});
 
         Place(*footer_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 220});
+        bottomBar_->UpdateView();
+        const float lift = BottomBarLift();
+        Place(*bannerSpace_, {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, lift});
+        bannerSpace_->SetActive(lift > 0);
         const float width = 196, gap = 16;
         const float x0 = -(width * 5 + gap * 4) / 2 + width / 2;
         for (std::size_t i = 0; i < footerButtons_.size(); ++i) {
             PlaceButton(footerButtons_[i], bottom, {x0 + static_cast<float>(i) * (width + gap), 50}, {width, 120});
         }
-        Place(*badge_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 220});
+        Place(*badge_, {0, 0}, {1, 0}, {0.5f, 0}, {0, lift}, {0, 220});
         PlaceAt(badgeText_->GetNode(), top, {0, -12}, {1000, 90});
         PlaceButton(badgePacks_, bottom, {-230, 16}, {400, 100});
         PlaceButton(badgeNext_, bottom, {230, 16}, {400, 100});
-        PlaceAt(*notice_, bottom, {0, 250}, {900, 110});
+        PlaceAt(*notice_, bottom, {0, 250 + lift}, {900, 110});
+        PlaceAt(timeTrialText_->GetNode(), {1.0f, 1.0f}, {-30, -35}, {220, 100});
     } else {
         // Side panels of a landscape window: the status at the left, the buttons at the right.
         Place(*header_, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {560, 0});
@@ -165,6 +183,7 @@ void PopupInGame::Layout(bool landscape) {
         Place(next_->GetNode(), {1, 1}, {1, 1}, {1, 1}, {-40, -370}, {220, 100});
 
         Place(*footer_, {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {360, 0});
+        bannerSpace_->SetActive(false);
         const float height = 120, gap = 30;
         const float y0 = (height * 5 + gap * 4) / 2 - height / 2;
         for (std::size_t i = 0; i < footerButtons_.size(); ++i) {
@@ -176,11 +195,30 @@ void PopupInGame::Layout(bool landscape) {
         PlaceButton(badgePacks_, bottom, {-128, 30}, {236, 110});
         PlaceButton(badgeNext_, bottom, {128, 30}, {236, 110});
         PlaceAt(*notice_, bottom, {0, 40}, {900, 110});
+        PlaceAt(timeTrialText_->GetNode(), top, {0, -370}, {480, 100});
     }
     if (headerBand_) headerBand_->SetAreas(deps_.screenAreas, landscape ? Packs::ScreenEdge::Left : Packs::ScreenEdge::Top);
     if (footerBand_) {
         footerBand_->SetAreas(deps_.screenAreas, landscape ? Packs::ScreenEdge::Right : Packs::ScreenEdge::Bottom);
     }
+}
+
+float PopupInGame::BottomBarLift() const {
+    if (landscape_ || !footer_) return 0;
+    const auto* rect = footer_->GetComponent<Packs::RectTransform>();
+    return rect ? rect->AnchoredPosition().y : 0;
+}
+
+void PopupInGame::TriggerClickShowReward() {
+    if (deps_.askBeforeReward) {
+        AskConfirmShowRewardEvent.Raise();
+    } else {
+        ShowRewardNowEvent.Raise();
+    }
+}
+
+void PopupInGame::SetTimeTrialText(const std::string& text) {
+    if (timeTrialText_) timeTrialText_->SetText(text);
 }
 
 void PopupInGame::Open() {
@@ -251,7 +289,9 @@ void PopupInGame::LateUpdate(float /*deltaTime*/) {
     if (Packs::Engine* engine = GetEngine()) {
         const Vector2 size = engine->GetScreen().size;
         const bool landscape = size.x > size.y;
-        if (!laidOut_ || landscape != landscape_) Layout(landscape);
+        // Also when the bottom bar's lift no longer suits the window (it was resized).
+        const bool liftStale = !landscape && bottomBar_ && BottomBarLift() != bottomBar_->PaddingFor(size.x, size.y);
+        if (!laidOut_ || landscape != landscape_ || liftStale) Layout(landscape);
     }
     Refresh(false);
 }
@@ -294,6 +334,9 @@ void PopupInGame::UpdateView() {
 
 void PopupInGame::Refresh(bool raiseEvents) {
     if (!level_) return;
+    const bool timeTrial = IsTimeTrialMode();
+    if (normalModeView_->ActiveSelf() == timeTrial) normalModeView_->SetActive(!timeTrial);
+    if (timeTrialModeView_->ActiveSelf() != timeTrial) timeTrialModeView_->SetActive(timeTrial);
     const LevelData* current = deps_.session.CurrentLevel();
     const bool won = deps_.session.Instance() && deps_.session.Instance()->IsWinningCurrentLevel();
     if (!current) {

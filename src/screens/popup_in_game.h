@@ -46,6 +46,8 @@ class PopupInGame : public Packs::Popup {
         std::function<void()> onOpenPacks;      // opens the pack list
         std::function<void()> onPause;          // opens the pause prompt
         std::function<void(int delta)> onStepLevel;  // previous (-1) or next (+1) level
+        // Ask before showing a rewarded advertisement (the platform's rule; false on desktop).
+        bool askBeforeReward = false;
     };
 
     static constexpr float kNoticeSeconds = 2.5f;
@@ -57,6 +59,8 @@ class PopupInGame : public Packs::Popup {
     Packs::Event<> notYetPassEvent;
     Packs::Event<> passedEvent;
     Packs::Event<> passedPerfectEvent;
+    Packs::Event<> ShowRewardNowEvent;
+    Packs::Event<> AskConfirmShowRewardEvent;
 
     void Open() override;
     // Closes the screen; no level is played any more.
@@ -64,6 +68,17 @@ class PopupInGame : public Packs::Popup {
     // Rewrites every label and button state from the session and the persisted values.
     void UpdateView();
     bool IsTimeTrialMode() const { return deps_.session.CurrentPlayMode() == PlayMode::TimeTrial; }
+    // Asks for a rewarded advertisement: AskConfirmShowRewardEvent where the platform asks first,
+    // ShowRewardNowEvent elsewhere.
+    void TriggerClickShowReward();
+    // The mode-dependent parts of the status pane: level stepping in the untimed modes, the clock in
+    // time trial. One of them shows, by the session's mode.
+    Packs::Node* NormalModeView() const { return normalModeView_; }
+    Packs::Node* TimeTrialModeView() const { return timeTrialModeView_; }
+    // The time trial's clock text (seconds left), set by the time trial's view.
+    void SetTimeTrialText(const std::string& text);
+    // The bottom bar's lift off the screen edge in portrait windows (0 in landscape).
+    float BottomBarLift() const;
 
     void ShowWinBadge(bool perfect);
     void HideBadge();
@@ -120,6 +135,11 @@ class PopupInGame : public Packs::Popup {
     Packs::ScreenAreaReserver* footerBand_ = nullptr;
     bool landscape_ = false;
     bool laidOut_ = false;
+    Packs::Node* normalModeView_ = nullptr;
+    Packs::Node* timeTrialModeView_ = nullptr;
+    Packs::Text* timeTrialText_ = nullptr;
+    Packs::Node* bannerSpace_ = nullptr;
+    class AdjustPositionBottomBar* bottomBar_ = nullptr;
     Packs::Node* notice_ = nullptr;
     Packs::Text* noticeText_ = nullptr;
     float noticeLeft_ = 0;

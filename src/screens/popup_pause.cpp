@@ -1,5 +1,7 @@
 #include "screens/popup_pause.h"
 
+#include "engine/rect_transform.h"
+
 namespace GameComponents {
 
 void PopupPause::Awake() {
@@ -7,9 +9,9 @@ void PopupPause::Awake() {
     const UiStyle& style = deps_.style;
     // A dimmed layer over the game, and the prompt's panel, which scales in and out.
     Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
+    UiBuilder::Panel(dim, style.dim, 0);
     Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 900});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), style.panelCornerRadius);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
     UiBuilder::Label(panel, "Title", top, {0, -60}, {700, 120}, deps_.texts.Text(Packs::TextKeys::PauseTitle), 80, style.text);
@@ -25,7 +27,14 @@ void PopupPause::Awake() {
                           run(deps_.onRestart));
     UiBuilder::MakeButton(panel, "Packs", top, {0, -550}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonChoosePack), style,
                           run(deps_.onPacks));
-    UiBuilder::MakeButton(panel, "Quit", top, {0, -710}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonQuit), style,
+    float y = -710;
+    if (deps_.onMenu) {
+        UiBuilder::MakeButton(panel, "Menu", top, {0, y}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonMainMenu),
+                              style, run(deps_.onMenu));
+        y -= 160;
+        if (auto* rect = panel.GetComponent<Packs::RectTransform>()) rect->SetSizeDelta({760, 1060});
+    }
+    UiBuilder::MakeButton(panel, "Quit", top, {0, y}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonQuit), style,
                           run(deps_.onQuit));
 }
 

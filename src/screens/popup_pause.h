@@ -18,6 +18,7 @@ class PopupPause : public Packs::Popup {
         std::function<void()> onRestart;
         std::function<void()> onPacks;
         std::function<void()> onQuit;
+        std::function<void()> onMenu;  // optional: without it there is no main-menu button
     };
 
     explicit PopupPause(Deps deps) : deps_(std::move(deps)) {}

@@ -15,17 +15,40 @@
 
 namespace GameComponents {
 
+// The screens' visual language: one palette and one set of type sizes and spacings. The shipped
+// values come from assets/config/ui.json (UiPalette); these defaults only stand in when it is missing.
 struct UiStyle {
     Packs::Color text = Packs::Color::White();
+    Packs::Color textMuted = Packs::Color::FromHex(0xA9B1C9);
     Packs::Color button = Packs::Color::FromHex(0x2E3650);
     Packs::Color buttonText = Packs::Color::White();
     Packs::Color panel = Packs::Color::FromHex(0x161A26, 0.96f);
+    // Items and rows inside a panel.
+    Packs::Color panelRaised = Packs::Color::FromHex(0x222840);
     Packs::Color accent = Packs::Color::FromHex(0x3FA9F5);
+    Packs::Color danger = Packs::Color::FromHex(0xE5484D);
     Packs::Color disabledButton = Packs::Color::FromHex(0x2E3650, 0.45f);
     Packs::Color disabledText = Packs::Color::FromHex(0xFFFFFF, 0.35f);
+    // The layer under a prompt that dims what lies behind it.
+    Packs::Color dim = Packs::Color{0, 0, 0, 0.6f};
+    // The full-screen menus' backdrop.
+    Packs::Color backdrop = Packs::Color::FromHex(0x0E111C, 0.97f);
     // The ring drawn around the button that has the keyboard focus.
     Packs::Color focus = Packs::Color::FromHex(0xFFD23F);
+    Packs::Color switchOn = Packs::Color::FromHex(0x34C759);
+    Packs::Color switchOff = Packs::Color::FromHex(0x5A6178);
     float cornerRadius = 24;
+    float panelCornerRadius = 48;
+    float titleSize = 80;
+    float headingSize = 56;
+    float bodySize = 46;
+    float smallSize = 36;
+    float spacing = 30;
+    float buttonHeight = 130;
+    // The in-game bottom bar's lift off the bottom edge in portrait: screens under 1.8 times as
+    // tall as wide, and taller ones.
+    float bottomBarPaddingBelow16_9 = 164;
+    float bottomBarPaddingAbove16_9 = 200;
 };
 
 class UiBuilder {

@@ -90,7 +90,7 @@ TEST(TextCatalogTest, AMissingKeyIsReportedOnceAndReadsAsItsName) {
     catalog.Add("NoHintsLeft", TextLocalizeData("No hints left"));
     LogCapture log;
     const std::vector<std::string> missing = catalog.CheckKeys(TextKeys::All);
-    EXPECT_EQ(missing.size(), TextKeys::All.size() - 1);
+    EXPECT_EQ(missing.size(), std::size(TextKeys::All) - 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing Text: EveryBoardDone"));
     const auto errors = log.Texts(LogLevel::Error).size();
     EXPECT_EQ(errors, missing.size());

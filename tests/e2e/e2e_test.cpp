@@ -374,10 +374,10 @@ TEST_F(GameRun, ANoticeGoesAwayByItself) {
 TEST_F(GameRun, AFastMouseDragDrawsAsASlowOne) {
     // Level 0 of the fixture (4x4): colour 0 (red) runs from cell 0 along the top row to cell 3 and
     // down to its dot in cell 7. Two long pointer moves (0 to 3, then 3 to 7) draw the whole line, as
-    // dragging through each cell would. Cell centres at 540x960: columns x 100, 213, 326, 438; rows
-    // y 338, 450.
+    // dragging through each cell would. Cell centres at 540x960 (between the bars, the bottom one
+    // lifted off the edge): columns x 100, 213, 326, 438; rows y 297, 410.
     const std::string script =
-        Script("fast", "10 down 100 338\n11 move 438 338\n12 move 438 450\n13 up 438 450\n");
+        Script("fast", "10 down 100 297\n11 move 438 297\n12 move 438 410\n13 up 438 410\n");
     const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--script",
                                  script, "--state-out", StatePath("fast"), "--screenshot", Shot("fast")},
                                 30, "fast");
@@ -387,13 +387,132 @@ TEST_F(GameRun, AFastMouseDragDrawsAsASlowOne) {
     std::string error;
     ASSERT_TRUE(E2e::PngImage::Read(Shot("fast"), shot, error)) << error;
     // The cells the pointer jumped over carry the red line (red well above green and blue).
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{213, 338}, {326, 338}, {438, 394}}) {
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{213, 297}, {326, 297}, {438, 353}}) {
         const std::uint8_t* p = shot.At(x, y);
         EXPECT_GT(p[0], 150) << x << "," << y;
         EXPECT_LT(p[1], 120) << x << "," << y;
         EXPECT_LT(p[2], 120) << x << "," << y;
     }
 }
+
+// Starts of the game without a level asked for: the tutorial is behind the player, so the game
+// scene opens at the main menu.
+class MenuRun : public GameRun {
+  protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        fs::create_directories(folder / "data");
+        std::ofstream(folder / "data/GameData.json")
+            << R"({"format":"pipework-data","version":1,"entries":[["PassedTutorial","bool",true]]})";
+    }
+    // A key at each of the frames, in order.
+    static std::string Keys(std::vector<std::pair<int, std::string>> keys) {
+        std::string text;
+        for (const auto& [frame, key] : keys) text += std::to_string(frame) + " key " + key + "\n";
+        return text;
+    }
+};
+
+TEST_F(MenuRun, FromTheStartTheKeyboardGoesFromTheMenuToThePackList) {
+    // The intro plays to its end; the focus is then on free play, and Return opens the pack list.
+    const GameResult run = Play({"--packs", kFixturePacks, "--script", Script("menu", Keys({{275, "Return"}})),
+                                 "--state-out", StatePath("menu")},
+                                300, "menu");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State("menu")["scene"], "Game");
+    EXPECT_EQ(State("menu")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSelectPackage"}))
+        << run.log;
+
+    // A key during the intro only skips it; the next one presses free play.
+    const GameResult skipped = Play({"--packs", kFixturePacks, "--script",
+                                     Script("skip", Keys({{20, "Return"}, {24, "Return"}})), "--state-out",
+                                     StatePath("skip")},
+                                    60, "skip");
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.log;
+    EXPECT_EQ(State("skip")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSelectPackage"}));
+
+    const GameResult once = Play({"--packs", kFixturePacks, "--script", Script("once", Keys({{20, "Return"}})),
+                                  "--state-out", StatePath("once")},
+                                 60, "once");
+    ASSERT_EQ(once.exitCode, 0) << once.log;
+    EXPECT_EQ(State("once")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
+}
+
+TEST_F(MenuRun, AnEntryWithoutItsScreenYetOpensTheComingSoonAlert) {
+    // Skip, then Down to the daily puzzle and press it; Return again closes the alert.
+    const GameResult run = Play({"--packs", kFixturePacks, "--script",
+                                 Script("daily", Keys({{20, "Return"}, {24, "Down"}, {26, "Return"}})),
+                                 "--state-out", StatePath("daily")},
+                                50, "daily");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State("daily")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupAlertMessage"}));
+}
+
+TEST_F(MenuRun, SettingsResetAskedCancelledThenConfirmedLeavesNoResult) {
+    const GameResult won = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay",
+                                 "--quit-after-win"},
+                                400, "won");
+    ASSERT_EQ(won.exitCode, 0) << won.log;
+    ASSERT_EQ(StoredResult("fx_sq4_walls"), 2) << "won perfect";
+
+    // Skip the intro, Left wraps from free play to settings, Return opens them; Up twice reaches the
+    // reset button (Close is the last); Return asks; Return focuses the dialog's first button.
+    const std::vector<std::pair<int, std::string>> toDialog = {
+        {20, "Return"}, {24, "Left"}, {26, "Return"}, {50, "Up"}, {52, "Up"}, {54, "Return"}, {80, "Return"}};
+    std::vector<std::pair<int, std::string>> cancel = toDialog;
+    cancel.push_back({82, "Return"});  // Cancel
+    const GameResult cancelled = Play({"--packs", kFixturePacks, "--script", Script("cancel", Keys(cancel)),
+                                       "--state-out", StatePath("cancel")},
+                                      130, "cancel");
+    ASSERT_EQ(cancelled.exitCode, 0) << cancelled.log;
+    EXPECT_EQ(StoredResult("fx_sq4_walls"), 2) << "cancel keeps the result";
+    EXPECT_EQ(State("cancel")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSetting"}));
+
+    std::vector<std::pair<int, std::string>> confirm = toDialog;
+    confirm.push_back({82, "Right"});   // Reset
+    confirm.push_back({84, "Return"});
+    const GameResult reset = Play({"--packs", kFixturePacks, "--script", Script("reset", Keys(confirm)),
+                                   "--state-out", StatePath("reset")},
+                                  160, "reset");
+    ASSERT_EQ(reset.exitCode, 0) << reset.log;
+    EXPECT_NE(reset.log.find("Progress Reset"), std::string::npos) << reset.log;
+    EXPECT_EQ(StoredResult("fx_sq4_walls"), 0) << "the reset leaves no result";
+    // The game scene was loaded again: it starts at the menu.
+    const nlohmann::json state = State("reset");
+    EXPECT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
+}
+
+struct ScreensCase {
+    std::string size;
+    std::string window;
+};
+
+void PrintTo(const ScreensCase& c, std::ostream* out) {
+    *out << c.size << " " << c.window;
+}
+
+class MenuScreens : public MenuRun, public ::testing::WithParamInterface<ScreensCase> {};
+
+TEST_P(MenuScreens, LookAsTheReferencePictures) {
+    // The menu after its intro, the settings, then (after Escape, with the focus back on the settings
+    // button) the themes' dot page.
+    const ScreensCase& c = GetParam();
+    const std::string script = "280 screenshot " + Shot("menu") + "\n" +
+                               Keys({{282, "Left"}, {284, "Return"}}) + "320 screenshot " + Shot("settings") + "\n" +
+                               Keys({{322, "Escape"}, {350, "Left"}, {352, "Return"}}) +
+                               "390 screenshot " + Shot("themes") + "\n";
+    const GameResult run =
+        Play({"--packs", kFixturePacks, "--window", c.window, "--script", Script("screens", script)}, 392, "screens");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ExpectGolden(Shot("menu"), "menu_" + c.size);
+    ExpectGolden(Shot("settings"), "settings_" + c.size);
+    ExpectGolden(Shot("themes"), "themes_" + c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuScreens,
+                         ::testing::Values(ScreensCase{"portrait", "540x960"}, ScreensCase{"landscape", "1280x720"}),
+                         [](const ::testing::TestParamInfo<ScreensCase>& info) { return info.param.size; });
 
 }  // namespace
 

@@ -12,7 +12,11 @@
 
 #include "core/log.h"
 #include "engine/null_platform.h"
+#include "screens/item_theme_view.h"
 #include "screens/keyboard_focus.h"
+#include "screens/popup_menu.h"
+#include "screens/popup_setting.h"
+#include "screens/popup_themes.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_package.h"
@@ -358,6 +362,164 @@ TEST_F(GameAppTest, AnUnknownPackOrLevelIsRefused) {
     EXPECT_EQ(game.app->ExitCode(), GameApp::kExitBadRequest);
     EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Pack fixture Has No Level 6 (It Has 6)"));
     EXPECT_EQ(game.app->Session().CurrentLevel(), nullptr);
+}
+
+std::vector<std::string> Stack(GameApp& app) {
+    std::vector<std::string> names;
+    const nlohmann::json state = app.State();
+    for (const auto& name : state["popups"]) names.push_back(name.get<std::string>());
+    return names;
+}
+
+TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
+    {
+        // A first run that passes the tutorial, so the next start without a pack goes to the game.
+        Game first({"--pack", "fixture"}, folder);
+        first.Frames(2);
+        first.app->Values().passedTutorial.SetValue(true);
+    }
+    Game game({}, folder);
+    // Through the start-up scene.
+    for (int i = 0; i < 60 && game.Scene() != "Game"; ++i) game.Frames(1);
+    game.Frames(2);
+    EXPECT_EQ(game.Scene(), "Game");
+    EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu"}));
+    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture")) << "the board lies under";
+    PopupMenu& menu = *game.app->Menus()->Menu();
+    EXPECT_TRUE(menu.Intro()->Animating());
+    game.Key("Space", 2);  // any key skips the intro
+    EXPECT_FALSE(menu.Intro()->Animating());
+    EXPECT_EQ(game.app->Focus()->Focused(), menu.EntryButton("FreePlay")) << "the focus starts on free play";
+
+    // An entry reads its target when pressed: later work swaps a callback.
+    int daily = 0;
+    game.app->Menus()->Targets().daily = [&]() { ++daily; };
+    menu.EntryButton("Daily")->Click();
+    EXPECT_EQ(daily, 1);
+    // Entries without their screen open the coming-soon alert.
+    menu.EntryButton("Achievements")->Click();
+    game.Frames(20);
+    EXPECT_EQ(Stack(*game.app).back(), "PopupAlertMessage");
+    EXPECT_EQ(game.app->Menus()->AlertStore().Title(), "Coming soon");
+    game.Key("Escape", 20);
+
+    // Free play opens the pack list; the level chosen there closes the menu.
+    menu.EntryButton("FreePlay")->Click();
+    game.Frames(20);
+    EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu", "PopupSelectPackage"}));
+    game.app->PackList()->CloseNoAnim();
+    game.app->Session().StepLevel(1);
+    game.Frames(20);
+    EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
+}
+
+TEST_F(GameAppTest, APackOnTheCommandLineSkipsTheMenuAndThePauseLeadsBackToIt) {
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
+    game.Key("Escape", 20);
+    Press(*game.app->Pause(), "Panel/Menu");
+    game.Frames(3);
+    EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu"}));
+}
+
+TEST_F(GameAppTest, ThemeChoicesArePersistedAndAppliedToTheOpenBoard) {
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    game.app->Menus()->OpenThemes();
+    game.Frames(20);
+    PopupThemes& themes = *game.app->Menus()->Themes();
+    ASSERT_TRUE(themes.Showing());
+    themes.SelectPage(0);
+    const std::vector<ItemThemeView*> dots = themes.DotsPage()->Items();
+    ASSERT_EQ(dots.size(), game.app->BoardStores().dotSelectThemeStore.dotThemes.size()) << "every catalogue entry";
+    dots[2]->TriggerClick();
+    const DotTheme& chosen = game.app->BoardStores().dotSelectThemeStore.dotThemes[2];
+    EXPECT_EQ(game.app->BoardValues().CurrentDotsThemeStore.Value(), std::string(DotThemeTypeName(chosen.dotThemeType)));
+    EXPECT_EQ(game.app->BoardStores().colorStore._dotTheme, &chosen) << "the board's colours follow at once";
+    EXPECT_TRUE(dots[2]->Marked());
+    EXPECT_FALSE(dots[0]->Marked());
+
+    themes.SelectPage(2);
+    themes.BackgroundsPage()->Items().back()->TriggerClick();
+    const int last = game.app->BoardStores().backgroundThemeStore.countTheme() - 1;
+    EXPECT_EQ(game.app->BoardValues().currentBackgroundThemeIndex.Value(), last);
+    themes.SelectPage(1);
+    themes.BordersPage()->Items()[1]->TriggerClick();
+    EXPECT_EQ(game.app->BoardValues().currentBorderColorCellIndex.Value(), 1);
+    game.Frames(2);
+    EXPECT_EQ(game.app->Menus()->Themes()->BordersPage()->Items().size(),
+              static_cast<std::size_t>(game.app->BoardStores().colorBorderStore.countTheme()));
+}
+
+TEST_F(GameAppTest, TheConfirmedResetClearsTheResultsAndReloadsTheScene) {
+    {
+        Game won({"--pack", "fixture", "--level", "1", "--autoplay", "--quit-after-win"}, folder);
+        won.Frames(400);
+        ASSERT_TRUE(won.app->Won());
+    }
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    ASSERT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
+    const int wins = game.app->Values().winCount.Value();
+    game.app->Menus()->OpenSettings();
+    game.Frames(20);
+    PopupSetting* settings = game.app->Menus()->Settings();
+    settings->askConfirmResetProgressData();
+    game.Frames(20);
+    settings->noClickResetProgressData();
+    game.Frames(20);
+    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect) << "cancel keeps it";
+    settings->askConfirmResetProgressData();
+    game.Frames(20);
+    settings->yesClickResetProgressData();
+    game.Frames(30);
+    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::None);
+    // The scene was built again: fresh screens, the settings closed.
+    EXPECT_FALSE(game.app->Menus()->Settings()->Showing());
+    EXPECT_EQ(game.Scene(), "Game");
+    EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
+    EXPECT_EQ(game.app->Values().winCount.Value(), wins) << "only results are progress";
+}
+
+TEST_F(GameAppTest, TheInGameBarShowsTheModeViewAndAsksForTheReward) {
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    PopupInGame& bar = *game.app->InGame();
+    EXPECT_TRUE(bar.NormalModeView()->ActiveSelf());
+    EXPECT_FALSE(bar.TimeTrialModeView()->ActiveSelf());
+    int now = 0, ask = 0;
+    bar.ShowRewardNowEvent.Subscribe([&] { ++now; });
+    bar.AskConfirmShowRewardEvent.Subscribe([&] { ++ask; });
+    bar.TriggerClickShowReward();
+    EXPECT_EQ(now, 1) << "desktop shows the reward at once";
+    EXPECT_EQ(ask, 0);
+    // Portrait: the bottom bar stands off the edge by the short-screen lift (540 x 960 is 1.78).
+    EXPECT_FLOAT_EQ(bar.BottomBarLift(), 164);
+}
+
+TEST_F(GameAppTest, TheShippedSceneDataConfiguresEveryMenuValue) {
+    nlohmann::json game =
+        nlohmann::json::parse(std::ifstream(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config/game.json"));
+    for (const auto& [name, kind] : MenuValues::Required()) {
+        ASSERT_TRUE(game["values"].contains(name)) << name;
+        EXPECT_EQ(game["values"][name]["kind"], kind) << name;
+    }
+    // Without one the start stops, naming it.
+    const fs::path root = folder / "root";
+    fs::create_directories(root / "assets/config");
+    for (const char* file : {"board_view.json", "themes.json", "packs.json", "ui.json"}) {
+        fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config" / file, root / "assets/config" / file);
+    }
+    game["values"].erase("vibrateOn");
+    std::ofstream(root / "assets/config/game.json") << game.dump();
+    Packs::NullPlatform platform;
+    Packs::Engine engine{platform.Services()};
+    Packs::LogCapture log;
+    GameApp app(engine, GameOptions::Parse({"--pack", "fixture"}), root.string(), (folder / "data").string() + "/");
+    app.Start();
+    EXPECT_FALSE(app.Ready());
+    EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Scene Data Lacks A Required Value: vibrateOn (bool)"));
 }
 
 }  // namespace
