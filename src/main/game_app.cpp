@@ -150,7 +150,9 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     hintCaller_.hintCount = &values_->hintCount;
     // A hint is paid for only when the board takes it (not on a won level).
     hintCaller_.performHint = [this]() { return session_.Hint(); };
+    // Without hints: a rewarded house card earns one when it is ready, else the notice says so.
     hintCaller_.playAdsForTakeHintFreeEvent.Subscribe([this]() {
+        if (services_ && services_->AskForHint()) return;
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });
 
@@ -219,11 +221,20 @@ void GameApp::WireEvents() {
         [this](int id, const std::string& title, const std::string& message) {
             Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
             if (inGame_) inGame_->ShowNotice(title + " " + message);
+            if (services_) services_->ShowAchievement(title, message);
         });
 }
 
 void GameApp::Start() {
     if (!Ready()) {
+        engine_.Quit();
+        return;
+    }
+    services_ = std::make_unique<ServicesWiring>(ServicesWiring::Deps{
+        engine_, game_, persisted_, *values_, *texts_, *storage_, screenAreas_, dataFolder_,
+        std::move(notificationManager_)});
+    if (!services_->Ready()) {
+        badRequest_ = true;
         engine_.Quit();
         return;
     }
@@ -315,7 +326,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     commands.restart = [this]() { session_.ReloadLevel(); };
     commands.nextLevel = [this]() { session_.StepLevel(1); };
     commands.previousLevel = [this]() { session_.StepLevel(-1); };
-    commands.enabled = [this]() { return BaseScreenOnTop(); };
+    commands.enabled = [this]() { return BaseScreenOnTop() && !(services_ && services_->CardOpen()); };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
     Packs::Node& ui = root.CreateChild("UI");
@@ -359,6 +370,10 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
             }
         },
         [this]() { engine_.Quit(); }});
+
+    services_->BuildPlayScene(ServicesWiring::SceneParts{root, ui, screens, popupEvent_, style, [this](const std::string& text) {
+                                                             if (inGame_) inGame_->ShowNotice(text);
+                                                         }});
 
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;
@@ -449,6 +464,7 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
     // The award list of the win screen holds the awards of one win.
     postScoreRankStore_->ClearStepEarnPostScore();
     if (inGame_) inGame_->HideBadge();
+    if (services_) services_->OnLevelOpened();
     if (selfPlayStarted_ || !autoPlay_ || !flow_) return;
     std::vector<FingerStep> steps;
     if (options_.autoplay) {
@@ -487,6 +503,7 @@ void GameApp::ShowWinBadge() {
     const LevelData* level = session_.CurrentLevel();
     const bool perfect = level && levelScoreStore_->GetLevelScore(level->id) == PassedEnum::PassedPerfect;
     if (inGame_) inGame_->ShowWinBadge(perfect);
+    if (services_) services_->OnWin();
     const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
     if (options_.quitAfterWin && flow_) {
         flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
@@ -520,6 +537,7 @@ nlohmann::json GameApp::State() const {
     const Packs::Vector2 size = engine_.GetScreen().size;
     state["window"] = {static_cast<int>(size.x), static_cast<int>(size.y)};
     state["values"] = persisted_.ToJson();
+    if (services_) state["ads"] = services_->State();
     return state;
 }
 

@@ -40,6 +40,7 @@
 #include "main/game_values.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
+#include "main/services_wiring.h"
 #include "progress/level_score_store.h"
 #include "progress/post_score_rank_store.h"
 #include "screens/popup_event.h"
@@ -73,6 +74,10 @@ class GameApp {
     // Registers the scenes and loads the first one (it becomes active at the end of the frame):
     // the game scene when a pack is asked for on the command line, else the start-up scene.
     void Start();
+    // Before Start: the desktop's reminder service (optional; without it reminders are silent).
+    void UseNotificationManager(std::unique_ptr<Packs::INotificationManager> manager) {
+        notificationManager_ = std::move(manager);
+    }
     // 0 unless --quit-after-win was asked: then 0 when the level was won, else non-zero; 2 for a
     // bad request or scene data that lacks a required value.
     int ExitCode() const;
@@ -103,6 +108,8 @@ class GameApp {
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
+    // The services hub (null before Start).
+    ServicesWiring* Services() { return services_.get(); }
 
   private:
     void BuildStorages();
@@ -175,6 +182,9 @@ class GameApp {
     PopupPause* pause_ = nullptr;
     KeyboardFocus* focus_ = nullptr;
     bool inTutorial_ = false;
+
+    std::unique_ptr<Packs::INotificationManager> notificationManager_;
+    std::unique_ptr<ServicesWiring> services_;
 
     int startupIndex_ = -1;
     int tutorialIndex_ = -1;
