@@ -59,7 +59,9 @@ void HouseAdProvider::Close(ScriptedFullScreenAd& ad) {
 }
 
 void HouseAdProvider::GrantReward(ScriptedFullScreenAd& ad) {
-    if (!ad.Showing()) return;
+    // Only a rewarded card that is still on screen grants anything.
+    const bool rewarded = ad.Format() == AdFormat::Rewarded || ad.Format() == AdFormat::RewardedInterstitial;
+    if (!ad.Showing() || !rewarded) return;
     ++counts_.rewardsGranted;
     ad.GrantReward(AdReward{"hint", 1});
 }

@@ -1,0 +1,183 @@
+// The services hub in the game, on the engine's null platform: callbacks from other threads reach
+// the game on the next frame, the rewarded card earns a hint only once its countdown ends, the
+// interstitial switch is obeyed, and a save that cannot be written raises the in-app banner.
+
+#include "main/services_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/text_keys.h"
+#include "data_manager/storage_file.h"
+#include "engine/null_platform.h"
+#include "main/game_app.h"
+#include "service_views/house_ad_cards.h"
+#include "service_views/notification_in_app.h"
+#include "service_views/popup_ask_watch_ad_take_hint.h"
+#include "services/ads_manager.h"
+#include "services/house_ad_provider.h"
+
+namespace GameComponents {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ServicesWiringTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(testing::TempDir()) / (std::string("pipework_services_") + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "fixture/packs");
+        fs::create_directories(folder / "data");
+        for (const char* ext : {".txt", ".json"}) {
+            fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                          folder / "fixture/packs" / (std::string("fixture") + ext));
+        }
+        std::ofstream(folder / "fixture/packs.json") << R"({
+            "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"}],
+            "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture"]}],
+            "difficulty": [{"difficult": "Easy", "text": "Easy"}]
+        })";
+    }
+    void TearDown() override { Packs::StorageFile::SetWriteHook(nullptr); }
+
+    void WriteData(const std::string& entries) {
+        std::ofstream(folder / "data" / "GameData.json")
+            << R"({"format":"pipework-data","version":1,"entries":[)" << entries
+            << R"(,["PassedTutorial","bool",true]]})";
+    }
+
+    struct Game {
+        Packs::NullPlatform platform;
+        Packs::Engine engine{platform.Services()};
+        std::unique_ptr<GameApp> app;
+
+        explicit Game(const fs::path& folder) {
+            std::vector<std::string> args = {"--packs", (folder / "fixture/packs.json").string(), "--pack", "fixture"};
+            app = std::make_unique<GameApp>(engine, GameOptions::Parse(args), PIPEWORK_SOURCE_DIR,
+                                            (folder / "data").string() + "/");
+            app->Start();
+            LevelDataObject* pack = app->Catalog().FindPack("fixture");
+            pack->GetAllLevelData([](const std::vector<LevelData>&) {});
+            while (!pack->IsDataAvailable()) {
+                engine.Dispatcher().Drain();
+                std::this_thread::yield();
+            }
+        }
+        ServicesWiring& Services() { return *app->Services(); }
+        void Frames(int n) {
+            for (int i = 0; i < n && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60.0);
+        }
+        void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+        ~Game() {
+            if (!engine.QuitRequested()) engine.Quit();
+            app.reset();
+        }
+    };
+
+    fs::path folder;
+};
+
+TEST_F(ServicesWiringTest, ACallbackFromAnotherThreadRunsOnTheMainThreadDuringTheNextFrame) {
+    Game game(folder);
+    game.Frames(2);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<int> calls{0};
+    std::thread::id ranOn;
+    std::thread worker([&] {
+        game.Services().PostToMain([&] {
+            ranOn = std::this_thread::get_id();
+            ++calls;
+        });
+    });
+    worker.join();
+    EXPECT_EQ(calls, 0) << "nothing runs on the posting thread or before the frame";
+    game.Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ranOn, mainThread);
+    game.Frames(2);
+    EXPECT_EQ(calls, 1) << "once";
+}
+
+TEST_F(ServicesWiringTest, TheRewardedCardGrantsAHintOnlyAfterItsCountdownAndReloadsAfterClosing) {
+    WriteData(R"(["HintCount","int",0])");
+    Game game(folder);
+    ServicesWiring& services = game.Services();
+    EXPECT_FALSE(services.AskForHint()) << "nothing to watch before the rewarded card has loaded";
+    game.Seconds(5);
+    ASSERT_TRUE(services.Ads().RewardVideoReady());
+    ASSERT_TRUE(services.AskForHint());
+    game.Frames(2);
+    ASSERT_NE(services.HintPrompt(), nullptr);
+    ASSERT_TRUE(services.HintPrompt()->WatchButton()->Interactable());
+    services.HintPrompt()->Watch();
+    game.Frames(2);
+    HouseAdCards* cards = services.Cards();
+    ASSERT_TRUE(cards->CardShown());
+    EXPECT_TRUE(services.CardOpen());
+    const double countdown = services.HouseAds().GetOptions().rewardSeconds;
+    game.Seconds(countdown - 0.5);
+    EXPECT_EQ(game.app->Values().hintCount.Value(), 0);
+    EXPECT_FALSE(cards->CloseAvailable());
+    cards->PressClose();
+    EXPECT_TRUE(cards->CardShown()) << "no way out before the countdown ends";
+    game.Seconds(1);
+    EXPECT_EQ(game.app->Values().hintCount.Value(), 1);
+    EXPECT_EQ(services.InAppView()->Title(), game.app->Texts().Text(Packs::TextKeys::HintGiftTitle));
+    ASSERT_TRUE(cards->CloseAvailable());
+    cards->PressClose();
+    game.Frames(2);
+    EXPECT_FALSE(services.CardOpen());
+    EXPECT_FALSE(services.Ads().RewardVideoReady());
+    game.Seconds(3);
+    EXPECT_TRUE(services.Ads().RewardVideoReady()) << "loaded again after the close";
+    EXPECT_EQ(game.app->Values().hintCount.Value(), 1);
+}
+
+TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
+    struct Case {
+        const char* name;
+        int wins;
+        bool switchOn;
+        bool opens;
+    };
+    for (const Case& c : {Case{"gate passed", 5, true, true}, Case{"switched off", 5, false, false},
+                          Case{"too few wins", 4, true, false}}) {
+        SCOPED_TRACE(c.name);
+        WriteData(std::string(R"(["WinCount","int",)") + std::to_string(c.wins) +
+                  R"(],["DeltaTimeShowInterstitial","int",0],["InterstitialsOn","bool",)" +
+                  (c.switchOn ? "true" : "false") + "]");
+        Game game(folder);
+        game.Seconds(4);
+        ASSERT_TRUE(game.Services().Ads().InterstitialReady());
+        game.Services().OnWin();
+        game.app->Session().StepLevel(1);
+        game.Frames(3);
+        EXPECT_EQ(game.Services().CardOpen(), c.opens);
+        EXPECT_EQ(game.Services().State()["opened"]["Interstitial"], c.opens ? 1 : 0);
+    }
+}
+
+TEST_F(ServicesWiringTest, ASaveThatCannotBeWrittenShowsTheBannerOnce) {
+    Game game(folder);
+    game.Frames(3);
+    Packs::StorageFile::SetWriteHook([](Packs::StorageFile::WriteStage) { return false; });
+    game.app->Values().hintCount.SetValue(7);
+    game.engine.SetPaused(true);
+    game.engine.SetPaused(false);
+    game.Frames(2);
+    ASSERT_NE(game.Services().InAppView(), nullptr);
+    EXPECT_TRUE(game.Services().InAppView()->Showing());
+    EXPECT_EQ(game.Services().InAppView()->Title(), game.app->Texts().Text(Packs::TextKeys::SaveFailedTitle));
+    game.engine.SetPaused(true);
+    game.engine.SetPaused(false);
+    EXPECT_EQ(game.Services().InAppView()->Waiting(), 0u) << "said once per run";
+}
+
+}  // namespace
+}  // namespace GameComponents
