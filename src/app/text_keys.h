@@ -102,9 +102,10 @@ struct TextKeys {
     static constexpr TextKey SaveFailedText{"SaveFailedText"};  // "The data folder is read-only or full.": in-app banner text
     static constexpr TextKey ScreenshotSaved{"ScreenshotSaved"};  // "Screenshot saved: {0}": notice after sharing with a screenshot
     static constexpr TextKey ShareCopied{"ShareCopied"};  // "Share text copied to the clipboard": notice after sharing
-    static constexpr TextKey ReminderTitle{"ReminderTitle"};  // "Pipework": desktop reminder title
+    static constexpr TextKey ReminderTitle{"ReminderTitle"};
+    static constexpr TextKey AutoPromotionIn{"AutoPromotionIn"};  // "Promotion in": countdown before an automatic house card  // "Pipework": desktop reminder title
 
-    static constexpr std::array<TextKey, 80> All = {
+    static constexpr std::array<TextKey, 81> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -185,6 +186,7 @@ struct TextKeys {
         ScreenshotSaved,
         ShareCopied,
         ReminderTitle,
+        AutoPromotionIn,
     };
 };
 

@@ -7,7 +7,7 @@ const std::vector<std::pair<std::string, std::string>>& ServiceValues::Required(
         {"interstitialsOn", "bool"},           {"analyticsSending", "bool"},
         {"notificationsOn", "bool"},           {"deltaTimeShowInterstitial", "int"},
         {"lastTimeShowInterstitial", "float"}, {"allowOpenAppAd", "int"},
-        {"flagCanRequestPermission", "bool"},
+        {"flagCanRequestPermission", "bool"}, {"deltaTimeShowFullAdsAuto", "int"},
     };
     return names;
 }
@@ -28,9 +28,11 @@ std::unique_ptr<ServiceValues> ServiceValues::Bind(const PersistedValues& values
     auto* openApp = need(values.Find<Packs::SavedDataIntObject>("allowOpenAppAd"), "allowOpenAppAd", "int");
     auto* permission = need(values.Find<Packs::SavedDataBoolObject>("flagCanRequestPermission"),
                             "flagCanRequestPermission", "bool");
+    auto* autoInterval = need(values.Find<Packs::SavedDataIntObject>("deltaTimeShowFullAdsAuto"),
+                              "deltaTimeShowFullAdsAuto", "int");
     if (missing.size() != before) return nullptr;
     return std::unique_ptr<ServiceValues>(
-        new ServiceValues{*interstitials, *sending, *notifications, *delta, *last, *openApp, *permission});
+        new ServiceValues{*interstitials, *sending, *notifications, *delta, *last, *openApp, *permission, *autoInterval});
 }
 
 }  // namespace GameComponents

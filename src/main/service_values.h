@@ -24,6 +24,7 @@ struct ServiceValues {
     Packs::SavedDataFloatObject& lastTimeShowInterstitial;
     Packs::SavedDataIntObject& allowOpenAppAd;
     Packs::SavedDataBoolObject& flagCanRequestPermission;
+    Packs::SavedDataIntObject& deltaTimeShowFullAdsAuto;
 
     static const std::vector<std::pair<std::string, std::string>>& Required();
     // Binds every member; nullptr when a name is missing or of another kind (each appended to

@@ -13,10 +13,12 @@
 #include "service_views/notification_in_app_controller.h"
 #include "service_views/notification_in_app_event.h"
 #include "service_views/popup_ask_watch_ad_take_hint.h"
+#include "service_views/view_auto_show_ads.h"
 #include "services/ads_controller.h"
 #include "services/ads_manager.h"
 #include "services/analytic_controller.h"
 #include "services/analytics_initialization.h"
+#include "services/auto_show_interstitial_ads.h"
 #include "services/clipboard_share_service.h"
 #include "services/custom_notification_setting.h"
 #include "services/file_analytics_sink.h"
@@ -38,13 +40,18 @@ namespace {
 // Runs the service timers once a frame on the main thread.
 class ServiceTicker : public Packs::Component {
   public:
-    explicit ServiceTicker(Packs::ServiceTimers& timers) : timers_(timers) {}
+    ServiceTicker(Packs::ServiceTimers& timers, std::function<void(float)> step)
+        : timers_(timers), step_(std::move(step)) {}
 
   protected:
-    void Update(float /*deltaTime*/) override { timers_.Update(); }
+    void Update(float deltaTime) override {
+        timers_.Update();
+        if (step_) step_(deltaTime);
+    }
 
   private:
     Packs::ServiceTimers& timers_;
+    std::function<void(float)> step_;
 };
 
 // Keys of the services: Ctrl+S shares the board with a screenshot.
@@ -156,6 +163,9 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     policy.winCountAskForShowInterstitial = &deps_.values.winCount;
     adsController_ =
         std::make_unique<Packs::AdsController>(*adsManager_, policy, *clock_, engine.Dispatcher(), &appState_);
+    autoShow_ = std::make_unique<Packs::AutoShowInterstitialAds>(
+        *adsManager_, Packs::AutoShowInterstitialAds::Settings{&values_->deltaTimeShowFullAdsAuto,
+                                                               &values_->lastTimeShowInterstitial, &deps_.values.winCount});
 
     // Analytics: lines in the data folder; posts to the service's intake when it is configured.
     const std::string address = game.String("services.address", "");
@@ -202,6 +212,7 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     } else {
         Packs::Log::Info("No Service Address: Remote Configuration And Analytics Posts Are Off");
     }
+    autoShowEvent_ = autoShow_->autoAdsNowFireEvent.Scoped([this](std::string name) { analytics_->LogEvent(name); });
     analyticsInit_->onInitialized.Subscribe([this]() {
         analytics_->Setup();
         if (remoteConfig_) remoteConfig_->Init();
@@ -257,7 +268,8 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
     StartServices();
     notice_ = parts.notice;
     popupEvent_ = &parts.popupEvent;
-    parts.root.CreateChild("ServiceTimers").AddComponent<ServiceTicker>(*timers_);
+    parts.root.CreateChild("ServiceTimers").AddComponent<ServiceTicker>(*timers_,
+                                                                       [this](float step) { FixedUpdate(step); });
     parts.root.CreateChild("ServiceKeys").AddComponent<ServiceKeys>([this]() { ShareScreenshot(); });
 
     // The banner's space: the screens stand above it and the board is fitted above them.
@@ -291,12 +303,28 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
     inAppView_ = &bannerNode.AddComponent<NotificationInApp>(NotificationInApp::Deps{parts.style, &values_->notificationsOn});
     parts.ui.CreateChild("NotificationInAppController").AddComponent<NotificationInAppController>(*inAppEvent_, *inAppView_);
 
+    // The automatic interstitial: a countdown, then the card.
+    Packs::Node& countdownNode = parts.ui.CreateChild("ViewAutoShowAds");
+    countdownNode.AddComponent<Packs::RectTransform>().Stretch();
+    autoShowView_ = &countdownNode.AddComponent<ViewAutoShowAds>(
+        ViewAutoShowAds::Deps{parts.style, deps_.texts.Text(Packs::TextKeys::AutoPromotionIn), 5});
+    autoShowOpen_ = autoShow_->autoShowAdEvent.Scoped([this]() {
+        if (autoShowView_) autoShowView_->Show();
+    });
+    autoShowView_->autoAdsNowEvent().Subscribe([this]() { adsController_->ShowInterstitialByAuto(); });
+    autoShow_->OnEnable();
+
     Packs::Node& cardsNode = parts.ui.CreateChild("HouseAds");
     cardsNode.AddComponent<Packs::RectTransform>().Stretch();
     cards_ = &cardsNode.AddComponent<HouseAdCards>(HouseAdCards::Deps{*provider_, *adsManager_, deps_.texts, parts.style});
 
     // The banner is shown once the player has won the games the interstitials wait for.
     if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial) adsManager_->ShowBanner();
+}
+
+void ServicesWiring::FixedUpdate(float step) {
+    if (CardOpen() || (autoShowView_ && autoShowView_->Shown())) return;
+    autoShow_->FixedUpdate(step);
 }
 
 void ServicesWiring::OnWin() {

@@ -32,6 +32,7 @@
 
 namespace Packs {
 class AdsController;
+class AutoShowInterstitialAds;
 class AdsManager;
 class AnalyticController;
 class AnalyticsInitialization;
@@ -56,6 +57,7 @@ class HouseAdCards;
 class NotificationInApp;
 class NotificationInAppEvent;
 class PopupAskWatchAdTakeHint;
+class ViewAutoShowAds;
 
 class ServicesWiring {
   public:
@@ -94,6 +96,9 @@ class ServicesWiring {
 
     void BuildPlayScene(SceneParts parts);
 
+    // Once a frame while a play scene runs: the timer of the automatic interstitial (held while a
+    // card or the countdown is on screen).
+    void FixedUpdate(float step);
     // After a won level: the banner once enough games are won; the next level opened after it
     // brings the interstitial when the policy allows it.
     void OnWin();
@@ -120,6 +125,8 @@ class ServicesWiring {
     HouseAdCards* Cards() const { return cards_; }
     NotificationInApp* InAppView() const { return inAppView_; }
     PopupAskWatchAdTakeHint* HintPrompt() const { return hintPrompt_; }
+    ViewAutoShowAds* AutoShowCountdown() const { return autoShowView_; }
+    Packs::AutoShowInterstitialAds& AutoShow() { return *autoShow_; }
     const std::string& LastScreenshot() const { return lastScreenshot_; }
 
     // The "ads" member of the state report: cards opened and closed per format, rewards granted,
@@ -139,6 +146,8 @@ class ServicesWiring {
     std::unique_ptr<Packs::AdsManager> adsManager_;
     Packs::Event<Packs::AppState> appState_;
     std::unique_ptr<Packs::AdsController> adsController_;
+    std::unique_ptr<Packs::AutoShowInterstitialAds> autoShow_;
+    Packs::Subscription autoShowOpen_, autoShowEvent_;
 
     std::unique_ptr<Packs::FileAnalyticsSink> sink_;
     std::unique_ptr<Packs::AnalyticController> analytics_;
@@ -162,6 +171,7 @@ class ServicesWiring {
     BannerSizeViewUI* bannerSpace_ = nullptr;
     NotificationInApp* inAppView_ = nullptr;
     PopupAskWatchAdTakeHint* hintPrompt_ = nullptr;
+    ViewAutoShowAds* autoShowView_ = nullptr;
     Packs::PopupEvent* popupEvent_ = nullptr;
     std::string lastScreenshot_;
     bool started_ = false;

@@ -12,12 +12,15 @@
 #include <thread>
 
 #include "app/text_keys.h"
+#include "data_manager/json_data_storage.h"
 #include "data_manager/storage_file.h"
+#include "core/log.h"
 #include "engine/null_platform.h"
 #include "main/game_app.h"
 #include "service_views/house_ad_cards.h"
 #include "service_views/notification_in_app.h"
 #include "service_views/popup_ask_watch_ad_take_hint.h"
+#include "service_views/view_auto_show_ads.h"
 #include "services/ads_manager.h"
 #include "services/house_ad_provider.h"
 
@@ -82,6 +85,28 @@ class ServicesWiringTest : public ::testing::Test {
 
     fs::path folder;
 };
+
+TEST(ServiceValuesTest, TheShippedSceneDataConfiguresEveryServiceValue) {
+    Packs::JsonDataStorage storage(testing::TempDir() + "service_values_shipped", "game.json");
+    storage.DeleteAllData();
+    SceneData game = SceneData::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/game.json");
+    PersistedValues values;
+    Packs::LogCapture log;
+    values.Build(game.Root()["values"], {{"game", &storage}});
+    std::vector<std::string> missing;
+    const std::unique_ptr<ServiceValues> bound = ServiceValues::Bind(values, missing);
+    ASSERT_NE(bound, nullptr) << missing.front();
+    EXPECT_TRUE(log.Texts(Packs::LogLevel::Error).empty());
+    EXPECT_EQ(ServiceValues::Required().size(), 8u);
+    // Every remote key names an integer value.
+    for (const nlohmann::json& entry : *game.Find("services.remoteConfig")) {
+        EXPECT_NE(values.Find<Packs::SavedDataIntObject>(entry["value"].get<std::string>()), nullptr) << entry.dump();
+    }
+    // The switches are on until the player turns them off.
+    EXPECT_TRUE(bound->interstitialsOn.Value());
+    EXPECT_TRUE(bound->analyticsSending.Value());
+    EXPECT_TRUE(bound->notificationsOn.Value());
+}
 
 TEST_F(ServicesWiringTest, ACallbackFromAnotherThreadRunsOnTheMainThreadDuringTheNextFrame) {
     Game game(folder);
@@ -161,6 +186,23 @@ TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
         EXPECT_EQ(game.Services().CardOpen(), c.opens);
         EXPECT_EQ(game.Services().State()["opened"]["Interstitial"], c.opens ? 1 : 0);
     }
+}
+
+TEST_F(ServicesWiringTest, AfterHalfAMinuteOfPlayTheCountdownRunsThenTheAutomaticCardOpens) {
+    WriteData(R"(["WinCount","int",5],["DeltaTimeShowInterstitial","int",0],["DeltaTimeShowFullAdsAuto","int",0])");
+    Game game(folder);
+    ServicesWiring& services = game.Services();
+    game.Seconds(29);
+    ASSERT_NE(services.AutoShowCountdown(), nullptr);
+    EXPECT_FALSE(services.AutoShowCountdown()->Shown());
+    game.Seconds(2);
+    ASSERT_TRUE(services.AutoShowCountdown()->Shown());
+    EXPECT_EQ(services.AutoShowCountdown()->Text().rfind(game.app->Texts().Text(Packs::TextKeys::AutoPromotionIn), 0), 0u);
+    EXPECT_FALSE(services.CardOpen()) << "the countdown comes first";
+    game.Seconds(5.5);
+    EXPECT_FALSE(services.AutoShowCountdown()->Shown());
+    EXPECT_TRUE(services.CardOpen());
+    EXPECT_EQ(services.State()["open"], "Interstitial");
 }
 
 TEST_F(ServicesWiringTest, ASaveThatCannotBeWrittenShowsTheBannerOnce) {
