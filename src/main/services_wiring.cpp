@@ -26,6 +26,12 @@
 #include "services/house_ad_provider.h"
 #include "services/http_remote_config_service.h"
 #include "services/i_analytics_dependency_check.h"
+#include "services/i_review_service.h"
+#include "services/in_app_rating.h"
+#include "services/link_analytics.h"
+#include "services/link_opener.h"
+#include "services/open_link_helper.h"
+#include "services/rate_config.h"
 #include "services/notification_controller.h"
 #include "services/notification_daily_schedule.h"
 #include "services/pictures_folder.h"
@@ -231,9 +237,21 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
         deps_.storage, *notifications_, *reminderTexts_, *clock_, nullptr, &values_->notificationsOn});
 
     shareService_ = std::make_unique<Packs::ClipboardShareService>(platform.Device());
-    share_ = std::make_unique<Packs::ShareConfig>(*shareService_, platform.Device().Platform(), Packs::StoreLink{game.String("services.share.storeAddress", ""), game.String("services.share.packageId", "")});
+    share_ = std::make_unique<Packs::ShareConfig>(
+        *shareService_, platform.Device().Platform(),
+        Packs::StoreLink{game.String("services.share.storeAddress", ""), game.String("services.share.packageId", "")});
     share_->subject = deps_.texts.Text(Packs::TextKeys::AppTitle);
     inAppEvent_ = std::make_unique<NotificationInAppEvent>(deps_.texts);
+    const Packs::StoreLink store{game.String("services.share.storeAddress", ""),
+                                 game.String("services.share.packageId", "")};
+    linkOpener_ = std::make_unique<Packs::LinkOpener>(platform.Device());
+    rateConfig_ = std::make_unique<Packs::RateConfig>(*linkOpener_, platform.Prefs(), platform.Device().Platform(), store);
+    rateConfig_->reviewFallbackToStorePage = game.Bool("services.rating.fallbackToStorePage", true);
+    review_ = std::make_unique<Packs::NoStoreReviewService>();
+    rating_ = std::make_unique<Packs::InAppRating>(*rateConfig_, *review_);
+    rating_->OnEnable();
+    moreGames_ = std::make_unique<Packs::OpenLinkHelper>(*linkOpener_, game.String("services.moreGamesLink", ""));
+    linkAnalytics_ = std::make_unique<Packs::LinkAnalytics>(*analytics_, rateConfig_.get(), share_.get(), moreGames_.get());
 
     pause_ = engine.OnApplicationPause.Scoped([this](bool paused) {
         schedule_->OnApplicationPause(paused);
@@ -383,7 +401,6 @@ void ServicesWiring::TakeScreenshot() {
     if (path.empty()) Packs::Log::Warning("Sharing Without A Screenshot: No Pictures Folder Could Be Written");
     lastScreenshot_ = path;
     share_->ShareWithImage(path);
-    analytics_->LogShare();
     if (notice_) {
         notice_(path.empty() ? deps_.texts.Text(Packs::TextKeys::ShareCopied)
                              : Packs::TextPattern::Fill(deps_.texts.Text(Packs::TextKeys::ScreenshotSaved), {path}));

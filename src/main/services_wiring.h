@@ -35,6 +35,12 @@ class AdsController;
 class AutoShowInterstitialAds;
 class AdsManager;
 class AnalyticController;
+class InAppRating;
+class LinkAnalytics;
+class LinkOpener;
+class NoStoreReviewService;
+class OpenLinkHelper;
+class RateConfig;
 class AnalyticsInitialization;
 class ClipboardShareService;
 class FileAnalyticsSink;
@@ -120,6 +126,13 @@ class ServicesWiring {
     Packs::AdsController& AdsPolicy() { return *adsController_; }
     Packs::HouseAdProvider& HouseAds() { return *provider_; }
     Packs::AnalyticController& Analytics() { return *analytics_; }
+    // For the settings and menu buttons: rate (the app's page here, there is no store review),
+    // more games, share text only. Their analytics events ("open_rate_link", "open_more_game",
+    // "share") are sent by the hub.
+    Packs::InAppRating& Rating() { return *rating_; }
+    Packs::RateConfig& Rate() { return *rateConfig_; }
+    Packs::OpenLinkHelper& MoreGames() { return *moreGames_; }
+    Packs::ShareConfig& Share() { return *share_; }
     Packs::ServiceTimers& Timers() { return *timers_; }
     NotificationInAppEvent& InApp() { return *inAppEvent_; }
     HouseAdCards* Cards() const { return cards_; }
@@ -164,6 +177,12 @@ class ServicesWiring {
     std::unique_ptr<Packs::ClipboardShareService> shareService_;
     std::unique_ptr<Packs::ShareConfig> share_;
     std::unique_ptr<NotificationInAppEvent> inAppEvent_;
+    std::unique_ptr<Packs::LinkOpener> linkOpener_;
+    std::unique_ptr<Packs::RateConfig> rateConfig_;
+    std::unique_ptr<Packs::NoStoreReviewService> review_;
+    std::unique_ptr<Packs::InAppRating> rating_;
+    std::unique_ptr<Packs::OpenLinkHelper> moreGames_;
+    std::unique_ptr<Packs::LinkAnalytics> linkAnalytics_;
 
     Packs::Subscription pause_, saveFailed_;
     std::function<void(const std::string&)> notice_;

@@ -17,12 +17,17 @@
 #include "core/log.h"
 #include "engine/null_platform.h"
 #include "main/game_app.h"
+#include "screens/popup_in_game.h"
 #include "service_views/house_ad_cards.h"
 #include "service_views/notification_in_app.h"
 #include "service_views/popup_ask_watch_ad_take_hint.h"
 #include "service_views/view_auto_show_ads.h"
 #include "services/ads_manager.h"
 #include "services/house_ad_provider.h"
+#include "services/in_app_rating.h"
+#include "services/rate_config.h"
+#include "services/open_link_helper.h"
+#include "services/share_config.h"
 
 namespace GameComponents {
 namespace {
@@ -203,6 +208,30 @@ TEST_F(ServicesWiringTest, AfterHalfAMinuteOfPlayTheCountdownRunsThenTheAutomati
     EXPECT_FALSE(services.AutoShowCountdown()->Shown());
     EXPECT_TRUE(services.CardOpen());
     EXPECT_EQ(services.State()["open"], "Interstitial");
+}
+
+TEST_F(ServicesWiringTest, RatingMoreGamesAndSharingOpenTheirLinksAndSendTheirEvents) {
+    Game game(folder);
+    game.Frames(2);
+    Packs::LogCapture log;
+    ServicesWiring& services = game.Services();
+    services.Rating().RateAndReview();  // no store here: the app's page instead
+    EXPECT_FALSE(log.Contains("EventName:open_rate_link")) << "the direct open is not the rating link";
+    services.Rate().OpenRateLink();
+    services.MoreGames().OpenLink();
+    services.ShareScreenshot();  // no window in this run: the text alone
+    game.Frames(2);
+    const auto& opened = game.platform.device.OpenedUrls();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], "https://example.org/pipework?id=pipework");
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(opened[2], "https://example.org/pipework/more");
+    EXPECT_EQ(game.platform.device.GetClipboardText().rfind("https://example.org/pipework", 0), 0u);
+    for (const char* event : {"EventName:open_rate_link", "EventName:open_more_game", "EventName:share"}) {
+        EXPECT_TRUE(log.Contains(event)) << event;
+    }
+    EXPECT_TRUE(game.app->InGame()->NoticeShown());
+    EXPECT_EQ(game.app->InGame()->NoticeText(), game.app->Texts().Text(Packs::TextKeys::ShareCopied));
 }
 
 TEST_F(ServicesWiringTest, ASaveThatCannotBeWrittenShowsTheBannerOnce) {
