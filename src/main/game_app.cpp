@@ -385,6 +385,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
+    services_->HoldWhileCardShows(focus_);
 
     hintCaller_.OnEnable();
     if (tutorial) {

@@ -284,6 +284,7 @@ void ServicesWiring::StartServices() {
 void ServicesWiring::BuildPlayScene(SceneParts parts) {
     if (!Ready()) return;
     StartServices();
+    held_ = nullptr;
     notice_ = parts.notice;
     popupEvent_ = &parts.popupEvent;
     parts.root.CreateChild("ServiceTimers").AddComponent<ServiceTicker>(*timers_,
@@ -341,6 +342,7 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
 }
 
 void ServicesWiring::FixedUpdate(float step) {
+    if (held_ && held_->Enabled() == CardOpen()) held_->SetEnabled(!CardOpen());
     if (CardOpen() || (autoShowView_ && autoShowView_->Shown())) return;
     autoShow_->FixedUpdate(step);
 }

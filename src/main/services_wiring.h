@@ -101,6 +101,9 @@ class ServicesWiring {
     const ServiceValues& Values() const { return *values_; }
 
     void BuildPlayScene(SceneParts parts);
+    // A component of the play scene that must not act while a full-screen card shows (the
+    // keyboard focus: its keys would reach the screens under the card). Optional.
+    void HoldWhileCardShows(Packs::Component* component) { held_ = component; }
 
     // Once a frame while a play scene runs: the timer of the automatic interstitial (held while a
     // card or the countdown is on screen).
@@ -192,6 +195,7 @@ class ServicesWiring {
     PopupAskWatchAdTakeHint* hintPrompt_ = nullptr;
     ViewAutoShowAds* autoShowView_ = nullptr;
     Packs::PopupEvent* popupEvent_ = nullptr;
+    Packs::Component* held_ = nullptr;
     std::string lastScreenshot_;
     bool started_ = false;
     bool wonBeforeNextLevel_ = false;

@@ -190,6 +190,10 @@ TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
         game.Frames(3);
         EXPECT_EQ(game.Services().CardOpen(), c.opens);
         EXPECT_EQ(game.Services().State()["opened"]["Interstitial"], c.opens ? 1 : 0);
+        // Escape opens the pause prompt only when no card covers the game.
+        game.engine.GetInput().QueueKey("Escape");
+        game.Frames(2);
+        EXPECT_EQ(game.app->State()["popups"].size(), c.opens ? 1u : 2u) << game.app->State()["popups"].dump();
     }
 }
 
