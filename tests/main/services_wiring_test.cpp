@@ -91,6 +91,79 @@ class ServicesWiringTest : public ::testing::Test {
     fs::path folder;
 };
 
+// A copy of the shipped configuration and texts with the score service's address set.
+class RemoteServiceTest : public ServicesWiringTest {
+  protected:
+    void SetUp() override {
+        ServicesWiringTest::SetUp();
+        root = folder / "root";
+        fs::create_directories(root / "assets");
+        fs::copy(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config", root / "assets/config", fs::copy_options::recursive);
+        fs::copy(fs::path(PIPEWORK_SOURCE_DIR) / "assets/text", root / "assets/text", fs::copy_options::recursive);
+        std::ifstream in(root / "assets/config/game.json");
+        nlohmann::json game = nlohmann::json::parse(in);
+        game["services"]["address"] = "http://service.test";
+        game["services"]["analytics"]["batchSize"] = 1000;
+        std::ofstream(root / "assets/config/game.json") << game.dump(2);
+    }
+
+    struct RemoteGame {
+        Packs::NullPlatform platform;
+        Packs::Engine engine{platform.Services()};
+        std::unique_ptr<GameApp> app;
+        RemoteGame(const fs::path& folder, const fs::path& root) {
+            std::vector<std::string> args = {"--packs", (folder / "fixture/packs.json").string(), "--pack", "fixture"};
+            app = std::make_unique<GameApp>(engine, GameOptions::Parse(args), root.string(),
+                                            (folder / "data").string() + "/");
+            app->Start();
+            for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
+        }
+        // Answers the configuration request.
+        bool Answer(const Packs::HttpResponse& response) {
+            auto& pending = platform.http.Pending();
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                if (pending[i].method != "GET" || pending[i].url != "http://service.test/config/remote") continue;
+                auto done = std::move(pending[i].done);
+                pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+                done(response);
+                for (int f = 0; f < 3; ++f) engine.Step(1.0 / 60.0);
+                return true;
+            }
+            return false;
+        }
+        ~RemoteGame() {
+            if (!engine.QuitRequested()) engine.Quit();
+            app.reset();
+        }
+    };
+
+    fs::path root;
+};
+
+TEST_F(RemoteServiceTest, FetchedValuesAreAppliedAndKeptAndAFailureKeepsThemAndSaysSoOnce) {
+    {
+        RemoteGame game(folder, root);
+        Packs::HttpResponse ok;
+        ok.status = 200;
+        ok.body = R"({"delta_time_show_interstitial": 7, "allow_open_app_ad": 0, "unrelated": "text"})";
+        ASSERT_TRUE(game.Answer(ok));
+        EXPECT_EQ(game.app->Services()->Values().deltaTimeShowInterstitial.Value(), 7);
+        EXPECT_EQ(game.app->Services()->Values().allowOpenAppAd.Value(), 0);
+        EXPECT_FALSE(game.app->Services()->InAppView()->Showing());
+        game.engine.SetPaused(true);
+    }
+    EXPECT_TRUE(fs::exists(folder / "data" / "remote_config.json")) << "the last good copy";
+    RemoteGame offline(folder, root);
+    Packs::HttpResponse down;
+    down.connectionError = true;
+    down.error = "Could not connect";
+    ASSERT_TRUE(offline.Answer(down));
+    EXPECT_EQ(offline.app->Services()->Values().deltaTimeShowInterstitial.Value(), 7);
+    EXPECT_EQ(offline.app->Services()->Values().allowOpenAppAd.Value(), 0);
+    ASSERT_TRUE(offline.app->Services()->InAppView()->Showing());
+    EXPECT_EQ(offline.app->Services()->InAppView()->Title(), offline.app->Texts().Text(Packs::TextKeys::NoConnectionTitle));
+}
+
 TEST(ServiceValuesTest, TheShippedSceneDataConfiguresEveryServiceValue) {
     Packs::JsonDataStorage storage(testing::TempDir() + "service_values_shipped", "game.json");
     storage.DeleteAllData();
