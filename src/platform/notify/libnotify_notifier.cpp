@@ -17,8 +17,8 @@ std::unique_ptr<LibnotifyNotifier> LibnotifyNotifier::Create(const std::string& 
     char* name = nullptr;
     char* vendor = nullptr;
     char* version = nullptr;
-    char* spec = nullptr;
-    if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+    char* protocol = nullptr;
+    if (!notify_get_server_info(&name, &vendor, &version, &protocol)) {
         notify_uninit();
         return nullptr;
     }
@@ -26,7 +26,7 @@ std::unique_ptr<LibnotifyNotifier> LibnotifyNotifier::Create(const std::string& 
     g_free(name);
     g_free(vendor);
     g_free(version);
-    g_free(spec);
+    g_free(protocol);
     return std::unique_ptr<LibnotifyNotifier>(new LibnotifyNotifier());
 }
 
