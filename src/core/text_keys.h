@@ -124,6 +124,29 @@ struct TextKeys {
     static constexpr TextKey ButtonWatch{"ButtonWatch"};  // "Watch": watch-for-a-hint prompt
     static constexpr TextKey ButtonMainMenu{"ButtonMainMenu"};  // "Main menu": pause prompt
 
+    static constexpr TextKey HouseAdBanner{"HouseAdBanner"};  // "Pipework: new daily and weekly boards, free": house banner strip
+    static constexpr TextKey HouseAdPromo{"HouseAdPromo"};  // "Daily puzzles, weekly boards and time trials: there is always a new board to fill.": house interstitial card
+    static constexpr TextKey HouseAdRewardMessage{"HouseAdRewardMessage"};  // "Thanks for watching! Your free hint is on its way.": house rewarded card
+    static constexpr TextKey HouseAdWelcomeBack{"HouseAdWelcomeBack"};  // "Welcome back! Your boards are waiting where you left them.": house app-open card
+    static constexpr TextKey HouseAdClose{"HouseAdClose"};  // "Close": house card close button
+    static constexpr TextKey HouseAdCloseIn{"HouseAdCloseIn"};  // "Close in {0}s": house card: seconds before the close button
+    static constexpr TextKey HouseAdRewardIn{"HouseAdRewardIn"};  // "Your hint in {0}s": house rewarded card countdown
+    static constexpr TextKey HouseAdRewardEarned{"HouseAdRewardEarned"};  // "Hint earned!": house rewarded card after the countdown
+    static constexpr TextKey AskHintTitle{"AskHintTitle"};  // "Out of hints": hint prompt title
+    static constexpr TextKey AskHintMessage{"AskHintMessage"};  // "Watch a short promotion to earn a free hint?": hint prompt message
+    static constexpr TextKey AskHintWatch{"AskHintWatch"};  // "Watch": hint prompt: watch button
+    static constexpr TextKey AskHintNoThanks{"AskHintNoThanks"};  // "Not now": hint prompt: decline button
+    static constexpr TextKey HintGiftTitle{"HintGiftTitle"};  // "Hint gift": in-app banner title
+    static constexpr TextKey HintGiftText{"HintGiftText"};  // "You earned a hint. Enjoy!": in-app banner: a hint was earned
+    static constexpr TextKey AchievementTitle{"AchievementTitle"};  // "Achievement": in-app banner title of an achievement
+    static constexpr TextKey NoConnectionText{"NoConnectionText"};  // "The game service cannot be reached; the last settings stay in use.": in-app banner text
+    static constexpr TextKey SaveFailedTitle{"SaveFailedTitle"};  // "Progress cannot be saved": in-app banner title
+    static constexpr TextKey SaveFailedText{"SaveFailedText"};  // "The data folder is read-only or full.": in-app banner text
+    static constexpr TextKey ScreenshotSaved{"ScreenshotSaved"};  // "Screenshot saved: {0}": notice after sharing with a screenshot
+    static constexpr TextKey ShareCopied{"ShareCopied"};  // "Share text copied to the clipboard": notice after sharing
+    static constexpr TextKey ReminderTitle{"ReminderTitle"};
+    static constexpr TextKey AutoPromotionIn{"AutoPromotionIn"};  // "Promotion in": countdown before an automatic house card  // "Pipework": desktop reminder title
+
     // Every key above; the composition root checks the catalogue holds them all.
     static constexpr TextKey All[] = {
         AppTitle,
@@ -239,6 +262,28 @@ struct TextKeys {
         WatchAdHintMessage,
         ButtonWatch,
         ButtonMainMenu,
+        HouseAdBanner,
+        HouseAdPromo,
+        HouseAdRewardMessage,
+        HouseAdWelcomeBack,
+        HouseAdClose,
+        HouseAdCloseIn,
+        HouseAdRewardIn,
+        HouseAdRewardEarned,
+        AskHintTitle,
+        AskHintMessage,
+        AskHintWatch,
+        AskHintNoThanks,
+        HintGiftTitle,
+        HintGiftText,
+        AchievementTitle,
+        NoConnectionText,
+        SaveFailedTitle,
+        SaveFailedText,
+        ScreenshotSaved,
+        ShareCopied,
+        ReminderTitle,
+        AutoPromotionIn,
     };
 };
 

@@ -42,9 +42,13 @@ void AbstractDataStorage::SaveData(bool forceSave) {
     DataDict& data = Current();
     if (_protectUnreadableFile) {
         Log::Error("Not saving {0}: it holds unreadable data that could not be moved aside", path);
+        OnSaveFailed.Raise(path);
         return;
     }
-    if (!WriteAllDataToFile(path, data)) return;
+    if (!WriteAllDataToFile(path, data)) {
+        OnSaveFailed.Raise(path);
+        return;
+    }
     _dataChanged = false;
     Log::Info("Saved Data:" + path);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/event.h"
 #include "data_manager/data_dict.h"
 #include "data_manager/i_data_storage.h"
 
@@ -41,6 +42,10 @@ class AbstractDataStorage : public IDataStorage {
     bool HasKey(const std::string& key);
     // The dictionary (loads the file if needed).
     const DataDict& CurrentData() { return Current(); }
+
+    // Raised with the file's path whenever a save could not write it (read-only or full folder,
+    // or unreadable data that must not be overwritten); the change mark stays for the next save.
+    Event<const std::string&> OnSaveFailed;
 
   protected:
     virtual DataDict GetDataFromFile(const std::string& filePath) = 0;

@@ -29,6 +29,17 @@ class IHttp {
     // application/x-www-form-urlencoded body of the fields, in order.
     virtual void PostForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
                           HttpCallback done) = 0;
+    // A JSON document as the body (application/json). A back end without it answers with a
+    // connection error.
+    virtual void PostJson(const std::string& url, const std::string& json, double timeoutSeconds, HttpCallback done) {
+        (void)url;
+        (void)json;
+        (void)timeoutSeconds;
+        HttpResponse res;
+        res.connectionError = true;
+        res.error = "JSON posts are not supported here";
+        if (done) done(res);
+    }
 };
 
 // A request a task can wait on:

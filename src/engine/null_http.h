@@ -19,16 +19,21 @@ class NullHttp : public IHttp {
         FormFields fields;
         double timeout;
         HttpCallback done;
+        std::string body;  // a JSON post's document
     };
 
     explicit NullHttp(MainThreadDispatcher* dispatcher = nullptr) : dispatcher_(dispatcher) {}
 
     void Get(const std::string& url, double timeoutSeconds, HttpCallback done) override {
-        Add({"GET", url, {}, timeoutSeconds, std::move(done)});
+        Add({"GET", url, {}, timeoutSeconds, std::move(done), {}});
     }
     void PostForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
                   HttpCallback done) override {
-        Add({"POST", url, fields, timeoutSeconds, std::move(done)});
+        Add({"POST", url, fields, timeoutSeconds, std::move(done), {}});
+    }
+    void PostJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                  HttpCallback done) override {
+        Add({"POST", url, {}, timeoutSeconds, std::move(done), json});
     }
 
     std::vector<Request>& Pending() { return pending_; }

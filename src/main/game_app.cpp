@@ -153,7 +153,9 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     // A hint is paid for only when the board takes it (not on a won level).
     hintCaller_ = std::make_unique<HintCaller>(
         HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() { return session_.Hint(); }});
+    // Without hints: a rewarded house card earns one when it is ready, else the notice says so.
     hintCaller_->playAdsForTakeHintFreeEvent.Subscribe([this]() {
+        if (services_ && services_->AskForHint()) return;
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });
 
@@ -228,11 +230,20 @@ void GameApp::WireEvents() {
         [this](int id, const std::string& title, const std::string& message) {
             Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
             if (inGame_) inGame_->ShowNotice(title + " " + message);
+            if (services_) services_->ShowAchievement(title, message);
         });
 }
 
 void GameApp::Start() {
     if (!Ready()) {
+        engine_.Quit();
+        return;
+    }
+    services_ = std::make_unique<ServicesWiring>(ServicesWiring::Deps{
+        engine_, game_, persisted_, *values_, *texts_, *storage_, screenAreas_, dataFolder_,
+        std::move(notificationManager_)});
+    if (!services_->Ready()) {
+        badRequest_ = true;
         engine_.Quit();
         return;
     }
@@ -320,7 +331,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     commands.nextLevel = [this]() { session_.StepLevel(1); };
     commands.previousLevel = [this]() { session_.StepLevel(-1); };
     commands.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
-    commands.enabled = [this]() { return BaseScreenOnTop(); };
+    commands.enabled = [this]() { return BaseScreenOnTop() && !(services_ && services_->CardOpen()); };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
     Packs::Node& ui = root.CreateChild("UI");
@@ -372,6 +383,10 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     leaderboard_->BuildScreens(screens, style, [this]() { session_.NextLevelByGameWin(); });
 
+    services_->BuildPlayScene(ServicesWiring::SceneParts{root, ui, screens, popupEvent_, style, [this](const std::string& text) {
+                                                             if (inGame_) inGame_->ShowNotice(text);
+                                                         }});
+
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;
     popupManager_->Init();
@@ -383,6 +398,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
     if (!tutorial) menus_->AttachFocus(*focus_);
+    services_->HoldWhileCardShows(focus_);
 
     hintCaller_->OnEnable();
     if (tutorial) {
@@ -464,6 +480,7 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
     // The award list of the win screen holds the awards of one win.
     postScoreRankStore_->ClearStepEarnPostScore();
     if (inGame_) inGame_->HideBadge();
+    if (services_) services_->OnLevelOpened();
     if (selfPlayStarted_ || !autoPlay_ || !flow_) return;
     std::vector<FingerStep> steps;
     if (options_.autoplay) {
@@ -503,6 +520,7 @@ void GameApp::ShowWinBadge() {
     const LevelData* level = session_.CurrentLevel();
     const bool perfect = level && levelScoreStore_->GetLevelScore(level->id) == PassedEnum::PassedPerfect;
     if (inGame_) inGame_->ShowWinBadge(perfect);
+    if (services_) services_->OnWin();
     const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
     if (options_.quitAfterWin && flow_) {
         flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
@@ -537,6 +555,7 @@ nlohmann::json GameApp::State() const {
     state["window"] = {static_cast<int>(size.x), static_cast<int>(size.y)};
     state["values"] = persisted_.ToJson();
     if (leaderboard_) state["leaderboard"] = leaderboard_->State();
+    if (services_) state["ads"] = services_->State();
     return state;
 }
 

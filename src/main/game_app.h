@@ -44,6 +44,7 @@
 #include "main/menu_wiring.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
+#include "main/services_wiring.h"
 #include "progress/level_score_store.h"
 #include "progress/post_score_rank_store.h"
 #include "screens/popup_event.h"
@@ -77,6 +78,10 @@ class GameApp {
     // Registers the scenes and loads the first one (it becomes active at the end of the frame):
     // the game scene when a pack is asked for on the command line, else the start-up scene.
     void Start();
+    // Before Start: the desktop's reminder service (optional; without it reminders are silent).
+    void UseNotificationManager(std::unique_ptr<Packs::INotificationManager> manager) {
+        notificationManager_ = std::move(manager);
+    }
     // 0 unless --quit-after-win was asked: then 0 when the level was won, else non-zero; 2 for a
     // bad request or scene data that lacks a required value.
     int ExitCode() const;
@@ -112,6 +117,8 @@ class GameApp {
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
     LeaderboardWiring* Leaderboard() { return leaderboard_.get(); }
+    // The services hub (null before Start).
+    ServicesWiring* Services() { return services_.get(); }
 
   private:
     void BuildStorages();
@@ -191,6 +198,9 @@ class GameApp {
     PopupPause* pause_ = nullptr;
     KeyboardFocus* focus_ = nullptr;
     bool inTutorial_ = false;
+
+    std::unique_ptr<Packs::INotificationManager> notificationManager_;
+    std::unique_ptr<ServicesWiring> services_;
 
     int startupIndex_ = -1;
     int tutorialIndex_ = -1;

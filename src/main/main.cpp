@@ -21,6 +21,7 @@
 #include "main/engine_test_scene.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
+#include "platform/notify/libnotify_notifier.h"
 #include "platform/sdl/sdl_platform.h"
 #include "screens/demo_scene.h"
 
@@ -86,8 +87,14 @@ int main(int argc, char** argv) {
                                  [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
         engine.Scenes().LoadSceneNow(0);
     } else {
-        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(),
-                                                         platform->Services().Device().PersistentDataPath());
+        const std::string dataFolder = platform->Services().Device().PersistentDataPath();
+        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(), dataFolder);
+        // Desktop reminders when the session has a notification service (else they stay silent).
+        if (auto notifier = LibnotifyNotifier::Create("Pipework")) {
+            auto reminders = std::make_unique<DesktopNotificationManager>(std::move(notifier), dataFolder + "reminders.json");
+            reminders->StartPolling();
+            game->UseNotificationManager(std::move(reminders));
+        }
         game->Start();
     }
 

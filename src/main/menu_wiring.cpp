@@ -7,7 +7,6 @@
 #include "screens/keyboard_focus.h"
 #include "screens/popup_alert_message.h"
 #include "screens/popup_ask_user_rate_game.h"
-#include "screens/popup_ask_watch_ad_take_hint.h"
 #include "screens/popup_menu.h"
 #include "screens/popup_setting.h"
 #include "screens/popup_themes.h"
@@ -89,9 +88,6 @@ void MenuWiring::Build(Packs::Node& popups) {
     rateNode.AddComponent<Packs::RectTransform>().Stretch();
     rate_ = &rateNode.AddComponent<PopupAskUserRateGame>(PopupAskUserRateGame::Deps{texts, style, nullptr, nullptr});
 
-    Packs::Node& watchNode = popups.CreateChild("PopupAskWatchAdTakeHint");
-    watchNode.AddComponent<Packs::RectTransform>().Stretch();
-    watchAd_ = &watchNode.AddComponent<PopupAskWatchAdTakeHint>(PopupAskWatchAdTakeHint::Deps{texts, style, nullptr});
 
     // The alert last: it opens over any of the others.
     Packs::Node& alertNode = popups.CreateChild("PopupAlertMessage");
@@ -112,7 +108,6 @@ void MenuWiring::Forget() {
     themes_ = nullptr;
     alert_ = nullptr;
     rate_ = nullptr;
-    watchAd_ = nullptr;
     closeMenuOnLevel_ = false;
 }
 

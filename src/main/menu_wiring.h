@@ -29,7 +29,6 @@ namespace GameComponents {
 class KeyboardFocus;
 class PopupAlertMessage;
 class PopupAskUserRateGame;
-class PopupAskWatchAdTakeHint;
 class PopupMenu;
 class PopupSetting;
 class PopupThemes;
@@ -76,7 +75,6 @@ class MenuWiring {
     PopupThemes* Themes() const { return themes_; }
     PopupAlertMessage* Alert() const { return alert_; }
     PopupAskUserRateGame* RatePrompt() const { return rate_; }
-    PopupAskWatchAdTakeHint* WatchAdPrompt() const { return watchAd_; }
     Packs::AlertMessageStore& AlertStore() { return alertStore_; }
 
   private:
@@ -94,7 +92,6 @@ class MenuWiring {
     PopupThemes* themes_ = nullptr;
     PopupAlertMessage* alert_ = nullptr;
     PopupAskUserRateGame* rate_ = nullptr;
-    PopupAskWatchAdTakeHint* watchAd_ = nullptr;
 };
 
 }  // namespace GameComponents

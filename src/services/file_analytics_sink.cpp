@@ -1,5 +1,6 @@
 #include "services/file_analytics_sink.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,6 +29,8 @@ FileAnalyticsSink::FileAnalyticsSink(Options options, std::string deviceId, cons
         Log::Warning("Analytics intake address refused (only http and https): {0}", options_.intakeUrl);
     }
     if (options_.batchSize == 0) options_.batchSize = 1;
+    options_.maxPendingLines = std::min(std::max<std::size_t>(options_.maxPendingLines, 1), kMaxPostLines);
+    options_.batchSize = std::min(options_.batchSize, options_.maxPendingLines);
 }
 
 std::string FileAnalyticsSink::DeviceId(IPrefs& prefs, const std::string& key) {
@@ -96,12 +99,17 @@ void FileAnalyticsSink::Write(const std::string& line) {
 
 void FileAnalyticsSink::Flush() {
     if (posting_ || pending_.empty() || !http_ || !intakeAllowed_ || !SendingOn()) return;
-    std::string events;
-    for (const auto& line : pending_) events += line + "\n";
+    // The intake takes a JSON array of event objects (1 to 1000 a post); every line is one.
+    std::string events = "[";
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (i > 0) events += ',';
+        events += pending_[i];
+    }
+    events += ']';
     const std::size_t count = pending_.size();
     posting_ = true;
     std::weak_ptr<int> weak = life_;
-    http_->PostForm(options_.intakeUrl, {{"device", deviceId_}, {"events", events}}, options_.timeoutSeconds,
+    http_->PostJson(options_.intakeUrl, events, options_.timeoutSeconds,
                     [this, weak, count](const HttpResponse& response) {
                         if (weak.expired()) return;
                         posting_ = false;

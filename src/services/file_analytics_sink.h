@@ -3,9 +3,9 @@
 // ({"time", "device", "event", "params"} or {"time", "device", "property", "value"}) appended to a
 // file in the data folder; when the file would pass maxFileBytes it is moved to "<file>.1"
 // (replacing the older one) and a new file starts. While sending is switched on, lines are also
-// collected and posted in batches of batchSize to the intake address as the form fields "device"
-// and "events" (the lines joined by line breaks); a failed post keeps its lines for the next one
-// (at most maxPendingLines, oldest dropped). Switched off, nothing is collected or posted.
+// collected and posted in batches of batchSize to the intake address as one JSON array of the
+// line objects (the score service's POST /events); a failed post keeps its lines for the next one
+// (at most maxPendingLines, oldest dropped; at most kMaxPostLines go in one post). Switched off, nothing is collected or posted.
 // Nothing is recorded about the player beyond the device id (a random id, see NewDeviceId).
 
 #include <functional>
@@ -21,12 +21,15 @@ namespace Packs {
 
 class FileAnalyticsSink : public IAnalyticsSink {
   public:
+    // The most events the intake takes in one post.
+    static constexpr std::size_t kMaxPostLines = 1000;
+
     struct Options {
         std::string filePath;
         std::size_t maxFileBytes = 1024 * 1024;
         std::string intakeUrl;  // http or https; empty: never posted
         std::size_t batchSize = 20;
-        std::size_t maxPendingLines = 500;
+        std::size_t maxPendingLines = 500;  // capped at kMaxPostLines
         double timeoutSeconds = 10;
     };
 

@@ -80,7 +80,8 @@ class GameRun : public ::testing::Test {
     }
 
     // Runs the game offscreen at 60 fixed frames a second for at most `frames` frames.
-    GameResult Play(std::vector<std::string> args, int frames, const std::string& name) {
+    // `env`: extra environment settings for the run ("NAME=value ...", quoted by the caller).
+    GameResult Play(std::vector<std::string> args, int frames, const std::string& name, const std::string& env = "") {
         std::vector<std::string> all = {"--offscreen",
                                         "--fixed-step",
                                         "0.0166666667",
@@ -93,7 +94,7 @@ class GameRun : public ::testing::Test {
         }
         all.insert(all.end(), args.begin(), args.end());
         const std::string logPath = (folder / (name + ".log")).string();
-        std::string command = "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + Quote(kGame);
+        std::string command = "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + env + " " + Quote(kGame);
         for (const std::string& a : all) command += " " + Quote(a);
         command += " > " + Quote(logPath) + " 2>&1";
         GameResult run;
@@ -514,5 +515,101 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuScreens,
                          ::testing::Values(ScreensCase{"portrait", "540x960"}, ScreensCase{"landscape", "1280x720"}),
                          [](const ::testing::TestParamInfo<ScreensCase>& info) { return info.param.size; });
 
-}  // namespace
+// House promotions. Window pixels at 540x960: the card's close button at (270, 722), the hint
+// prompt's watch button at (270, 532).
+TEST_F(GameRun, AfterTheGatedWinsTheNextLevelOpensAnInterstitialCardThatCloses) {
+    // The fifth win: the next level opened (N) brings the interstitial card; its close button comes
+    // after the configured wait and closes it; the banner shows from then on.
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",4],)"
+           R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
+    const std::string open = Script("open", "200 key N\n");
+    const GameResult shown = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script", open,
+                                   "--state-out", StatePath("shown"), "--screenshot", Shot("card")},
+                                  300, "shown");
+    ASSERT_EQ(shown.exitCode, 0) << shown.log;
+    const nlohmann::json ads = State("shown")["ads"];
+    EXPECT_EQ(ads["open"], "Interstitial") << shown.log;
+    EXPECT_EQ(ads["opened"]["Interstitial"], 1);
+    EXPECT_EQ(ads["banner"], true);
+    EXPECT_EQ(State("shown")["values"]["WinCount"], 5);
 
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",4],)"
+           R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
+    // A press before the close button is there does nothing; the one after closes the card.
+    const std::string close = Script("close", "200 key N\n240 down 270 722\n241 up 270 722\n"
+                                              "330 down 270 722\n331 up 270 722\n");
+    const GameResult closed = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script", close,
+                                    "--state-out", StatePath("closed")},
+                                   360, "closed");
+    ASSERT_EQ(closed.exitCode, 0) << closed.log;
+    const nlohmann::json after = State("closed")["ads"];
+    EXPECT_TRUE(after["open"].is_null()) << closed.log;
+    EXPECT_EQ(after["closed"]["Interstitial"], 1);
+    EXPECT_EQ(State("closed")["popups"], nlohmann::json::array({"PopupInGame"}));
+}
+
+TEST_F(GameRun, FewerWinsThanTheGateOpenNoCard) {
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",2],)"
+           R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script",
+                                 Script("next", "200 key N\n"), "--state-out", StatePath("few")},
+                                300, "few");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State("few")["ads"]["opened"]["Interstitial"], 0);
+    EXPECT_EQ(State("few")["ads"]["banner"], false);
+}
+
+TEST_F(GameRun, APlayerWithoutHintsEarnsOneWithARewardedCard) {
+    // H with no hints opens the prompt; Watch shows the rewarded card; after its countdown the
+    // hint is granted and the close button ends the card.
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["HintCount","int",0],["PassedTutorial","bool",true]]})";
+    const std::string ask = Script("ask", "240 key H\n");
+    const GameResult prompt = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", ask, "--state-out",
+                                    StatePath("prompt")},
+                                   250, "prompt");
+    ASSERT_EQ(prompt.exitCode, 0) << prompt.log;
+    EXPECT_EQ(State("prompt")["popups"], nlohmann::json::array({"PopupInGame", "PopupAskWatchAdTakeHint"}));
+
+    const std::string watch = Script("watch", "240 key H\n270 down 270 532\n271 up 270 532\n");
+    const GameResult counting = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", watch,
+                                      "--state-out", StatePath("counting")},
+                                     500, "counting");
+    ASSERT_EQ(counting.exitCode, 0) << counting.log;
+    EXPECT_EQ(State("counting")["ads"]["open"], "Rewarded");
+    EXPECT_EQ(State("counting")["hints"], 0) << "nothing before the countdown ends";
+
+    const std::string full = Script("full", "240 key H\n270 down 270 532\n271 up 270 532\n"
+                                            "620 down 270 722\n621 up 270 722\n");
+    const GameResult earned = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", full,
+                                    "--state-out", StatePath("earned")},
+                                   640, "earned");
+    ASSERT_EQ(earned.exitCode, 0) << earned.log;
+    EXPECT_EQ(State("earned")["hints"], 1) << earned.log;
+    EXPECT_EQ(State("earned")["ads"]["rewardsGranted"], 1);
+    EXPECT_TRUE(State("earned")["ads"]["open"].is_null());
+}
+
+TEST_F(GameRun, ShareWritesAReadableScreenshotToThePicturesFolder) {
+    const fs::path pictures = folder / "pictures";
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
+                                 Script("share", "20 key Ctrl+S\n"), "--state-out", StatePath("share")},
+                                40, "share", "XDG_PICTURES_DIR=" + Quote(pictures.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const std::string path = State("share")["ads"]["screenshot"];
+    ASSERT_FALSE(path.empty()) << run.log;
+    EXPECT_EQ(fs::path(path).parent_path(), pictures);
+    E2e::PngImage shot;
+    std::string error;
+    ASSERT_TRUE(E2e::PngImage::Read(path, shot, error)) << error;
+    EXPECT_EQ(shot.width, 540);
+    EXPECT_EQ(shot.height, 960);
+}
+
+}  // namespace

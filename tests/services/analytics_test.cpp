@@ -149,9 +149,13 @@ TEST_F(SinkFixture, BatchesArePostedAndAFailedPostIsRetriedWithTheNextBatch) {
     const auto& post = http.Pending()[0];
     EXPECT_EQ(post.method, "POST");
     EXPECT_EQ(post.url, "https://pipework.test/intake");
-    ASSERT_EQ(post.fields.size(), 2u);
-    EXPECT_EQ(post.fields[0], (std::pair<std::string, std::string>{"device", "dev123"}));
-    EXPECT_EQ(std::count(post.fields[1].second.begin(), post.fields[1].second.end(), '\n'), 3);
+    // The score service's intake: one JSON array of the event objects, each with the device id.
+    const nlohmann::json body = nlohmann::json::parse(post.body, nullptr, false);
+    ASSERT_TRUE(body.is_array()) << post.body;
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_EQ(body[0]["event"], "a");
+    EXPECT_EQ(body[2]["event"], "c");
+    for (const auto& event : body) EXPECT_EQ(event["device"], "dev123");
     sink.LogEvent("d", {});  // while the post runs
     HttpResponse failed;
     failed.status = 503;

@@ -23,6 +23,10 @@ struct Transfer {
     std::string response;
     char error[CURL_ERROR_SIZE] = {0};
     HttpCallback done;
+    curl_slist* headers = nullptr;
+    ~Transfer() {
+        if (headers != nullptr) curl_slist_free_all(headers);
+    }
 };
 
 struct GlobalInit {
@@ -81,6 +85,18 @@ void CurlHttp::PostForm(const std::string& url, const FormFields& fields, double
     Add(std::move(r));
 }
 
+void CurlHttp::PostJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                        HttpCallback done) {
+    Request r;
+    r.url = url;
+    r.post = true;
+    r.json = true;
+    r.body = json;
+    r.timeoutMs = static_cast<long>(std::lround(std::max(0.001, timeoutSeconds) * 1000));
+    r.done = std::move(done);
+    Add(std::move(r));
+}
+
 void CurlHttp::Add(Request request) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -123,6 +139,10 @@ void CurlHttp::Run() {
                 curl_easy_setopt(e, CURLOPT_POST, 1L);
                 curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.c_str());
                 curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->body.size()));
+                if (r.json) {
+                    t->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+                    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+                }
             }
             curl_multi_add_handle(multi, e);
             running[e] = std::move(t);

@@ -25,6 +25,8 @@ class CurlHttp : public IHttp {
     void Get(const std::string& url, double timeoutSeconds, HttpCallback done) override;
     void PostForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
                   HttpCallback done) override;
+    void PostJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                  HttpCallback done) override;
 
     // "a=1&b=x%20y": names and values percent-encoded.
     static std::string EncodeForm(const FormFields& fields);
@@ -33,6 +35,7 @@ class CurlHttp : public IHttp {
     struct Request {
         std::string url;
         bool post = false;
+        bool json = false;
         std::string body;
         long timeoutMs = 0;
         HttpCallback done;

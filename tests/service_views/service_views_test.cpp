@@ -1,0 +1,146 @@
+// The services' views on a running engine: the banner's space in the layout and its screen band,
+// and the in-app banner sliding in from the top.
+
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+#include "data_manager/memory_data_storage.h"
+#include "data_manager/saved_data_bool_object.h"
+#include "engine/canvas.h"
+#include "engine/rect_transform.h"
+#include "engine_fixture.h"
+#include "engine/camera.h"
+#include "service_views/banner_size_view.h"
+#include "service_views/banner_size_view_ui.h"
+#include "service_views/notification_in_app.h"
+#include "stub_ads_manager.h"
+
+namespace {
+
+using GameComponents::BannerSizeView;
+using GameComponents::BannerSizeViewUI;
+using GameComponents::NotificationInApp;
+
+class BannerAds : public PackTests::StubAdsManager {
+  public:
+    bool showing = false;
+    float height = 0;
+    bool BannerShowing() const override { return showing; }
+    float GetBannerHeightInPixels() const override { return height; }
+    void Set(bool show, float pixels) {
+        showing = show;
+        height = pixels;
+        bannerChanged.Raise(show);
+    }
+};
+
+class ServiceViewsTest : public Packs::testing::EngineFixture {
+  protected:
+    Packs::Node& Ui() {
+        Packs::Node& ui = Root().CreateChild("UI");
+        ui.AddComponent<Packs::Canvas>();
+        ui.AddComponent<Packs::RectTransform>().Stretch();
+        return ui;
+    }
+};
+
+TEST_F(ServiceViewsTest, TheBannerSpaceFollowsTheBannerAndReservesItsBand) {
+    BannerAds ads;
+    Packs::ScreenAreas areas;
+    Packs::Node& ui = Ui();
+    Packs::Node& space = ui.CreateChild("BannerSpace");
+    space.AddComponent<Packs::RectTransform>();
+    auto& view = space.AddComponent<BannerSizeViewUI>(BannerSizeViewUI::Deps{ads, &areas, Packs::ScreenEdge::Bottom});
+    int showings = 0, hidings = 0;
+    std::vector<float> heights;
+    auto a = view.onAdShowing.Scoped([&] { ++showings; });
+    auto b = view.onAdHiding.Scoped([&] { ++hidings; });
+    auto c = view.onHeightChanged.Scoped([&](float h) { heights.push_back(h); });
+    Frames(2);
+    EXPECT_EQ(areas.Reserved(Packs::ScreenEdge::Bottom), 0.0f);
+    EXPECT_EQ(view.CurrentHeight(), 0);
+
+    ads.Set(true, 96);
+    Frames(1);
+    const float canvasHeight = ui.GetComponent<Packs::Canvas>()->Size().y;
+    const float screenHeight = engine.GetScreen().size.y;
+    EXPECT_NEAR(view.Height(), 96.0f / screenHeight * canvasHeight, 0.01f);
+    EXPECT_NEAR(space.GetComponent<Packs::RectTransform>()->Size().y, view.Height(), 0.01f);
+    EXPECT_EQ(areas.Reserved(Packs::ScreenEdge::Bottom), 96.0f);
+    EXPECT_EQ(showings, 1);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_NEAR(heights.back(), view.Height(), 0.01f);
+
+    ads.Set(false, 96);
+    Frames(1);
+    EXPECT_EQ(hidings, 1);
+    EXPECT_EQ(view.CurrentHeight(), 0);
+    EXPECT_EQ(areas.Reserved(Packs::ScreenEdge::Bottom), 0.0f) << "a hidden banner frees its band";
+    EXPECT_EQ(heights.back(), 0.0f);
+}
+
+TEST_F(ServiceViewsTest, TheWorldMarkerSitsOnTheBannersTopEdgeOnceItReportsAHeight) {
+    BannerAds ads;
+    Packs::Node& cameraNode = Root().CreateChild("Camera");
+    cameraNode.SetLocalPosition({2, 3, -10});
+    auto& camera = cameraNode.AddComponent<Packs::Camera>();
+    camera.SetOrthographicSize(5);
+    Packs::Node& marker = Root().CreateChild("BannerTop");
+    auto& view = Root().CreateChild("BannerSizeView").AddComponent<BannerSizeView>(BannerSizeView::Deps{ads, marker});
+    Frames(1);
+    view.Setup(&camera);
+    EXPECT_NEAR(marker.WorldPosition().y, 3 - 5, 1e-4) << "no banner: the bottom edge";
+    ads.Set(true, 96);
+    Frames(11);  // re-measured once a second
+    const float worldPerPixel = 10.0f / engine.GetScreen().size.y;
+    EXPECT_NEAR(marker.WorldPosition().x, 2, 1e-4);
+    EXPECT_NEAR(marker.WorldPosition().y, 3 - 5 + 96 * worldPerPixel, 1e-3);
+    BannerSizeView lost(BannerSizeView::Deps{ads, marker});
+    Packs::LogCapture log;
+    lost.RefreshView();
+    EXPECT_TRUE(log.Contains(Packs::LogLevel::Warning, "Cannot Find Camera To Update View"));
+}
+
+TEST_F(ServiceViewsTest, TheInAppBannerSlidesInWaitsSlidesOutAndTakesTheNextInTurn) {
+    Packs::Node& ui = Ui();
+    Packs::Node& node = ui.CreateChild("NotificationInApp");
+    node.AddComponent<Packs::RectTransform>().Stretch();
+    auto& banner = node.AddComponent<NotificationInApp>(NotificationInApp::Deps{});
+    banner.timeAnim = 1.0f;
+    banner.timeWaitForRead = 3.0f;
+    int completed = 0;
+    auto done = banner.FireNotiCompleteEvent.Scoped([&] { ++completed; });
+    Frames(1);
+    banner.Show("Achievement", "Ten boards won");
+    banner.Show("Hint gift", "You earned a hint");
+    EXPECT_EQ(banner.Waiting(), 1u);
+    EXPECT_EQ(banner.Title(), "Achievement");
+    EXPECT_LT(banner.Shown(), 0.01f) << "starts above the top edge";
+    Frames(11);  // 1.1 s: in
+    EXPECT_FLOAT_EQ(banner.Shown(), 1.0f);
+    Frames(25);  // 3.6 s: still there to be read
+    EXPECT_FLOAT_EQ(banner.Shown(), 1.0f);
+    Frames(15);  // 5.1 s: gone, the next one starts
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(banner.Title(), "Hint gift");
+    EXPECT_TRUE(banner.Showing());
+    Frames(60);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(banner.Showing());
+}
+
+TEST_F(ServiceViewsTest, TheInAppBannerStaysAwayWhileSwitchedOff) {
+    Packs::MemoryDataStorage storage;
+    Packs::SavedDataBoolObject on{&storage, "NotificationsOn", false};
+    Packs::Node& node = Ui().CreateChild("NotificationInApp");
+    node.AddComponent<Packs::RectTransform>().Stretch();
+    auto& banner = node.AddComponent<NotificationInApp>(NotificationInApp::Deps{{}, &on});
+    Frames(1);
+    banner.Show("No connection", "later");
+    EXPECT_FALSE(banner.Showing());
+    on.SetValue(true);
+    banner.Show("No connection", "later");
+    EXPECT_TRUE(banner.Showing());
+}
+
+}  // namespace
