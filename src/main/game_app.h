@@ -18,6 +18,8 @@
 #include "app/i_run_settings.h"
 #include "app/startup_scene_values.h"
 #include "app/text_catalog.h"
+#include "core/i_calendar_clock.h"
+#include "data_manager/i_int_prefs.h"
 #include "board_view/board_view_config.h"
 #include "board_view/board_view_factory.h"
 #include "board_view/board_view_stores.h"
@@ -38,6 +40,8 @@
 #include "line_engine/hint_caller.h"
 #include "main/game_options.h"
 #include "main/game_values.h"
+#include "main/modes_values.h"
+#include "main/modes_wiring.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "progress/level_score_store.h"
@@ -103,6 +107,9 @@ class GameApp {
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
+    // The play modes: daily, weekly, time trial, achievements (the menu opens them here).
+    ModesWiring& Modes() { return *modes_; }
+    const Packs::ICalendarClock& CalendarClock() const { return *clock_; }
 
   private:
     void BuildStorages();
@@ -117,6 +124,9 @@ class GameApp {
     void OnLevelGenerated(const LevelData& level);
     void OnWin();
     void ShowWinBadge();
+    void ShowWinScreen();
+    void QuitAfterWinFrames();
+    void OpenRequestedMode();
     void SpendHint();
     void OpenPause();
     void OpenPackList();
@@ -146,6 +156,11 @@ class GameApp {
     Packs::DataManager dataManager_;
     PersistedValues persisted_;
     std::unique_ptr<GameValues> values_;
+    std::unique_ptr<ModesValues> modesValues_;
+    // The game's calendar (the device's, or the one --date sets) and the integer preferences.
+    std::unique_ptr<Packs::ICalendarClock> clock_;
+    std::unique_ptr<Packs::IIntPrefs> intPrefs_;
+    std::unique_ptr<ModesWiring> modes_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
 
