@@ -402,6 +402,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
         OpenTutorialLevel();
     } else {
         OpenRequestedLevel();
+        if (options_.screen) modes_->OpenScreen(*options_.screen);
     }
 }
 

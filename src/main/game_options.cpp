@@ -79,6 +79,15 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
             options.timeTrialLength = args[i + 1];
             options.timeTrialSize = size;
             i += 2;
+        } else if (arg == "--screen") {
+            const std::string name = hasValue ? args[i + 1] : "";
+            if (name != "daily" && name != "weekly" && name != "time-trial" && name != "achievements") {
+                problem(Packs::Format("Option --screen Needs daily, weekly, time-trial or achievements: {0}", name));
+                if (hasValue) ++i;
+                continue;
+            }
+            options.screen = name;
+            ++i;
         } else if (arg == "--date") {
             const std::string text = hasValue ? args[i + 1] : "";
             std::string iso;

@@ -9,6 +9,7 @@
 //   --state-out FILE    at exit, write the run's state as one JSON object to FILE
 //   --daily I           open the I-th level (0-based) of today's daily list (--weekly I: this week's)
 //   --time-trial LENGTH SIZE   start a time-trial run: LENGTH short, medium or long, SIZE the board side
+//   --screen NAME       open a mode's screen at start: daily, weekly, time-trial or achievements
 //   --date YYYY-MM-DD[THH:MM]  the game's calendar clock shows this local date and time
 //   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
 //                       paths are relative to the folder of FILE (tests)
@@ -33,6 +34,7 @@ struct GameOptions {
     int timeTrialSize = 0;
     // The calendar date and time the game runs at ("YYYY-MM-DDTHH:MM:SS").
     std::optional<std::string> date;
+    std::optional<std::string> screen;
     // A mode or a level was asked for: the run starts in the game scene.
     bool LevelRequested() const { return pack || daily || weekly || timeTrialLength; }
     // Where to write the run's state (scene, popups, mode, level, values) as JSON at exit.

@@ -339,6 +339,21 @@ void ModesWiring::OpenAchievements() {
     Show(achievementPopup_);
 }
 
+bool ModesWiring::OpenScreen(const std::string& name) {
+    if (name == "daily") {
+        OpenDaily();
+    } else if (name == "weekly") {
+        OpenWeekly();
+    } else if (name == "time-trial") {
+        OpenTimeTrial();
+    } else if (name == "achievements") {
+        OpenAchievements();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ModesWiring::OpenLastPopup(PlayMode mode) {
     switch (mode) {
         case PlayMode::DailyPuzzle: OpenDaily(); break;

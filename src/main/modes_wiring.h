@@ -106,6 +106,8 @@ class ModesWiring {
     void OpenWeekly();
     void OpenTimeTrial();
     void OpenAchievements();
+    // By name: "daily", "weekly", "time-trial", "achievements"; false for another name.
+    bool OpenScreen(const std::string& name);
 
     // Command-line starts. False (logged) when the request cannot be met: an index outside the list,
     // an unknown length or a size the length does not offer.

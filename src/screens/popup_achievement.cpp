@@ -80,15 +80,19 @@ void PopupAchievement::Rebuild() {
                          Packs::TextAlign::MiddleLeft);
         UiBuilder::Label(row, "Desc", {0.0f, 0.0f}, {10, 0}, {560, 32}, desc, 24, style.disabledText.WithAlpha(0.7f),
                          Packs::TextAlign::MiddleLeft);
-        Packs::Node& bar = UiBuilder::Rect(row, "Bar", {1.0f, 0.5f}, {-170, 0}, {240, 22});
-        UiBuilder::Panel(bar, style.button, 11).SetRaycastTarget(false);
-        const float p = std::clamp(progress, 0.0f, 1.0f);
-        if (p > 0) {
-            Packs::Node& fill = UiBuilder::Rect(bar, "Fill", {0.0f, 0.5f}, {120 * p, 0}, {240 * p, 22});
-            UiBuilder::Panel(fill, style.accent, 11).SetRaycastTarget(false);
+        // A row without progress (the streak counters) has no bar.
+        if (progress >= 0) {
+            Packs::Node& bar = UiBuilder::Rect(row, "Bar", {1.0f, 0.5f}, {-170, 0}, {240, 22});
+            UiBuilder::Panel(bar, style.button, 11).SetRaycastTarget(false);
+            const float p = std::clamp(progress, 0.0f, 1.0f);
+            if (p > 0) {
+                Packs::Node& fill = UiBuilder::Rect(bar, "Fill", {0.0f, 0.5f}, {0, 0}, {240 * p, 22});
+                UiBuilder::Panel(fill, style.accent, 11).SetRaycastTarget(false);
+            }
         }
         if (!mark.empty()) {
-            UiBuilder::Label(row, "Marked", {1.0f, 0.5f}, {-350, 0}, {130, 40}, mark, 26, markColor);
+            UiBuilder::Label(row, "Marked", {1.0f, 0.5f}, {-10, 0}, {150, 40}, mark, 28, markColor,
+                             Packs::TextAlign::MiddleRight);
         }
         y -= 76;
     };
@@ -110,7 +114,7 @@ void PopupAchievement::Rebuild() {
                    item.perfectMark ? style.focus : Packs::Color::FromHex(0xAED581));
         }
         if (categoryIndex == deps_.dailyStreakCategory) {
-            addRow(deps_.texts.Text(Packs::ModeTextKeys::AchievementDailyStreakTitle), streakText_, 0, "",
+            addRow(deps_.texts.Text(Packs::ModeTextKeys::AchievementDailyStreakTitle), streakText_, -1, "",
                    style.text);
         }
         ++categoryIndex;

@@ -100,7 +100,9 @@ void PopupStreakPuzzle::Refresh() {
         auto& info = node.AddComponent<LevelInfoButton>(
             LevelInfoButton::Deps{deps_.levelScoreStore, deps_.levelButtonColor});
         // The border is the button itself; the background a panel inside it.
-        Packs::Node& bg = UiBuilder::Rect(node, "Bg", {0.5f, 0.5f}, {0, 0}, {160, 160});
+        Packs::Node& inset = UiBuilder::Rect(node, "Inset", {0.5f, 0.5f}, {0, 0}, {166, 166});
+        UiBuilder::Panel(inset, style.panel.WithAlpha(1.0f), 18).SetRaycastTarget(false);
+        Packs::Node& bg = UiBuilder::Rect(inset, "Bg", {0.5f, 0.5f}, {0, 0}, {166, 166});
         Packs::Image& bgImage = UiBuilder::Panel(bg, Packs::Color::White(), 18);
         bgImage.SetRaycastTarget(false);
         Packs::Text* label = UiBuilder::ButtonLabel(button);

@@ -30,6 +30,7 @@ void PopupTimeTrial::Awake() {
                 panel, Packs::Format("Option{0}_{1}", length, option), top, {x, y - 130}, {170, 150},
                 Packs::Format(deps_.texts.Text(Packs::ModeTextKeys::TimeTrialBoardSize), o.boardSize), style,
                 [this, length, option]() { Choose(static_cast<TimeTrialLength>(length), option); });
+            if (Packs::Text* label = UiBuilder::ButtonLabel(button)) label->SetFontSize(48);
             if (auto* image = button.GetNode().GetComponent<Packs::Image>()) {
                 image->SetColor(deps_.packColor.WithAlpha(0.35f + 0.2f * static_cast<float>(length)));
             }
