@@ -4,20 +4,23 @@
 #include "app/text_keys.h"
 #include "engine/engine.h"
 #include "progress/game_const.h"
-#include "screens/modal_panel.h"
 
 namespace GameComponents {
 
 void PopupWinGameLite::Awake() {
     const UiStyle& style = deps_.style;
-    Packs::Node& panel = ModalPanel::Build(*this, style, {860, 640});
-    title_ = &UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -110}, {800, 140}, "", 96, style.accent);
-    next_ = &UiBuilder::MakeButton(panel, "Next", {0.5f, 0.0f}, {0, 250}, {560, 140},
+    // A panel over the foot of the window, so that the won board stays in sight.
+    Packs::Node& panel = UiBuilder::Rect(GetNode(), "Panel", {0.5f, 0.0f}, {0, 24}, {1000, 330});
+    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    bgPopup = &panel;
+    title_ = &UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -24}, {960, 110}, "", 84, style.accent);
+    next_ = &UiBuilder::MakeButton(panel, "Next", {0.0f, 0.0f}, {40, 40}, {520, 140},
                                    deps_.texts.Text(Packs::TextKeys::ButtonNextLevel), style,
                                    [this]() { TriggerNextLevel(); });
-    leaderBoard_ = &UiBuilder::MakeButton(panel, "LeaderBoard", {0.5f, 0.0f}, {0, 80}, {560, 130},
+    leaderBoard_ = &UiBuilder::MakeButton(panel, "LeaderBoard", {1.0f, 0.0f}, {-40, 40}, {360, 140},
                                           deps_.texts.Text(Packs::ModeTextKeys::ButtonLeaderboard), style,
                                           [this]() { TriggerOpenLeaderBoard(); });
+    if (Packs::Text* label = UiBuilder::ButtonLabel(*leaderBoard_)) label->SetFontSize(46);
     enableLeaderBoardEvent.Subscribe([this](bool on) { UiBuilder::SetButtonEnabled(*leaderBoard_, on, deps_.style); });
     EventOnClose.Subscribe([this]() {
         if (!nextPending_) return;
