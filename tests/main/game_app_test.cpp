@@ -13,7 +13,9 @@
 #include "core/log.h"
 #include "engine/null_platform.h"
 #include "screens/keyboard_focus.h"
+#include "screens/popup_congratulations.h"
 #include "screens/popup_in_game.h"
+#include "screens/popup_win_game_lite.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_package.h"
 
@@ -96,7 +98,8 @@ TEST_F(GameAppTest, SelfPlayWinsThroughTheInputAndQuitsAfterTheWinSequence) {
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_hex4_a");
     EXPECT_EQ(game.app->Scores().GetLevelScore("fx_hex4_a"), PassedEnum::PassedPerfect);
     EXPECT_EQ(game.app->BestMoves().GetBestMove("fx_hex4_a"), 4);
-    EXPECT_TRUE(game.app->InGame()->BadgeShown());
+    EXPECT_TRUE(game.app->Modes().WinLitePopup()->Showing()) << "the light win screen";
+    EXPECT_EQ(game.app->Modes().WinLitePopup()->TitleText(), "Perfect!");
     EXPECT_EQ(game.app->InGame()->LevelText(), "Level 1/2");
 }
 
@@ -171,26 +174,37 @@ void Press(Packs::Popup& screen, const std::string& path) {
     node->GetComponent<Packs::Button>()->Click();
 }
 
-TEST_F(GameAppTest, TheWinBadgeLeadsToTheNextLevelThenToTheNextBoard) {
+TEST_F(GameAppTest, TheWinScreenLeadsToTheNextLevelThenTheBoardDoneScreenToTheNextBoard) {
     Game game({"--pack", "fixture", "--level", "0", "--autoplay"}, folder);
     game.Frames(200);
     ASSERT_TRUE(game.app->Won());
-    ASSERT_TRUE(game.app->InGame()->BadgeShown());
-    Press(*game.app->InGame(), "WinBadge/NextLevel");
-    game.Frames(2);
+    PopupWinGameLite& win = *game.app->Modes().WinLitePopup();
+    ASSERT_TRUE(win.Showing());
+    Press(win, "Panel/Next");
+    game.Frames(30);  // the screen closes, then the next level opens
+    EXPECT_FALSE(win.Showing());
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "the board's level without a result";
-    EXPECT_FALSE(game.app->InGame()->BadgeShown());
 
-    // Win it by hints (each draws one whole colour), then move on: the board is done, the next opens.
+    // Win it by hints (each draws one whole colour), then move on: the board is done, and the
+    // board-done screen offers the next one.
     for (int i = 0; i < 3; ++i) game.app->Session().Hint();
     game.Frames(60);
-    ASSERT_TRUE(game.app->InGame()->BadgeShown());
+    ASSERT_TRUE(win.Showing());
     EXPECT_EQ(game.app->Values().currentMoveDrawLine.Value(), 3) << "a hint costs a move";
     EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
-    Press(*game.app->InGame(), "WinBadge/NextLevel");
+    Press(win, "Panel/Next");
+    game.Frames(30);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "nothing opens before the choice";
+    EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
+    const std::vector<Packs::Popup*> stack = game.app->Focus()->Stack();
+    ASSERT_FALSE(stack.empty());
+    auto* done = dynamic_cast<PopupCongratulations*>(stack.back());
+    ASSERT_NE(done, nullptr) << "the board-done screen is on top";
+    EXPECT_EQ(done->DoneText(), "Board 4x4 - Easy done!");
+    Press(*done, "Panel/PlayNext");
     game.Frames(2);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
-    EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
+    EXPECT_FALSE(done->Showing());
 }
 
 TEST_F(GameAppTest, AFreshPlayerStartsInTheTutorialAndThenPlaysTheFirstFreePlayPack) {
@@ -312,7 +326,9 @@ TEST_F(GameAppTest, TheStateAtExitNamesTheSceneScreensLevelAndValues) {
     std::ifstream in(out);
     const nlohmann::json state = nlohmann::json::parse(in);
     EXPECT_EQ(state["scene"], "Game");
-    EXPECT_EQ(state["popups"], nlohmann::json::array({"PopupInGame"}));
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"PopupInGame", "PopupWinGameLite"}));
+    EXPECT_EQ(state["streaks"]["daily"], (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
+    EXPECT_FALSE(state.contains("time_trial")) << "only while the time trial is played";
     EXPECT_EQ(state["mode"], "FreePlay");
     EXPECT_EQ(state["pack"], "fixture");
     EXPECT_EQ(state["level"], "fx_sq4_a");
