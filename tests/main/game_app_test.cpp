@@ -14,6 +14,7 @@
 #include "engine/null_platform.h"
 #include "screens/keyboard_focus.h"
 #include "screens/popup_congratulations.h"
+#include "screens/popup_game_over.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_win_game_lite.h"
 #include "screens/popup_pause.h"
@@ -374,6 +375,72 @@ TEST_F(GameAppTest, AnUnknownPackOrLevelIsRefused) {
     EXPECT_EQ(game.app->ExitCode(), GameApp::kExitBadRequest);
     EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Pack fixture Has No Level 6 (It Has 6)"));
     EXPECT_EQ(game.app->Session().CurrentLevel(), nullptr);
+}
+
+TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameOverScreen) {
+    // The fixture pack stands in for the time-trial packs: its two 5x5 levels are the run's boards.
+    for (const char* name : {"timetrial_short", "timetrial_medium", "timetrial_long"}) {
+        for (const char* ext : {".txt", ".json"}) {
+            fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                          folder / "fixture/packs" / (std::string(name) + ext));
+        }
+    }
+    std::ofstream(folder / "fixture/trial.json") << R"({
+        "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"},
+                  {"name": "second", "id": 902, "packName": "Second"},
+                  {"name": "tutorial", "id": 903},
+                  {"name": "timetrial_short", "id": 951, "packName": "Short"},
+                  {"name": "timetrial_medium", "id": 952, "packName": "Medium"},
+                  {"name": "timetrial_long", "id": 953, "packName": "Long"}],
+        "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture"]}],
+        "lists": {"timeTrial": ["timetrial_short", "timetrial_medium", "timetrial_long"]},
+        "difficulty": [{"difficult": "Easy", "text": "Easy"}]
+    })";
+    Game game({"--packs", (folder / "fixture/trial.json").string(), "--time-trial", "short", "5"}, folder);
+    // The pack's levels are parsed in the background; the run starts once they are there.
+    for (int i = 0; i < 2000 && !game.app->Session().CurrentLevel(); ++i) {
+        game.Frames(1);
+        std::this_thread::yield();
+    }
+    ModesWiring& modes = game.app->Modes();
+    ASSERT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::TimeTrial);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
+    EXPECT_TRUE(modes.TimeMode().RunActive());
+    const float start = modes.TimeMode().RemainingSeconds();
+    EXPECT_GT(start, 0.0f);
+    game.Frames(60);
+    EXPECT_NEAR(modes.TimeMode().RemainingSeconds(), start - 1.0f, 0.05f);
+
+    // In the background the countdown stands still, and goes on after the return.
+    game.engine.SetPaused(true);
+    const float away = modes.TimeMode().RemainingSeconds();
+    game.Frames(120);
+    EXPECT_FLOAT_EQ(modes.TimeMode().RemainingSeconds(), away);
+    game.engine.SetPaused(false);
+    game.Frames(61);
+    EXPECT_NEAR(modes.TimeMode().RemainingSeconds(), away - 1.0f, 0.05f);
+
+    // A win stops it and counts the board; next opens the other board at full time.
+    for (int i = 0; i < 4; ++i) game.app->Session().Hint();
+    game.Frames(60);
+    ASSERT_EQ(game.app->Scores().GetLevelScore("fx_sq5_holes"), PassedEnum::PassedPerfect);
+    EXPECT_EQ(modes.TimeMode().BoardsWon(), 1);
+    const float won = modes.TimeMode().RemainingSeconds();
+    game.Frames(120);
+    EXPECT_FLOAT_EQ(modes.TimeMode().RemainingSeconds(), won);
+    ASSERT_TRUE(modes.WinLitePopup()->Showing());
+    Press(*modes.WinLitePopup(), "Panel/Next");
+    game.Frames(30);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_bridge");
+    EXPECT_GT(modes.TimeMode().RemainingSeconds(), 29.0f);
+
+    // Time runs out: the game-over screen with the run's figures.
+    game.Frames(31 * 60);
+    EXPECT_FALSE(modes.TimeMode().RunActive());
+    ASSERT_TRUE(modes.GameOverPopup()->Showing());
+    EXPECT_EQ(modes.GameOverPopup()->DescriptionText(), "You won 1 boards with 30s a board");
+    EXPECT_EQ(game.app->Focus()->Top(), modes.GameOverPopup());
 }
 
 }  // namespace
