@@ -40,6 +40,9 @@ void PopupAchievement::Open() {
 }
 
 void PopupAchievement::Update(float deltaTime) {
+    // The window turned: lay the rows out again.
+    const float height = containerTF_->GetComponent<Packs::RectTransform>()->Size().y;
+    if (height > 0 && (height < 1700) != twoColumns_) Rebuild();
     if (coverTime_ < 0) return;
     coverTime_ = std::min(kTimeLoadingView, coverTime_ + deltaTime);
     const float x = coverTime_ / kTimeLoadingView;
@@ -71,11 +74,18 @@ void PopupAchievement::Rebuild() {
     const std::string descFormat = deps_.texts.Text(Packs::ModeTextKeys::AchievementDescFormat);
     const std::string packWord = deps_.texts.Text(Packs::ModeTextKeys::AchievementPacksWord);
     const Vector2 top{0.5f, 1.0f};
+    // A window too short for one column (landscape) gets two, categories split between them.
+    const float height = containerTF_->GetComponent<Packs::RectTransform>()->Size().y;
+    twoColumns_ = height > 0 && height < 1700;
+    const float rowStep = twoColumns_ ? 70 : 76;
+    const float titleStep = twoColumns_ ? 60 : 64;
+    const float width = twoColumns_ ? 900 : 1000;
+    float x = twoColumns_ ? -470 : 0;
     float y = -240;
     int index = 0;
     auto addRow = [&](const std::string& title, const std::string& desc, float progress, const std::string& mark,
                       Packs::Color markColor) {
-        Packs::Node& row = UiBuilder::Rect(*containerTF_, Packs::Format("Item{0}", index++), top, {0, y}, {1000, 72});
+        Packs::Node& row = UiBuilder::Rect(*containerTF_, Packs::Format("Item{0}", index++), top, {x, y}, {width, 66});
         UiBuilder::Label(row, "Title", {0.0f, 1.0f}, {10, 0}, {560, 40}, title, 34, style.text,
                          Packs::TextAlign::MiddleLeft);
         UiBuilder::Label(row, "Desc", {0.0f, 0.0f}, {10, 0}, {560, 32}, desc, 24, style.disabledText.WithAlpha(0.7f),
@@ -94,17 +104,22 @@ void PopupAchievement::Rebuild() {
             UiBuilder::Label(row, "Marked", {1.0f, 0.5f}, {-10, 0}, {150, 40}, mark, 28, markColor,
                              Packs::TextAlign::MiddleRight);
         }
-        y -= 76;
+        y -= rowStep;
     };
     const std::string won = deps_.texts.Text(Packs::TextKeys::ResultPassed);
     const std::string perfect = deps_.texts.Text(Packs::TextKeys::ResultPerfect);
     int categoryIndex = 0;
+    const std::size_t categories = deps_.archiveGroupPacksStore.archiveCategory.size();
     for (const AchiveCategoryStore& category : deps_.archiveGroupPacksStore.archiveCategory) {
+        if (twoColumns_ && categoryIndex > 0 && static_cast<std::size_t>(categoryIndex) == (categories + 1) / 2) {
+            x = 470;
+            y = -240;
+        }
         Packs::Node& titleNode = UiBuilder::Rect(*containerTF_, Packs::Format("Category{0}", categoryIndex), top,
-                                                 {0, y}, {1000, 56});
+                                                 {x, y}, {width, 52});
         UiBuilder::Panel(titleNode, category.color.WithAlpha(0.3f), 16).SetRaycastTarget(false);
-        UiBuilder::Label(titleNode, "Title", {0.5f, 0.5f}, {0, 0}, {980, 50}, category.title, 36, category.color);
-        y -= 64;
+        UiBuilder::Label(titleNode, "Title", {0.5f, 0.5f}, {0, 0}, {width - 20, 48}, category.title, 34, category.color);
+        y -= titleStep;
         for (const ArchivePackStore& store : category._archivePacks) {
             const AchievementFigures::Item item =
                 AchievementFigures::ForItem(store, deps_.levelScoreStore, deps_.winCount.Value(),

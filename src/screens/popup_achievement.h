@@ -63,6 +63,7 @@ class PopupAchievement : public Packs::Popup {
     std::vector<Row> rows_;
     std::string streakText_;
     bool isFirstOpen_ = true;
+    bool twoColumns_ = false;
     float coverTime_ = -1;
 };
 
