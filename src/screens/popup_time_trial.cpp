@@ -20,8 +20,9 @@ void PopupTimeTrial::Awake() {
                                    Packs::ModeTextKeys::TimeTrialLongPack};
     for (int length = 0; length < 3; ++length) {
         const float y = -300.0f - static_cast<float>(length) * 360.0f;
-        UiBuilder::Label(panel, Packs::Format("Length{0}", length), top, {0, y}, {1000, 90},
-                         deps_.texts.Text(rows[length]), 52, style.text);
+        labels_.push_back(&UiBuilder::Label(panel, Packs::Format("Length{0}", length), top, {0, y}, {1000, 90},
+                                            deps_.texts.Text(rows[length]), 52, style.text)
+                               .GetNode());
         for (int option = 1; option <= 5; ++option) {
             TimeTrialOption o;
             TimeTrialOptions::Find(static_cast<TimeTrialLength>(length), option, o);
@@ -50,6 +51,31 @@ void PopupTimeTrial::Awake() {
     loading.SetActive(false);
     UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 80}, {400, 120},
                           deps_.texts.Text(Packs::TextKeys::ButtonBack), style, [this]() { Close(); });
+}
+
+void PopupTimeTrial::Layout(bool wide) {
+    wide_ = wide;
+    // Tall windows: each length's title over its row of sizes; short ones: the title beside it.
+    for (std::size_t length = 0; length < labels_.size(); ++length) {
+        const float l = static_cast<float>(length);
+        const float y = wide ? -250.0f - l * 220.0f : -300.0f - l * 360.0f;
+        if (auto* rect = labels_[length]->GetComponent<Packs::RectTransform>()) {
+            rect->SetAnchoredPosition({wide ? -560.0f : 0.0f, wide ? y - 30 : y});
+            rect->SetSizeDelta({wide ? 640.0f : 1000.0f, 90});
+        }
+        for (int option = 0; option < 5; ++option) {
+            Packs::Button* button = buttons_[length * 5 + static_cast<std::size_t>(option)];
+            const float x = (static_cast<float>(option) - 2.0f) * 190.0f + (wide ? 300.0f : 0.0f);
+            if (auto* rect = button->GetNode().GetComponent<Packs::RectTransform>())
+                rect->SetAnchoredPosition({x, wide ? y : y - 130});
+        }
+    }
+}
+
+void PopupTimeTrial::Update(float) {
+    const auto* rect = GetNode().GetComponent<Packs::RectTransform>();
+    const float height = rect ? rect->Size().y : 0;
+    if (height > 0 && (height < 1700) != wide_) Layout(height < 1700);
 }
 
 void PopupTimeTrial::OnEnable() {

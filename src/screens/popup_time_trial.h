@@ -42,12 +42,16 @@ class PopupTimeTrial : public Packs::Popup {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float deltaTime) override;
 
   private:
     Deps deps_;
     Packs::Node* loadingView_ = nullptr;
     Packs::Node* completeNotice_ = nullptr;
+    void Layout(bool wide);
     std::vector<Packs::Button*> buttons_;
+    std::vector<Packs::Node*> labels_;
+    bool wide_ = false;
     Packs::Subscription loading_;
     Packs::Subscription complete_;
     Packs::Subscription close_;
