@@ -19,13 +19,13 @@ void LevelInfoButton::Setup(int levelIndex, bool shouldPlay, const LevelDataInfo
     Packs::Node& node = GetNode();
     node.SetLocalScale({1, 1, 1});
     const PassedEnum result = deps_.levelScoreStore.GetLevelScore(levelData.id);
-    ShowAll(passedViews, result == PassedEnum::Passed);
-    ShowAll(passedPerfectViews, result == PassedEnum::PassedPerfect);
-    ShowAll(normalViews, !shouldPlay);
-    ShowAll(shouldPlayViews, shouldPlay);
+    ShowAll(views_.passedViews, result == PassedEnum::Passed);
+    ShowAll(views_.passedPerfectViews, result == PassedEnum::PassedPerfect);
+    ShowAll(views_.normalViews, !shouldPlay);
+    ShowAll(views_.shouldPlayViews, shouldPlay);
     const bool square = levelData.cellType == 0;
-    if (SquareView) SquareView->SetActive(square);
-    if (HexaView) HexaView->SetActive(!square);
+    if (views_.SquareView) views_.SquareView->SetActive(square);
+    if (views_.HexaView) views_.HexaView->SetActive(!square);
     Packs::Color color = Packs::Color::White();
     if (!deps_.levelButtonColor.empty()) {
         color = deps_.levelButtonColor[static_cast<std::size_t>(levelIndex) % deps_.levelButtonColor.size()];

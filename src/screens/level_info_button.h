@@ -29,14 +29,18 @@ class LevelInfoButton : public Packs::Component {
 
     explicit LevelInfoButton(Deps deps) : deps_(std::move(deps)) {}
 
-    // Decorations (nodes inside the button; any may be left empty).
-    Packs::Node* SquareView = nullptr;
-    Packs::Node* HexaView = nullptr;
-    std::vector<Packs::Node*> normalViews;
-    std::vector<Packs::Node*> shouldPlayViews;
-    std::vector<Packs::Node*> passedViews;
-    std::vector<Packs::Node*> passedPerfectViews;
-    float alphaColorBgButton = 0.25f;
+    // Decorations: nodes inside the button, all optional.
+    struct Decorations {
+        Packs::Node* SquareView = nullptr;
+        Packs::Node* HexaView = nullptr;
+        std::vector<Packs::Node*> normalViews;
+        std::vector<Packs::Node*> shouldPlayViews;
+        std::vector<Packs::Node*> passedViews;
+        std::vector<Packs::Node*> passedPerfectViews;
+    };
+    static constexpr float alphaColorBgButton = 0.25f;
+
+    void SetDecorations(Decorations decorations) { views_ = std::move(decorations); }
 
     Packs::Event<const std::string&> actionSetLevelText;
     Packs::Event<Packs::Color> actionSetBorderBtnColor;
@@ -49,6 +53,7 @@ class LevelInfoButton : public Packs::Component {
 
   private:
     Deps deps_;
+    Decorations views_;
     LevelDataInfo levelData_;
     OpenAction actionOpenLevel_;
 };

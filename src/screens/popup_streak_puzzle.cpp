@@ -111,15 +111,17 @@ void PopupStreakPuzzle::Refresh() {
             Packs::Text& t = UiBuilder::Label(node, name, {0.5f, 0.5f}, at, {180, 50}, text, 30, color);
             return &t.GetNode();
         };
-        info.passedViews.push_back(mark("Passed", deps_.texts.Text(Packs::TextKeys::ResultPassed), {0, -62},
+        LevelInfoButton::Decorations views;
+        views.passedViews.push_back(mark("Passed", deps_.texts.Text(Packs::TextKeys::ResultPassed), {0, -62},
                                         Packs::Color::FromHex(0xAED581)));
-        info.passedPerfectViews.push_back(mark("Perfect", deps_.texts.Text(Packs::TextKeys::ResultPerfect),
+        views.passedPerfectViews.push_back(mark("Perfect", deps_.texts.Text(Packs::TextKeys::ResultPerfect),
                                                {0, -62}, Packs::Color::FromHex(0xFFD23F)));
         Packs::Node& play = UiBuilder::Rect(node, "ShouldPlay", {0.5f, 1.0f}, {0, 6}, {120, 14});
         UiBuilder::Panel(play, style.focus, 7).SetRaycastTarget(false);
-        info.shouldPlayViews.push_back(&play);
-        info.SquareView = mark("Square", "[ ]", {0, 62}, style.text);
-        info.HexaView = mark("Hexa", "< >", {0, 62}, style.text);
+        views.shouldPlayViews.push_back(&play);
+        views.SquareView = mark("Square", "[ ]", {0, 62}, style.text);
+        views.HexaView = mark("Hexa", "< >", {0, 62}, style.text);
+        info.SetDecorations(std::move(views));
         auto* border = node.GetComponent<Packs::Image>();
         info.actionSetBorderBtnColor.Subscribe([border](Packs::Color c) {
             if (border) border->SetColor(c);
