@@ -7,6 +7,9 @@
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
+#include "app/mode_text_keys.h"
+#include "core/manual_calendar_clock.h"
+#include "core/system_calendar_clock.h"
 #include "core/text_keys.h"
 #include "core/log.h"
 #include "data_manager/binary_data_storage.h"
@@ -100,13 +103,15 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     runSettings_ = std::make_unique<EngineRunSettings>(engine_);
     // A text the code names but the catalogue lacks is an error at start, not a blank label.
     if (!catalog_.CheckKeys(Packs::TextKeys::All).empty()) badRequest_ = true;
+    if (!catalog_.CheckKeys(Packs::ModeTextKeys::All).empty()) badRequest_ = true;
 
     BuildStorages();
     std::vector<std::string> missing;
     values_ = GameValues::Bind(persisted_, missing);
     leaderboardValues_ = LeaderboardValues::Bind(persisted_, missing);
-    if (!leaderboardValues_) values_.reset();
-    if (!values_) {
+    modesValues_ = ModesValues::Bind(persisted_, missing);
+    if (!values_ || !leaderboardValues_ || !modesValues_) {
+        values_.reset();
         for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         badRequest_ = true;
         return;
@@ -159,6 +164,19 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });
 
+    // Every date of the play modes comes from this clock.
+    if (options_.date) {
+        Packs::DateTime date;
+        Packs::DateTime::TryParseIso(*options_.date, date);
+        clock_ = std::make_unique<Packs::ManualCalendarClock>(date);
+    } else {
+        clock_ = std::make_unique<Packs::SystemCalendarClock>();
+    }
+    intPrefs_ = std::make_unique<Packs::IntPrefsOver<Packs::IPrefs>>(engine_.GetPlatform().Prefs());
+    modes_ = std::make_unique<ModesWiring>(ModesWiring::Deps{
+        engine_, game_, *packs_, *levelScoreStore_, bridge_, session_, *values_, *modesValues_, *texts_,
+        *intPrefs_, *clock_, popupEvent_, statusUpdater_->winCountArchiveStores});
+
     WireEvents();
     menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
         engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
@@ -172,6 +190,8 @@ GameApp::~GameApp() {
         engine_.Scenes().EndOfFrame();
     }
     if (hintCaller_) hintCaller_->OnDisable();
+    // It listens to the session and the values: it goes before them.
+    modes_.reset();
 }
 
 void GameApp::BuildStorages() {
@@ -214,23 +234,29 @@ LevelDataObject* GameApp::FirstFreePlayPack() const {
 void GameApp::WireEvents() {
     gameView_->onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
     gameView_->onWinEvent.Subscribe([this]() { OnWin(); });
-    showWinCaller_->winGameLiteEvent.Subscribe([this]() { ShowWinBadge(); });
+    // The light win screen, or the full one with the player's rank when the leaderboard has an answer.
+    showWinCaller_->winGameLiteEvent.Subscribe([this]() { ShowWinScreen(); });
     showWinCaller_->winGameFullEvent.Subscribe([this]() {
-        ShowWinBadge();
-        if (!options_.quitAfterWin) leaderboard_->OpenWinFull();
+        if (options_.quitAfterWin || inTutorial_) {
+            ShowWinScreen();
+            return;
+        }
+        if (services_) services_->OnWin();
+        leaderboard_->OpenWinFull();
     });
 
-    // Until the board-complete screens exist, moving on to the next board is accepted at once.
-    session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { session_.AcceptNextBoard(); });
-    session_.onTriggerPassedAllLevelInGroup.Subscribe([this]() {
-        if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::EveryBoardDone));
-        if (!options_.quitAfterWin) OpenPackList();
-    });
+    // The board-done screen offers the next board; the all-won screen ends the group.
+    session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { modes_->ShowCongratulations(); });
+    session_.onTriggerPassedAllLevelInGroup.Subscribe([this]() { modes_->ShowWinAll(); });
     statusUpdater_->sendNotiAchievementEvent.Subscribe(
         [this](int id, const std::string& title, const std::string& message) {
             Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
-            if (inGame_) inGame_->ShowNotice(title + " " + message);
-            if (services_) services_->ShowAchievement(title, message);
+            // The in-app banner of the services; the modes' own notice without them.
+            if (services_) {
+                services_->ShowAchievement(title, message);
+            } else {
+                modes_->ShowAchievementNotice(title, message);
+            }
         });
 }
 
@@ -254,7 +280,7 @@ void GameApp::Start() {
     gameIndex_ = engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
     shutdownIndex_ = engine_.Scenes().AddScene("Shutdown", [](Packs::Scene&) {});
     // A level asked for on the command line opens in the game scene, whatever the tutorial flag.
-    engine_.Scenes().LoadScene(options_.pack ? gameIndex_ : startupIndex_);
+    engine_.Scenes().LoadScene(options_.LevelRequested() ? gameIndex_ : startupIndex_);
     started_ = true;
 }
 
@@ -387,6 +413,13 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                                                              if (inGame_) inGame_->ShowNotice(text);
                                                          }});
 
+    modes_->BuildScene(root, ui, screens,
+                       ModesWiring::SceneHooks{*inGame_, style, [this]() { OpenPackList(); },
+                                               [this](const std::string& text) {
+                                                   if (inGame_) inGame_->ShowNotice(text);
+                                               },
+                                               tutorial, options_.LevelRequested()});
+
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;
     popupManager_->Init();
@@ -406,7 +439,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     } else {
         OpenRequestedLevel();
         // Without a level asked for, the game starts at the main menu, over the first open board.
-        if (!options_.pack) menus_->OpenMenu();
+        if (!options_.LevelRequested() && !options_.screen) menus_->OpenMenu();
+        if (options_.screen) modes_->OpenScreen(*options_.screen);
     }
 }
 
@@ -428,7 +462,23 @@ void GameApp::Fail(const std::string& line) {
     if (options_.autoplay || options_.quitAfterWin) engine_.Quit();
 }
 
+void GameApp::OpenRequestedMode() {
+    bool ok = true;
+    if (options_.daily) {
+        ok = modes_->OpenDailyLevel(*options_.daily);
+    } else if (options_.weekly) {
+        ok = modes_->OpenWeeklyLevel(*options_.weekly);
+    } else if (options_.timeTrialLength) {
+        ok = modes_->StartTimeTrial(*options_.timeTrialLength, options_.timeTrialSize);
+    }
+    if (!ok) Fail("Cannot Open The Requested Mode Level");
+}
+
 void GameApp::OpenRequestedLevel() {
+    if (options_.daily || options_.weekly || options_.timeTrialLength) {
+        OpenRequestedMode();
+        return;
+    }
     if (!options_.pack) {
         OpenFirstFreePlayPack();
         return;
@@ -516,6 +566,21 @@ void GameApp::OnWin() {
     }
 }
 
+void GameApp::ShowWinScreen() {
+    if (inTutorial_) {
+        ShowWinBadge();
+        return;
+    }
+    if (services_) services_->OnWin();
+    modes_->ShowWinScreen();
+    QuitAfterWinFrames();
+}
+
+void GameApp::QuitAfterWinFrames() {
+    const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
+    if (options_.quitAfterWin && flow_) flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
+}
+
 void GameApp::ShowWinBadge() {
     const LevelData* level = session_.CurrentLevel();
     const bool perfect = level && levelScoreStore_->GetLevelScore(level->id) == PassedEnum::PassedPerfect;
@@ -556,6 +621,7 @@ nlohmann::json GameApp::State() const {
     state["values"] = persisted_.ToJson();
     if (leaderboard_) state["leaderboard"] = leaderboard_->State();
     if (services_) state["ads"] = services_->State();
+    if (modes_) modes_->AddState(state);
     return state;
 }
 

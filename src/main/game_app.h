@@ -18,6 +18,8 @@
 #include "app/i_run_settings.h"
 #include "app/startup_scene_values.h"
 #include "app/text_catalog.h"
+#include "core/i_calendar_clock.h"
+#include "data_manager/i_int_prefs.h"
 #include "board_view/board_view_config.h"
 #include "board_view/board_view_factory.h"
 #include "board_view/board_view_stores.h"
@@ -42,6 +44,8 @@
 #include "main/leaderboard_wiring.h"
 #include "main/menu_values.h"
 #include "main/menu_wiring.h"
+#include "main/modes_values.h"
+#include "main/modes_wiring.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "main/services_wiring.h"
@@ -119,6 +123,9 @@ class GameApp {
     LeaderboardWiring* Leaderboard() { return leaderboard_.get(); }
     // The services hub (null before Start).
     ServicesWiring* Services() { return services_.get(); }
+    // The play modes: daily, weekly, time trial, achievements (the menu opens them here).
+    ModesWiring& Modes() { return *modes_; }
+    const Packs::ICalendarClock& CalendarClock() const { return *clock_; }
 
   private:
     void BuildStorages();
@@ -133,6 +140,9 @@ class GameApp {
     void OnLevelGenerated(const LevelData& level);
     void OnWin();
     void ShowWinBadge();
+    void ShowWinScreen();
+    void QuitAfterWinFrames();
+    void OpenRequestedMode();
     void SpendHint();
     void OpenPause();
     void OpenPackList();
@@ -163,6 +173,11 @@ class GameApp {
     PersistedValues persisted_;
     std::unique_ptr<GameValues> values_;
     std::unique_ptr<LeaderboardValues> leaderboardValues_;
+    std::unique_ptr<ModesValues> modesValues_;
+    // The game's calendar (the device's, or the one --date sets) and the integer preferences.
+    std::unique_ptr<Packs::ICalendarClock> clock_;
+    std::unique_ptr<Packs::IIntPrefs> intPrefs_;
+    std::unique_ptr<ModesWiring> modes_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
     std::unique_ptr<MenuValues> menuValues_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/date_time.h"
 #include "core/log.h"
 
 namespace GameComponents {
@@ -62,6 +63,49 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
                 continue;
             }
             options.level = level;
+            ++i;
+        } else if (arg == "--daily" || arg == "--weekly") {
+            int index = 0;
+            if (!hasValue || !ParseInt(args[i + 1], index) || index < 0) {
+                problem(Packs::Format("Option {0} Needs A Level Index: {1}", arg, hasValue ? args[i + 1] : ""));
+                if (hasValue) ++i;
+                continue;
+            }
+            (arg == "--daily" ? options.daily : options.weekly) = index;
+            ++i;
+        } else if (arg == "--time-trial") {
+            int size = 0;
+            const bool ok = i + 2 < args.size() &&
+                            (args[i + 1] == "short" || args[i + 1] == "medium" || args[i + 1] == "long") &&
+                            ParseInt(args[i + 2], size) && size > 0;
+            if (!ok) {
+                problem("Option --time-trial Needs short, medium or long And A Board Size");
+                continue;
+            }
+            options.timeTrialLength = args[i + 1];
+            options.timeTrialSize = size;
+            i += 2;
+        } else if (arg == "--screen") {
+            const std::string name = hasValue ? args[i + 1] : "";
+            if (name != "daily" && name != "weekly" && name != "time-trial" && name != "achievements") {
+                problem(Packs::Format("Option --screen Needs daily, weekly, time-trial or achievements: {0}", name));
+                if (hasValue) ++i;
+                continue;
+            }
+            options.screen = name;
+            ++i;
+        } else if (arg == "--date") {
+            const std::string text = hasValue ? args[i + 1] : "";
+            std::string iso;
+            if (text.size() == 10) iso = text + "T00:00:00";
+            if (text.size() == 16 && text[10] == 'T') iso = text + ":00";
+            Packs::DateTime parsed;
+            if (iso.empty() || !Packs::DateTime::TryParseIso(iso, parsed) || parsed.ToIsoString() != iso) {
+                problem(Packs::Format("Option --date Needs YYYY-MM-DD Or YYYY-MM-DDTHH:MM: {0}", text));
+                if (hasValue) ++i;
+                continue;
+            }
+            options.date = iso;
             ++i;
         } else if (arg == "--drag") {
             if (!hasValue) {

@@ -7,6 +7,10 @@
 //   --quit-after-win    quit after the win sequence; the exit status tells whether the level was won
 //   --drag CELLS        drag one finger through the listed cell ids ("0,1,2") once the level is open
 //   --state-out FILE    at exit, write the run's state as one JSON object to FILE
+//   --daily I           open the I-th level (0-based) of today's daily list (--weekly I: this week's)
+//   --time-trial LENGTH SIZE   start a time-trial run: LENGTH short, medium or long, SIZE the board side
+//   --screen NAME       open a mode's screen at start: daily, weekly, time-trial or achievements
+//   --date YYYY-MM-DD[THH:MM]  the game's calendar clock shows this local date and time
 //   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
 //                       paths are relative to the folder of FILE (tests)
 //   --leaderboard-service URL   the score service's address ("http://127.0.0.1:8080"), instead of
@@ -26,6 +30,15 @@ struct GameOptions {
     bool quitAfterWin = false;
     std::vector<int> dragCells;
     std::optional<std::string> packList;
+    std::optional<int> daily;
+    std::optional<int> weekly;
+    std::optional<std::string> timeTrialLength;
+    int timeTrialSize = 0;
+    // The calendar date and time the game runs at ("YYYY-MM-DDTHH:MM:SS").
+    std::optional<std::string> date;
+    std::optional<std::string> screen;
+    // A mode or a level was asked for: the run starts in the game scene.
+    bool LevelRequested() const { return pack || daily || weekly || timeTrialLength; }
     // Where to write the run's state (scene, popups, mode, level, values) as JSON at exit.
     std::optional<std::string> stateOut;
     std::optional<std::string> leaderboardService;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -610,6 +611,157 @@ TEST_F(GameRun, ShareWritesAReadableScreenshotToThePicturesFolder) {
     ASSERT_TRUE(E2e::PngImage::Read(path, shot, error)) << error;
     EXPECT_EQ(shot.width, 540);
     EXPECT_EQ(shot.height, 960);
+}
+
+// --- Play modes --------------------------------------------------------------------------------
+
+class ModesRun : public GameRun {
+  protected:
+    // One launch that plays the I-th level of the day's list by self-play.
+    GameResult PlayDaily(int index, const std::string& date, const std::string& name) {
+        return Play({"--daily", std::to_string(index), "--date", date, "--autoplay", "--quit-after-win",
+                     "--state-out", StatePath(name)},
+                    900, name);
+    }
+    // Wins the whole list of `date` (four levels) and returns the daily streak counters after it.
+    nlohmann::json WinDay(const std::string& date) {
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "day_" + date + "_" + std::to_string(i);
+            const GameResult run = PlayDaily(i, date, name);
+            EXPECT_EQ(run.exitCode, 0) << run.log;
+            const nlohmann::json state = State(name);
+            EXPECT_EQ(state["mode"], "DailyPuzzle") << name;
+            EXPECT_EQ(state["won"], true) << name;
+        }
+        return State("day_" + date + "_3")["streaks"]["daily"];
+    }
+};
+
+TEST_F(ModesRun, DailyStreaksCountConsecutiveDaysAndKeepTheLongest) {
+    // Half the list: nothing completed yet.
+    ASSERT_EQ(PlayDaily(0, "2024-03-05", "first").exitCode, 0);
+    EXPECT_EQ(State("first")["streaks"]["daily"], (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
+
+    EXPECT_EQ(WinDay("2024-03-05"), (nlohmann::json{{"completed", 1}, {"current", 1}, {"longest", 1}}));
+    EXPECT_EQ(WinDay("2024-03-06"), (nlohmann::json{{"completed", 2}, {"current", 2}, {"longest", 2}}));
+    // 7 March is skipped: the run starts again, the longest stays.
+    EXPECT_EQ(WinDay("2024-03-08"), (nlohmann::json{{"completed", 3}, {"current", 1}, {"longest", 2}}));
+    // The weekly streak is its own.
+    EXPECT_EQ(State("day_2024-03-08_3")["streaks"]["weekly"],
+              (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
+
+    // Each day had its own pick: the first levels of the three days differ.
+    std::set<std::string> firsts;
+    for (const char* date : {"2024-03-05", "2024-03-06", "2024-03-08"})
+        firsts.insert(State(std::string("day_") + date + "_0")["level"].get<std::string>());
+    EXPECT_EQ(firsts.size(), 3u);
+
+    // The list has four levels: a fifth is refused.
+    const GameResult beyond = PlayDaily(4, "2024-03-08", "beyond");
+    EXPECT_EQ(beyond.exitCode, 2) << beyond.log;
+}
+
+TEST_F(ModesRun, AWeeklyLevelIsPlayedInTheWeeklyMode) {
+    const GameResult run = Play({"--weekly", "6", "--date", "2024-01-03T10:30", "--autoplay", "--quit-after-win",
+                                 "--state-out", StatePath("week")},
+                                1500, "week");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State("week")["mode"], "WeeklyPuzzle");
+    EXPECT_EQ(State("week")["won"], true);
+    EXPECT_EQ(Play({"--weekly", "7", "--date", "2024-01-03"}, 60, "beyond").exitCode, 2);
+}
+
+TEST_F(ModesRun, ATimeTrialThatRunsOutOfTimeShowsTheGameOverScreen) {
+    // 30 s a board at 60 frames a second: running after 10 s, over after 31 s.
+    const GameResult early = Play({"--time-trial", "short", "5", "--state-out", StatePath("early")}, 600, "early");
+    ASSERT_EQ(early.exitCode, 0) << early.log;
+    const nlohmann::json running = State("early");
+    EXPECT_EQ(running["mode"], "TimeTrial");
+    EXPECT_EQ(running["time_trial"]["running"], true);
+    EXPECT_GT(running["time_trial"]["remaining"].get<double>(), 15.0);
+    EXPECT_LT(running["time_trial"]["remaining"].get<double>(), 25.0);
+    EXPECT_EQ(running["popups"], nlohmann::json::array({"PopupInGame"}));
+
+    const GameResult late = Play({"--time-trial", "short", "5", "--state-out", StatePath("late"), "--screenshot",
+                                  Shot("over")},
+                                 1860, "late");
+    ASSERT_EQ(late.exitCode, 0) << late.log;
+    const nlohmann::json over = State("late");
+    EXPECT_EQ(over["popups"], nlohmann::json::array({"PopupInGame", "PopupGameOver"}));
+    EXPECT_EQ(over["time_trial"]["remaining"], 0.0);
+    EXPECT_EQ(over["time_trial"]["boards_won"], 0);
+    EXPECT_EQ(over["time_trial"]["running"], false);
+    EXPECT_EQ(over["values"]["GamePassed"], 0);
+    EXPECT_EQ(over["values"]["MaxTime"], 30);
+}
+
+TEST_F(ModesRun, ATimeTrialWinPausesTheCountdownAndCountsTheBoard) {
+    const GameResult run = Play({"--time-trial", "medium", "6", "--autoplay", "--quit-after-win", "--state-out",
+                                 StatePath("won")},
+                                900, "won");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json state = State("won");
+    EXPECT_EQ(state["time_trial"]["boards_won"], 1);
+    EXPECT_EQ(state["time_trial"]["running"], true);
+    // Paused at the win: the seconds left stay above what the frames after the win would have taken.
+    const double remaining = state["time_trial"]["remaining"].get<double>();
+    EXPECT_GT(remaining, 0.0);
+    EXPECT_LT(remaining, 60.0);
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"PopupInGame", "PopupWinGameLite"}));
+    EXPECT_EQ(state["values"]["TimerModeBoardSize"], 6);
+}
+
+TEST_F(ModesRun, TheLightWinScreensNextOpensTheNextLevelThenTheBoardDoneScreenOffersTheNextBoard) {
+    // Level 0 of board 1 (two levels): next opens the other level of the board.
+    const std::string next = Script("next", "150 key Tab\n152 key Return\n");
+    const GameResult first = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--autoplay",
+                                   "--script", next, "--state-out", StatePath("next")},
+                                  220, "first");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_EQ(State("next")["level"], "fx_sq4_walls");
+    EXPECT_EQ(State("next")["popups"], nlohmann::json::array({"PopupInGame"}));
+
+    // The board's last level: the board-done screen; its first button plays the next board.
+    const std::string done = Script("done", "150 key Tab\n152 key Return\n");
+    const GameResult second = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay",
+                                    "--script", done, "--state-out", StatePath("done")},
+                                   200, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.log;
+    EXPECT_EQ(State("done")["popups"], nlohmann::json::array({"PopupInGame", "PopupCongratulations"}));
+    const std::string play = Script("play", "150 key Tab\n152 key Return\n200 key Tab\n202 key Return\n");
+    const GameResult third = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay",
+                                   "--script", play, "--state-out", StatePath("play")},
+                                  260, "third");
+    ASSERT_EQ(third.exitCode, 0) << third.log;
+    EXPECT_EQ(State("play")["level"], "fx_sq5_holes");
+    EXPECT_EQ(State("play")["popups"], nlohmann::json::array({"PopupInGame"}));
+}
+
+TEST_F(ModesRun, TheHintGiftComesOncePerDayFromTheSecondLaunch) {
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["PassedTutorial","bool",true]]})";
+    auto launch = [&](const std::string& date, const std::string& name, const std::string& script = "") {
+        std::vector<std::string> args = {"--date", date, "--state-out", StatePath(name)};
+        if (!script.empty()) args.insert(args.end(), {"--script", Script(name, script)});
+        const GameResult run = Play(args, 60, name);
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        return State(name);
+    };
+    EXPECT_EQ(launch("2024-03-05", "first")["popups"], nlohmann::json::array({"PopupInGame"}));
+    // The second launch offers it; Tab and Return take it.
+    const nlohmann::json second = launch("2024-03-05", "second", "20 key Tab\n22 key Return\n");
+    EXPECT_EQ(second["popups"], nlohmann::json::array({"PopupInGame"}));
+    EXPECT_EQ(second["hints"], 8);
+    const nlohmann::json shown = launch("2024-03-05T23:59", "shown");
+    EXPECT_EQ(shown["popups"], nlohmann::json::array({"PopupInGame"})) << "once a day";
+    // After midnight, the new day's gift; 8 hints are still fewer than 9.
+    EXPECT_EQ(launch("2024-03-06T00:01", "next day")["popups"],
+              nlohmann::json::array({"PopupInGame", "PopupGiftHintDaily"}));
+    const nlohmann::json taken = launch("2024-03-07", "take", "20 key Tab\n22 key Return\n");
+    EXPECT_EQ(taken["hints"], 11);
+    // 11 hints: no gift on the next day.
+    EXPECT_EQ(launch("2024-03-08", "full")["popups"], nlohmann::json::array({"PopupInGame"}));
 }
 
 }  // namespace

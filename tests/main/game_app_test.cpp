@@ -17,7 +17,10 @@
 #include "screens/popup_menu.h"
 #include "screens/popup_setting.h"
 #include "screens/popup_themes.h"
+#include "screens/popup_congratulations.h"
+#include "screens/popup_game_over.h"
 #include "screens/popup_in_game.h"
+#include "screens/popup_win_game_lite.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_package.h"
 
@@ -100,7 +103,8 @@ TEST_F(GameAppTest, SelfPlayWinsThroughTheInputAndQuitsAfterTheWinSequence) {
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_hex4_a");
     EXPECT_EQ(game.app->Scores().GetLevelScore("fx_hex4_a"), PassedEnum::PassedPerfect);
     EXPECT_EQ(game.app->BestMoves().GetBestMove("fx_hex4_a"), 4);
-    EXPECT_TRUE(game.app->InGame()->BadgeShown());
+    EXPECT_TRUE(game.app->Modes().WinLitePopup()->Showing()) << "the light win screen";
+    EXPECT_EQ(game.app->Modes().WinLitePopup()->TitleText(), "Perfect!");
     EXPECT_EQ(game.app->InGame()->LevelText(), "Level 1/2");
 }
 
@@ -175,26 +179,37 @@ void Press(Packs::Popup& screen, const std::string& path) {
     node->GetComponent<Packs::Button>()->Click();
 }
 
-TEST_F(GameAppTest, TheWinBadgeLeadsToTheNextLevelThenToTheNextBoard) {
+TEST_F(GameAppTest, TheWinScreenLeadsToTheNextLevelThenTheBoardDoneScreenToTheNextBoard) {
     Game game({"--pack", "fixture", "--level", "0", "--autoplay"}, folder);
     game.Frames(200);
     ASSERT_TRUE(game.app->Won());
-    ASSERT_TRUE(game.app->InGame()->BadgeShown());
-    Press(*game.app->InGame(), "WinBadge/NextLevel");
-    game.Frames(2);
+    PopupWinGameLite& win = *game.app->Modes().WinLitePopup();
+    ASSERT_TRUE(win.Showing());
+    Press(win, "Panel/Next");
+    game.Frames(30);  // the screen closes, then the next level opens
+    EXPECT_FALSE(win.Showing());
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "the board's level without a result";
-    EXPECT_FALSE(game.app->InGame()->BadgeShown());
 
-    // Win it by hints (each draws one whole colour), then move on: the board is done, the next opens.
+    // Win it by hints (each draws one whole colour), then move on: the board is done, and the
+    // board-done screen offers the next one.
     for (int i = 0; i < 3; ++i) game.app->Session().Hint();
     game.Frames(60);
-    ASSERT_TRUE(game.app->InGame()->BadgeShown());
+    ASSERT_TRUE(win.Showing());
     EXPECT_EQ(game.app->Values().currentMoveDrawLine.Value(), 3) << "a hint costs a move";
     EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
-    Press(*game.app->InGame(), "WinBadge/NextLevel");
+    Press(win, "Panel/Next");
+    game.Frames(30);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "nothing opens before the choice";
+    EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
+    const std::vector<Packs::Popup*> stack = game.app->Focus()->Stack();
+    ASSERT_FALSE(stack.empty());
+    auto* done = dynamic_cast<PopupCongratulations*>(stack.back());
+    ASSERT_NE(done, nullptr) << "the board-done screen is on top";
+    EXPECT_EQ(done->DoneText(), "Board 4x4 - Easy done!");
+    Press(*done, "Panel/PlayNext");
     game.Frames(2);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
-    EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
+    EXPECT_FALSE(done->Showing());
 }
 
 TEST_F(GameAppTest, AFreshPlayerStartsInTheTutorialAndThenPlaysTheFirstFreePlayPack) {
@@ -316,7 +331,9 @@ TEST_F(GameAppTest, TheStateAtExitNamesTheSceneScreensLevelAndValues) {
     std::ifstream in(out);
     const nlohmann::json state = nlohmann::json::parse(in);
     EXPECT_EQ(state["scene"], "Game");
-    EXPECT_EQ(state["popups"], nlohmann::json::array({"PopupInGame"}));
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"PopupInGame", "PopupWinGameLite"}));
+    EXPECT_EQ(state["streaks"]["daily"], (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
+    EXPECT_FALSE(state.contains("time_trial")) << "only while the time trial is played";
     EXPECT_EQ(state["mode"], "FreePlay");
     EXPECT_EQ(state["pack"], "fixture");
     EXPECT_EQ(state["level"], "fx_sq4_a");
@@ -520,6 +537,72 @@ TEST_F(GameAppTest, TheShippedSceneDataConfiguresEveryMenuValue) {
     app.Start();
     EXPECT_FALSE(app.Ready());
     EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Scene Data Lacks A Required Value: vibrateOn (bool)"));
+}
+
+TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameOverScreen) {
+    // The fixture pack stands in for the time-trial packs: its two 5x5 levels are the run's boards.
+    for (const char* name : {"timetrial_short", "timetrial_medium", "timetrial_long"}) {
+        for (const char* ext : {".txt", ".json"}) {
+            fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                          folder / "fixture/packs" / (std::string(name) + ext));
+        }
+    }
+    std::ofstream(folder / "fixture/trial.json") << R"({
+        "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"},
+                  {"name": "second", "id": 902, "packName": "Second"},
+                  {"name": "tutorial", "id": 903},
+                  {"name": "timetrial_short", "id": 951, "packName": "Short"},
+                  {"name": "timetrial_medium", "id": 952, "packName": "Medium"},
+                  {"name": "timetrial_long", "id": 953, "packName": "Long"}],
+        "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture"]}],
+        "lists": {"timeTrial": ["timetrial_short", "timetrial_medium", "timetrial_long"]},
+        "difficulty": [{"difficult": "Easy", "text": "Easy"}]
+    })";
+    Game game({"--packs", (folder / "fixture/trial.json").string(), "--time-trial", "short", "5"}, folder);
+    // The pack's levels are parsed in the background; the run starts once they are there.
+    for (int i = 0; i < 2000 && !game.app->Session().CurrentLevel(); ++i) {
+        game.Frames(1);
+        std::this_thread::yield();
+    }
+    ModesWiring& modes = game.app->Modes();
+    ASSERT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::TimeTrial);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
+    EXPECT_TRUE(modes.TimeMode().RunActive());
+    const float start = modes.TimeMode().RemainingSeconds();
+    EXPECT_GT(start, 0.0f);
+    game.Frames(60);
+    EXPECT_NEAR(modes.TimeMode().RemainingSeconds(), start - 1.0f, 0.05f);
+
+    // In the background the countdown stands still, and goes on after the return.
+    game.engine.SetPaused(true);
+    const float away = modes.TimeMode().RemainingSeconds();
+    game.Frames(120);
+    EXPECT_FLOAT_EQ(modes.TimeMode().RemainingSeconds(), away);
+    game.engine.SetPaused(false);
+    game.Frames(61);
+    EXPECT_NEAR(modes.TimeMode().RemainingSeconds(), away - 1.0f, 0.05f);
+
+    // A win stops it and counts the board; next opens the other board at full time.
+    for (int i = 0; i < 4; ++i) game.app->Session().Hint();
+    game.Frames(60);
+    ASSERT_EQ(game.app->Scores().GetLevelScore("fx_sq5_holes"), PassedEnum::PassedPerfect);
+    EXPECT_EQ(modes.TimeMode().BoardsWon(), 1);
+    const float won = modes.TimeMode().RemainingSeconds();
+    game.Frames(120);
+    EXPECT_FLOAT_EQ(modes.TimeMode().RemainingSeconds(), won);
+    ASSERT_TRUE(modes.WinLitePopup()->Showing());
+    Press(*modes.WinLitePopup(), "Panel/Next");
+    game.Frames(30);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_bridge");
+    EXPECT_GT(modes.TimeMode().RemainingSeconds(), 29.0f);
+
+    // Time runs out: the game-over screen with the run's figures.
+    game.Frames(31 * 60);
+    EXPECT_FALSE(modes.TimeMode().RunActive());
+    ASSERT_TRUE(modes.GameOverPopup()->Showing());
+    EXPECT_EQ(modes.GameOverPopup()->DescriptionText(), "You won 1 boards with 30s a board");
+    EXPECT_EQ(game.app->Focus()->Top(), modes.GameOverPopup());
 }
 
 }  // namespace

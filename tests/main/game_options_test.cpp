@@ -73,5 +73,32 @@ TEST(GameOptionsTest, MalformedValuesAreReportedAndIgnored) {
     EXPECT_FALSE(GameOptions::Parse({"--level", "--autoplay"}).autoplay);
 }
 
+TEST(GameOptionsTest, ReadsTheModeStartsAndTheDate) {
+    const GameOptions daily = GameOptions::Parse({"--daily", "2", "--date", "2024-03-05"});
+    EXPECT_EQ(daily.daily, 2);
+    EXPECT_EQ(daily.date, "2024-03-05T00:00:00");
+    EXPECT_TRUE(daily.LevelRequested());
+    EXPECT_EQ(GameOptions::Parse({"--weekly", "0", "--date", "2024-01-07T23:59"}).date, "2024-01-07T23:59:00");
+    const GameOptions trial = GameOptions::Parse({"--time-trial", "long", "11", "--frames", "9"});
+    EXPECT_EQ(trial.timeTrialLength, "long");
+    EXPECT_EQ(trial.timeTrialSize, 11);
+    EXPECT_EQ(GameOptions::Parse({"--screen", "achievements"}).screen, "achievements");
+    EXPECT_FALSE(GameOptions::Parse({"--screen", "achievements"}).LevelRequested());
+
+    // Malformed values are reported and ignored; the next argument is not swallowed as a value.
+    const struct {
+        std::vector<std::string> args;
+    } bad[] = {{{"--daily", "-1"}},          {{"--daily", "x"}},          {{"--weekly"}},
+               {{"--time-trial", "huge", "5"}}, {{"--time-trial", "short"}}, {{"--time-trial", "short", "0"}},
+               {{"--date", "2024-02-30"}},   {{"--date", "2024-3-5"}},    {{"--date", "2024-03-05T25:00"}},
+               {{"--date", "yesterday"}},    {{"--screen", "shop"}}};
+    for (const auto& c : bad) {
+        Packs::LogCapture log;
+        const GameOptions o = GameOptions::Parse(c.args);
+        EXPECT_EQ(o.problems.size(), 1u) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+        EXPECT_FALSE(o.LevelRequested() || o.date || o.screen) << c.args[0];
+    }
+}
+
 }  // namespace
 }  // namespace GameComponents

@@ -4,6 +4,7 @@
 
 #include "main/game_values.h"
 #include "main/leaderboard_values.h"
+#include "main/modes_values.h"
 #include "main/scene_data.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,34 @@ TEST(LeaderboardValuesTest, TheShippedSceneDataConfiguresEveryLeaderboardValue) 
     missing.clear();
     EXPECT_EQ(LeaderboardValues::Bind(broken, missing), nullptr);
     EXPECT_EQ(missing, (std::vector<std::string>{"dataCached (string)", "isLoadingData (bool)"}));
+}
+
+TEST(ModesValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheModes) {
+    Packs::JsonDataStorage storage(testing::TempDir() + "modes_values_shipped", "game.json");
+    storage.DeleteAllData();
+    SceneData game = SceneData::Load(std::string(PIPEWORK_SOURCE_DIR) + "/assets/config/game.json");
+    PersistedValues values;
+    Packs::LogCapture log;
+    values.Build(game.Root()["values"], {{"game", &storage}});
+    std::vector<std::string> missing;
+    const std::unique_ptr<ModesValues> bound = ModesValues::Bind(values, missing);
+    ASSERT_NE(bound, nullptr) << missing.front();
+    EXPECT_EQ(ModesValues::Required().size(), 12u);
+    for (const auto& [name, kind] : ModesValues::Required()) EXPECT_TRUE(values.Has(name)) << name;
+    // The streak counters of the two modes are separate objects under separate keys.
+    bound->dailyStreakCurrent.SetValue(4);
+    EXPECT_EQ(bound->weeklyStreakCurrent.Value(), 0);
+    EXPECT_EQ(values.ToJson()["DailyPuzzleStreakCurrent"], 4);
+    EXPECT_EQ(values.ToJson()["TimerModeBoardSize"], 5);
+
+    nlohmann::json config = game.Root()["values"];
+    config.erase("maxTime");
+    config["isLoadingDataPack"]["kind"] = "int";
+    PersistedValues broken;
+    broken.Build(config, {{"game", &storage}});
+    std::vector<std::string> lacking;
+    EXPECT_EQ(ModesValues::Bind(broken, lacking), nullptr);
+    EXPECT_EQ(lacking, (std::vector<std::string>{"maxTime (int)", "isLoadingDataPack (bool)"}));
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "screens/popup_win_game_lite.h"
+
+#include "app/mode_text_keys.h"
+#include "core/text_keys.h"
+#include "engine/engine.h"
+#include "progress/game_const.h"
+
+namespace GameComponents {
+
+void PopupWinGameLite::Awake() {
+    const UiStyle& style = deps_.style;
+    // A panel over the foot of the window, so that the won board stays in sight.
+    Packs::Node& panel = UiBuilder::Rect(GetNode(), "Panel", {0.5f, 0.0f}, {0, 24}, {1000, 330});
+    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    bgPopup = &panel;
+    title_ = &UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -24}, {960, 110}, "", 84, style.accent);
+    next_ = &UiBuilder::MakeButton(panel, "Next", {0.0f, 0.0f}, {40, 40}, {520, 140},
+                                   deps_.texts.Text(Packs::TextKeys::ButtonNextLevel), style,
+                                   [this]() { TriggerNextLevel(); });
+    leaderBoard_ = &UiBuilder::MakeButton(panel, "LeaderBoard", {1.0f, 0.0f}, {-40, 40}, {360, 140},
+                                          deps_.texts.Text(Packs::ModeTextKeys::ButtonLeaderboard), style,
+                                          [this]() { TriggerOpenLeaderBoard(); });
+    if (Packs::Text* label = UiBuilder::ButtonLabel(*leaderBoard_)) label->SetFontSize(46);
+    enableLeaderBoardEvent.Subscribe([this](bool on) { UiBuilder::SetButtonEnabled(*leaderBoard_, on, deps_.style); });
+    EventOnClose.Subscribe([this]() {
+        if (!nextPending_) return;
+        nextPending_ = false;
+        nextLevelEvent.Raise();
+    });
+}
+
+void PopupWinGameLite::OnEnable() {
+    posted_ = deps_.postedScore.OnDataChanged.Scoped([this](int) { RaiseLeaderBoardState(); });
+    wins_ = deps_.winCount.OnDataChanged.Scoped([this](int) { RaiseLeaderBoardState(); });
+    RaiseLeaderBoardState();
+}
+
+void PopupWinGameLite::OnDisable() {
+    posted_.Reset();
+    wins_.Reset();
+}
+
+void PopupWinGameLite::RaiseLeaderBoardState() {
+    enableLeaderBoardEvent.Raise(deps_.postedScore.Value() > 0 &&
+                                 deps_.winCount.Value() >= GameConst::minWinCountToShowLeaderboard);
+}
+
+void PopupWinGameLite::Open() {
+    nextPending_ = false;
+    Popup::Open();
+    const bool perfect = deps_.isPerfect && deps_.isPerfect();
+    title_->SetText(deps_.texts.Text(perfect ? Packs::TextKeys::WinPerfect : Packs::TextKeys::WinSolved));
+}
+
+double PopupWinGameLite::Now() const {
+    if (realTime) return realTime();
+    const Packs::Engine* engine = GetEngine();
+    return engine ? engine->Clock().realtimeSinceStartup() : 0.0;
+}
+
+void PopupWinGameLite::TriggerNextLevel() {
+    const double now = Now();
+    if (now - timeTriggerNextLevel_ < kNextLevelGuardSeconds || nextPending_) return;
+    timeTriggerNextLevel_ = now;
+    nextPending_ = true;
+    Close();
+}
+
+void PopupWinGameLite::TriggerOpenLeaderBoard() {
+    const bool cached = deps_.cloudScoreManager && deps_.cloudScoreManager->CachedTopCount() > 0;
+    if (cached || (deps_.internetConnected && deps_.internetConnected())) {
+        openLeaderBoardEvent.Raise();
+    } else {
+        askInternetConnectEvent.Raise();
+    }
+}
+
+const std::string& PopupWinGameLite::TitleText() const {
+    static const std::string empty;
+    return title_ ? title_->GetText() : empty;
+}
+
+}  // namespace GameComponents

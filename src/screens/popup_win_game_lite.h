@@ -1,0 +1,70 @@
+#pragma once
+// PopupWinGameLite: the light win screen: the result ("Perfect!" or "Solved!"), a next-level button
+// and a leaderboard button. The leaderboard button is enabled while posted rank points exist and at
+// least four levels are won. Next is taken at most once in half a second of real time; the screen
+// closes and then raises nextLevelEvent.
+
+#include <functional>
+#include <string>
+
+#include "core/i_text_source.h"
+#include "core/event.h"
+#include "data_manager/saved_data_int_object.h"
+#include "engine/button.h"
+#include "engine/text.h"
+#include "game_view/i_cloud_score_manager.h"
+#include "screens/popup.h"
+#include "screens/ui_builder.h"
+
+namespace GameComponents {
+
+class PopupWinGameLite : public Packs::Popup {
+  public:
+    static constexpr double kNextLevelGuardSeconds = 0.5;
+
+    struct Deps {
+        const Packs::ITextSource& texts;
+        Packs::SavedDataIntObject& winCount;
+        Packs::SavedDataIntObject& postedScore;
+        UiStyle style;
+        std::function<bool()> isPerfect;          // required: the level just won was perfect
+        std::function<bool()> internetConnected;  // required
+        const ICloudScoreManager* cloudScoreManager = nullptr;  // optional: the leaderboard client
+    };
+    explicit PopupWinGameLite(Deps deps) : deps_(std::move(deps)) {}
+
+    Packs::Event<> nextLevelEvent;
+    Packs::Event<> openLeaderBoardEvent;
+    Packs::Event<> askInternetConnectEvent;
+    Packs::Event<bool> enableLeaderBoardEvent;
+
+    void Open() override;
+    void TriggerNextLevel();
+    void TriggerOpenLeaderBoard();
+    // Seconds of real time now (the engine's; 0 without an engine). Tests may replace it.
+    std::function<double()> realTime;
+
+    const std::string& TitleText() const;
+    Packs::Button* NextButton() const { return next_; }
+    Packs::Button* LeaderBoardButton() const { return leaderBoard_; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void RaiseLeaderBoardState();
+    double Now() const;
+
+    Deps deps_;
+    Packs::Text* title_ = nullptr;
+    Packs::Button* next_ = nullptr;
+    Packs::Button* leaderBoard_ = nullptr;
+    double timeTriggerNextLevel_ = -1e9;
+    bool nextPending_ = false;
+    Packs::Subscription posted_;
+    Packs::Subscription wins_;
+};
+
+}  // namespace GameComponents
