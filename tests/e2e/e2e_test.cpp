@@ -404,8 +404,11 @@ class MenuRun : public GameRun {
     void SetUp() override {
         GameRun::SetUp();
         fs::create_directories(folder / "data");
+        // Past the tutorial, and with as many hints as the daily gift allows, so no gift prompt
+        // opens over the menu on later launches.
         std::ofstream(folder / "data/GameData.json")
-            << R"({"format":"pipework-data","version":1,"entries":[["PassedTutorial","bool",true]]})";
+            << R"({"format":"pipework-data","version":1,"entries":[["PassedTutorial","bool",true],)"
+               R"(["HintCount","int",9]]})";
     }
     // A key at each of the frames, in order.
     static std::string Keys(std::vector<std::pair<int, std::string>> keys) {
@@ -519,13 +522,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuScreens,
 // House promotions. Window pixels at 540x960: the card's close button at (270, 722), the hint
 // prompt's watch button at (270, 532).
 TEST_F(GameRun, AfterTheGatedWinsTheNextLevelOpensAnInterstitialCardThatCloses) {
-    // The fifth win: the next level opened (N) brings the interstitial card; its close button comes
+    // The fifth win: the next level opened (the light win screen's Next, by Tab and Return) brings
+    // the interstitial card; its close button comes
     // after the configured wait and closes it; the banner shows from then on.
     fs::create_directories(folder / "data");
     std::ofstream(folder / "data" / "GameData.json")
         << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",4],)"
            R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
-    const std::string open = Script("open", "200 key N\n");
+    const std::string open = Script("open", "200 key Tab\n202 key Return\n");
     const GameResult shown = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script", open,
                                    "--state-out", StatePath("shown"), "--screenshot", Shot("card")},
                                   300, "shown");
@@ -540,11 +544,11 @@ TEST_F(GameRun, AfterTheGatedWinsTheNextLevelOpensAnInterstitialCardThatCloses) 
         << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",4],)"
            R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
     // A press before the close button is there does nothing; the one after closes the card.
-    const std::string close = Script("close", "200 key N\n240 down 270 722\n241 up 270 722\n"
-                                              "330 down 270 722\n331 up 270 722\n");
+    const std::string close = Script("close", "200 key Tab\n202 key Return\n240 down 270 722\n241 up 270 722\n"
+                                              "420 down 270 722\n421 up 270 722\n");
     const GameResult closed = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script", close,
                                     "--state-out", StatePath("closed")},
-                                   360, "closed");
+                                   460, "closed");
     ASSERT_EQ(closed.exitCode, 0) << closed.log;
     const nlohmann::json after = State("closed")["ads"];
     EXPECT_TRUE(after["open"].is_null()) << closed.log;
@@ -741,6 +745,7 @@ TEST_F(ModesRun, TheHintGiftComesOncePerDayFromTheSecondLaunch) {
     fs::create_directories(folder / "data");
     std::ofstream(folder / "data" / "GameData.json")
         << R"({"format":"pipework-data","version":1,"entries":[["PassedTutorial","bool",true]]})";
+    // Without a level asked for, each launch starts at the main menu; the gift opens over it.
     auto launch = [&](const std::string& date, const std::string& name, const std::string& script = "") {
         std::vector<std::string> args = {"--date", date, "--state-out", StatePath(name)};
         if (!script.empty()) args.insert(args.end(), {"--script", Script(name, script)});
@@ -748,20 +753,20 @@ TEST_F(ModesRun, TheHintGiftComesOncePerDayFromTheSecondLaunch) {
         EXPECT_EQ(run.exitCode, 0) << run.log;
         return State(name);
     };
-    EXPECT_EQ(launch("2024-03-05", "first")["popups"], nlohmann::json::array({"PopupInGame"}));
+    EXPECT_EQ(launch("2024-03-05", "first")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
     // The second launch offers it; Tab and Return take it.
     const nlohmann::json second = launch("2024-03-05", "second", "20 key Tab\n22 key Return\n");
-    EXPECT_EQ(second["popups"], nlohmann::json::array({"PopupInGame"}));
+    EXPECT_EQ(second["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
     EXPECT_EQ(second["hints"], 8);
     const nlohmann::json shown = launch("2024-03-05T23:59", "shown");
-    EXPECT_EQ(shown["popups"], nlohmann::json::array({"PopupInGame"})) << "once a day";
+    EXPECT_EQ(shown["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"})) << "once a day";
     // After midnight, the new day's gift; 8 hints are still fewer than 9.
     EXPECT_EQ(launch("2024-03-06T00:01", "next day")["popups"],
-              nlohmann::json::array({"PopupInGame", "PopupGiftHintDaily"}));
+              nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupGiftHintDaily"}));
     const nlohmann::json taken = launch("2024-03-07", "take", "20 key Tab\n22 key Return\n");
     EXPECT_EQ(taken["hints"], 11);
     // 11 hints: no gift on the next day.
-    EXPECT_EQ(launch("2024-03-08", "full")["popups"], nlohmann::json::array({"PopupInGame"}));
+    EXPECT_EQ(launch("2024-03-08", "full")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
 }
 
 }  // namespace
