@@ -205,6 +205,9 @@ LevelDataObject* GameApp::FirstFreePlayPack() const {
 
 void GameApp::WireEvents() {
     gameView_.onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
+    gameView_.onGeneratedLevel.Subscribe([this](const LevelData&) {
+        if (keyDrawing_) keyDrawing_->OnLevelOpened();
+    });
     gameView_.onWinEvent.Subscribe([this]() { OnWin(); });
     showWinCaller_.winGameLiteEvent.Subscribe([this]() { ShowWinBadge(); });
     showWinCaller_.winGameFullEvent.Subscribe([this]() { ShowWinBadge(); });
@@ -298,6 +301,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     gameView_.hintDotPooler = views_.hintDotPooler;
     gameView_.autoGuideView = views_.autoGuideView;
     gameView_.fingerView = views_.fingerView;
+    keyDrawing_ = std::make_unique<KeyboardDrawing>(KeyboardDrawing::Deps{gameView_, views_.cursorView});
 
     // Keeps the number of complete packs up to date (recounted at start and after every win).
     auto& counter = root.CreateChild("CountCompletePacks").AddComponent<CountCompletePacks>();
@@ -369,7 +373,9 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     Packs::Node& focusNode = ui.CreateChild("KeyboardFocus");
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
-        KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
+        KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); },
+                            [this](const std::string& key) { return keyDrawing_->OnKey(key); },
+                            [this]() { keyDrawing_->Release(); }});
 
     hintCaller_.OnEnable();
     if (tutorial) {

@@ -31,6 +31,7 @@
 #include "game_view/game_status_updater.h"
 #include "game_view/game_view.h"
 #include "game_view/game_view_instance.h"
+#include "game_view/keyboard_drawing.h"
 #include "game_view/show_win_caller.h"
 #include "level_data/async_text_asset_loader.h"
 #include "level_data/pack_catalog.h"
@@ -96,6 +97,7 @@ class GameApp {
     PopupSelectPackage* PackList() { return packList_; }
     PopupPause* Pause() { return pause_; }
     KeyboardFocus* Focus() { return focus_; }
+    KeyboardDrawing* KeyDrawing() { return keyDrawing_.get(); }
     Packs::PopupEvent& Popups() { return popupEvent_; }
     LevelScoreStore& Scores() { return *levelScoreStore_; }
     BestMoveStore& BestMoves() { return bestMoveStore_; }
@@ -174,6 +176,8 @@ class GameApp {
     PopupSelectPackage* packList_ = nullptr;
     PopupPause* pause_ = nullptr;
     KeyboardFocus* focus_ = nullptr;
+    // Arrows, Space and Return on the board while only the in-game screen shows.
+    std::unique_ptr<KeyboardDrawing> keyDrawing_;
     bool inTutorial_ = false;
 
     int startupIndex_ = -1;

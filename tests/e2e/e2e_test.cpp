@@ -395,5 +395,27 @@ TEST_F(GameRun, AFastMouseDragDrawsAsASlowOne) {
     }
 }
 
+TEST_F(GameRun, ALevelIsSolvedByTheKeyboardAlone) {
+    // Level 0 of the fixture (4x4, cell id = row x 4 + column): colour 0 runs 0-1-2-3-7, colour 1
+    // 4-5-6, colour 2 8-9-10-11-15, colour 3 12-13-14. The first arrow shows the cursor on colour
+    // 0's start dot; Space picks up and lets go; arrows with the pen up only move the cursor.
+    const char* keys[] = {"Right", "Space", "Right", "Right", "Right", "Down", "Space",           // colour 0
+                          "Left", "Left", "Left", "Space", "Right", "Right", "Space",            // colour 1
+                          "Down", "Left", "Left", "Space", "Right", "Right", "Right", "Down", "Space",  // 2
+                          "Left", "Left", "Left", "Space", "Right", "Right", "Space"};           // colour 3
+    std::string text;
+    int frame = 10;
+    for (const char* key : keys) text += std::to_string(frame++) + " key " + key + "\n";
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--script",
+                                 Script("keys", text), "--state-out", StatePath("keys"), "--screenshot",
+                                 Shot("keys")},
+                                frame + 5, "keys");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json state = State("keys");
+    EXPECT_EQ(state["won"], true) << run.log;
+    EXPECT_EQ(state["level"], "fx_sq4_a");
+    EXPECT_EQ(state["moves"], 4) << "one move per colour: perfect";
+}
+
 }  // namespace
 

@@ -271,7 +271,12 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
         << "nothing to undo on a fresh board";
     game.Key("Shift+Tab");
     EXPECT_EQ(focus.Focused(), candidates.back()) << "backwards wraps around";
+    EXPECT_FALSE(focus.BaseHasKeys()) << "Tab gave the keyboard to the buttons";
 
+    // Escape hands the keyboard back to the board; the next one opens the pause prompt.
+    game.Key("Escape", 2);
+    EXPECT_TRUE(focus.BaseHasKeys());
+    EXPECT_FALSE(game.app->Pause()->Showing());
     // To the pause prompt and its Quit button by keys alone.
     game.Key("Escape", 30);
     ASSERT_TRUE(game.app->Pause()->Showing());
@@ -280,6 +285,35 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     EXPECT_EQ(focus.Focused()->GetNode().Name(), "Quit") << "the last button of the prompt";
     game.Key("Return");
     EXPECT_TRUE(game.engine.QuitRequested());
+}
+
+TEST_F(GameAppTest, TheBoardHasTheKeyboardUntilTabAndNotUnderAScreen) {
+    Game game({"--pack", "fixture", "--level", "0"}, folder);
+    game.Frames(3);
+    KeyboardDrawing& keys = *game.app->KeyDrawing();
+    game.Key("Right");
+    EXPECT_TRUE(keys.CursorShown()) << "the first arrow shows the board cursor";
+    EXPECT_EQ(game.app->Focus()->Focused(), nullptr) << "no button took the arrow";
+    game.Key("Space");
+    game.Key("Right");
+    ASSERT_TRUE(keys.PenDown());
+    // Tab hands the keyboard to the buttons: the held line is let go (committed as drawn).
+    game.Key("Tab");
+    EXPECT_FALSE(keys.PenDown());
+    EXPECT_FALSE(keys.CursorShown());
+    ASSERT_NE(game.app->Focus()->Focused(), nullptr);
+    ASSERT_EQ(game.app->Board().GetLineProcess()->GetLinesData().size(), 1u);
+    game.Key("Right");
+    EXPECT_FALSE(keys.CursorShown()) << "arrows move the button focus now";
+    game.Key("Escape");
+    game.Key("Down");
+    EXPECT_TRUE(keys.CursorShown()) << "Escape gave the keyboard back to the board";
+    // Under the pause prompt the board takes no keys.
+    game.Key("Escape", 30);
+    ASSERT_TRUE(game.app->Pause()->Showing());
+    const KeyboardDrawing::Cell before = keys.CursorCell();
+    game.Key("Down");
+    EXPECT_EQ(keys.CursorCell(), before);
 }
 
 TEST_F(GameAppTest, ANoticeGoesAwayAndNeverCoversTheWinBadge) {
