@@ -80,8 +80,10 @@ struct TextKeys {
     static constexpr TextKey ButtonPause{"ButtonPause"};  // "Pause": bar
     static constexpr TextKey ButtonRestartLevel{"ButtonRestartLevel"};  // "Restart level": pause prompt
     static constexpr TextKey ButtonChoosePack{"ButtonChoosePack"};  // "Choose a pack": pause prompt
+    static constexpr TextKey PackProgress{"PackProgress"};  // "{0}/{1}": pack screen: levels with a result of all
+    static constexpr TextKey BoardOfBoards{"BoardOfBoards"};  // "Board {0} of {1}": level screen: the page shown
 
-    static constexpr std::array<TextKey, 58> All = {
+    static constexpr std::array<TextKey, 60> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -140,6 +142,8 @@ struct TextKeys {
         ButtonPause,
         ButtonRestartLevel,
         ButtonChoosePack,
+        PackProgress,
+        BoardOfBoards,
     };
 };
 

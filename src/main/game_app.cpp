@@ -9,6 +9,7 @@
 #include "app/startup_scene.h"
 #include "app/text_keys.h"
 #include "core/log.h"
+#include "core/my_color_util.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"
 #include "data_manager/json_data_storage.h"
@@ -25,6 +26,7 @@
 #include "screens/popup_in_game.h"
 #include "screens/popup_manager.h"
 #include "screens/popup_pause.h"
+#include "screens/popup_select_level.h"
 #include "screens/popup_select_package.h"
 #include "screens/type_name.h"
 
@@ -40,6 +42,20 @@ std::vector<WinCountArchive> WinCountArchives(const SceneData& game) {
         if (!entry.is_object()) continue;
         out.push_back({entry.value("id", 0), entry.value("winCountAsk", 0),
                        entry.value("askWinCountPerfect", false), entry.value("desc", std::string())});
+    }
+    return out;
+}
+
+// The level buttons' colours from the scene data ("levelButtonColors", hex strings), in turn.
+LevelButtonColor LevelButtonColors(const SceneData& game) {
+    LevelButtonColor out;
+    if (const nlohmann::json* list = game.Find("levelButtonColors"); list && list->is_array()) {
+        for (const nlohmann::json& entry : *list) {
+            if (!entry.is_string()) continue;
+            if (std::optional<Packs::Color> color = Packs::MyColorUtil::FromRGBHex(entry.get<std::string>())) {
+                out.colors.push_back(*color);
+            }
+        }
     }
     return out;
 }
@@ -348,8 +364,19 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();
-    packList_ = &listNode.AddComponent<PopupSelectPackage>(
-        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, *texts_, style});
+    packList_ = &listNode.AddComponent<PopupSelectPackage>(PopupSelectPackage::Deps{
+        session_, packs_->freePlay(), *levelScoreStore_, *texts_, style,
+        [this](LevelDataObject& pack, Packs::Color color) {
+            if (!levelList_) return;
+            popupEvent_.ShowPopup(&levelList_->GetNode());
+            levelList_->Open(pack, color);
+        }});
+
+    Packs::Node& levelsNode = screens.CreateChild("PopupSelectLevel");
+    levelsNode.AddComponent<Packs::RectTransform>().Stretch();
+    levelList_ = &levelsNode.AddComponent<PopupSelectLevel>(PopupSelectLevel::Deps{
+        session_, *levelScoreStore_, *texts_, style, LevelButtonColors(game_)});
+    levelList_->packSelectEvent.Add([](const std::string& name) { Packs::Log::Info("Select {0}", name); });
 
     Packs::Node& pauseNode = screens.CreateChild("PopupPause");
     pauseNode.AddComponent<Packs::RectTransform>().Stretch();

@@ -56,6 +56,7 @@ class GameFlow;
 class KeyboardFocus;
 class PopupInGame;
 class PopupPause;
+class PopupSelectLevel;
 class PopupSelectPackage;
 
 class GameApp {
@@ -95,6 +96,7 @@ class GameApp {
     GameView& Board() { return gameView_; }
     PopupInGame* InGame() { return inGame_; }
     PopupSelectPackage* PackList() { return packList_; }
+    PopupSelectLevel* LevelList() { return levelList_; }
     PopupPause* Pause() { return pause_; }
     KeyboardFocus* Focus() { return focus_; }
     KeyboardDrawing* KeyDrawing() { return keyDrawing_.get(); }
@@ -174,6 +176,7 @@ class GameApp {
     Packs::PopupManager* popupManager_ = nullptr;
     PopupInGame* inGame_ = nullptr;
     PopupSelectPackage* packList_ = nullptr;
+    PopupSelectLevel* levelList_ = nullptr;
     PopupPause* pause_ = nullptr;
     KeyboardFocus* focus_ = nullptr;
     // Arrows, Space and Return on the board while only the in-game screen shows.

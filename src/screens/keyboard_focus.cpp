@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "screens/i_keyboard_focus_screen.h"
 
@@ -32,6 +33,22 @@ bool ArrowDirection(const std::string& key, float& x, float& y) {
     else if (key == "Up") y = 1;
     else if (key == "Down") y = -1;
     else return false;
+    return true;
+}
+
+// A button scrolled out of its masked viewport cannot be clicked: its centre must lie in the mask.
+bool InsideMask(const Packs::Button& button) {
+    const auto* own = button.GetNode().GetComponent<Packs::RectTransform>();
+    if (!own) return true;
+    const Packs::Rect r = own->WorldRect();
+    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+    for (const Packs::Node* node = button.GetNode().Parent(); node; node = node->Parent()) {
+        if (!node->GetComponent<Packs::RectMask>()) continue;
+        const auto* rect = node->GetComponent<Packs::RectTransform>();
+        if (!rect) continue;
+        const Packs::Rect m = rect->WorldRect();
+        if (cx < m.x || cx > m.x + m.width || cy < m.y || cy > m.y + m.height) return false;
+    }
     return true;
 }
 
@@ -89,6 +106,7 @@ std::vector<Packs::Button*> KeyboardFocus::Candidates() const {
     for (Packs::Button* button : top->GetNode().GetComponentsInChildren<Packs::Button>()) {
         if (!button->Interactable() || !button->GetNode().ActiveInHierarchy()) continue;
         if (button->GetNode().IsDestroying()) continue;
+        if (!InsideMask(*button)) continue;
         out.push_back(button);
     }
     // Reading order on screen: rows from the top, then left to right.
