@@ -138,8 +138,14 @@ void KeyboardFocus::SetFocus(Packs::Button* button) {
 }
 
 void KeyboardFocus::MoveToward(float x, float y) {
-    visible_ = true;
     Packs::Button* from = Focused();
+    if (from && !visible_) {
+        // The first key shows where the focus is.
+        visible_ = true;
+        PlaceRing();
+        return;
+    }
+    visible_ = true;
     if (!from) {
         // The first key shows where the focus starts.
         Move(x - y > 0 ? 1 : -1);

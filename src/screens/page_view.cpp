@@ -55,19 +55,22 @@ void PageView::Layout() {
     if (!area) return;
     const Packs::Vector2 size = area->Size();
     const int n = static_cast<int>(buttons_.size());
-    // The column count that gives the largest buttons.
+    // The column count that gives the largest buttons (at most the largest size); of equals, the
+    // one with more columns.
+    const float largest = maxButtonSize * (1.0f + buttonGap);
     int bestColumns = 1;
     float best = 0;
     for (int columns = 1; columns <= n; ++columns) {
         const int rows = (n + columns - 1) / columns;
-        const float cell = std::min(size.x / static_cast<float>(columns), size.y / static_cast<float>(rows));
-        if (cell > best + 0.01f) {
+        const float cell = std::min(
+            {size.x / static_cast<float>(columns), size.y / static_cast<float>(rows), largest});
+        if (cell >= best - 0.01f) {
             best = cell;
             bestColumns = columns;
         }
     }
     const int rows = (n + bestColumns - 1) / bestColumns;
-    const float cell = std::min(best, maxButtonSize * (1.0f + buttonGap));
+    const float cell = best;
     const float button = cell / (1.0f + buttonGap);
     const float width = cell * static_cast<float>(bestColumns);
     const float height = cell * static_cast<float>(rows);
