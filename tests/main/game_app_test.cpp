@@ -617,21 +617,42 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
 }
 
 TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
+    // A third pack that nobody has asked for yet: its levels are not parsed when it is tapped.
+    for (const char* ext : {".txt", ".json"}) {
+        fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                      folder / "fixture/packs" / (std::string("third") + ext));
+    }
+    std::ofstream(folder / "fixture/packs.json") << R"({
+        "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"},
+                  {"name": "second", "id": 902, "packName": "Second"},
+                  {"name": "tutorial", "id": 903}, {"name": "third", "id": 904, "packName": "Third"}],
+        "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture", "second", "third"]}],
+        "difficulty": [{"difficult": "Easy", "text": "Easy"}, {"difficult": "Medium", "text": "Medium"},
+                       {"difficult": "Hard", "text": "Hard"}]
+    })";
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
     OpenLevels(game);
     game.Key("Escape", 30);
     EXPECT_FALSE(game.app->LevelList()->Showing());
-    // A pack still parsing: the loading cover shows until its levels are there.
-    LevelDataObject* pack = game.app->Catalog().FindPack("second");
-    pack->ForceGetCalculateAllLevelInfo();
+
+    LevelDataObject* third = game.app->Catalog().FindPack("third");
+    ASSERT_FALSE(third->IsDataAvailable());
     game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
     game.Frames(2);
-    game.app->PackList()->SelectPack(*pack, Packs::Color::White());
+    game.app->PackList()->RowOf(third)->TriggerClick();
+    EXPECT_TRUE(game.app->PackList()->Loading()->Shown()) << "the cover shows while the pack parses";
+    EXPECT_FALSE(game.app->LevelList()->Showing()) << "the level screen waits for the levels";
+    while (!third->IsDataAvailable()) {
+        game.engine.Dispatcher().Drain();
+        std::this_thread::yield();
+    }
     game.Frames(40);
     EXPECT_FALSE(game.app->PackList()->Loading()->Shown());
-    EXPECT_TRUE(game.app->LevelList()->Showing());
-    EXPECT_EQ(game.app->LevelList()->TargetData(), pack);
+    EXPECT_FALSE(game.app->PackList()->Showing());
+    ASSERT_TRUE(game.app->LevelList()->Showing());
+    EXPECT_EQ(game.app->LevelList()->TargetData(), third);
+    EXPECT_EQ(game.app->LevelList()->Pages().size(), 3u);
 }
 
 }  // namespace
