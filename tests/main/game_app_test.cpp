@@ -617,11 +617,8 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
 }
 
 TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
-    // A third pack that nobody has asked for yet: its levels are not parsed when it is tapped.
-    for (const char* ext : {".txt", ".json"}) {
-        fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
-                      folder / "fixture/packs" / (std::string("third") + ext));
-    }
+    // A third pack whose level text is missing at first: its levels cannot be there when tapped.
+    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.txt", folder / "fixture/packs/third.txt");
     std::ofstream(folder / "fixture/packs.json") << R"({
         "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"},
                   {"name": "second", "id": 902, "packName": "Second"},
@@ -637,19 +634,35 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     EXPECT_FALSE(game.app->LevelList()->Showing());
 
     LevelDataObject* third = game.app->Catalog().FindPack("third");
-    ASSERT_FALSE(third->IsDataAvailable());
+    auto settle = [&]() {
+        while (third->isCalculatingDataLevels() || third->waiterCount() > 0) {
+            game.engine.Dispatcher().Drain();
+            std::this_thread::yield();
+        }
+        game.Frames(2);
+    };
+    settle();
     game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
     game.Frames(2);
-    game.app->PackList()->RowOf(third)->TriggerClick();
-    EXPECT_TRUE(game.app->PackList()->Loading()->Shown()) << "the cover shows while the pack parses";
+    PopupSelectPackage& packs = *game.app->PackList();
+    ASSERT_FALSE(third->IsDataAvailable());
+    packs.RowOf(third)->TriggerClick();
+    EXPECT_TRUE(packs.Loading()->Shown()) << "the cover shows while the pack is read";
     EXPECT_FALSE(game.app->LevelList()->Showing()) << "the level screen waits for the levels";
-    while (!third->IsDataAvailable()) {
-        game.engine.Dispatcher().Drain();
-        std::this_thread::yield();
-    }
+    settle();
+    EXPECT_FALSE(packs.Loading()->Shown()) << "a pack that cannot be read lets go of the screen";
+    EXPECT_TRUE(packs.Showing());
+    EXPECT_FALSE(game.app->LevelList()->Showing());
+
+    // Readable now: the next tap waits for the parse and then opens the level screen.
+    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.json", folder / "fixture/packs/third.json");
+    ASSERT_FALSE(third->IsDataAvailable());
+    packs.RowOf(third)->TriggerClick();
+    EXPECT_TRUE(packs.Loading()->Shown());
+    settle();
     game.Frames(40);
-    EXPECT_FALSE(game.app->PackList()->Loading()->Shown());
-    EXPECT_FALSE(game.app->PackList()->Showing());
+    EXPECT_FALSE(packs.Loading()->Shown());
+    EXPECT_FALSE(packs.Showing());
     ASSERT_TRUE(game.app->LevelList()->Showing());
     EXPECT_EQ(game.app->LevelList()->TargetData(), third);
     EXPECT_EQ(game.app->LevelList()->Pages().size(), 3u);
