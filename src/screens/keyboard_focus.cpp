@@ -309,8 +309,12 @@ void KeyboardFocus::PlaceRing() {
     auto* rect = ring_->GetComponent<Packs::RectTransform>();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 0});
-    rect->SetSizeDelta({box.width, box.height});
-    rect->SetAnchoredPosition({box.x - frame.x, box.y - frame.y});
+    // World units (window pixels) to this node's units (canvas units): the canvas scale.
+    const Packs::Vector2 size = own->Size();
+    const float sx = size.x > 0 && frame.width > 0 ? size.x / frame.width : 1.0f;
+    const float sy = size.y > 0 && frame.height > 0 ? size.y / frame.height : 1.0f;
+    rect->SetSizeDelta({box.width * sx, box.height * sy});
+    rect->SetAnchoredPosition({(box.x - frame.x) * sx, (box.y - frame.y) * sy});
     if (!ring_->ActiveSelf()) ring_->SetActive(true);
 }
 

@@ -417,5 +417,37 @@ TEST_F(GameRun, ALevelIsSolvedByTheKeyboardAlone) {
     EXPECT_EQ(state["moves"], 4) << "one move per colour: perfect";
 }
 
+struct SelectionCase {
+    std::string window;
+    int packsX, packsY;  // the bar's Packs button, in window pixels
+};
+
+class SelectionScreens : public GameRun, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionScreens, PackAndLevelScreensByMouseAndKeys) {
+    // The Packs button opens the pack screen (focus on the pack being played); two Returns (the first
+    // shows the ring) open that pack's level screen, on its first board, with the focus on level 1.
+    const SelectionCase& c = GetParam();
+    const std::string name = "select_" + c.window;
+    const std::string packs = Shot(name + "_packs");
+    const std::string levels = Shot(name + "_levels");
+    const std::string at = std::to_string(c.packsX) + " " + std::to_string(c.packsY);
+    const std::string script = Script(name, "10 down " + at + "\n11 up " + at + "\n40 screenshot " + packs +
+                                                "\n45 key Return\n46 key Return\n100 screenshot " + levels + "\n");
+    const GameResult run = Play({"--pack", "classic_1", "--level", "0", "--window", c.window, "--script", script,
+                                 "--state-out", StatePath(name)},
+                                105, name);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State(name)["popups"], nlohmann::json::array({"PopupInGame", "PopupSelectLevel"})) << run.log;
+    ExpectGolden(packs, name + "_packs");
+    ExpectGolden(levels, name + "_levels");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SelectionScreens,
+                         ::testing::Values(SelectionCase{"540x960", 58, 905}, SelectionCase{"1280x720", 1160, 160}),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info) {
+                             return info.param.window == "540x960" ? std::string("portrait") : std::string("landscape");
+                         });
+
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/log.h"
+#include "engine/rect_transform.h"
 #include "engine/null_platform.h"
 #include "screens/keyboard_focus.h"
 #include "screens/popup_in_game.h"
@@ -601,6 +602,19 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     ASSERT_NE(focus.Focused(), nullptr);
     EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_walls")->GetButton())
         << "the focus starts on the level to play next";
+    {
+        // The ring lies over the focused button whatever the canvas scale (the window is 540x960,
+        // the canvas 1080x1920).
+        const Packs::Rect button = focus.Focused()->GetNode().GetComponent<Packs::RectTransform>()->WorldRect();
+        const Packs::Node* ring = focus.GetNode().Find("FocusRing");
+        ASSERT_NE(ring, nullptr);
+        ASSERT_TRUE(ring->ActiveSelf());
+        const Packs::Rect around = ring->GetComponent<Packs::RectTransform>()->WorldRect();
+        EXPECT_NEAR(around.x, button.x, 0.5f);
+        EXPECT_NEAR(around.y, button.y, 0.5f);
+        EXPECT_NEAR(around.width, button.width, 0.5f);
+        EXPECT_NEAR(around.height, button.height, 0.5f);
+    }
     game.Key("Left");
     EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_a")->GetButton()) << "the button to the left";
     game.Key("Right");
