@@ -112,6 +112,12 @@ bool BoardViewConfig::Parse(std::string_view text) {
     Read(f, "blueAlpha", finger.blueAlpha);
     Read(f, "scaleSquareCell", finger.scaleSquareCell);
     Read(f, "order", finger.order);
+    const json& k = Section(root, "cursor");
+    Read(k, "innerRadius", cursor.innerRadius);
+    Read(k, "outerRadius", cursor.outerRadius);
+    Read(k, "idleColor", cursor.idleColor);
+    Read(k, "holdingColor", cursor.holdingColor);
+    Read(k, "order", cursor.order);
     const json& g = Section(root, "guide");
     Read(g, "scaleSquareCell", guide.scaleSquareCell);
     Read(g, "timeAutoCompleteGuide", guide.timeAutoCompleteGuide);

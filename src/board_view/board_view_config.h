@@ -57,6 +57,14 @@ struct BoardViewConfig {
         float scaleSquareCell = 1.4f;
         int order = 30;
     } finger;
+    // The keyboard cursor's ring (radii in cell units).
+    struct Cursor {
+        float innerRadius = 0.38f;
+        float outerRadius = 0.47f;
+        Packs::Color idleColor{1, 1, 1, 0.85f};
+        Packs::Color holdingColor{1, 0.82f, 0.25f, 1};
+        int order = 31;
+    } cursor;
     struct Guide {
         float scaleSquareCell = 1.4f;
         float timeAutoCompleteGuide = 1.0f;

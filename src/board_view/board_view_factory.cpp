@@ -310,6 +310,19 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     fingerNode.SetActive(false);
     out.fingerView = &finger;
 
+    // Keyboard cursor: a ring just inside the cell.
+    auto cursorOwned = std::make_unique<Node>("KeyboardCursor");
+    Node& cursorNode = *cursorOwned;
+    auto& cursor = cursorNode.AddComponent<BoardCursorView>();
+    Node& cursorPicture = cursorNode.CreateChild("Ring");
+    MeshData ringMesh;
+    ShapeMesh::AddRing(ringMesh, {}, config.cursor.innerRadius, config.cursor.outerRadius, 48);
+    cursor.ring = &AddMesh(cursorPicture, Finished(std::move(ringMesh)), config.cursor.order, config.cursor.idleColor);
+    cursor.idleColor = config.cursor.idleColor;
+    cursor.holdingColor = config.cursor.holdingColor;
+    cursorNode.SetActive(false);
+    out.cursorView = &cursor;
+
     // Camera and background.
     Node& cameraNode = camera.GetNode();
     auto camOwned = std::make_unique<Node>("GameViewCamera");
@@ -339,6 +352,7 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     parent.AddChild(std::move(hintOwned));
     parent.AddChild(std::move(guideOwned));
     parent.AddChild(std::move(fingerOwned));
+    parent.AddChild(std::move(cursorOwned));
     cameraNode.AddChild(std::move(camOwned));
     cameraNode.AddChild(std::move(backgroundOwned));
     return out;

@@ -18,6 +18,7 @@
 #include "board_view/auto_guide_view.h"
 #include "board_view/background_image.h"
 #include "board_view/board_bg_view.h"
+#include "board_view/board_cursor_view.h"
 #include "board_view/board_view_config.h"
 #include "board_view/board_view_stores.h"
 #include "board_view/board_view_values.h"
@@ -41,6 +42,7 @@ struct BoardViews {
     HintTickView* hintDotPooler = nullptr;
     AutoGuideView* autoGuideView = nullptr;
     FingerView* fingerView = nullptr;
+    BoardCursorView* cursorView = nullptr;
     BackgroundImage* backgroundImage = nullptr;
     ListenAndLoadTheme* themeLoader = nullptr;
 };

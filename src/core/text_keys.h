@@ -147,6 +147,9 @@ struct TextKeys {
     static constexpr TextKey ReminderTitle{"ReminderTitle"};
     static constexpr TextKey AutoPromotionIn{"AutoPromotionIn"};  // "Promotion in": countdown before an automatic house card  // "Pipework": desktop reminder title
 
+    static constexpr TextKey PackProgress{"PackProgress"};  // "{0}/{1}": pack screen: levels with a result of all
+    static constexpr TextKey BoardOfBoards{"BoardOfBoards"};  // "Board {0} of {1}": level screen: the page shown
+
     // Every key above; the composition root checks the catalogue holds them all.
     static constexpr TextKey All[] = {
         AppTitle,
@@ -284,6 +287,8 @@ struct TextKeys {
         ShareCopied,
         ReminderTitle,
         AutoPromotionIn,
+        PackProgress,
+        BoardOfBoards,
     };
 };
 

@@ -127,8 +127,12 @@ void DrawContext::AddShape(const Shape& shape, const Rect& r, const Affine2& wor
             return;
         }
         case ShapeKind::Circle:
-        case ShapeKind::Ring: {
-            const int segs = MeshBuilder::SegmentsFor(std::max(hx * pixelScale.x, hy * pixelScale.y));
+        case ShapeKind::Ring:
+        case ShapeKind::Hexagon:
+        case ShapeKind::HexagonRing: {
+            const bool hexagon = shape.kind == ShapeKind::Hexagon || shape.kind == ShapeKind::HexagonRing;
+            const int segs =
+                hexagon ? 6 : MeshBuilder::SegmentsFor(std::max(hx * pixelScale.x, hy * pixelScale.y));
             const auto& unit = UnitCircle(segs);
             Scratch& b = Buffers();
             b.outer.resize(unit.size());
@@ -143,7 +147,7 @@ void DrawContext::AddShape(const Shape& shape, const Rect& r, const Affine2& wor
                 b.normals[i] = similar ? m.ApplyVector(unit[i]) / sx : Normalised(b.outer[i] - pc);
             }
 
-            if (shape.kind == ShapeKind::Circle) {
+            if (shape.kind == ShapeKind::Circle || shape.kind == ShapeKind::Hexagon) {
                 FeatheredFan(*this, pc, b.outer, b.normals, color);
                 return;
             }

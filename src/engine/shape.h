@@ -6,7 +6,7 @@
 
 namespace Packs {
 
-enum class ShapeKind { Rect, RoundedRect, Circle, Ring, Picture };
+enum class ShapeKind { Rect, RoundedRect, Circle, Ring, Picture, Hexagon, HexagonRing };
 
 struct Shape {
     ShapeKind kind = ShapeKind::Rect;
@@ -19,6 +19,9 @@ struct Shape {
     static Shape Circle() { return {ShapeKind::Circle, 0, 0, {}}; }
     static Shape Ring(float thickness) { return {ShapeKind::Ring, 0, thickness, {}}; }
     static Shape Picture(std::string path) { return {ShapeKind::Picture, 0, 0, std::move(path)}; }
+    // A hexagon with corners left and right (flat top and bottom), filling the rect's ellipse.
+    static Shape Hexagon() { return {ShapeKind::Hexagon, 0, 0, {}}; }
+    static Shape HexagonRing(float thickness) { return {ShapeKind::HexagonRing, 0, thickness, {}}; }
 };
 
 }  // namespace Packs

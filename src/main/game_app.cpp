@@ -12,6 +12,7 @@
 #include "core/system_calendar_clock.h"
 #include "core/text_keys.h"
 #include "core/log.h"
+#include "core/my_color_util.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"
 #include "data_manager/json_data_storage.h"
@@ -29,6 +30,7 @@
 #include "screens/popup_in_game.h"
 #include "screens/popup_manager.h"
 #include "screens/popup_pause.h"
+#include "screens/popup_select_level.h"
 #include "screens/popup_select_package.h"
 #include "screens/type_name.h"
 
@@ -44,6 +46,20 @@ std::vector<WinCountArchive> WinCountArchives(const SceneData& game) {
         if (!entry.is_object()) continue;
         out.push_back({entry.value("id", 0), entry.value("winCountAsk", 0),
                        entry.value("askWinCountPerfect", false), entry.value("desc", std::string())});
+    }
+    return out;
+}
+
+// The level buttons' colours from the scene data ("levelButtonColors", hex strings), in turn.
+LevelButtonColor LevelButtonColors(const SceneData& game) {
+    LevelButtonColor out;
+    if (const nlohmann::json* list = game.Find("levelButtonColors"); list && list->is_array()) {
+        for (const nlohmann::json& entry : *list) {
+            if (!entry.is_string()) continue;
+            if (std::optional<Packs::Color> color = Packs::MyColorUtil::FromRGBHex(entry.get<std::string>())) {
+                out.colors.push_back(*color);
+            }
+        }
     }
     return out;
 }
@@ -233,6 +249,9 @@ LevelDataObject* GameApp::FirstFreePlayPack() const {
 
 void GameApp::WireEvents() {
     gameView_->onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
+    gameView_->onGeneratedLevel.Subscribe([this](const LevelData&) {
+        if (keyDrawing_) keyDrawing_->OnLevelOpened();
+    });
     gameView_->onWinEvent.Subscribe([this]() { OnWin(); });
     // The light win screen, or the full one with the player's rank when the leaderboard has an answer.
     showWinCaller_->winGameLiteEvent.Subscribe([this]() { ShowWinScreen(); });
@@ -339,6 +358,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     gameView_->BindViews({*views_.cam, *views_.boardBgView, *views_.lineFillView, *views_.colorDotPooler,
                           *views_.miniDotPooler, *views_.autoGuideView, *views_.fingerView,
                           views_.hintDotPooler});
+    keyDrawing_ = std::make_unique<KeyboardDrawing>(KeyboardDrawing::Deps{*gameView_, views_.cursorView});
 
     // Keeps the number of complete packs up to date (recounted at start and after every win).
     std::vector<ILevelDataObject*> timeTrialPacks;
@@ -386,8 +406,19 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();
-    packList_ = &listNode.AddComponent<PopupSelectPackage>(
-        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, *texts_, style});
+    packList_ = &listNode.AddComponent<PopupSelectPackage>(PopupSelectPackage::Deps{
+        session_, packs_->freePlay(), *levelScoreStore_, *texts_, style,
+        [this](LevelDataObject& pack, Packs::Color color) {
+            if (!levelList_) return;
+            popupEvent_.ShowPopup(&levelList_->GetNode());
+            levelList_->Open(pack, color);
+        }});
+
+    Packs::Node& levelsNode = screens.CreateChild("PopupSelectLevel");
+    levelsNode.AddComponent<Packs::RectTransform>().Stretch();
+    levelList_ = &levelsNode.AddComponent<PopupSelectLevel>(PopupSelectLevel::Deps{
+        session_, *levelScoreStore_, *texts_, style, LevelButtonColors(game_)});
+    levelList_->packSelectEvent.Add([](const std::string& name) { Packs::Log::Info("Select {0}", name); });
 
     Packs::Node& pauseNode = screens.CreateChild("PopupPause");
     pauseNode.AddComponent<Packs::RectTransform>().Stretch();
@@ -429,7 +460,9 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     Packs::Node& focusNode = ui.CreateChild("KeyboardFocus");
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
-        KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
+        KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); },
+                            [this](const std::string& key) { return keyDrawing_->OnKey(key); },
+                            [this]() { keyDrawing_->Release(); }});
     if (!tutorial) menus_->AttachFocus(*focus_);
     services_->HoldWhileCardShows(focus_);
 

@@ -33,6 +33,7 @@
 #include "game_view/game_status_updater.h"
 #include "game_view/game_view.h"
 #include "game_view/game_view_instance.h"
+#include "game_view/keyboard_drawing.h"
 #include "game_view/show_win_caller.h"
 #include "level_data/async_text_asset_loader.h"
 #include "level_data/pack_catalog.h"
@@ -64,6 +65,7 @@ class GameFlow;
 class KeyboardFocus;
 class PopupInGame;
 class PopupPause;
+class PopupSelectLevel;
 class PopupSelectPackage;
 
 class GameApp {
@@ -107,8 +109,10 @@ class GameApp {
     GameView& Board() { return *gameView_; }
     PopupInGame* InGame() { return inGame_; }
     PopupSelectPackage* PackList() { return packList_; }
+    PopupSelectLevel* LevelList() { return levelList_; }
     PopupPause* Pause() { return pause_; }
     KeyboardFocus* Focus() { return focus_; }
+    KeyboardDrawing* KeyDrawing() { return keyDrawing_.get(); }
     Packs::PopupEvent& Popups() { return popupEvent_; }
     LevelScoreStore& Scores() { return *levelScoreStore_; }
     BestMoveStore& BestMoves() { return *bestMoveStore_; }
@@ -210,8 +214,11 @@ class GameApp {
     Packs::PopupManager* popupManager_ = nullptr;
     PopupInGame* inGame_ = nullptr;
     PopupSelectPackage* packList_ = nullptr;
+    PopupSelectLevel* levelList_ = nullptr;
     PopupPause* pause_ = nullptr;
     KeyboardFocus* focus_ = nullptr;
+    // Arrows, Space and Return on the board while only the in-game screen shows.
+    std::unique_ptr<KeyboardDrawing> keyDrawing_;
     bool inTutorial_ = false;
 
     std::unique_ptr<Packs::INotificationManager> notificationManager_;

@@ -5,7 +5,9 @@
 
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
+#include "screens/i_keyboard_focus_screen.h"
 
 namespace GameComponents {
 
@@ -22,9 +24,40 @@ void Edge(Packs::Node& parent, const char* name, Packs::Vector2 anchorMin, Packs
     node.AddComponent<Packs::Image>(Packs::Shape::Rect(), color);
 }
 
-bool IsNext(const std::string& key) { return key == "Tab" || key == "Right" || key == "Down"; }
-bool IsPrevious(const std::string& key) {
-    return key == "Shift+Tab" || key == "Left" || key == "Up";
+bool IsTab(const std::string& key) { return key == "Tab"; }
+bool IsBackTab(const std::string& key) { return key == "Shift+Tab"; }
+// The direction of an arrow key on screen (y up); false for other keys.
+bool ArrowDirection(const std::string& key, float& x, float& y) {
+    x = y = 0;
+    if (key == "Right") x = 1;
+    else if (key == "Left") x = -1;
+    else if (key == "Up") y = 1;
+    else if (key == "Down") y = -1;
+    else return false;
+    return true;
+}
+
+// A button scrolled out of its masked viewport cannot be clicked: its centre must lie in the mask.
+bool InsideMask(const Packs::Button& button) {
+    const auto* own = button.GetNode().GetComponent<Packs::RectTransform>();
+    if (!own) return true;
+    const Packs::Rect r = own->WorldRect();
+    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+    for (const Packs::Node* node = button.GetNode().Parent(); node; node = node->Parent()) {
+        if (!node->GetComponent<Packs::RectMask>()) continue;
+        const auto* rect = node->GetComponent<Packs::RectTransform>();
+        if (!rect) continue;
+        const Packs::Rect m = rect->WorldRect();
+        if (cx < m.x || cx > m.x + m.width || cy < m.y || cy > m.y + m.height) return false;
+    }
+    return true;
+}
+
+Packs::Vector2 Centre(const Packs::Button& button) {
+    const auto* rect = button.GetNode().GetComponent<Packs::RectTransform>();
+    if (!rect) return {};
+    const Packs::Rect r = rect->WorldRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 bool IsActivate(const std::string& key) { return key == "Return" || key == "Enter" || key == "Keypad Enter"; }
 bool IsBack(const std::string& key) { return key == "Escape" || key == "AC Back"; }
@@ -74,6 +107,7 @@ std::vector<Packs::Button*> KeyboardFocus::Candidates() const {
     for (Packs::Button* button : top->GetNode().GetComponentsInChildren<Packs::Button>()) {
         if (!button->Interactable() || !button->GetNode().ActiveInHierarchy()) continue;
         if (button->GetNode().IsDestroying()) continue;
+        if (!InsideMask(*button)) continue;
         out.push_back(button);
     }
     // Reading order on screen: rows from the top, then left to right.
@@ -95,6 +129,77 @@ Packs::Button* KeyboardFocus::Focused() const {
     return std::find(candidates.begin(), candidates.end(), focused_) != candidates.end() ? focused_ : nullptr;
 }
 
+void KeyboardFocus::SetFocus(Packs::Button* button) {
+    focused_ = button;
+    focusedIn_ = Top();
+    if (button) {
+        if (auto* screen = dynamic_cast<IKeyboardFocusScreen*>(focusedIn_)) screen->OnFocusMoved(*button);
+    }
+    PlaceRing();
+}
+
+void KeyboardFocus::MoveToward(float x, float y) {
+    Packs::Button* from = Focused();
+    if (from && !visible_) {
+        // The first key shows where the focus is.
+        visible_ = true;
+        PlaceRing();
+        return;
+    }
+    visible_ = true;
+    if (!from) {
+        // The first key shows where the focus starts.
+        Move(x - y > 0 ? 1 : -1);
+        return;
+    }
+    const Packs::Vector2 origin = Centre(*from);
+    Packs::Button* best = nullptr;
+    float bestScore = 0;
+    for (Packs::Button* candidate : Candidates()) {
+        if (candidate == from) continue;
+        const Packs::Vector2 v = Centre(*candidate) - origin;
+        const float along = v.x * x + v.y * y;
+        if (along <= 1.0f) continue;
+        const float across = std::abs(v.x * y - v.y * x);
+        // Straight ahead first: a step sideways counts double.
+        const float score = along + 2.0f * across;
+        if (!best || score < bestScore) {
+            best = candidate;
+            bestScore = score;
+        }
+    }
+    if (best) {
+        SetFocus(best);
+    } else {
+        Move(x - y > 0 ? 1 : -1);
+    }
+}
+
+void KeyboardFocus::FollowTop() {
+    Packs::Popup* top = Top();
+    if (top == lastTop_) return;
+    lastTop_ = top;
+    if (top == deps_.basePopup) {
+        buttonsHaveKeys_ = false;
+    } else if (deps_.onBaseKeysLost) {
+        deps_.onBaseKeysLost();
+    }
+    if (Packs::Button* first = StartFocus()) SetFocus(first);
+}
+
+Packs::Button* KeyboardFocus::StartFocus() const {
+    auto* screen = dynamic_cast<IKeyboardFocusScreen*>(Top());
+    Packs::Button* first = screen ? screen->FirstFocus() : nullptr;
+    if (!first) return nullptr;
+    const std::vector<Packs::Button*> candidates = Candidates();
+    return std::find(candidates.begin(), candidates.end(), first) != candidates.end() ? first : nullptr;
+}
+
+bool KeyboardFocus::BaseHasKeys() const {
+    Packs::Popup* top = Top();
+    return deps_.baseKeys && !buttonsHaveKeys_ && top != nullptr && top == deps_.basePopup;
+}
+
 void KeyboardFocus::Move(int delta) {
     const std::vector<Packs::Button*> candidates = Candidates();
     visible_ = true;
@@ -107,13 +212,15 @@ void KeyboardFocus::Move(int delta) {
     auto at = std::find(candidates.begin(), candidates.end(), Focused());
     int index;
     if (at == candidates.end()) {
-        index = delta >= 0 ? 0 : n - 1;
+        // Nothing focused yet: the screen's start, else the first (or last) button.
+        Packs::Button* start = StartFocus();
+        auto startAt = std::find(candidates.begin(), candidates.end(), start);
+        index = start && startAt != candidates.end() ? static_cast<int>(startAt - candidates.begin())
+                                                     : (delta >= 0 ? 0 : n - 1);
     } else {
         index = ((static_cast<int>(at - candidates.begin()) + delta) % n + n) % n;
     }
-    focused_ = candidates[static_cast<std::size_t>(index)];
-    focusedIn_ = Top();
-    PlaceRing();
+    SetFocus(candidates[static_cast<std::size_t>(index)]);
 }
 
 bool KeyboardFocus::Activate() {
@@ -137,14 +244,46 @@ bool KeyboardFocus::Back() {
 }
 
 bool KeyboardFocus::OnKey(const std::string& name) {
-    if (IsNext(name)) {
+    FollowTop();
+    float x = 0, y = 0;
+    const bool tab = IsTab(name) || IsBackTab(name);
+    if (BaseHasKeys()) {
+        if (tab) {
+            // The buttons take the keyboard from the board.
+            buttonsHaveKeys_ = true;
+            if (deps_.onBaseKeysLost) deps_.onBaseKeysLost();
+            Move(IsTab(name) ? 1 : -1);
+            return true;
+        }
+        if (deps_.baseKeys(name)) return true;
+        if (IsBack(name)) {
+            Back();
+            return true;
+        }
+        return false;
+    }
+    if (IsTab(name)) {
         Move(1);
-    } else if (IsPrevious(name)) {
+    } else if (IsBackTab(name)) {
         Move(-1);
+    } else if (ArrowDirection(name, x, y)) {
+        MoveToward(x, y);
     } else if (IsActivate(name)) {
-        if (!Activate()) Move(1);
+        // A focus the ring does not show yet is shown first, not pressed.
+        if (!visible_ || !Activate()) {
+            visible_ = true;
+            if (!Focused()) Move(1);
+            PlaceRing();
+        }
     } else if (IsBack(name)) {
-        Back();
+        if (deps_.baseKeys && buttonsHaveKeys_ && Top() == deps_.basePopup) {
+            // Back from the buttons to the board.
+            buttonsHaveKeys_ = false;
+            visible_ = false;
+            PlaceRing();
+        } else {
+            Back();
+        }
     } else {
         return false;
     }
@@ -152,6 +291,7 @@ bool KeyboardFocus::OnKey(const std::string& name) {
 }
 
 void KeyboardFocus::LateUpdate(float /*deltaTime*/) {
+    FollowTop();
     PlaceRing();
 }
 

@@ -1,138 +1,175 @@
 #include "screens/popup_select_package.h"
 
-#include <algorithm>
-
+#include "core/text_keys.h"
 #include "core/log.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
 
 namespace GameComponents {
 
+using Packs::Node;
 using Packs::Vector2;
 
+namespace {
+
+constexpr float kHeader = 170;
+constexpr float kFooter = 200;
+constexpr float kRowHeight = 100;
+
+}  // namespace
+
 void PopupSelectPackage::Awake() {
-    Packs::Node& root = GetNode();
+    Node& root = GetNode();
     const UiStyle& style = deps_.style;
-    Packs::Node& panel = UiBuilder::Fill(root, "Panel");
+    Node& panel = UiBuilder::Fill(root, "Panel");
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 0);
     const Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Heading", top, {0, -60}, {1000, 100}, T(Packs::TextKeys::ChooseABoard), 70, style.text);
-    packTitle_ = &UiBuilder::Label(panel, "Pack", top, {0, -200}, {600, 110}, "", 56, style.accent);
-    UiBuilder::MakeButton(panel, "PreviousPack", {0.0f, 1.0f}, {40, -200}, {180, 110}, "<", style,
-                          [this]() { ShowPack(packIndex_ - 1); });
-    UiBuilder::MakeButton(panel, "NextPack", {1.0f, 1.0f}, {-40, -200}, {180, 110}, ">", style,
-                          [this]() { ShowPack(packIndex_ + 1); });
-    list_ = &UiBuilder::Fill(panel, "Boards");
-    UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 60}, {400, 120}, T(Packs::TextKeys::ButtonBack), style,
+    UiBuilder::Label(panel, "Heading", top, {0, -40}, {1000, 110}, T(Packs::TextKeys::ChooseAPack), 72, style.text);
+
+    Node& area = panel.CreateChild("Groups");
+    auto& areaRect = area.AddComponent<Packs::RectTransform>();
+    areaRect.Stretch();
+    areaRect.SetSizeDelta({-60, -(kHeader + kFooter)});
+    areaRect.SetAnchoredPosition({0, (kFooter - kHeader) * 0.5f});
+    list_.contentStore = &area;
+
+    // The block template: a tinted rounded panel, the group name, and the row template.
+    Node& block = area.CreateChild("PackGroupView");
+    block.AddComponent<Packs::RectTransform>().SetSizeDelta({900, 300});
+    auto& group = block.AddComponent<PackGroupView>();
+    group.background = &UiBuilder::Panel(block, Packs::Color::White(), style.cornerRadius);
+    group.titleText = &UiBuilder::Label(block, "Title", {0, 1}, {30, -8}, {800, 76}, "", 50, style.text,
+                                        Packs::TextAlign::MiddleLeft);
+    group.packStore = &block;
+
+    Node& row = block.CreateChild("PackView");
+    row.AddComponent<Packs::RectTransform>().SetSizeDelta({860, kRowHeight});
+    auto& pack = row.AddComponent<PackView>();
+    pack.levelScoreStore = &deps_.levelScoreStore;
+    pack.heightItem = kRowHeight;
+    pack.progressPattern = T(Packs::TextKeys::PackProgress);
+    pack.onSelect = [this](LevelDataObject& target, Packs::Color color) { SelectPack(target, color); };
+    UiBuilder::Panel(row, style.button, style.cornerRadius * 0.75f);
+    row.AddComponent<Packs::Button>();
+    Node& stripe = UiBuilder::Rect(row, "Stripe", {0, 0.5f}, {14, 0}, {12, kRowHeight - 30});
+    pack.colorGraphics.push_back(&stripe.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(6)));
+    Node& name = row.CreateChild("Name");
+    auto& nameRect = name.AddComponent<Packs::RectTransform>();
+    nameRect.SetAnchors({0, 0}, {0.6f, 1});
+    nameRect.SetSizeDelta({-50, 0});
+    nameRect.SetAnchoredPosition({15, 0});
+    pack.nameText = &name.AddComponent<Packs::Text>("", 46, style.buttonText);
+    pack.nameText->SetAlign(Packs::TextAlign::MiddleLeft);
+    pack.progressText = &UiBuilder::Label(row, "Progress", {1, 0.5f}, {-210, 0}, {200, 80}, "", 42, style.text,
+                                          Packs::TextAlign::MiddleRight);
+    auto badge = [&](const char* nodeName, Packs::TextKey key, Packs::Color color) {
+        Node& node = UiBuilder::Rect(row, nodeName, {1, 0.5f}, {-18, 0}, {170, 60});
+        UiBuilder::Panel(node, color, 30);
+        Node& label = UiBuilder::Fill(node, "Label");
+        label.AddComponent<Packs::Text>(T(key), 32, Packs::Color::FromHex(0x161A26));
+        node.SetActive(false);
+        return &node;
+    };
+    pack.passedView = badge("Passed", Packs::TextKeys::ResultPassed, Packs::Color::White());
+    pack.passedPerfectView = badge("Perfect", Packs::TextKeys::ResultPerfect, style.focus);
+    group.packViewTemplate = &pack;
+    row.SetActive(false);
+    block.SetActive(false);
+    list_.packGroupViewTemplate = &group;
+
+    UiBuilder::MakeButton(panel, "Back", {0.5f, 0.0f}, {0, 50}, {420, 120}, T(Packs::TextKeys::ButtonBack), style,
                           [this]() { Close(); });
+
+    // The loading cover over everything.
+    Node& cover = UiBuilder::Fill(root, "LoadingView");
+    cover.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color(0, 0, 0, 0.6f));
+    UiBuilder::Label(cover, "Label", {0.5f, 0.5f}, {0, 0}, {800, 120}, T(Packs::TextKeys::Loading), 64, style.text);
+    _loadingView = &cover.AddComponent<LoadingView>();
+    cover.SetActive(false);
 }
 
-std::vector<LevelDataObject*> PopupSelectPackage::AllPacks() const {
-    std::vector<LevelDataObject*> out;
-    for (const PackGroup& group : deps_.packs.GetPackGroups()) {
-        for (LevelDataObject* pack : group.packs) out.push_back(pack);
-    }
-    return out;
-}
-
-void PopupSelectPackage::Open() {
-    Popup::Open();
-    // On the pack being played, when it is one of the list.
-    const std::vector<LevelDataObject*> packs = AllPacks();
-    for (std::size_t i = 0; i < packs.size(); ++i) {
-        if (packs[i] == deps_.session.CurrentPack() && static_cast<int>(i) != packIndex_) {
-            packIndex_ = static_cast<int>(i);
-            page_ = 0;
-        }
-    }
-    ShowPack(packIndex_);
-}
-
-const std::string& PopupSelectPackage::PackTitle() const {
-    static const std::string empty;
-    return packTitle_ ? packTitle_->GetText() : empty;
-}
-
-void PopupSelectPackage::ShowPack(int index) {
-    const std::vector<LevelDataObject*> packs = AllPacks();
-    if (packs.empty()) {
-        if (packTitle_) packTitle_->SetText(T(Packs::TextKeys::NoPacks));
-        return;
-    }
-    const int count = static_cast<int>(packs.size());
-    const int wrapped = ((index % count) + count) % count;
-    if (wrapped != packIndex_) page_ = 0;
-    packIndex_ = wrapped;
-    Rebuild();
-    // The board titles need the levels: rebuild once they are parsed.
-    LevelDataObject* pack = packs[static_cast<std::size_t>(packIndex_)];
-    if (!pack->IsDataAvailable()) {
-        const int generation = ++generation_;
-        pack->GetAllLevelData([this, generation](const std::vector<LevelData>&) {
-            if (generation == generation_ && Showing()) Rebuild();
+void PopupSelectPackage::OnEnable() {
+    if (_loadingView) _loadingView->HideLoading();
+    if (deps_.isLoadingDataPack) {
+        loadingFlag_ = deps_.isLoadingDataPack->OnDataChanged.Scoped([this](bool loading) {
+            if (!_loadingView) return;
+            if (loading) {
+                _loadingView->ShowLoading();
+            } else {
+                _loadingView->HideLoading();
+            }
         });
     }
 }
 
-void PopupSelectPackage::ChooseBoard(int idPage) {
-    const std::vector<LevelDataObject*> packs = AllPacks();
-    if (packs.empty()) return;
-    deps_.session.OpenBoard(*packs[static_cast<std::size_t>(packIndex_)], idPage, [this](bool opened) {
-        if (opened && Showing()) Close();
-    });
+void PopupSelectPackage::OnDisable() {
+    loadingFlag_.Reset();
 }
 
-void PopupSelectPackage::Rebuild() {
-    const std::vector<LevelDataObject*> packs = AllPacks();
-    if (packs.empty() || !list_) return;
-    LevelDataObject& pack = *packs[static_cast<std::size_t>(packIndex_)];
-    packTitle_->SetText(pack.NamePack());
-    const UiStyle& style = deps_.style;
+void PopupSelectPackage::Open() {
+    Popup::Open();
+    list_.Setup(deps_.packs.GetPackGroups());
+    const LevelDataObject* current = deps_.session.CurrentPack();
+    PackView* row = RowOf(current);
+    if (!row) {
+        const std::vector<PackGroupView*> blocks = list_.Blocks();
+        if (!blocks.empty() && !blocks.front()->Rows().empty()) row = blocks.front()->Rows().front();
+    }
+    startTitle_ = row && row->Target() ? row->Target()->NamePack() : std::string();
+}
 
-    // The old buttons go at the end of the frame: one of them may be the button being clicked.
-    for (const auto& child : list_->Children()) {
-        if (child->IsDestroying()) continue;
-        child->SetActive(false);
-        child->Destroy();
+void PopupSelectPackage::LateUpdate(float /*deltaTime*/) {
+    const auto* rect = list_.contentStore ? list_.contentStore->GetComponent<Packs::RectTransform>() : nullptr;
+    if (!rect) return;
+    const Vector2 size = rect->Size();
+    if (size.x != laidOutSize_.x || size.y != laidOutSize_.y) {
+        laidOutSize_ = size;
+        list_.Layout();
     }
+}
 
-    const LevelInfoGroups& groups = pack.CachedGroupLevelInfo();
-    const int pages = std::max(1, (static_cast<int>(groups.size()) + kBoardsPerPage - 1) / kBoardsPerPage);
-    page_ = std::clamp(page_, 0, pages - 1);
-    const Vector2 top{0.5f, 1.0f};
-    const int first = page_ * kBoardsPerPage;
-    const int last = std::min(static_cast<int>(groups.size()), first + kBoardsPerPage);
-    for (int i = first; i < last; ++i) {
-        const LevelInfoGroup& group = groups[static_cast<std::size_t>(i)];
-        int passed = 0;
-        for (const LevelDataInfo& info : group.infos) {
-            if (deps_.levelScoreStore.GetLevelScore(info.id) != PassedEnum::None) ++passed;
+PackView* PopupSelectPackage::RowOf(const LevelDataObject* pack) const {
+    if (!pack) return nullptr;
+    for (PackGroupView* block : list_.Blocks()) {
+        for (PackView* row : block->Rows()) {
+            if (row->Target() == pack) return row;
         }
-        std::vector<LevelData> levels;
-        for (const LevelData& level : pack.cachedAllLevelData()) {
-            if (level.idPage == group.idPage) levels.push_back(level);
+    }
+    return nullptr;
+}
+
+Packs::Button* PopupSelectPackage::FirstFocus() {
+    PackView* row = RowOf(deps_.session.CurrentPack());
+    return row ? row->GetButton() : nullptr;
+}
+
+void PopupSelectPackage::SetLoading(bool loading) {
+    if (deps_.isLoadingDataPack) {
+        deps_.isLoadingDataPack->SetValue(loading);
+    } else if (_loadingView) {
+        if (loading) {
+            _loadingView->ShowLoading();
+        } else {
+            _loadingView->HideLoading();
         }
-        std::string title = Packs::Format(T(Packs::TextKeys::BoardNumber), i + 1);
-        if (!levels.empty()) title += "   " + deps_.session.TitleGroupLevels(levels);
-        title += Packs::Format("   {0}/{1}", passed, group.infos.size());
-        const int idPage = group.idPage;
-        const float y = -340.0f - static_cast<float>(i - first) * 140.0f;
-        UiBuilder::MakeButton(*list_, Packs::Format("Board{0}", idPage), top, {0, y}, {900, 120}, title, style,
-                              [this, idPage]() { ChooseBoard(idPage); });
     }
-    if (pages > 1) {
-        const float y = -340.0f - static_cast<float>(kBoardsPerPage) * 140.0f;
-        Packs::Button& up = UiBuilder::MakeButton(*list_, "PreviousPage", top, {-260, y}, {300, 110},
-                                                  T(Packs::TextKeys::PageUp), style, [this]() {
-                                                      --page_;
-                                                      Rebuild();
-                                                  });
-        Packs::Button& down = UiBuilder::MakeButton(*list_, "NextPage", top, {260, y}, {300, 110},
-                                                    T(Packs::TextKeys::PageDown), style, [this]() {
-                                                        ++page_;
-                                                        Rebuild();
-                                                    });
-        UiBuilder::SetButtonEnabled(up, page_ > 0, style);
-        UiBuilder::SetButtonEnabled(down, page_ < pages - 1, style);
-    }
+}
+
+void PopupSelectPackage::SelectPack(LevelDataObject& pack, Packs::Color groupColor) {
+    if (!pack.IsDataAvailable()) SetLoading(true);
+    // Only the latest tap opens its pack.
+    const int generation = ++generation_;
+    LevelDataObject* target = &pack;
+    pack.WaitGetLevelsCompleted([this, generation, target, groupColor]() {
+        if (generation != generation_) return;
+        SetLoading(false);
+        if (!target->IsDataAvailable()) {
+            Packs::Log::Warning("Pack Has No Levels: {0}", target->IdPackString());
+            return;
+        }
+        if (Showing()) Close();
+        if (deps_.openLevels) deps_.openLevels(*target, groupColor);
+    });
 }
 
 }  // namespace GameComponents

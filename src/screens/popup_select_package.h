@@ -1,59 +1,75 @@
 #pragma once
-// PopupSelectPackage: chooses a free-play pack and one of its boards. One pack is shown at a time
-// (the arrows walk through every pack of every group); each board is a button with its title and
-// how many of its levels are passed. It opens on the pack being played. Choosing a board asks the
-// session to open it at its first level without a result; the screen closes once the level is open.
+// PopupSelectPackage: every free-play pack group as a block in its colour, each pack a row with the
+// player's progress. Tapping a pack waits for its levels (the loading cover shows while they are
+// parsed), closes this screen and opens the level screen of that pack. The keyboard focus starts on
+// the pack being played.
 
+#include <functional>
 #include <string>
-#include <vector>
 
+#include "core/i_text_source.h"
+#include "data_manager/saved_data_bool_object.h"
 #include "engine/button.h"
 #include "engine/text.h"
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_data_object.h"
 #include "progress/level_score_store.h"
 #include "core/i_text_source.h"
+#include "screens/i_keyboard_focus_screen.h"
+#include "screens/list_pack_group_view.h"
+#include "screens/pack_loading_view.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 
 namespace GameComponents {
 
-class PopupSelectPackage : public Packs::Popup {
+class PopupSelectPackage : public Packs::Popup, public IKeyboardFocusScreen {
   public:
-    static constexpr int kBoardsPerPage = 9;
-
     struct Deps {
         GameViewInstance& session;
         PackDataObject& packs;
         LevelScoreStore& levelScoreStore;
         const Packs::ITextSource& texts;
         UiStyle style;
+        // Opens the level screen of a pack whose levels are ready, with its group colour.
+        std::function<void(LevelDataObject&, Packs::Color)> openLevels;
+        // The shared "a pack is loading" flag; optional (without it the screen drives its cover).
+        Packs::SavedDataBoolObject* isLoadingDataPack = nullptr;
     };
 
     explicit PopupSelectPackage(Deps deps) : deps_(std::move(deps)) {}
 
     void Open() override;
-    // Every free-play pack, group by group.
-    std::vector<LevelDataObject*> AllPacks() const;
-    void ShowPack(int index);
-    int PackIndex() const { return packIndex_; }
-    const std::string& PackTitle() const;
-    // Opens board `idPage` of the pack shown.
-    void ChooseBoard(int idPage);
+    // A pack row was tapped.
+    void SelectPack(LevelDataObject& pack, Packs::Color groupColor);
+    // The name of the pack the screen starts on (the pack being played, else the first).
+    const std::string& PackTitle() const { return startTitle_; }
+    ListPackGroupView& List() { return list_; }
+    LoadingView* Loading() const { return _loadingView; }
+    // The row of a pack, or nullptr.
+    PackView* RowOf(const LevelDataObject* pack) const;
+
+    // IKeyboardFocusScreen
+    Packs::Button* FirstFocus() override;
+    void OnFocusMoved(Packs::Button& button) override {}
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate(float deltaTime) override;
 
   private:
-    void Rebuild();
     std::string T(Packs::TextKey key) const { return deps_.texts.Text(key); }
+    void SetLoading(bool loading);
 
     Deps deps_;
-    int packIndex_ = 0;
-    int page_ = 0;
-    Packs::Text* packTitle_ = nullptr;
-    Packs::Node* list_ = nullptr;
+    ListPackGroupView list_;
+    LoadingView* _loadingView = nullptr;
+    std::string startTitle_;
     int generation_ = 0;
+    Packs::Vector2 laidOutSize_;
+    Packs::Subscription loadingFlag_;
 };
 
 }  // namespace GameComponents

@@ -418,6 +418,60 @@ class MenuRun : public GameRun {
     }
 };
 
+TEST_F(GameRun, ALevelIsSolvedByTheKeyboardAlone) {
+    // Level 0 of the fixture (4x4, cell id = row x 4 + column): colour 0 runs 0-1-2-3-7, colour 1
+    // 4-5-6, colour 2 8-9-10-11-15, colour 3 12-13-14. The first arrow shows the cursor on colour
+    // 0's start dot; Space picks up and lets go; arrows with the pen up only move the cursor.
+    const char* keys[] = {"Right", "Space", "Right", "Right", "Right", "Down", "Space",           // colour 0
+                          "Left", "Left", "Left", "Space", "Right", "Right", "Space",            // colour 1
+                          "Down", "Left", "Left", "Space", "Right", "Right", "Right", "Down", "Space",  // 2
+                          "Left", "Left", "Left", "Space", "Right", "Right", "Space"};           // colour 3
+    std::string text;
+    int frame = 10;
+    for (const char* key : keys) text += std::to_string(frame++) + " key " + key + "\n";
+    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--script",
+                                 Script("keys", text), "--state-out", StatePath("keys"), "--screenshot",
+                                 Shot("keys")},
+                                frame + 5, "keys");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json state = State("keys");
+    EXPECT_EQ(state["won"], true) << run.log;
+    EXPECT_EQ(state["level"], "fx_sq4_a");
+    EXPECT_EQ(state["moves"], 4) << "one move per colour: perfect";
+}
+
+struct SelectionCase {
+    std::string window;
+    int packsX, packsY;  // the bar's Packs button, in window pixels
+};
+
+class SelectionScreens : public GameRun, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionScreens, PackAndLevelScreensByMouseAndKeys) {
+    // The Packs button opens the pack screen (focus on the pack being played); two Returns (the first
+    // shows the ring) open that pack's level screen, on its first board, with the focus on level 1.
+    const SelectionCase& c = GetParam();
+    const std::string name = "select_" + c.window;
+    const std::string packs = Shot(name + "_packs");
+    const std::string levels = Shot(name + "_levels");
+    const std::string at = std::to_string(c.packsX) + " " + std::to_string(c.packsY);
+    const std::string script = Script(name, "10 down " + at + "\n11 up " + at + "\n40 screenshot " + packs +
+                                                "\n45 key Return\n46 key Return\n100 screenshot " + levels + "\n");
+    const GameResult run = Play({"--pack", "classic_1", "--level", "0", "--window", c.window, "--script", script,
+                                 "--state-out", StatePath(name)},
+                                105, name);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(State(name)["popups"], nlohmann::json::array({"PopupInGame", "PopupSelectLevel"})) << run.log;
+    ExpectGolden(packs, name + "_packs");
+    ExpectGolden(levels, name + "_levels");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SelectionScreens,
+                         ::testing::Values(SelectionCase{"540x960", 58, 905}, SelectionCase{"1280x720", 1160, 160}),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info) {
+                             return info.param.window == "540x960" ? std::string("portrait") : std::string("landscape");
+                         });
+
 TEST_F(MenuRun, FromTheStartTheKeyboardGoesFromTheMenuToThePackList) {
     // The intro plays to its end; the focus is then on free play, and Return opens the pack list.
     const GameResult run = Play({"--packs", kFixturePacks, "--script", Script("menu", Keys({{275, "Return"}})),

@@ -4,6 +4,7 @@
 # that moved them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-PIPEWORK_UPDATE_GOLDEN=1 ./build/bin/e2e_tests --gtest_filter='Boards/SelfPlay.*:GameRun.ANoticeGoesAwayByItself:Windows/MenuScreens.*'
+PIPEWORK_UPDATE_GOLDEN=1 ./build/bin/e2e_tests \
+    --gtest_filter='Boards/SelfPlay.*:GameRun.ANoticeGoesAwayByItself:Windows/MenuScreens.*:Windows/SelectionScreens.*'
 echo "Reference pictures written to tests/golden/:"
 ls -l tests/golden/*.png

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/log.h"
+#include "engine/rect_transform.h"
 #include "engine/null_platform.h"
 #include "screens/item_theme_view.h"
 #include "screens/keyboard_focus.h"
@@ -22,6 +23,7 @@
 #include "screens/popup_in_game.h"
 #include "screens/popup_win_game_lite.h"
 #include "screens/popup_pause.h"
+#include "screens/popup_select_level.h"
 #include "screens/popup_select_package.h"
 
 namespace GameComponents {
@@ -290,7 +292,12 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
         << "nothing to undo on a fresh board";
     game.Key("Shift+Tab");
     EXPECT_EQ(focus.Focused(), candidates.back()) << "backwards wraps around";
+    EXPECT_FALSE(focus.BaseHasKeys()) << "Tab gave the keyboard to the buttons";
 
+    // Escape hands the keyboard back to the board; the next one opens the pause prompt.
+    game.Key("Escape", 2);
+    EXPECT_TRUE(focus.BaseHasKeys());
+    EXPECT_FALSE(game.app->Pause()->Showing());
     // To the pause prompt and its Quit button by keys alone.
     game.Key("Escape", 30);
     ASSERT_TRUE(game.app->Pause()->Showing());
@@ -299,6 +306,35 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     EXPECT_EQ(focus.Focused()->GetNode().Name(), "Quit") << "the last button of the prompt";
     game.Key("Return");
     EXPECT_TRUE(game.engine.QuitRequested());
+}
+
+TEST_F(GameAppTest, TheBoardHasTheKeyboardUntilTabAndNotUnderAScreen) {
+    Game game({"--pack", "fixture", "--level", "0"}, folder);
+    game.Frames(3);
+    KeyboardDrawing& keys = *game.app->KeyDrawing();
+    game.Key("Right");
+    EXPECT_TRUE(keys.CursorShown()) << "the first arrow shows the board cursor";
+    EXPECT_EQ(game.app->Focus()->Focused(), nullptr) << "no button took the arrow";
+    game.Key("Space");
+    game.Key("Right");
+    ASSERT_TRUE(keys.PenDown());
+    // Tab hands the keyboard to the buttons: the held line is let go (committed as drawn).
+    game.Key("Tab");
+    EXPECT_FALSE(keys.PenDown());
+    EXPECT_FALSE(keys.CursorShown());
+    ASSERT_NE(game.app->Focus()->Focused(), nullptr);
+    ASSERT_EQ(game.app->Board().GetLineProcess()->GetLinesData().size(), 1u);
+    game.Key("Right");
+    EXPECT_FALSE(keys.CursorShown()) << "arrows move the button focus now";
+    game.Key("Escape");
+    game.Key("Down");
+    EXPECT_TRUE(keys.CursorShown()) << "Escape gave the keyboard back to the board";
+    // Under the pause prompt the board takes no keys.
+    game.Key("Escape", 30);
+    ASSERT_TRUE(game.app->Pause()->Showing());
+    const KeyboardDrawing::Cell before = keys.CursorCell();
+    game.Key("Down");
+    EXPECT_EQ(keys.CursorCell(), before);
 }
 
 TEST_F(GameAppTest, ANoticeGoesAwayAndNeverCoversTheWinBadge) {
@@ -603,6 +639,292 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
     ASSERT_TRUE(modes.GameOverPopup()->Showing());
     EXPECT_EQ(modes.GameOverPopup()->DescriptionText(), "You won 1 boards with 30s a board");
     EXPECT_EQ(game.app->Focus()->Top(), modes.GameOverPopup());
+}
+
+}  // namespace
+}  // namespace GameComponents
+
+// ---- Pack and level selection -------------------------------------------------------------------
+
+namespace GameComponents {
+namespace {
+
+class SelectionTest : public GameAppTest {
+  protected:
+    // The fixture pack's levels by board: 1 {fx_sq4_a, fx_sq4_walls}, 2 {fx_sq5_holes, fx_sq5_bridge},
+    // 3 {fx_hex4_a, fx_hex4_walls}.
+    static void Score(Game& game, const std::string& id, PassedEnum result) {
+        LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
+        for (const LevelData& level : pack->cachedAllLevelData()) {
+            if (level.id == id) game.app->Scores().SetLevelScore(level, result);
+        }
+    }
+    static PopupSelectLevel& OpenLevels(Game& game, const char* packName = "fixture") {
+        LevelDataObject* pack = game.app->Catalog().FindPack(packName);
+        game.app->Popups().ShowPopup(&game.app->LevelList()->GetNode());
+        game.app->LevelList()->Open(*pack, Packs::Color::White());
+        game.Frames(40);
+        return *game.app->LevelList();
+    }
+    static bool Shown(const std::vector<Packs::Node*>& nodes) {
+        return !nodes.empty() && std::all_of(nodes.begin(), nodes.end(), [](Packs::Node* n) { return n->ActiveSelf(); });
+    }
+    static bool Hidden(const std::vector<Packs::Node*>& nodes) {
+        return std::none_of(nodes.begin(), nodes.end(), [](Packs::Node* n) { return n->ActiveSelf(); });
+    }
+};
+
+TEST_F(SelectionTest, PackRowsShowTheirProgressAndOneBadgeByTheWorstResult) {
+    struct Case {
+        std::vector<std::pair<const char*, PassedEnum>> results;
+        const char* progress;
+        bool passedBadge, perfectBadge;
+    };
+    const std::vector<std::string> all = {"fx_sq4_a", "fx_sq4_walls", "fx_sq5_holes",
+                                          "fx_sq5_bridge", "fx_hex4_a", "fx_hex4_walls"};
+    std::vector<std::pair<const char*, PassedEnum>> allPerfect, fivePerfectOnePassed, fivePerfect;
+    for (const std::string& id : all) allPerfect.emplace_back(id.c_str(), PassedEnum::PassedPerfect);
+    fivePerfectOnePassed = allPerfect;
+    fivePerfectOnePassed.back().second = PassedEnum::Passed;
+    fivePerfect = allPerfect;
+    fivePerfect.pop_back();
+    const Case cases[] = {
+        {{}, "0/6", false, false},
+        {{{"fx_sq4_a", PassedEnum::Passed}, {"fx_hex4_a", PassedEnum::PassedPerfect}}, "2/6", false, false},
+        {fivePerfect, "5/6", false, false},
+        {fivePerfectOnePassed, "6/6", true, false},
+        {allPerfect, "6/6", false, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder / "data");
+        Game game({"--pack", "second"}, folder);
+        game.Frames(3);
+        for (const auto& [id, result] : c.results) Score(game, id, result);
+        game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+        game.Frames(2);
+        PackView* row = game.app->PackList()->RowOf(game.app->Catalog().FindPack("fixture"));
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(c.progress);
+        EXPECT_EQ(row->progressText->GetText(), c.progress);
+        EXPECT_EQ(row->passedView->ActiveSelf(), c.passedBadge);
+        EXPECT_EQ(row->passedPerfectView->ActiveSelf(), c.perfectBadge);
+        EXPECT_EQ(row->nameText->GetText(), "Fixtures");
+    }
+}
+
+TEST_F(SelectionTest, PackBlocksTakeTheirGroupColourNameAndHeight) {
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.Frames(2);
+    const std::vector<PackGroupView*> blocks = game.app->PackList()->List().Blocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0]->titleText->GetText(), "Fixtures");
+    EXPECT_EQ(blocks[0]->titleText->GetColor(), Packs::Color::FromHex(0x3FA9F5));
+    ASSERT_EQ(blocks[0]->Rows().size(), 2u);
+    // Two rows of 100 with a padding of 9: 209 + (2 x 2 - 4) + 93.
+    EXPECT_FLOAT_EQ(blocks[0]->Height(), 302.0f);
+}
+
+TEST_F(SelectionTest, LevelButtonsShowEachResultAndThePlayNextLevel) {
+    Game game({"--pack", "second"}, folder);
+    game.Frames(3);
+    Score(game, "fx_sq4_a", PassedEnum::PassedPerfect);
+    Score(game, "fx_sq4_walls", PassedEnum::Passed);
+    Score(game, "fx_sq5_bridge", PassedEnum::Passed);
+    PopupSelectLevel& screen = OpenLevels(game);
+    ASSERT_EQ(screen.Pages().size(), 3u);
+    EXPECT_EQ(screen.IdLevelShouldPlay(), "fx_sq5_holes") << "the first level without a result, in page order";
+    struct Case {
+        const char* id;
+        int index;
+        bool passed, perfect, playNext, hexa;
+    };
+    const Case cases[] = {
+        {"fx_sq4_a", 0, false, true, false, false},     {"fx_sq4_walls", 1, true, false, false, false},
+        {"fx_sq5_holes", 0, false, false, true, false}, {"fx_sq5_bridge", 1, true, false, false, false},
+        {"fx_hex4_a", 0, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        LevelButton* button = screen.ButtonOf(c.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Shown(button->passedViews), c.passed);
+        EXPECT_EQ(Shown(button->passedPerfectViews), c.perfect);
+        EXPECT_EQ(Shown(button->shouldPlayViews), c.playNext);
+        EXPECT_EQ(Hidden(button->normalViews), c.playNext || button->normalViews.empty());
+        EXPECT_EQ(button->HexaView->ActiveSelf(), c.hexa);
+        EXPECT_EQ(button->SquareView->ActiveSelf(), !c.hexa);
+        EXPECT_EQ(button->levelTexts.front()->GetText(), std::to_string(c.index + 1));
+        // Border in the index's colour, background the same colour, faint.
+        const Packs::Color border = button->levelButtonColor->GetColor(c.index);
+        EXPECT_EQ(button->borderGraphics.front()->GetColor(), border);
+        EXPECT_EQ(button->bgGraphics.front()->GetColor(), border.WithAlpha(0.25f));
+    }
+}
+
+TEST(LevelButtonColorTest, ColoursGoRoundByIndex) {
+    LevelButtonColor colours;
+    for (int i = 0; i < 12; ++i) colours.colors.push_back(Packs::Color(static_cast<float>(i) / 12.0f, 0, 0, 1));
+    EXPECT_EQ(colours.GetColor(12), colours.colors[0]) << "the 13th button takes colour 0";
+    EXPECT_EQ(colours.GetColor(13), colours.colors[1]);
+    EXPECT_EQ(colours.GetColor(11), colours.colors[11]);
+    EXPECT_EQ(LevelButtonColor{}.GetColor(3), Packs::Color::White());
+}
+
+TEST_F(SelectionTest, TheLevelScreenSnapsToThePageBeingPlayedOrTheNextWhenThatOneIsDone) {
+    struct Case {
+        const char* playing;  // the pack's last opened level ("" for none)
+        std::vector<const char*> done;
+        int target;           // -1: stays where it is
+    };
+    const Case cases[] = {
+        {"", {}, 0},
+        {"fx_sq5_holes", {}, 1},
+        {"fx_sq5_holes", {"fx_sq5_holes"}, 1},
+        {"fx_sq5_holes", {"fx_sq5_holes", "fx_sq5_bridge"}, 2},
+        {"fx_hex4_a", {"fx_hex4_a", "fx_hex4_walls"}, -1},
+        {"not_a_level", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.playing) + " done " + std::to_string(c.done.size()));
+        fs::remove_all(folder / "data");
+        Game game({"--pack", "second"}, folder);
+        game.Frames(3);
+        for (const char* id : c.done) Score(game, id, PassedEnum::Passed);
+        game.app->Scores().SetIdLevelPlayingOfPack(901, c.playing);
+        PopupSelectLevel& screen = OpenLevels(game);
+        EXPECT_EQ(screen.TargetPageIndex(), c.target);
+        EXPECT_EQ(screen.LastPageIndex(), std::max(0, c.target)) << "after the snap";
+        EXPECT_EQ(screen.PageCountText(), Packs::Format("Board {0} of {1}", std::max(0, c.target) + 1, 3));
+    }
+}
+
+TEST_F(SelectionTest, RefillingReusesThePooledPagesButtonsAndRows) {
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    PopupSelectLevel& screen = OpenLevels(game, "fixture");
+    const std::vector<PageView*> pages = screen.Pages();
+    ASSERT_EQ(pages.size(), 3u);
+    const std::vector<LevelButton*> buttons = pages[0]->Buttons();
+    Packs::Node& content = pages[0]->GetNode().Parent() ? *pages[0]->GetNode().Parent() : pages[0]->GetNode();
+    const std::size_t children = content.ChildCount();
+    screen.Close();
+    game.Frames(30);
+    OpenLevels(game, "second");
+    EXPECT_EQ(screen.Pages(), pages) << "the same page items, in the same order";
+    EXPECT_EQ(screen.Pages()[0]->Buttons(), buttons);
+    EXPECT_EQ(content.ChildCount(), children) << "no new copies";
+    EXPECT_EQ(screen.PackNameText(), "Second");
+
+    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.Frames(2);
+    PackView* row = game.app->PackList()->RowOf(game.app->Catalog().FindPack("second"));
+    game.app->PackList()->Close();
+    game.Frames(30);
+    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.Frames(2);
+    EXPECT_EQ(game.app->PackList()->RowOf(game.app->Catalog().FindPack("second")), row);
+}
+
+TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
+    Game game({"--pack", "second", "--level", "0"}, folder);
+    game.Frames(3);
+    Score(game, "fx_sq4_a", PassedEnum::Passed);
+    KeyboardFocus& focus = *game.app->Focus();
+    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.Frames(30);
+    game.Key("Down");
+    ASSERT_NE(focus.Focused(), nullptr);
+    EXPECT_EQ(focus.Focused(), game.app->PackList()->RowOf(game.app->Catalog().FindPack("second"))->GetButton())
+        << "the focus starts on the pack being played";
+    game.Key("Up");
+    EXPECT_EQ(focus.Focused(), game.app->PackList()->RowOf(game.app->Catalog().FindPack("fixture"))->GetButton())
+        << "Up goes to the row above";
+    game.Key("Return", 40);
+    ASSERT_TRUE(game.app->LevelList()->Showing());
+    EXPECT_FALSE(game.app->PackList()->Showing());
+    ASSERT_NE(focus.Focused(), nullptr);
+    EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_walls")->GetButton())
+        << "the focus starts on the level to play next";
+    {
+        // The ring lies over the focused button whatever the canvas scale (the window is 540x960,
+        // the canvas 1080x1920).
+        const Packs::Rect button = focus.Focused()->GetNode().GetComponent<Packs::RectTransform>()->WorldRect();
+        const Packs::Node* ring = focus.GetNode().Find("FocusRing");
+        ASSERT_NE(ring, nullptr);
+        ASSERT_TRUE(ring->ActiveSelf());
+        const Packs::Rect around = ring->GetComponent<Packs::RectTransform>()->WorldRect();
+        EXPECT_NEAR(around.x, button.x, 0.5f);
+        EXPECT_NEAR(around.y, button.y, 0.5f);
+        EXPECT_NEAR(around.width, button.width, 0.5f);
+        EXPECT_NEAR(around.height, button.height, 0.5f);
+    }
+    game.Key("Left");
+    EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_a")->GetButton()) << "the button to the left";
+    game.Key("Right");
+    game.Key("Return", 30);
+    EXPECT_FALSE(game.app->LevelList()->Showing());
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
+    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture"));
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Session().CurrentGroupLevel().size(), 2u);
+    // Back on the board, the arrows are the board's again.
+    game.Key("Down");
+    EXPECT_TRUE(game.app->KeyDrawing()->CursorShown());
+}
+
+TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
+    // A third pack whose level text is missing at first: its levels cannot be there when tapped.
+    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.txt", folder / "fixture/packs/third.txt");
+    std::ofstream(folder / "fixture/packs.json") << R"({
+        "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"},
+                  {"name": "second", "id": 902, "packName": "Second"},
+                  {"name": "tutorial", "id": 903}, {"name": "third", "id": 904, "packName": "Third"}],
+        "groups": [{"groupName": "Fixtures", "packGroupColor": "#3FA9F5", "packs": ["fixture", "second", "third"]}],
+        "difficulty": [{"difficult": "Easy", "text": "Easy"}, {"difficult": "Medium", "text": "Medium"},
+                       {"difficult": "Hard", "text": "Hard"}]
+    })";
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    OpenLevels(game);
+    game.Key("Escape", 30);
+    EXPECT_FALSE(game.app->LevelList()->Showing());
+
+    LevelDataObject* third = game.app->Catalog().FindPack("third");
+    auto settle = [&]() {
+        while (third->isCalculatingDataLevels() || third->waiterCount() > 0) {
+            game.engine.Dispatcher().Drain();
+            std::this_thread::yield();
+        }
+        game.Frames(2);
+    };
+    settle();
+    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.Frames(2);
+    PopupSelectPackage& packs = *game.app->PackList();
+    ASSERT_FALSE(third->IsDataAvailable());
+    packs.RowOf(third)->TriggerClick();
+    EXPECT_TRUE(packs.Loading()->Shown()) << "the cover shows while the pack is read";
+    EXPECT_FALSE(game.app->LevelList()->Showing()) << "the level screen waits for the levels";
+    settle();
+    EXPECT_FALSE(packs.Loading()->Shown()) << "a pack that cannot be read lets go of the screen";
+    EXPECT_TRUE(packs.Showing());
+    EXPECT_FALSE(game.app->LevelList()->Showing());
+
+    // Readable now: the next tap waits for the parse and then opens the level screen.
+    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.json", folder / "fixture/packs/third.json");
+    ASSERT_FALSE(third->IsDataAvailable());
+    packs.RowOf(third)->TriggerClick();
+    EXPECT_TRUE(packs.Loading()->Shown());
+    settle();
+    game.Frames(40);
+    EXPECT_FALSE(packs.Loading()->Shown());
+    EXPECT_FALSE(packs.Showing());
+    ASSERT_TRUE(game.app->LevelList()->Showing());
+    EXPECT_EQ(game.app->LevelList()->TargetData(), third);
+    EXPECT_EQ(game.app->LevelList()->Pages().size(), 3u);
 }
 
 }  // namespace
