@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/move_to_new_version.h"
+#include "main/effects_wiring.h"
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
@@ -106,6 +107,12 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     if (!values_) {
         for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         badRequest_ = true;
+        return;
+    }
+    effects_ = std::make_unique<EffectsWiring>(EffectsWiring::Deps{persisted_, game_, rootFolder_});
+    if (!effects_->Ready()) {
+        badRequest_ = true;
+        values_.reset();
         return;
     }
     boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
@@ -371,6 +378,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
 
+    effects_->BuildPlayScene({root, board, ui, gameView_, session_, views_, *levelScoreStore_, *texts_,
+                              values_->hintCount});
     hintCaller_.OnEnable();
     if (tutorial) {
         OpenTutorialLevel();

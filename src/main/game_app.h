@@ -51,6 +51,7 @@ class PopupManager;
 namespace GameComponents {
 
 class AutoPlayDriver;
+class EffectsWiring;
 class GameFlow;
 class KeyboardFocus;
 class PopupInGame;
@@ -103,6 +104,7 @@ class GameApp {
     PackCatalog& Catalog() { return *packs_; }
     const Packs::ITextSource& Texts() const { return *texts_; }
     bool Won() const { return won_; }
+    EffectsWiring* Effects() { return effects_.get(); }
 
   private:
     void BuildStorages();
@@ -175,6 +177,8 @@ class GameApp {
     PopupPause* pause_ = nullptr;
     KeyboardFocus* focus_ = nullptr;
     bool inTutorial_ = false;
+    // The feel of the play scenes: effects, sound, vibration, toasts.
+    std::unique_ptr<EffectsWiring> effects_;
 
     int startupIndex_ = -1;
     int tutorialIndex_ = -1;
