@@ -21,8 +21,8 @@ class WinEffectView : public Packs::Component, public IWinEffectView {
   public:
     static constexpr float kNormalPeak = 0.5f;
     static constexpr float kPerfectPeak = 0.55f;
-    // The badge's radius in its own units (about two board units at the peak on a 5-high view).
-    static constexpr float kBadgeRadius = 4.0f;
+    // The badge's radius in its own units (about 1.3 board units at the peak on a 5-high view).
+    static constexpr float kBadgeRadius = 2.6f;
     // Over the cells, lines, dots and the finger marker.
     static constexpr int kSortingLayer = 40;
 

@@ -105,13 +105,14 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     badge_->timeAnim = data.Float("effects.badgeSeconds", badge_->timeAnim);
     scene.gameView.winEffectView = badge_;
 
-    // The passed / perfect overlay: a band across the middle of the screen.
+    // The passed / perfect overlay: a band between the board and the bottom bar.
     Packs::Node& overlayNode = scene.ui.CreateChild("PerfectOverlay");
     overlayNode.AddComponent<Packs::RectTransform>().Stretch();
     auto band = [&](const char* name, unsigned rgb) -> Packs::Image& {
         Packs::Node& node = overlayNode.CreateChild(name);
         auto& rect = node.AddComponent<Packs::RectTransform>();
-        rect.SetSize({1000, 220});
+        rect.SetSize({1000, 170});
+        rect.SetAnchoredPosition({0, -640});
         auto& image = node.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(40), Packs::Color::FromHex(rgb, 0));
         image.SetRaycastTarget(false);
         return image;
@@ -120,7 +121,7 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     Packs::Image& perfect = band("Perfect", 0xE0A21E);
     Packs::Node& labelNode = perfect.GetNode().CreateChild("Label");
     labelNode.AddComponent<Packs::RectTransform>().Stretch();
-    auto& label = labelNode.AddComponent<Packs::Text>(scene.texts.Text(Packs::TextKeys::WinPerfect), 110.0f,
+    auto& label = labelNode.AddComponent<Packs::Text>(scene.texts.Text(Packs::TextKeys::WinPerfect), 96.0f,
                                                       Packs::Color::White().WithAlpha(0));
     overlay_ = &overlayNode.AddComponent<Packs::WinEffectView>();
     overlay_->winImg = {&passed};
