@@ -7,6 +7,10 @@
 #include "app/vibrate_manager.h"
 #include "board_view/board_view_factory.h"
 #include "board_view/game_view_change_effect.h"
+#include "board_view/hand_picture.h"
+#include "board_view/tutorial_hand_view.h"
+#include "board_view/tutorial_screen_view.h"
+#include "engine/mesh_renderer.h"
 #include "board_view/win_effect_view.h"
 #include "core/log.h"
 #include "engine/image.h"
@@ -68,6 +72,10 @@ EffectsWiring::EffectsWiring(Deps deps) : deps_(std::move(deps)) {
 }
 
 void EffectsWiring::BuildPlayScene(Scene scene) {
+    // The objects of the previous scene are gone.
+    tutorialLevel_.Reset();
+    tutorialScreen_ = nullptr;
+    tutorialHand_ = nullptr;
     gameView_ = &scene.gameView;
     session_ = &scene.session;
     scores_ = &scene.scores;
@@ -157,6 +165,52 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     hints_ = scene.hintCount.OnDataChanged.Scoped([this](int hints) {
         if (hints < lastHints_) soundEvent_.PlayEffect(sounds_.hint);
         lastHints_ = hints;
+    });
+}
+
+void EffectsWiring::BuildTutorial(Tutorial tutorial) {
+    const SceneData& data = deps_.scene;
+    Packs::Node& screenNode = tutorial.root.CreateChild("TutorialScreen");
+    tutorialScreen_ = &screenNode.AddComponent<TutorialScreenView>(TutorialScreenView::Deps{
+        tutorial.passedTutorial, [open = tutorial.openTutorialLevel](int) { open(); },
+        [load = tutorial.loadGameScene](int) { load(); }, tutorial.camera});
+    tutorialScreen_->gameplaySceneIndex = tutorial.gameSceneIndex;
+    tutorialScreen_->indexLevelLoad = tutorial.tutorialLevel;
+    tutorialScreen_->timeWaitingLoadGamePlayScene =
+        data.Float("tutorial.waitBeforeGameSeconds", tutorialScreen_->timeWaitingLoadGamePlayScene);
+
+    // The hand: its fingertip on the traced point, over the dots.
+    Packs::Node& hand = tutorial.board.CreateChild("TutorialHand");
+    auto& picture = hand.AddComponent<Packs::MeshRenderer>();
+    picture.SetMesh(HandPicture::Build(data.Float("tutorial.handSize", 1.0f)));
+    picture.SetSortingLayer(WinEffectView::kSortingLayer - 1);
+    picture.SetAlpha(0);
+    hand.SetActive(false);
+    GameView& gameView = tutorial.gameView;
+    tutorialHand_ = &tutorial.board.CreateChild("TutorialHandView")
+                         .AddComponent<TutorialHandView>(TutorialHandView::Deps{
+                             hand, picture,
+                             [&gameView]() {
+                                 const LevelData* level = gameView.CurrentLevelData();
+                                 return level ? static_cast<int>(level->idLineColors.size()) : 0;
+                             },
+                             [&gameView](int color) { return gameView.CheckColorCompleted(color); },
+                             [&gameView](int color) {
+                                 std::vector<Packs::Vector2> points;
+                                 const LevelData* level = gameView.CurrentLevelData();
+                                 const LineProcess* process = gameView.GetLineProcess();
+                                 if (!level || !process) return points;
+                                 for (int id : level->GetLineCellIdsByColorIndex(color))
+                                     points.push_back(process->CellIndexToCellPosition(id));
+                                 return points;
+                             }});
+    tutorialHand_->handMoveSpeed = data.Float("tutorial.handMoveSpeed", tutorialHand_->handMoveSpeed);
+    tutorialHand_->fadeSpeed = data.Float("tutorial.handFadeSpeed", tutorialHand_->fadeSpeed);
+    // Every colour joined: on to the game.
+    tutorialHand_->onAllJoined = [this]() { tutorialScreen_->LoadGamePlayScene(); };
+    // The hand starts once the level is on the board (it arrives after the pack is read).
+    tutorialLevel_ = gameView.onGeneratedLevel.Scoped([this](const LevelData& level) {
+        if (!level.idLineColors.empty()) tutorialHand_->StartTutorial();
     });
 }
 

@@ -11,6 +11,7 @@
 //   └─ Toasts         ToastController, ToastView and the hidden message template
 //   Feel              SoundManager, VibrateManager, the music loop
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class LevelScoreStore;
 class PersistedValues;
 class SceneData;
 class WinEffectView;
+class TutorialScreenView;
+class TutorialHandView;
 struct BoardViews;
 
 // The persisted switches of sound, music and vibration.
@@ -82,6 +85,22 @@ class EffectsWiring {
     };
     void BuildPlayScene(Scene scene);
 
+    // The tutorial scene's flow and its hand (after BuildPlayScene).
+    struct Tutorial {
+        Packs::Node& root;
+        Packs::Node& board;
+        Packs::Node* camera;  // optional
+        GameView& gameView;
+        Packs::SavedDataBoolObject& passedTutorial;
+        int tutorialLevel;
+        int gameSceneIndex;
+        std::function<void()> openTutorialLevel;
+        std::function<void()> loadGameScene;
+    };
+    void BuildTutorial(Tutorial tutorial);
+    TutorialScreenView* TutorialScreen() const { return tutorialScreen_; }
+    TutorialHandView* TutorialHand() const { return tutorialHand_; }
+
     Packs::SoundManagerEvent& Sounds() { return soundEvent_; }
     Packs::VibrateManagerEvent& Vibration() { return vibrateEvent_; }
     Packs::ToastEvent& Toasts() { return toastEvent_; }
@@ -118,6 +137,9 @@ class EffectsWiring {
     GameViewChangeEffect* changeEffect_ = nullptr;
     WinEffectView* badge_ = nullptr;
     Packs::WinEffectView* overlay_ = nullptr;
+    TutorialScreenView* tutorialScreen_ = nullptr;
+    TutorialHandView* tutorialHand_ = nullptr;
+    Packs::Subscription tutorialLevel_;
     Packs::Subscription connected_;
     Packs::Subscription won_;
     Packs::Subscription hints_;

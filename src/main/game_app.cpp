@@ -382,7 +382,9 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                               values_->hintCount});
     hintCaller_.OnEnable();
     if (tutorial) {
-        OpenTutorialLevel();
+        effects_->BuildTutorial({root, board, &cameraNode, gameView_, values_->passedTutorial,
+                                 game_.Int("tutorial.level", 0), gameIndex_, [this]() { OpenTutorialLevel(); },
+                                 [this]() { FinishTutorial(); }});
     } else {
         OpenRequestedLevel();
     }
@@ -497,11 +499,9 @@ void GameApp::ShowWinBadge() {
     const bool perfect = level && levelScoreStore_->GetLevelScore(level->id) == PassedEnum::PassedPerfect;
     if (inGame_) inGame_->ShowWinBadge(perfect);
     const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
+    // (The tutorial scene hands over to the game once every colour is joined.)
     if (options_.quitAfterWin && flow_) {
         flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
-    } else if (inTutorial_ && flow_) {
-        // The tutorial is done once its level is won.
-        flow_->AfterFrames(framesAfterWin, [this]() { FinishTutorial(); });
     }
 }
 
