@@ -226,3 +226,71 @@ TEST_F(ToastFixture, MessagesShowTogetherHideAfterTheirTimeAndAreReused) {
 }
 
 }  // namespace
+
+#include "app/responsive_handle_canvas.h"
+#include "app/safe_area_view.h"
+#include "app/view_top_safe_area.h"
+
+namespace {
+
+TEST(SafeAreaShapes, TopBandAndTabletShape) {
+    // From the bottom edge up to 88 pixels below the top of a 2400-pixel-high display.
+    EXPECT_FLOAT_EQ(Packs::ViewTopSafeArea::TopBandHeight(2400, {0, 0, 1080, 2312}), 92);
+    EXPECT_FLOAT_EQ(Packs::ViewTopSafeArea::TopBandHeight(960, {0, 0, 540, 960}), 4);
+    EXPECT_FLOAT_EQ(Packs::ViewTopSafeArea::TopBandHeight(100, {0, 0, 50, 200}), 0);
+    EXPECT_TRUE(Packs::ResponsiveHandleCanvas::IsTabletShaped({1200, 1920}));
+    EXPECT_FALSE(Packs::ResponsiveHandleCanvas::IsTabletShaped({1080, 2400}));
+    EXPECT_TRUE(Packs::ResponsiveHandleCanvas::IsTabletShaped({1920, 1080}));
+}
+
+struct SafeObjects {
+    Packs::MemoryDataStorage storage;
+    Packs::SavedDataFloatObject topHeight{&storage, "TopHeight", 0.0f};
+};
+
+struct SafeAreaFixture : ::testing::Test, SafeObjects, ScreensTest::EngineFixture {
+    void SetScreen(Packs::Vector2 size, Packs::Rect safe) {
+        Packs::ScreenInfo screen;
+        screen.size = size;
+        screen.safeArea = safe;
+        engine.SetScreen(screen);
+    }
+};
+
+TEST_F(SafeAreaFixture, RectangleFollowsTheSafeAreaSizeNotItsPosition) {
+    SetScreen({1000, 2000}, {0, 100, 1000, 1800});
+    Packs::Node& node = Root().CreateChild("Safe");
+    auto& rect = node.AddComponent<Packs::RectTransform>();
+    auto& view = node.AddComponent<Packs::SafeAreaView>(rect);
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.05f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().y, 0.95f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().x, 1.0f);
+    // Moved only: kept as it was.
+    SetScreen({1000, 2000}, {0, 200, 1000, 1800});
+    view.RefreshSafeAreaView();
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.05f);
+    // Another size.
+    SetScreen({1000, 2000}, {0, 0, 1000, 2000});
+    view.RefreshSafeAreaView();
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.0f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().y, 1.0f);
+    // A resized window refreshes by itself.
+    SetScreen({500, 1000}, {0, 50, 500, 900});
+    Frames(1);
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.05f);
+}
+
+TEST_F(SafeAreaFixture, TopBarTakesTheBandAboveTheSafeArea) {
+    SetScreen({1080, 2400}, {0, 0, 1080, 2312});
+    Packs::Node& bar = Root().CreateChild("TopBar");
+    auto& barRect = bar.AddComponent<Packs::RectTransform>();
+    auto& image = bar.AddComponent<Packs::Image>();
+    Root().CreateChild("Top").AddComponent<Packs::ViewTopSafeArea>(topHeight, &image, Packs::Color::FromHex(0x102030));
+    Frames(1);
+    EXPECT_FLOAT_EQ(topHeight.Value(), 92);
+    EXPECT_FLOAT_EQ(barRect.Size().y, 92);
+    EXPECT_FLOAT_EQ(barRect.AnchoredPosition().y, -46);
+    EXPECT_FLOAT_EQ(image.GetColor().b, Packs::Color::FromHex(0x102030).b);
+}
+
+}  // namespace
