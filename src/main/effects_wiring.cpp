@@ -161,11 +161,6 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
 
     connected_ = scene.gameView.onConnectedLine.Scoped([this](int colorIndex) { OnConnectedLine(colorIndex); });
     won_ = scene.gameView.onWinEvent.Scoped([this]() { OnWin(); });
-    lastHints_ = scene.hintCount.Value();
-    hints_ = scene.hintCount.OnDataChanged.Scoped([this](int hints) {
-        if (hints < lastHints_) soundEvent_.PlayEffect(sounds_.hint);
-        lastHints_ = hints;
-    });
 }
 
 void EffectsWiring::BuildTutorial(Tutorial tutorial) {

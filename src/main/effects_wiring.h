@@ -81,7 +81,6 @@ class EffectsWiring {
         const BoardViews& views;
         LevelScoreStore& scores;
         const Packs::ITextSource& texts;
-        Packs::SavedDataIntObject& hintCount;
     };
     void BuildPlayScene(Scene scene);
 
@@ -110,6 +109,7 @@ class EffectsWiring {
 
     // The moments that have a sound.
     void PlayButton() { soundEvent_.PlayEffect(sounds_.button); }
+    void PlayHint() { soundEvent_.PlayEffect(sounds_.hint); }
     void PlayUndo() { soundEvent_.PlayEffect(sounds_.undo); }
     void PlayNotice() { soundEvent_.PlayEffect(sounds_.notice); }
     void PlayTimeRunningOut() { soundEvent_.PlayEffect(sounds_.timeRunningOut); }
@@ -142,8 +142,6 @@ class EffectsWiring {
     Packs::Subscription tutorialLevel_;
     Packs::Subscription connected_;
     Packs::Subscription won_;
-    Packs::Subscription hints_;
-    int lastHints_ = 0;
 };
 
 }  // namespace GameComponents

@@ -156,7 +156,11 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
 
     hintCaller_.hintCount = &values_->hintCount;
     // A hint is paid for only when the board takes it (not on a won level).
-    hintCaller_.performHint = [this]() { return session_.Hint(); };
+    hintCaller_.performHint = [this]() {
+        const bool shown = session_.Hint();
+        if (shown && effects_) effects_->PlayHint();
+        return shown;
+    };
     hintCaller_.playAdsForTakeHintFreeEvent.Subscribe([this]() {
         if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
     });
@@ -378,8 +382,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); }});
 
-    effects_->BuildPlayScene({root, board, ui, gameView_, session_, views_, *levelScoreStore_, *texts_,
-                              values_->hintCount});
+    effects_->BuildPlayScene({root, board, ui, gameView_, session_, views_, *levelScoreStore_, *texts_});
     hintCaller_.OnEnable();
     if (tutorial) {
         effects_->BuildTutorial({root, board, &cameraNode, gameView_, values_->passedTutorial,

@@ -423,8 +423,11 @@ TEST_F(GameAppSoundTest, AHintSoundsAndVibrationStaysOffWhenSwitchedOff) {
     Game game({"--pack", "fixture", "--level", "0"}, folder);
     EffectsWiring& effects = *game.app->Effects();
     effects.Values()->vibrateOn.SetValue(false);
-    game.Frames(3);
+    for (int i = 0; i < 300 && !game.app->Session().CurrentLevel(); ++i) game.Frames(1);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    game.Frames(10);  // the screens are laid out
     game.Key("H", 30);
+    ASSERT_EQ(game.app->Values().currentMoveDrawLine.Value(), 1) << "the hint drew a line";
     const auto& played = game.platform.audio.PlayedClips();
     EXPECT_EQ(std::count_if(played.begin(), played.end(),
                             [&](const Packs::NullAudio::Played& p) { return p.clip == effects.Clips().hint; }),
