@@ -15,7 +15,8 @@ class ResponsiveHandleCanvas : public Component {
   public:
     static constexpr float kTabletRatio = 1.61f;
 
-    ResponsiveHandleCanvas(RectTransform& canvas, Canvas* canvasScaler /* optional */, SavedDataSizeObject& sizeUICanvas)
+    ResponsiveHandleCanvas(RectTransform& canvas, Canvas* canvasScaler /* optional */,
+                           SavedDataSizeObject& sizeUICanvas)
         : canvas_(canvas), canvasScaler_(canvasScaler), sizeUICanvas_(sizeUICanvas) {}
 
     static bool IsTabletShaped(Vector2 screen) { return screen.x > 0 && screen.y / screen.x <= kTabletRatio; }

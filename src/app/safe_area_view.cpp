@@ -7,7 +7,8 @@
 namespace Packs {
 
 void SafeAreaView::OnEnable() {
-    if (Engine* engine = GetEngine()) resized_ = engine->OnScreenResized.Scoped([this](Vector2) { RefreshSafeAreaView(); });
+    if (Engine* engine = GetEngine())
+        resized_ = engine->OnScreenResized.Scoped([this](Vector2) { RefreshSafeAreaView(); });
     RefreshSafeAreaView();
 }
 

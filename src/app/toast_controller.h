@@ -9,11 +9,13 @@ namespace Packs {
 
 class ToastController : public Component {
   public:
-    ToastController(ToastEvent& toastEvent, ToastView& toastView) : toastEvent_(toastEvent), toastView_(toastView) {}
+    ToastController(ToastEvent& toastEvent, ToastView& toastView)
+        : toastEvent_(toastEvent), toastView_(toastView) {}
 
   protected:
     void OnEnable() override {
-        subscription_ = toastEvent_.EventShowToast.Scoped([this](const std::string& m) { toastView_.ShowToast(m); });
+        subscription_ =
+            toastEvent_.EventShowToast.Scoped([this](const std::string& m) { toastView_.ShowToast(m); });
     }
     void OnDisable() override { subscription_ = {}; }
 

@@ -5,8 +5,8 @@ namespace Packs {
 void VibrateManager::Init() {
     AbstractVibrateManager::Init();
     deps_.vibrateManagerEvent.Register(this);
-    subscription_ =
-        deps_.vibrateOnSwitch.OnDataObjectChanged.Scoped([this]() { _isVibrateOn = deps_.vibrateOnSwitch.Value(); });
+    subscription_ = deps_.vibrateOnSwitch.OnDataObjectChanged.Scoped(
+        [this]() { _isVibrateOn = deps_.vibrateOnSwitch.Value(); });
     _isVibrateOn = deps_.vibrateOnSwitch.Value();
 }
 

@@ -50,11 +50,11 @@ Packs::Task GameViewChangeEffect::PopIn(std::function<void()> action) {
             .SetDelay(static_cast<float>(index % 5) * kStepDelay)
             .SetEase(easeOutType);
     };
-    const std::vector<Packs::Node*> dots = deps_.dotsTransformActive ? deps_.dotsTransformActive()
-                                                                     : std::vector<Packs::Node*>{};
+    const std::vector<Packs::Node*> dots =
+        deps_.dotsTransformActive ? deps_.dotsTransformActive() : std::vector<Packs::Node*>{};
     for (std::size_t i = 0; i < dots.size(); ++i) pop(*dots[i], static_cast<int>(i));
-    const std::vector<Packs::Node*> cells = deps_.cellsTransformActive ? deps_.cellsTransformActive()
-                                                                       : std::vector<Packs::Node*>{};
+    const std::vector<Packs::Node*> cells =
+        deps_.cellsTransformActive ? deps_.cellsTransformActive() : std::vector<Packs::Node*>{};
     for (std::size_t j = 0; j < cells.size(); ++j) {
         Packs::TweenHandle handle = pop(*cells[j], static_cast<int>(j));
         if (j + 1 == cells.size()) handle.OnComplete([this]() { _runningEffect = false; });

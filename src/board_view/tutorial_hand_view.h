@@ -17,8 +17,8 @@ namespace GameComponents {
 class TutorialHandView : public Packs::Component {
   public:
     struct Deps {
-        Packs::Node& hand;               // moved in the board's local plane
-        Packs::Drawable& spriteRenderer; // faded
+        Packs::Node& hand;                // moved in the board's local plane
+        Packs::Drawable& spriteRenderer;  // faded
         // The open level's colour count, a colour's joined state and its line's points in order.
         std::function<int()> colorCount;
         std::function<bool(int)> checkColorCompleted;

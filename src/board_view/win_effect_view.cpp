@@ -18,9 +18,10 @@ void Bar(Packs::Mesh& mesh, Packs::Vector2 a, Packs::Vector2 b, float thickness,
     const float length = std::sqrt(dx * dx + dy * dy);
     if (length <= 0) return;
     const Packs::Vector2 n{-dy / length * thickness * 0.5f, dx / length * thickness * 0.5f};
-    Packs::MeshBuilder::ConvexPolygon(mesh, {{a.x - n.x, a.y - n.y}, {b.x - n.x, b.y - n.y},
-                                             {b.x + n.x, b.y + n.y}, {a.x + n.x, a.y + n.y}},
-                                      color);
+    Packs::MeshBuilder::ConvexPolygon(
+        mesh,
+        {{a.x - n.x, a.y - n.y}, {b.x - n.x, b.y - n.y}, {b.x + n.x, b.y + n.y}, {a.x + n.x, a.y + n.y}},
+        color);
     // Round ends.
     Packs::MeshBuilder::Circle(mesh, a, thickness * 0.5f, 16, color);
     Packs::MeshBuilder::Circle(mesh, b, thickness * 0.5f, 16, color);
@@ -113,7 +114,9 @@ void WinEffectView::Show(const Packs::Mesh& picture, float peak) {
     if (engine == nullptr) return;
     Packs::Tweens& tweens = engine->GetTweens();
     tweens.Cancel(winViewNode_);
-    tweens.Scale(*winViewNode_, {peak, peak, peak}, timeAnim).From(Packs::Vector3{0, 0, 0}).SetEase(easeOutType);
+    tweens.Scale(*winViewNode_, {peak, peak, peak}, timeAnim)
+        .From(Packs::Vector3{0, 0, 0})
+        .SetEase(easeOutType);
     tweens.Scale(*winViewNode_, {0, 0, 0}, timeAnim)
         .SetDelay(timeAnim * 2)
         .SetEase(easeInType)

@@ -10,10 +10,10 @@
 #include "board_view/hand_picture.h"
 #include "board_view/tutorial_hand_view.h"
 #include "board_view/tutorial_screen_view.h"
-#include "engine/mesh_renderer.h"
 #include "board_view/win_effect_view.h"
 #include "core/log.h"
 #include "engine/image.h"
+#include "engine/mesh_renderer.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
 #include "game_view/game_view.h"
@@ -32,7 +32,8 @@ const std::vector<std::pair<std::string, std::string>>& FeelValues::Required() {
     return names;
 }
 
-std::unique_ptr<FeelValues> FeelValues::Bind(const PersistedValues& values, std::vector<std::string>& missing) {
+std::unique_ptr<FeelValues> FeelValues::Bind(const PersistedValues& values,
+                                             std::vector<std::string>& missing) {
     const std::size_t before = missing.size();
     auto need = [&](const char* name) {
         auto* object = values.Find<Packs::SavedDataBoolObject>(name);
@@ -88,7 +89,8 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
             .AddComponent<Packs::SoundManager>(
                 Packs::SoundManager::Deps{soundEvent_, values_->soundOn, values_->musicOn});
         feel.CreateChild("VibrateManager")
-            .AddComponent<Packs::VibrateManager>(Packs::VibrateManager::Deps{vibrateEvent_, values_->vibrateOn});
+            .AddComponent<Packs::VibrateManager>(
+                Packs::VibrateManager::Deps{vibrateEvent_, values_->vibrateOn});
         if (!sounds_.music.empty()) soundEvent_.PlayLoop(sounds_.music);
     }
 
@@ -96,16 +98,17 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     const BoardViews& views = scene.views;
     BoardBgView* cells = views.boardBgView;
     ColorIndexDotPooler* dots = views.colorDotPooler;
-    changeEffect_ = &scene.board.CreateChild("ChangeEffect")
-                         .AddComponent<GameViewChangeEffect>(GameViewChangeEffect::Deps{
-                             scene.board, scene.session,
-                             [dots]() { return dots ? dots->DotsTransformActive() : std::vector<Packs::Node*>{}; },
-                             [cells]() { return cells ? cells->CellsTransformActive() : std::vector<Packs::Node*>{}; },
-                             [cells]() {
-                                 if (!cells) return Packs::Vector2{1, 1};
-                                 const LevelData& level = cells->currentLevel();
-                                 return Packs::Vector2{static_cast<float>(level.col), static_cast<float>(level.row)};
-                             }});
+    changeEffect_ =
+        &scene.board.CreateChild("ChangeEffect")
+             .AddComponent<GameViewChangeEffect>(GameViewChangeEffect::Deps{
+                 scene.board, scene.session,
+                 [dots]() { return dots ? dots->DotsTransformActive() : std::vector<Packs::Node*>{}; },
+                 [cells]() { return cells ? cells->CellsTransformActive() : std::vector<Packs::Node*>{}; },
+                 [cells]() {
+                     if (!cells) return Packs::Vector2{1, 1};
+                     const LevelData& level = cells->currentLevel();
+                     return Packs::Vector2{static_cast<float>(level.col), static_cast<float>(level.row)};
+                 }});
     changeEffect_->effectTime = data.Float("effects.transitionSeconds", changeEffect_->effectTime);
 
     // The win badge over the board centre.
@@ -121,7 +124,8 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
         auto& rect = node.AddComponent<Packs::RectTransform>();
         rect.SetSize({1000, 170});
         rect.SetAnchoredPosition({0, -640});
-        auto& image = node.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(40), Packs::Color::FromHex(rgb, 0));
+        auto& image =
+            node.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(40), Packs::Color::FromHex(rgb, 0));
         image.SetRaycastTarget(false);
         return image;
     };
@@ -139,7 +143,8 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     overlay_->passedPerfectViewEvent.Subscribe([&perfect](bool show) { perfect.GetNode().SetActive(show); });
     auto& controller = overlayNode.AddComponent<Packs::PerfectViewController>(perfectEvent_, *overlay_);
     controller.timeAnimWinEffect = data.Float("effects.passedOverlaySeconds", controller.timeAnimWinEffect);
-    controller.timeAnimWinPerfectEffect = data.Float("effects.perfectOverlaySeconds", controller.timeAnimWinPerfectEffect);
+    controller.timeAnimWinPerfectEffect =
+        data.Float("effects.perfectOverlaySeconds", controller.timeAnimWinPerfectEffect);
 
     // Toasts: copies of a hidden message near the bottom of the screen.
     Packs::Node& toasts = scene.ui.CreateChild("Toasts");
@@ -159,7 +164,8 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     auto& toastView = toasts.AddComponent<Packs::ToastView>(message);
     toasts.AddComponent<Packs::ToastController>(toastEvent_, toastView);
 
-    connected_ = scene.gameView.onConnectedLine.Scoped([this](int colorIndex) { OnConnectedLine(colorIndex); });
+    connected_ =
+        scene.gameView.onConnectedLine.Scoped([this](int colorIndex) { OnConnectedLine(colorIndex); });
     won_ = scene.gameView.onWinEvent.Scoped([this]() { OnWin(); });
 }
 
@@ -211,7 +217,8 @@ void EffectsWiring::BuildTutorial(Tutorial tutorial) {
 
 void EffectsWiring::OnConnectedLine(int /*colorIndex*/) {
     // The level's last line sounds as the win.
-    if (gameView_ && gameView_->GetLineProcess() && gameView_->GetLineProcess()->isCompletedWinLevel()) return;
+    if (gameView_ && gameView_->GetLineProcess() && gameView_->GetLineProcess()->isCompletedWinLevel())
+        return;
     soundEvent_.PlayEffect(sounds_.lineJoined);
     vibrateEvent_.lightImpactVibrate();
 }

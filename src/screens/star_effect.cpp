@@ -33,7 +33,8 @@ void StarEffect::Update(float deltaTime) {
     GetNode().SetLocalScale(scale);
 
     timeSetRandomPos += deltaTime;
-    if (img_.GetColor().a <= 0.03f && GetNode().LocalScale().x <= 0.02f && timeSetRandomPos >= 0.3f) SetRandomPos();
+    if (img_.GetColor().a <= 0.03f && GetNode().LocalScale().x <= 0.02f && timeSetRandomPos >= 0.3f)
+        SetRandomPos();
 }
 
 }  // namespace Packs

@@ -17,7 +17,8 @@ class StarEffect : public Component {
     // A number in 0 ... 1 (tests give their own).
     using Random = std::function<float()>;
 
-    StarEffect(RectTransform& rectTF, Image& img, Random random) : rectTF_(rectTF), img_(img), random_(std::move(random)) {}
+    StarEffect(RectTransform& rectTF, Image& img, Random random)
+        : rectTF_(rectTF), img_(img), random_(std::move(random)) {}
 
     float widthParent = 50;
     float heightParent = 50;

@@ -16,7 +16,8 @@ class StarsDotsCupEffect : public Component {
   public:
     static constexpr float kStarInterval = 0.2f;
 
-    StarsDotsCupEffect(RectTransform& panel, std::vector<StarEffect*> stars) : panel_(panel), stars(std::move(stars)) {}
+    StarsDotsCupEffect(RectTransform& panel, std::vector<StarEffect*> stars)
+        : panel_(panel), stars(std::move(stars)) {}
 
     int starGenCount = 2;
     float sizeChild = 32;

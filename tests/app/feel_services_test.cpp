@@ -25,7 +25,6 @@ struct SoundObjects {
 };
 
 struct SoundFixture : ::testing::Test, SoundObjects, ScreensTest::EngineFixture {
-
     SoundFixture() { platform.Services().SetAudio(audio); }
     Packs::SoundManager& Manager() {
         return Root().CreateChild("Sound").AddComponent<Packs::SoundManager>(
@@ -123,8 +122,9 @@ TEST_F(VibrateFixture, HapticsOnlyWhileTheSwitchIsOn) {
     event.warningVibrate();
     event.failureVibrate();
     event.lightImpactVibrate();
-    EXPECT_EQ(Played(), (std::vector<HapticType>{HapticType::Selection, HapticType::Success, HapticType::Warning,
-                                                 HapticType::Failure, HapticType::LightImpact}));
+    EXPECT_EQ(Played(),
+              (std::vector<HapticType>{HapticType::Selection, HapticType::Success, HapticType::Warning,
+                                       HapticType::Failure, HapticType::LightImpact}));
     vibrateOn.SetValue(false);
     event.successVibrate();
     event.mediumImpactVibrate();
@@ -157,10 +157,12 @@ TEST_F(VibrateFixture, MediumTwiceAndHeavyAsMedium) {
         event.lighterImpactPlatform = c.lighterPlatform;
         const std::size_t before = Played().size();
         event.mediumImpactVibrate();
-        EXPECT_EQ(std::vector<HapticType>(Played().begin() + static_cast<long>(before), Played().end()), c.medium);
+        EXPECT_EQ(std::vector<HapticType>(Played().begin() + static_cast<long>(before), Played().end()),
+                  c.medium);
         const std::size_t mid = Played().size();
         event.heavyImpactVibrate();
-        EXPECT_EQ(std::vector<HapticType>(Played().begin() + static_cast<long>(mid), Played().end()), c.heavy);
+        EXPECT_EQ(std::vector<HapticType>(Played().begin() + static_cast<long>(mid), Played().end()),
+                  c.heavy);
     }
 }
 
@@ -194,7 +196,8 @@ struct ToastFixture : ::testing::Test, ToastObjects, ScreensTest::EngineFixture 
     std::vector<Packs::ToastMessageView*> Shown() const {
         std::vector<Packs::ToastMessageView*> out;
         for (const auto& child : toasts->Children())
-            if (auto* m = child->GetComponent<Packs::ToastMessageView>(); m && m != templ && child->ActiveSelf())
+            if (auto* m = child->GetComponent<Packs::ToastMessageView>();
+                m && m != templ && child->ActiveSelf())
                 out.push_back(m);
         return out;
     }
@@ -285,7 +288,8 @@ TEST_F(SafeAreaFixture, TopBarTakesTheBandAboveTheSafeArea) {
     Packs::Node& bar = Root().CreateChild("TopBar");
     auto& barRect = bar.AddComponent<Packs::RectTransform>();
     auto& image = bar.AddComponent<Packs::Image>();
-    Root().CreateChild("Top").AddComponent<Packs::ViewTopSafeArea>(topHeight, &image, Packs::Color::FromHex(0x102030));
+    Root().CreateChild("Top").AddComponent<Packs::ViewTopSafeArea>(topHeight, &image,
+                                                                   Packs::Color::FromHex(0x102030));
     Frames(1);
     EXPECT_FLOAT_EQ(topHeight.Value(), 92);
     EXPECT_FLOAT_EQ(barRect.Size().y, 92);

@@ -30,7 +30,9 @@ class RecordingAudio : public Packs::IAudio {
     void SetVolume(int voice, float volume) override {
         if (Valid(voice)) voices[static_cast<std::size_t>(voice)].volume = volume;
     }
-    bool IsPlaying(int voice) const override { return Valid(voice) && voices[static_cast<std::size_t>(voice)].playing; }
+    bool IsPlaying(int voice) const override {
+        return Valid(voice) && voices[static_cast<std::size_t>(voice)].playing;
+    }
     bool Available() const override { return true; }
 
     // The plays of a clip, in order.

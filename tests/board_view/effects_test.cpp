@@ -30,9 +30,11 @@ struct EffectFixture : Packs::testing::EngineFixture {
         board = &Root().CreateChild("Board");
         for (int i = 0; i < 12; ++i) cells.push_back(&board->CreateChild("Cell"));
         for (int i = 0; i < 6; ++i) dots.push_back(&board->CreateChild("Dot"));
-        effect = &board->AddComponent<GameViewChangeEffect>(GameViewChangeEffect::Deps{
-            *board, session, [this]() { return dots; }, [this]() { return cells; },
-            []() { return Packs::Vector2{5, 3}; }});
+        effect = &board->AddComponent<GameViewChangeEffect>(
+            GameViewChangeEffect::Deps{*board, session, [this]() { return dots; }, [this]() { return cells; },
+                                       []() {
+                                           return Packs::Vector2{5, 3};
+                                       }});
         effect->effectTime = 0.3f;
     }
     float Scale(Packs::Node* node) const { return node->LocalScale().x; }
@@ -150,7 +152,8 @@ TEST_F(BadgeFixture, SetupPlacesAndScalesByTheCameraAndBoardKind) {
         float ortho;
         float scale;
     };
-    for (const Case c : {Case{true, 5, 0.86f}, Case{false, 5, 1.0f}, Case{false, 7.5f, 1.5f}, Case{true, 10, 1.72f}}) {
+    for (const Case c :
+         {Case{true, 5, 0.86f}, Case{false, 5, 1.0f}, Case{false, 7.5f, 1.5f}, Case{true, 10, 1.72f}}) {
         badge->Setup({2, 3, 0}, c.hexa, c.ortho);
         EXPECT_FLOAT_EQ(badge->StoreTF()->LocalScale().x, c.scale);
         EXPECT_FLOAT_EQ(badge->GetNode().LocalPosition().x, 2);

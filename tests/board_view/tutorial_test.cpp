@@ -24,8 +24,8 @@ TEST(TutorialHandPath, PositionAlongThePath) {
         float fraction;
         Vector2 at;
     };
-    for (const Case c : {Case{0, {0, 0}}, Case{0.5f, {1.5f, 0}}, Case{2.0f / 3, {2, 0}}, Case{5.0f / 6, {2, 0.5f}},
-                         Case{1, {2, 1}}, Case{1.5f, {2, 1}}}) {
+    for (const Case c : {Case{0, {0, 0}}, Case{0.5f, {1.5f, 0}}, Case{2.0f / 3, {2, 0}},
+                         Case{5.0f / 6, {2, 0.5f}}, Case{1, {2, 1}}, Case{1.5f, {2, 1}}}) {
         const Vector2 p = TutorialHandView::PositionAt(points, c.fraction);
         EXPECT_NEAR(p.x, c.at.x, 1e-5f) << c.fraction;
         EXPECT_NEAR(p.y, c.at.y, 1e-5f) << c.fraction;
@@ -46,12 +46,14 @@ struct HandFixture : Packs::testing::EngineFixture {
         sprite = &hand->AddComponent<Packs::Image>();
         sprite->SetAlpha(0);
         hand->SetActive(false);
-        view = &Root().CreateChild("HandView").AddComponent<TutorialHandView>(TutorialHandView::Deps{
-            *hand, *sprite, []() { return 3; }, [this](int c) { return joined.count(c) > 0; },
-            [](int c) {
-                const float y = static_cast<float>(c);
-                return std::vector<Vector2>{{0, y}, {1, y}, {2, y}};
-            }});
+        view = &Root()
+                    .CreateChild("HandView")
+                    .AddComponent<TutorialHandView>(TutorialHandView::Deps{
+                        *hand, *sprite, []() { return 3; }, [this](int c) { return joined.count(c) > 0; },
+                        [](int c) {
+                            const float y = static_cast<float>(c);
+                            return std::vector<Vector2>{{0, y}, {1, y}, {2, y}};
+                        }});
         view->handMoveSpeed = 2;  // one second per colour
         view->fadeSpeed = 10;     // 0.1 s per fade
         view->onAllJoined = [this]() { ++allJoined; };
@@ -98,9 +100,12 @@ struct ScreenFixture : ScreenObjects, Packs::testing::EngineFixture {
     Packs::Node* camera = nullptr;
     GameComponents::TutorialScreenView* Make() {
         camera = &Root().CreateChild("Camera");
-        auto& view = Root().CreateChild("Tutorial").AddComponent<GameComponents::TutorialScreenView>(
-            GameComponents::TutorialScreenView::Deps{passed, [this](int i) { opened.push_back(i); },
-                                                     [this](int i) { loaded.push_back(i); }, camera});
+        auto& view =
+            Root()
+                .CreateChild("Tutorial")
+                .AddComponent<GameComponents::TutorialScreenView>(
+                    GameComponents::TutorialScreenView::Deps{passed, [this](int i) { opened.push_back(i); },
+                                                             [this](int i) { loaded.push_back(i); }, camera});
         view.indexLevelLoad = 2;
         view.gameplaySceneIndex = 7;
         return &view;

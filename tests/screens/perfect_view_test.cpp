@@ -34,7 +34,8 @@ struct OverlayTest : ::testing::Test, Shared, ScreensTest::EngineFixture {
         overlay->winImg = {passed};
         overlay->winPerfectImg = {perfect};
         overlay->textPerfectImg = label;
-        overlay->passedViewEvent.Subscribe([this](bool on) { events.push_back(std::string("passed ") + (on ? "on" : "off")); });
+        overlay->passedViewEvent.Subscribe(
+            [this](bool on) { events.push_back(std::string("passed ") + (on ? "on" : "off")); });
         overlay->passedPerfectViewEvent.Subscribe(
             [this](bool on) { events.push_back(std::string("perfect ") + (on ? "on" : "off")); });
         node->AddComponent<Packs::PerfectViewController>(perfectEvent, *overlay);
