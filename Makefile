@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BOOTSTRAP := bash tools/bootstrap.sh
 ARGS ?=
 
-.PHONY: all deps build build-asan play test test-fast test-asan bench bench-server serve fuzz validate-content content update-golden format clean
+.PHONY: all deps build build-asan play test test-fast test-asan bench bench-server serve fuzz validate-content content update-golden sounds package test-package icons format clean
 
 all: build
 
@@ -69,6 +69,19 @@ content: build
 
 update-golden: build
 	@bash tests/e2e/update_golden.sh
+
+package: build
+	@$(BOOTSTRAP) package
+	@cmake --build --preset default --target package
+
+test-package: package
+	@bash tools/packaging/test_package.sh
+
+icons:
+	@python3 tools/packaging/make_icons.py
+
+sounds:
+	@python3 tools/sounds/make_sounds.py
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')

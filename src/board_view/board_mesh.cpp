@@ -38,9 +38,12 @@ void BoardMesh::Emit(Packs::DrawContext& context, const Packs::Affine2& world) c
     }
     const std::vector<std::uint32_t>& t = mesh_->triangles;
     static const std::string noTexture;
+    const std::size_t firstIndex = list.Indices().size();
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
         list.AddTriangle(base + t[i], base + t[i + 1], base + t[i + 2], noTexture, context.clip);
     }
+    // Bars kept on whole pixels stay crisp; every other picture gets a soft edge.
+    if (!snapped) context.FeatherOutline(firstIndex);
 }
 
 void BoardMesh::SnapBar(Packs::Vector2 corners[4], Packs::Vector2 across, float minPixels) {

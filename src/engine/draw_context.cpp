@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace Packs {
@@ -92,6 +93,52 @@ Scratch& Buffers() {
 }
 }  // namespace
 
+void DrawContext::FeatherOutline(std::size_t firstIndex) {
+    const std::vector<std::uint32_t>& indices = list.Indices();
+    const std::size_t end = indices.size();
+    if (end <= firstIndex) return;
+    // Edges by their two corners (smaller first), with the triangle's third corner and a count.
+    struct EdgeUse {
+        std::uint32_t a, b, third;
+        int count;
+    };
+    std::unordered_map<std::uint64_t, EdgeUse> edges;
+    edges.reserve((end - firstIndex) * 2);
+    for (std::size_t i = firstIndex; i + 2 < end; i += 3) {
+        const std::uint32_t t[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = t[k], b = t[(k + 1) % 3], c = t[(k + 2) % 3];
+            const std::uint64_t key = a < b ? (std::uint64_t{a} << 32 | b) : (std::uint64_t{b} << 32 | a);
+            auto [it, added] = edges.try_emplace(key, EdgeUse{a, b, c, 0});
+            ++it->second.count;
+        }
+    }
+    std::vector<EdgeUse> outline;
+    for (const auto& [key, use] : edges)
+        if (use.count == 1) outline.push_back(use);
+    if (outline.empty()) return;
+    // A stable order (the map's is not), so that equal frames give equal lists.
+    std::sort(outline.begin(), outline.end(),
+              [](const EdgeUse& x, const EdgeUse& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+    static const std::string noTexture;
+    for (const EdgeUse& e : outline) {
+        const DrawVertex va = list.Vertices()[e.a];
+        const DrawVertex vb = list.Vertices()[e.b];
+        const Vector2 inside = list.Vertices()[e.third].position;
+        const Vector2 along = vb.position - va.position;
+        if (along.Length() <= 1e-4f) continue;
+        Vector2 normal = Normalised({-along.y, along.x});
+        // Away from the triangle's third corner.
+        if ((inside.x - va.position.x) * normal.x + (inside.y - va.position.y) * normal.y > 0)
+            normal = normal * -1.0f;
+        const Vector2 offset = normal * (2 * kFeather);
+        const auto oa = list.AddVertex(va.position + offset, va.color.WithAlpha(0));
+        const auto ob = list.AddVertex(vb.position + offset, vb.color.WithAlpha(0));
+        list.AddTriangle(e.a, e.b, ob, noTexture, clip);
+        list.AddTriangle(e.a, ob, oa, noTexture, clip);
+    }
+}
+
 void DrawContext::AddMesh(const Mesh& mesh, const Affine2& world, Color tint, const std::string& texture) {
     if (mesh.indices.empty()) return;
     const Affine2 m = worldToPixels * world;
@@ -106,6 +153,7 @@ void DrawContext::AddMesh(const Mesh& mesh, const Affine2& world, Color tint, co
         list.AddTriangle(base + mesh.indices[i], base + mesh.indices[i + 1], base + mesh.indices[i + 2],
                          texture, clip);
     }
+    if (texture.empty()) FeatherOutline(list.Indices().size() - (mesh.indices.size() / 3) * 3);
 }
 
 void DrawContext::AddShape(const Shape& shape, const Rect& r, const Affine2& world, Color color) {

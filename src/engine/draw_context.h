@@ -24,6 +24,10 @@ struct DrawContext {
 
     // A mesh in local space (local → world by `world`), tinted by `tint`.
     void AddMesh(const Mesh& mesh, const Affine2& world, Color tint, const std::string& texture = {});
+    // Softens the outline of the untextured triangles added since `firstIndex` (an index into the
+    // list's indices): every edge that only one of them has gets a one-pixel band outside it that
+    // fades from the edge's colours to clear, as the round shapes' edges do.
+    void FeatherOutline(std::size_t firstIndex);
     // A shape filling the local rectangle `local` (y up), in colour `color`.
     void AddShape(const Shape& shape, const Rect& local, const Affine2& world, Color color);
     // Text centred in or aligned to the local rectangle `local`, `fontSize` local units high.

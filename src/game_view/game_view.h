@@ -84,6 +84,8 @@ class GameView : public IGameView {
 
     // Binds the views of the play scene being built (replacing any earlier ones).
     void BindViews(const Views& views);
+    // The optional win effect of the scene, when it is built after the other views.
+    void BindWinEffectView(IWinEffectView* view) { winEffectView = view; }
     // Forgets the views (their scene is going); the open level stays as it was.
     void UnbindViews();
     bool ViewsBound() const { return boardBgView != nullptr; }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/move_to_new_version.h"
+#include "main/effects_wiring.h"
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
@@ -140,6 +141,12 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         return;
     }
     style_ = UiPalette::LoadFile(rootFolder_ + "/assets/config/ui.json");
+    effects_ = std::make_unique<EffectsWiring>(EffectsWiring::Deps{persisted_, game_, rootFolder_});
+    if (!effects_->Ready()) {
+        badRequest_ = true;
+        values_.reset();
+        return;
+    }
     boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
     boardStores_ = std::make_unique<BoardViewStores>(catalogue_, *boardValues_);
 
@@ -172,8 +179,11 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount, &leaderboard_->Client()});
 
     // A hint is paid for only when the board takes it (not on a won level).
-    hintCaller_ = std::make_unique<HintCaller>(
-        HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() { return session_.Hint(); }});
+    hintCaller_ = std::make_unique<HintCaller>(HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() {
+        const bool shown = session_.Hint();
+        if (shown && effects_) effects_->PlayHint();
+        return shown;
+    }});
     // Without hints: a rewarded house card earns one when it is ready, else the notice says so.
     hintCaller_->playAdsForTakeHintFreeEvent.Subscribe([this]() {
         if (services_ && services_->AskForHint()) return;
@@ -466,9 +476,12 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     if (!tutorial) menus_->AttachFocus(*focus_);
     services_->HoldWhileCardShows(focus_);
 
+    effects_->BuildPlayScene({root, board, ui, *gameView_, session_, views_, *levelScoreStore_, *texts_});
     hintCaller_->OnEnable();
     if (tutorial) {
-        OpenTutorialLevel();
+        effects_->BuildTutorial({root, board, &cameraNode, *gameView_, values_->passedTutorial,
+                                 game_.Int("tutorial.level", 0), gameIndex_, [this]() { OpenTutorialLevel(); },
+                                 [this]() { FinishTutorial(); }});
     } else {
         OpenRequestedLevel();
         // Without a level asked for, the game starts at the main menu, over the first open board.
@@ -620,11 +633,9 @@ void GameApp::ShowWinBadge() {
     if (inGame_) inGame_->ShowWinBadge(perfect);
     if (services_) services_->OnWin();
     const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
+    // (The tutorial scene hands over to the game once every colour is joined.)
     if (options_.quitAfterWin && flow_) {
         flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
-    } else if (inTutorial_ && flow_) {
-        // The tutorial is done once its level is won.
-        flow_->AfterFrames(framesAfterWin, [this]() { FinishTutorial(); });
     }
 }
 

@@ -61,6 +61,7 @@ class PopupManager;
 namespace GameComponents {
 
 class AutoPlayDriver;
+class EffectsWiring;
 class GameFlow;
 class KeyboardFocus;
 class PopupInGame;
@@ -130,6 +131,7 @@ class GameApp {
     // The play modes: daily, weekly, time trial, achievements (the menu opens them here).
     ModesWiring& Modes() { return *modes_; }
     const Packs::ICalendarClock& CalendarClock() const { return *clock_; }
+    EffectsWiring* Effects() { return effects_.get(); }
 
   private:
     void BuildStorages();
@@ -220,6 +222,8 @@ class GameApp {
     // Arrows, Space and Return on the board while only the in-game screen shows.
     std::unique_ptr<KeyboardDrawing> keyDrawing_;
     bool inTutorial_ = false;
+    // The feel of the play scenes: effects, sound, vibration, toasts.
+    std::unique_ptr<EffectsWiring> effects_;
 
     std::unique_ptr<Packs::INotificationManager> notificationManager_;
     std::unique_ptr<ServicesWiring> services_;

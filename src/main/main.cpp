@@ -27,10 +27,26 @@
 
 namespace {
 
-// The folder holding assets/: the working folder when it has them, else the source tree.
+// The folder holding assets/, found from where this program is: beside an installed game
+// (PREFIX/bin/pipework with PREFIX/share/pipework/assets), or two levels up in a build tree
+// (build/bin/pipework in the checkout); else the working folder when it has them.
 std::string RootFolder() {
-    if (std::filesystem::exists("assets/config/game.json")) return std::filesystem::current_path().string();
-    return PIPEWORK_SOURCE_DIR;
+    namespace fs = std::filesystem;
+    auto hasAssets = [](const fs::path& folder) {
+        std::error_code ec;
+        return fs::exists(folder / "assets/config/game.json", ec);
+    };
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path bin = self.parent_path();
+        for (const fs::path& folder : {bin.parent_path() / "share/pipework", bin.parent_path().parent_path()}) {
+            if (hasAssets(folder)) return fs::weakly_canonical(folder, ec).string();
+        }
+    }
+    if (hasAssets(fs::current_path(ec))) return fs::current_path(ec).string();
+    Packs::Log::Error("Cannot Find The Game's Assets Beside {0}", self.string());
+    return fs::current_path(ec).string();
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "core/log.h"
 #include "engine/rect_transform.h"
+#include "main/effects_wiring.h"
 #include "engine/null_platform.h"
 #include "screens/item_theme_view.h"
 #include "screens/keyboard_focus.h"
@@ -93,6 +95,9 @@ class GameAppTest : public ::testing::Test {
     };
 
     fs::path folder;
+    // A level opened with the board transition is on the board 0.1 s later; the transition ends
+    // (and takes the next request) after its pop-in, about half a second.
+    static constexpr int kOpenFrames = 40;
 };
 
 TEST_F(GameAppTest, SelfPlayWinsThroughTheInputAndQuitsAfterTheWinSequence) {
@@ -158,18 +163,18 @@ TEST_F(GameAppTest, KeysUndoRestartAndStepThroughThePack) {
     EXPECT_EQ(board.GetLineProcess()->GetLinesData().size(), 1u) << "a hint draws one colour";
 
     game.engine.GetInput().QueueKey("R");
-    game.Frames(2);
+    game.Frames(kOpenFrames);
     EXPECT_TRUE(board.GetLineProcess()->GetLinesData().empty()) << "restart opens the level afresh";
 
     game.engine.GetInput().QueueKey("N");
-    game.Frames(2);
+    game.Frames(kOpenFrames);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
     game.engine.GetInput().QueueKey("N");
-    game.Frames(2);
+    game.Frames(kOpenFrames);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes") << "on to the next board";
     EXPECT_EQ(game.app->InGame()->LevelText(), "Level 1/2");
     game.engine.GetInput().QueueKey("P");
-    game.Frames(2);
+    game.Frames(kOpenFrames);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
 }
 
@@ -188,7 +193,7 @@ TEST_F(GameAppTest, TheWinScreenLeadsToTheNextLevelThenTheBoardDoneScreenToTheNe
     PopupWinGameLite& win = *game.app->Modes().WinLitePopup();
     ASSERT_TRUE(win.Showing());
     Press(win, "Panel/Next");
-    game.Frames(30);  // the screen closes, then the next level opens
+    game.Frames(kOpenFrames + 30);  // the screen closes, then the next level opens
     EXPECT_FALSE(win.Showing());
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "the board's level without a result";
 
@@ -200,7 +205,7 @@ TEST_F(GameAppTest, TheWinScreenLeadsToTheNextLevelThenTheBoardDoneScreenToTheNe
     EXPECT_EQ(game.app->Values().currentMoveDrawLine.Value(), 3) << "a hint costs a move";
     EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
     Press(win, "Panel/Next");
-    game.Frames(30);
+    game.Frames(kOpenFrames + 30);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "nothing opens before the choice";
     EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
     const std::vector<Packs::Popup*> stack = game.app->Focus()->Stack();
@@ -217,7 +222,7 @@ TEST_F(GameAppTest, TheWinScreenLeadsToTheNextLevelThenTheBoardDoneScreenToTheNe
 TEST_F(GameAppTest, AFreshPlayerStartsInTheTutorialAndThenPlaysTheFirstFreePlayPack) {
     {
         Game game({"--autoplay"}, folder);
-        game.Frames(3);
+        game.Frames(6);  // the tutorial screen opens its level one frame after it starts
         EXPECT_EQ(game.Scene(), "Tutorial");
         ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
         EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("tutorial"));
@@ -925,6 +930,85 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     ASSERT_TRUE(game.app->LevelList()->Showing());
     EXPECT_EQ(game.app->LevelList()->TargetData(), third);
     EXPECT_EQ(game.app->LevelList()->Pages().size(), 3u);
+}
+
+}  // namespace
+}  // namespace GameComponents
+
+namespace GameComponents {
+namespace {
+
+// The sounds of the game's moments, as the null sound back end records them.
+class GameAppSoundTest : public GameAppTest {};
+
+TEST_F(GameAppSoundTest, MomentsSoundAtTheSwitchesVolumes) {
+    struct Case {
+        bool soundOn;
+        bool musicOn;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::to_string(c.soundOn) + std::to_string(c.musicOn));
+        fs::remove_all(folder / "data");
+        Game game({"--pack", "fixture", "--level", "0", "--autoplay"}, folder);
+        EffectsWiring& effects = *game.app->Effects();
+        effects.Values()->soundOn.SetValue(c.soundOn);
+        effects.Values()->musicOn.SetValue(c.musicOn);
+        game.Frames(200);
+        ASSERT_TRUE(game.app->Won());
+        game.Key("H");  // a hint after the win is refused: no hint sound
+        const auto& played = game.platform.audio.PlayedClips();
+        auto plays = [&](const std::string& clip) {
+            std::vector<Packs::NullAudio::Played> out;
+            for (const auto& p : played)
+                if (p.clip == clip) out.push_back(p);
+            return out;
+        };
+        const FeelSounds& clips = effects.Clips();
+        ASSERT_FALSE(clips.music.empty());
+        const auto music = plays(clips.music);
+        ASSERT_EQ(music.size(), 1u) << "one looping source for the music";
+        EXPECT_TRUE(music[0].loop);
+        EXPECT_FLOAT_EQ(music[0].volume, c.musicOn ? 1.0f : 0.0f);
+        // The fixture's first level has colours joined one by one; the last sounds as the win.
+        const auto joined = plays(clips.lineJoined);
+        EXPECT_GE(joined.size(), 1u);
+        for (const auto& p : joined) EXPECT_FLOAT_EQ(p.volume, c.soundOn ? 1.0f : 0.0f);
+        const auto perfect = plays(clips.perfect);
+        ASSERT_EQ(perfect.size(), 1u) << "self-play wins perfect";
+        EXPECT_FLOAT_EQ(perfect[0].volume, c.soundOn ? 1.0f : 0.0f);
+        EXPECT_TRUE(plays(clips.levelWon).empty());
+        EXPECT_TRUE(plays(clips.hint).empty());
+        // Vibration follows its own switch (on by default): a light tap per joined line, success on the win.
+        const auto& felt = game.platform.haptics.Played();
+        EXPECT_EQ(std::count(felt.begin(), felt.end(), Packs::HapticType::Success), 1);
+        EXPECT_EQ(std::count(felt.begin(), felt.end(), Packs::HapticType::LightImpact),
+                  static_cast<long>(joined.size()));
+    }
+}
+
+TEST_F(GameAppSoundTest, AHintSoundsAndVibrationStaysOffWhenSwitchedOff) {
+    Game game({"--pack", "fixture", "--level", "0"}, folder);
+    EffectsWiring& effects = *game.app->Effects();
+    effects.Values()->vibrateOn.SetValue(false);
+    for (int i = 0; i < 300 && !game.app->Session().CurrentLevel(); ++i) game.Frames(1);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    game.Frames(10);  // the screens are laid out
+    game.Key("H", 30);
+    ASSERT_EQ(game.app->Values().currentMoveDrawLine.Value(), 1) << "the hint drew a line";
+    const auto& played = game.platform.audio.PlayedClips();
+    EXPECT_EQ(std::count_if(played.begin(), played.end(),
+                            [&](const Packs::NullAudio::Played& p) { return p.clip == effects.Clips().hint; }),
+              1);
+    EXPECT_TRUE(game.platform.haptics.Played().empty());
+}
+
+TEST_F(GameAppSoundTest, ShippedSoundsExist) {
+    Game game({"--pack", "fixture", "--level", "0"}, folder);
+    const FeelSounds& c = game.app->Effects()->Clips();
+    for (const std::string& clip : {c.button, c.lineJoined, c.levelWon, c.perfect, c.hint, c.undo, c.notice,
+                                    c.timeRunningOut, c.music}) {
+        EXPECT_TRUE(fs::is_regular_file(clip)) << clip;
+    }
 }
 
 }  // namespace
