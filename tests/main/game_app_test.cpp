@@ -467,7 +467,7 @@ TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
     EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu", "PopupSelectPackage"}));
     game.app->PackList()->CloseNoAnim();
     game.app->Session().StepLevel(1);
-    game.Frames(20);
+    game.Frames(kOpenFrames + 5);  // the level opens once the board transition has hidden the old one
     EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
 }
 

@@ -260,7 +260,7 @@ TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
         ASSERT_TRUE(game.Services().Ads().InterstitialReady());
         game.Services().OnWin();
         game.app->Session().StepLevel(1);
-        game.Frames(3);
+        game.Frames(45);  // the next level opens behind the board transition
         EXPECT_EQ(game.Services().CardOpen(), c.opens);
         EXPECT_EQ(game.Services().State()["opened"]["Interstitial"], c.opens ? 1 : 0);
         // Escape opens the pause prompt only when no card covers the game.
