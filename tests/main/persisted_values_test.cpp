@@ -70,6 +70,26 @@ TEST(PersistedValuesTest, AskingForTheWrongKindIsAnError) {
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 1u);
 }
 
+TEST(PersistedValuesTest, MalformedEntriesAreSkippedWithAnErrorNotAnException) {
+    // A hand-edited or damaged file: entries that are not objects, or whose fields are not strings.
+    const char* damaged = R"({
+        "number":  7,
+        "list":    ["game", "Key", "int"],
+        "storage": { "storage": 3, "key": "K1", "kind": "int" },
+        "key":     { "storage": "game", "key": ["K2"], "kind": "int" },
+        "kind":    { "storage": "game", "key": "K3", "kind": null },
+        "good":    { "storage": "game", "key": "K4", "kind": "int", "default": 4 }
+    })";
+    Packs::JsonDataStorage storage(testing::TempDir() + "persisted_values_damaged", "game.json");
+    storage.DeleteAllData();
+    PersistedValues values;
+    Packs::LogCapture log;
+    ASSERT_NO_THROW(values.Build(nlohmann::json::parse(damaged), {{"game", &storage}}));
+    EXPECT_EQ(values.Count(), 1u);
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("good")->Value(), 4);
+    EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 5u) << "one line per bad entry";
+}
+
 TEST(GameValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheGame) {
     Packs::JsonDataStorage storage(testing::TempDir() + "game_values_shipped", "game.json");
     storage.DeleteAllData();
