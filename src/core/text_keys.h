@@ -80,8 +80,18 @@ struct TextKeys {
     static constexpr TextKey ButtonPause{"ButtonPause"};  // "Pause": bar
     static constexpr TextKey ButtonRestartLevel{"ButtonRestartLevel"};  // "Restart level": pause prompt
     static constexpr TextKey ButtonChoosePack{"ButtonChoosePack"};  // "Choose a pack": pause prompt
+    static constexpr TextKey EndlessTitle{"EndlessTitle"};  // "Endless levels": endless screen
+    static constexpr TextKey EndlessSquare{"EndlessSquare"};  // "Square": endless screen: board kind
+    static constexpr TextKey EndlessHexa{"EndlessHexa"};  // "Hexagonal": endless screen: board kind
+    static constexpr TextKey EndlessSize{"EndlessSize"};  // "Size {0}": endless screen: board size, "{0}" takes the side
+    static constexpr TextKey EndlessPlay{"EndlessPlay"};  // "Play": endless screen
+    static constexpr TextKey EndlessCode{"EndlessCode"};  // "Level code {0}": endless bar, "{0}" takes the code
+    static constexpr TextKey ButtonCopyCode{"ButtonCopyCode"};  // "Copy code": endless bar
+    static constexpr TextKey EndlessCodeCopied{"EndlessCodeCopied"};  // "Level code copied": endless bar: notice
+    static constexpr TextKey EndlessMaking{"EndlessMaking"};  // "Making a level": endless bar: under the progress ring
+    static constexpr TextKey EndlessRun{"EndlessRun"};  // "Run {0}  Best {1}": endless screen: wins in a row now and at best
 
-    static constexpr std::array<TextKey, 58> All = {
+    static constexpr std::array<TextKey, 68> All = {
         AppTitle,
         Loading,
         ChooseAPack,
@@ -140,6 +150,16 @@ struct TextKeys {
         ButtonPause,
         ButtonRestartLevel,
         ButtonChoosePack,
+        EndlessTitle,
+        EndlessSquare,
+        EndlessHexa,
+        EndlessSize,
+        EndlessPlay,
+        EndlessCode,
+        ButtonCopyCode,
+        EndlessCodeCopied,
+        EndlessMaking,
+        EndlessRun,
     };
 };
 

@@ -2,6 +2,7 @@
 
 #include "main/persisted_values.h"
 
+#include "main/endless_wiring.h"
 #include "main/game_values.h"
 #include "main/scene_data.h"
 
@@ -106,6 +107,9 @@ TEST(GameValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheGame) {
     bound->hintCount.SetValue(41);
     EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hintCount")->Value(), 41);
     EXPECT_NE(&bound->winCount, &bound->winCountPerfect);
+    const std::unique_ptr<EndlessValues> endless = EndlessValues::Bind(values, missing);
+    ASSERT_NE(endless, nullptr) << "endless play's values too";
+    EXPECT_NE(&endless->endlessWins, &endless->endlessBestRun);
 }
 
 TEST(GameValuesTest, AMissingOrMistypedValueStopsTheBindingAndNamesEveryOne) {
