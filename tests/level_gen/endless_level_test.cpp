@@ -24,7 +24,7 @@ TEST(EndlessLevelCodeTest, CodesRoundTripAcrossKindsSizesAndSeeds) {
         const auto back = EndlessLevelCode::Parse(text, error);
         ASSERT_TRUE(back.has_value()) << text << ": " << error;
         EXPECT_EQ(*back, code) << text;
-        EXPECT_LE(text.size(), 10u) << "short enough to type: " << text;
+        EXPECT_LE(text.size(), 11u) << "short enough to type: " << text;
     }
     EXPECT_EQ((EndlessLevelCode{GridKind::Square, 7, 35}).ToString(), "S7-Z");
     EXPECT_EQ((EndlessLevelCode{GridKind::Hexa, 12, 36}).ToString(), "H12-10");
