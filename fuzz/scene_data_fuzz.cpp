@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "quiet_log.h"
 #include "data_manager/memory_data_storage.h"
 #include "main/game_values.h"
 #include "main/persisted_values.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quiet_log.h"
 #include "engine/input.h"
 #include "engine/script_player.h"
 

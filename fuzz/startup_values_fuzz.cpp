@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "quiet_log.h"
 #include "app/startup_scene_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quiet_log.h"
 #include "app/text_catalog.h"
 #include "core/text_keys.h"
 

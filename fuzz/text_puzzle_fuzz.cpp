@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quiet_log.h"
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/text_puzzle.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "quiet_log.h"
 #include "board_view/theme_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -17,10 +17,10 @@ void EndlessBar::Awake() {
     Packs::Node& root = GetNode();
     const UiStyle& style = deps_.style;
     // Just below the top bar: the code and its copy button.
-    strip_ = &UiBuilder::Rect(root, "Strip", {0.5f, 1.0f}, {0, -300}, {900, 110});
+    strip_ = &UiBuilder::Rect(root, "Strip", {0.5f, 1.0f}, {0, -345}, {900, 110});
     UiBuilder::Panel(*strip_, style.panel, style.cornerRadius);
-    label_ = &UiBuilder::Label(*strip_, "Code", {0.0f, 0.5f}, {290, 0}, {560, 100}, "", 46, style.text);
-    UiBuilder::MakeButton(*strip_, "Copy", {1.0f, 0.5f}, {-170, 0}, {300, 90},
+    label_ = &UiBuilder::Label(*strip_, "Code", {0.0f, 0.5f}, {20, 0}, {560, 100}, "", 46, style.text);
+    UiBuilder::MakeButton(*strip_, "Copy", {1.0f, 0.5f}, {-20, 0}, {300, 90},
                           deps_.texts.Text(Packs::TextKeys::ButtonCopyCode), style, [this]() {
                               if (deps_.onCopy) deps_.onCopy();
                           });
