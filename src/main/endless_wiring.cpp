@@ -146,6 +146,7 @@ void EndlessWiring::Poll() {
         // The player went on to other levels.
         active_ = false;
         next_.reset();
+        code_.clear();
         ShowState();
         return;
     }

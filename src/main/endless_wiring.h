@@ -91,6 +91,8 @@ class EndlessWiring {
     const std::string& LevelCode() const { return code_; }
     bool Waiting() const { return waiting_; }
     int Run() const { return run_; }
+    // The endless screen of the play scene; nullptr outside one.
+    PopupEndless* Screen() const { return screen_; }
 
   private:
     void Begin(const Packs::EndlessLevelCode& from);

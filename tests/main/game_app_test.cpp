@@ -15,6 +15,7 @@
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
 #include "screens/keyboard_focus.h"
+#include "screens/popup_endless.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_package.h"
@@ -442,6 +443,41 @@ TEST_F(GameAppTest, ABadLevelCodeOrEndlessRequestIsRefused) {
         EXPECT_EQ(game.app->ExitCode(), GameApp::kExitBadRequest) << request[1];
         EXPECT_EQ(game.app->Session().CurrentLevel(), nullptr) << request[1];
     }
+}
+
+TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
+    Game game({"--pack", "fixture", "--autoplay"}, folder);
+    game.Frames(3);
+    game.app->OpenEndless();
+    game.Frames(30);
+    PopupEndless* screen = game.app->Endless()->Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Showing());
+    ASSERT_EQ(game.app->Focus()->Top(), screen);
+    // Sizes stay within the endless range whatever is pressed.
+    screen->Choose(true, 40);
+    EXPECT_EQ(screen->Size(), PopupEndless::kMaxSize);
+    screen->StepSize(1);
+    EXPECT_EQ(screen->Size(), PopupEndless::kMaxSize);
+    screen->Choose(false, 2);
+    EXPECT_EQ(screen->Size(), PopupEndless::kMinSize);
+    screen->Choose(true, 6);
+    screen->StepSize(-1);
+    screen->Play();
+    for (int i = 0; i < 600 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    EXPECT_FALSE(screen->Showing());
+    EXPECT_EQ(game.app->Endless()->LevelCode().substr(0, 3), "H5-");
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->col, 5);
+
+    // Choosing a pack again ends endless play: no code is shown for free-play levels.
+    LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
+    game.app->Session().OpenBoard(*pack, 0);
+    game.Frames(5);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Endless()->LevelCode(), "");
+    EXPECT_EQ(game.app->State()["level_code"], nlohmann::json());
 }
 
 }  // namespace

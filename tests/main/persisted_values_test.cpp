@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/log.h"
 #include "data_manager/json_data_storage.h"
 
@@ -89,6 +92,28 @@ TEST(PersistedValuesTest, MalformedEntriesAreSkippedWithAnErrorNotAnException) {
     EXPECT_EQ(values.Count(), 1u);
     EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("good")->Value(), 4);
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 5u) << "one line per bad entry";
+}
+
+// Inputs of the scene-data fuzzer (fuzz/scene_data_fuzz.cpp) kept as regression cases: each reads
+// as scene data and builds its values without an exception.
+TEST(PersistedValuesTest, FuzzFixturesBuildWithoutAnException) {
+    const auto dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "tests/main/fixtures/fuzz_scene_data";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        Packs::LogCapture log;
+        const SceneData scene = SceneData::FromText(text, entry.path().filename().string());
+        Packs::JsonDataStorage storage(testing::TempDir() + "persisted_values_fuzz", "game.json");
+        PersistedValues values;
+        EXPECT_NO_THROW(values.Build(scene.Root().value("values", nlohmann::json::object()), {{"game", &storage}}))
+            << entry.path();
+        std::vector<std::string> missing;
+        EXPECT_EQ(GameValues::Bind(values, missing), nullptr) << entry.path();
+        EXPECT_FALSE(missing.empty());
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(GameValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheGame) {
