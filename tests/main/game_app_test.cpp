@@ -473,7 +473,7 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
 
     // Choosing a pack again ends endless play: no code is shown for free-play levels.
     LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
-    game.app->Session().OpenBoard(*pack, 0);
+    game.app->Session().OpenBoard(*pack, game.app->Session().FirstOpenBoard(pack->CachedGroupLevelInfo()));
     game.Frames(5);
     EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
     EXPECT_EQ(game.app->Endless()->LevelCode(), "");
