@@ -10,9 +10,11 @@ namespace Packs {
 
 namespace {
 
-// Walls of the boards from 10 on; smaller ones need none. The square sides follow the shipped large
-// packs; hexagonal boards are shipped up to 11 and take the same walls above that.
+// Walls of the boards from 10 on; smaller ones need none. Square boards follow the shipped large
+// packs. Hexagonal boards are shipped up to 11 without walls; above that they take more walls than
+// square ones (without them the generator needs many times more attempts per unique level).
 constexpr std::array<int, 6> kLargeWalls = {0, 3, 6, 12, 20, 30};
+constexpr std::array<int, 6> kLargeHexWalls = {0, 0, 20, 40, 60, 90};
 constexpr int kShifts = 20;
 
 }  // namespace
@@ -24,9 +26,8 @@ GeneratorOptions EndlessLevelMaker::OptionsFor(GridKind kind, int size) {
     options.rows = size;
     options.shiftBudget = kShifts;
     if (size >= 10) {
-        const bool hexShipped = kind == GridKind::Hexa && size <= 11;
         const std::size_t at = static_cast<std::size_t>(std::min(size, 15) - 10);
-        options.walls = hexShipped ? 0 : kLargeWalls[at];
+        options.walls = kind == GridKind::Hexa ? kLargeHexWalls[at] : kLargeWalls[at];
     }
     return options;
 }
