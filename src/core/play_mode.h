@@ -10,7 +10,8 @@ enum class PlayMode : std::int32_t {
     DailyPuzzle = 1,
     WeeklyPuzzle = 2,
     TimeTrial = 3,
-    None = 4
+    None = 4,
+    Endless = 5
 };
 
 }  // namespace GameComponents

@@ -150,6 +150,17 @@ struct TextKeys {
     static constexpr TextKey PackProgress{"PackProgress"};  // "{0}/{1}": pack screen: levels with a result of all
     static constexpr TextKey BoardOfBoards{"BoardOfBoards"};  // "Board {0} of {1}": level screen: the page shown
 
+    static constexpr TextKey EndlessTitle{"EndlessTitle"};  // "Endless levels": endless screen
+    static constexpr TextKey EndlessSquare{"EndlessSquare"};  // "Square": endless screen: board kind
+    static constexpr TextKey EndlessHexa{"EndlessHexa"};  // "Hexagonal": endless screen: board kind
+    static constexpr TextKey EndlessSize{"EndlessSize"};  // "Size {0}": endless screen: board size, "{0}" takes the side
+    static constexpr TextKey EndlessPlay{"EndlessPlay"};  // "Play": endless screen
+    static constexpr TextKey EndlessCode{"EndlessCode"};  // "Level code {0}": endless bar, "{0}" takes the code
+    static constexpr TextKey ButtonCopyCode{"ButtonCopyCode"};  // "Copy code": endless bar
+    static constexpr TextKey EndlessCodeCopied{"EndlessCodeCopied"};  // "Level code copied": endless bar: notice
+    static constexpr TextKey EndlessMaking{"EndlessMaking"};  // "Making a level": endless bar: under the progress ring
+    static constexpr TextKey EndlessRun{"EndlessRun"};  // "Run {0}  Best {1}": endless screen: wins in a row now and at best
+
     // Every key above; the composition root checks the catalogue holds them all.
     static constexpr TextKey All[] = {
         AppTitle,
@@ -289,6 +300,16 @@ struct TextKeys {
         AutoPromotionIn,
         PackProgress,
         BoardOfBoards,
+        EndlessTitle,
+        EndlessSquare,
+        EndlessHexa,
+        EndlessSize,
+        EndlessPlay,
+        EndlessCode,
+        ButtonCopyCode,
+        EndlessCodeCopied,
+        EndlessMaking,
+        EndlessRun,
     };
 };
 

@@ -56,8 +56,9 @@ void Scene::FlushDestroyed() {
     while (!deadComponents_.empty() || !deadNodes_.empty()) {
         auto components = std::move(deadComponents_);
         deadComponents_.clear();
-        for (auto& [component, token] : components) {
+        for (auto& [target, token] : components) {
             if (token.expired()) continue;
+            Component* const component = target;
             Node& owner = component->GetNode();
             component->RunDestroy();
             auto& list = owner.components_;
@@ -70,7 +71,8 @@ void Scene::FlushDestroyed() {
         }
         auto nodes = std::move(deadNodes_);
         deadNodes_.clear();
-        for (auto& [node, token] : nodes) {
+        for (auto& [target, token] : nodes) {
+            Node* const node = target;
             if (token.expired() || node->Parent() == nullptr) continue;
             node->TearDown();
             if (token.expired() || node->Parent() == nullptr) continue;

@@ -224,6 +224,10 @@ void GameViewInstance::NextLevelByGameWin() {
         NextTimeTrialGameEvent.Raise();
         return;
     }
+    if (playMode_ == PlayMode::Endless) {
+        NextEndlessLevelEvent.Raise();
+        return;
+    }
     const LevelData* currentPtr = CurrentLevel();
     if (!currentPtr) return;
     const LevelData current = *currentPtr;

@@ -40,6 +40,8 @@ class GameViewInstance : public ILineSession {
     Packs::Event<> onTriggerAskPlayNextBoardInGroup;
     Packs::Event<> PauseTimerEvent;
     Packs::Event<> NextTimeTrialGameEvent;
+    // Endless play: the level after a win is made on demand, not taken from a board.
+    Packs::Event<> NextEndlessLevelEvent;
 
     using Boards = std::map<int, std::vector<LevelData>>;
 
@@ -75,6 +77,7 @@ class GameViewInstance : public ILineSession {
     void SetWeeklyPuzzleMode() { playMode_ = PlayMode::WeeklyPuzzle; }
     void SetTimeTrialMode() { playMode_ = PlayMode::TimeTrial; }
     void SetNonePlayMode() { playMode_ = PlayMode::None; }
+    void SetEndlessMode() { playMode_ = PlayMode::Endless; }
 
     // --- Level flow -------------------------------------------------------------------------------
     // Free play: takes the pack's boards and makes board `idPage` the current one. False (and

@@ -72,6 +72,7 @@ const char* PlayModeName(PlayMode mode) {
         case PlayMode::WeeklyPuzzle: return "WeeklyPuzzle";
         case PlayMode::TimeTrial: return "TimeTrial";
         case PlayMode::None: return "None";
+        case PlayMode::Endless: return "Endless";
     }
     return "None";
 }
@@ -204,6 +205,20 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         *intPrefs_, *clock_, popupEvent_, statusUpdater_->winCountArchiveStores});
 
     WireEvents();
+
+    endlessValues_ = EndlessValues::Bind(persisted_, missing);
+    if (!endlessValues_) {
+        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        badRequest_ = true;
+        values_.reset();
+        return;
+    }
+    endless_ = std::make_unique<EndlessWiring>(EndlessWiring::Deps{
+        session_, *endlessValues_, *texts_, engine_.GetPlatform().Device(), [this](const std::string& line) { Fail(line); },
+        [this](const std::string& line) {
+            if (inGame_) inGame_->ShowNotice(line);
+        },
+        options_.autoplay || options_.quitAfterWin});
     menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
         engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
         *gameView_, [this]() { OpenPackList(); }, [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
@@ -309,7 +324,8 @@ void GameApp::Start() {
     gameIndex_ = engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
     shutdownIndex_ = engine_.Scenes().AddScene("Shutdown", [](Packs::Scene&) {});
     // A level asked for on the command line opens in the game scene, whatever the tutorial flag.
-    engine_.Scenes().LoadScene(options_.LevelRequested() ? gameIndex_ : startupIndex_);
+    engine_.Scenes().LoadScene(options_.LevelRequested() || EndlessWiring::Requested(options_) ? gameIndex_
+                                                                                               : startupIndex_);
     started_ = true;
 }
 
@@ -350,6 +366,7 @@ void GameApp::BuildStartupScene(Packs::Scene& scene) {
 
 void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     inTutorial_ = tutorial;
+    if (endless_) endless_->SceneGone();
     AddSaving(scene);
     Packs::Node& root = scene.Root();
     postScoreRankStore_->Init();
@@ -461,6 +478,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                                                },
                                                tutorial, options_.LevelRequested()});
 
+    if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_);
+
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;
     popupManager_->Init();
@@ -508,6 +527,10 @@ void GameApp::Fail(const std::string& line) {
     if (options_.autoplay || options_.quitAfterWin) engine_.Quit();
 }
 
+void GameApp::OpenEndless() {
+    if (endless_) endless_->OpenEndless();
+}
+
 void GameApp::OpenRequestedMode() {
     bool ok = true;
     if (options_.daily) {
@@ -521,6 +544,10 @@ void GameApp::OpenRequestedMode() {
 }
 
 void GameApp::OpenRequestedLevel() {
+    if (EndlessWiring::Requested(options_)) {
+        endless_->StartRequested(options_);
+        return;
+    }
     if (options_.daily || options_.weekly || options_.timeTrialLength) {
         OpenRequestedMode();
         return;
@@ -594,6 +621,7 @@ void GameApp::OnLevelGenerated(const LevelData& level) {
 
 void GameApp::OnWin() {
     won_ = true;
+    if (endless_) endless_->OnWin();
     statusUpdater_->TriggerWin();
     if (const LevelData* level = session_.CurrentLevel()) {
         // The bar shows the best move as it stands after this win.
@@ -657,6 +685,8 @@ nlohmann::json GameApp::State() const {
     state["pack"] = pack ? nlohmann::json(pack->IdPackString()) : nlohmann::json();
     const LevelData* level = session_.CurrentLevel();
     state["level"] = level ? nlohmann::json(level->id) : nlohmann::json();
+    state["level_code"] = endless_ && !endless_->LevelCode().empty() ? nlohmann::json(endless_->LevelCode())
+                                                                      : nlohmann::json();
     state["moves"] = values_ ? values_->currentMoveDrawLine.Value() : 0;
     state["won"] = session_.Instance() && session_.Instance()->IsWinningCurrentLevel();
     state["hints"] = values_ ? values_->hintCount.Value() : 0;

@@ -39,6 +39,7 @@
 #include "level_data/pack_catalog.h"
 #include "line_engine/best_move_store.h"
 #include "line_engine/hint_caller.h"
+#include "main/endless_wiring.h"
 #include "main/game_options.h"
 #include "main/game_values.h"
 #include "main/leaderboard_values.h"
@@ -132,6 +133,10 @@ class GameApp {
     ModesWiring& Modes() { return *modes_; }
     const Packs::ICalendarClock& CalendarClock() const { return *clock_; }
     EffectsWiring* Effects() { return effects_.get(); }
+    // Endless play; nullptr when the scene data lacks its values.
+    EndlessWiring* Endless() { return endless_.get(); }
+    // Opens the endless levels screen (the menu's entry).
+    void OpenEndless();
 
   private:
     void BuildStorages();
@@ -236,6 +241,10 @@ class GameApp {
     bool selfPlayStarted_ = false;
     bool won_ = false;
     bool badRequest_ = false;
+
+    // Last: it goes first, while the session it plays in is still there.
+    std::unique_ptr<EndlessValues> endlessValues_;
+    std::unique_ptr<EndlessWiring> endless_;
 };
 
 }  // namespace GameComponents

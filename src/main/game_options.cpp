@@ -1,5 +1,6 @@
 #include "main/game_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/date_time.h"
@@ -48,6 +49,25 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
                 continue;
             }
             options.leaderboardService = args[++i];
+        } else if (arg == "--level-code") {
+            if (!hasValue) {
+                problem("Option --level-code Needs A Level Code");
+                continue;
+            }
+            options.levelCode = args[++i];
+        } else if (arg == "--endless") {
+            int size = 0;
+            if (i + 2 >= args.size() || !ParseInt(args[i + 2], size)) {
+                problem("Option --endless Needs A Kind And A Size: square|hex SIZE");
+                // An unusable request still asks for endless play: it is refused when play starts.
+                options.endlessKind = hasValue ? args[i + 1] : std::string();
+                options.endlessSize = 0;
+                i = std::min(i + 2, args.size());
+                continue;
+            }
+            options.endlessKind = args[i + 1];
+            options.endlessSize = size;
+            i += 2;
         } else if (arg == "--packs") {
             if (!hasValue) {
                 problem("Option --packs Needs A File");

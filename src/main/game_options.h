@@ -11,6 +11,8 @@
 //   --time-trial LENGTH SIZE   start a time-trial run: LENGTH short, medium or long, SIZE the board side
 //   --screen NAME       open a mode's screen at start: daily, weekly, time-trial or achievements
 //   --date YYYY-MM-DD[THH:MM]  the game's calendar clock shows this local date and time
+//   --level-code CODE   play the endless level of this code (then more of its kind and size)
+//   --endless KIND SIZE play endless levels: KIND square or hex, SIZE a side from 5 to 15
 //   --packs FILE        read the pack list from FILE instead of assets/config/packs.json; its pack
 //                       paths are relative to the folder of FILE (tests)
 //   --leaderboard-service URL   the score service's address ("http://127.0.0.1:8080"), instead of
@@ -38,7 +40,11 @@ struct GameOptions {
     std::optional<std::string> date;
     std::optional<std::string> screen;
     // A mode or a level was asked for: the run starts in the game scene.
-    bool LevelRequested() const { return pack || daily || weekly || timeTrialLength; }
+    bool LevelRequested() const { return pack || daily || weekly || timeTrialLength || levelCode || endlessKind; }
+    // Endless play, checked when it starts: a level code, or a board kind and side.
+    std::optional<std::string> levelCode;
+    std::optional<std::string> endlessKind;
+    int endlessSize = 0;
     // Where to write the run's state (scene, popups, mode, level, values) as JSON at exit.
     std::optional<std::string> stateOut;
     std::optional<std::string> leaderboardService;

@@ -44,6 +44,12 @@ std::unique_ptr<Packs::IEventDataObject> Make(Packs::IDataStorage* storage, cons
     return std::make_unique<Object>(storage, key, value);
 }
 
+// The string at `field` of an object, or empty when it is missing or not a string.
+std::string StringAt(const nlohmann::json& entry, const char* field) {
+    auto it = entry.find(field);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 }  // namespace
 
 PersistedValues::PersistedValues() = default;
@@ -56,9 +62,13 @@ void PersistedValues::Build(const nlohmann::json& values,
         return;
     }
     for (const auto& [name, entry] : values.items()) {
-        const std::string storageName = entry.value("storage", std::string());
-        const std::string key = entry.value("key", std::string());
-        const std::string kind = entry.value("kind", std::string());
+        if (!entry.is_object()) {
+            Packs::Log::Error("Persisted Value Is Not An Object: {0}", name);
+            continue;
+        }
+        const std::string storageName = StringAt(entry, "storage");
+        const std::string key = StringAt(entry, "key");
+        const std::string kind = StringAt(entry, "kind");
         auto storage = storages.find(storageName);
         if (storage == storages.end() || key.empty()) {
             Packs::Log::Error("Persisted Value Has No Storage Or Key: {0}", name);

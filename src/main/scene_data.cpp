@@ -15,12 +15,16 @@ SceneData SceneData::Load(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    return FromText(text.str(), path);
+}
+
+SceneData SceneData::FromText(const std::string& text, const std::string& name) {
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Packs::Log::Error("Cannot Parse Scene Data: {0}", path);
-        return SceneData(path, nlohmann::json::object());
+        Packs::Log::Error("Cannot Parse Scene Data: {0}", name);
+        return SceneData(name, nlohmann::json::object());
     }
-    return SceneData(path, std::move(root));
+    return SceneData(name, std::move(root));
 }
 
 const nlohmann::json* SceneData::Find(const std::string& path) const {

@@ -18,6 +18,8 @@ class SceneData {
 
     // Reads a file; an unreadable or malformed file logs an error and gives empty scene data.
     static SceneData Load(const std::string& path);
+    // Parses a file's text; malformed text logs an error and gives empty scene data named `name`.
+    static SceneData FromText(const std::string& text, const std::string& name);
 
     const std::string& Name() const { return name_; }
     const nlohmann::json& Root() const { return root_; }

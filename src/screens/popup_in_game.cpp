@@ -322,6 +322,9 @@ std::string PopupInGame::PackLine(const LevelData& level) const {
         case PlayMode::TimeTrial:
             return T(Packs::TextKeys::TimeTrialShort) +
                    Packs::Format(" - {0}x{1} - {2} {3}", level.col, level.row, colours, T(Packs::TextKeys::PackColoursWord));
+        case PlayMode::Endless:
+            return T(Packs::TextKeys::EndlessTitle) +
+                   Packs::Format(" - {0}x{1} - {2} {3}", level.col, level.row, colours, T(Packs::TextKeys::PackColoursWord));
         case PlayMode::None:
             break;
     }

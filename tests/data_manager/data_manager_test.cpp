@@ -54,7 +54,7 @@ TEST_F(DataManagerTest, PauseWritesEvenWhenNothingChanged) {
 }
 
 TEST_F(DataManagerTest, FailedWriteOfOneSourceDoesNotStopTheOthers) {
-    StorageFile::SetWriteHook([this, n = 0](StorageFile::WriteStage s) mutable {
+    StorageFile::SetWriteHook([n = 0](StorageFile::WriteStage s) mutable {
         // Fail the first file's write only.
         return !(s == StorageFile::WriteStage::HalfWritten && n++ == 0);
     });

@@ -255,6 +255,37 @@ TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
     EXPECT_EQ(StoredBestMove("fx_sq4_a"), -1);
 }
 
+TEST_F(GameRun, EndlessPlayAndALevelCodeWinBySelfPlay) {
+    // A fresh endless level, then the same level again by its code from the state of the first run.
+    const GameResult endless = Play({"--endless", "square", "7", "--autoplay", "--quit-after-win", "--state-out",
+                                     StatePath("endless")},
+                                    1500, "endless");
+    ASSERT_EQ(endless.exitCode, 0) << endless.log;
+    const nlohmann::json first = State("endless");
+    ASSERT_TRUE(first["level_code"].is_string()) << endless.log;
+    const std::string code = first["level_code"];
+    EXPECT_EQ(code.substr(0, 3), "S7-");
+    EXPECT_EQ(first["level"], code);
+    EXPECT_EQ(first["mode"], "Endless");
+    EXPECT_EQ(first["won"], true);
+    EXPECT_EQ(first["values"]["EndlessWins"], 1);
+    EXPECT_NE(endless.log.find("Level Won: " + code), std::string::npos) << endless.log;
+
+    const GameResult again = Play({"--level-code", code, "--autoplay", "--quit-after-win", "--state-out",
+                                   StatePath("again")},
+                                  1500, "again");
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    const nlohmann::json second = State("again");
+    EXPECT_EQ(second["level_code"], code);
+    EXPECT_EQ(second["moves"], first["moves"]) << "the same level, solved the same way";
+    EXPECT_EQ(second["values"]["EndlessWins"], 2);
+    EXPECT_EQ(second["values"]["EndlessBestRun"], 1);
+
+    const GameResult bad = Play({"--level-code", "S7-!", "--autoplay", "--quit-after-win"}, 60, "bad");
+    EXPECT_EQ(bad.exitCode, 2) << bad.log;
+    EXPECT_NE(bad.log.find("Cannot Open The Level Code"), std::string::npos) << bad.log;
+}
+
 TEST_F(GameRun, ALargePackOpensItsLevelOnTheSameFrameHoweverLongItsParseTakes) {
     // The level text is read and parsed off the main thread; with a fixed step the frame loop waits
     // for that work, so the level is open on the third frame on a fast machine and on a loaded one.

@@ -22,6 +22,9 @@
 #include "screens/popup_themes.h"
 #include "screens/popup_congratulations.h"
 #include "screens/popup_game_over.h"
+#include "level_gen/endless_level_code.h"
+#include "level_gen/endless_level_maker.h"
+#include "screens/popup_endless.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_win_game_lite.h"
 #include "screens/popup_pause.h"
@@ -1009,6 +1012,124 @@ TEST_F(GameAppSoundTest, ShippedSoundsExist) {
                                     c.timeRunningOut, c.music}) {
         EXPECT_TRUE(fs::is_regular_file(clip)) << clip;
     }
+}
+
+
+// Endless play. Self-play runs wait for the level being made, so these go the same way on any machine.
+TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
+    const fs::path out = folder / "endless.json";
+    {
+        Game game({"--endless", "square", "7", "--autoplay", "--quit-after-win"}, folder);
+        game.Frames(1500);
+        EXPECT_TRUE(game.engine.QuitRequested());
+        ASSERT_TRUE(game.app->Won());
+        EXPECT_EQ(game.app->ExitCode(), GameApp::kExitWon);
+        EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+        const LevelData* level = game.app->Session().CurrentLevel();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->col, 7);
+        EXPECT_EQ(level->row, 7);
+        const std::string code = game.app->Endless()->LevelCode();
+        EXPECT_EQ(level->id, code);
+        std::string error;
+        const auto parsed = Packs::EndlessLevelCode::Parse(code, error);
+        ASSERT_TRUE(parsed.has_value()) << error;
+        EXPECT_EQ(parsed->kind, Packs::GridKind::Square);
+        EXPECT_EQ(parsed->size, 7);
+        ASSERT_TRUE(game.app->WriteState(out.string()));
+        EXPECT_EQ(game.app->Endless()->Run(), 1);
+    }
+    std::ifstream in(out);
+    const nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["mode"], "Endless");
+    EXPECT_EQ(state["level_code"], state["level"]);
+    EXPECT_EQ(state["values"]["EndlessWins"], 1);
+    EXPECT_EQ(state["values"]["EndlessBestRun"], 1);
+
+    Game again({"--pack", "fixture"}, folder);
+    again.Frames(3);
+    EXPECT_EQ(again.app->Endless()->LevelCode(), "") << "free play has no level code";
+    EXPECT_EQ(again.app->State()["level_code"], nlohmann::json());
+}
+
+TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
+    const auto made = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Hexa, 6, 2024});
+    ASSERT_TRUE(made.has_value());
+    const std::string code = made->code.ToString();
+    Game game({"--level-code", code, "--autoplay"}, folder);
+    for (int i = 0; i < 1500 && !game.app->Won(); ++i) game.Frames(1);
+    ASSERT_TRUE(game.app->Won());
+    const LevelData* level = game.app->Session().CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->id, code);
+    EXPECT_EQ(level->idLineColors, made->level.idLineColors);
+    ASSERT_EQ(level->cells.size(), made->level.cells.size());
+    for (std::size_t i = 0; i < level->cells.size(); ++i) {
+        EXPECT_EQ(level->cells[i].idColor0, made->level.cells[i].idColor0) << "cell " << i;
+    }
+
+    EXPECT_TRUE(game.app->Endless()->CopyCode());
+    EXPECT_EQ(game.platform.device.GetClipboardText(), code);
+
+    // The level after the win: made while this one was played, of the same kind and size.
+    game.app->Session().NextLevelByGameWin();
+    for (int i = 0; i < 200 && game.app->Endless()->LevelCode() == code; ++i) game.Frames(1);
+    const std::string next = game.app->Endless()->LevelCode();
+    EXPECT_NE(next, code);
+    EXPECT_EQ(next.substr(0, 3), "H6-");
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, next);
+    EXPECT_EQ(game.app->Values().winCount.Value(), 1);
+}
+
+TEST_F(GameAppTest, ABadLevelCodeOrEndlessRequestIsRefused) {
+    const std::vector<std::vector<std::string>> requests = {
+        {"--level-code", "Q7-1"}, {"--level-code", "S99-1"}, {"--endless", "round", "7"},
+        {"--endless", "hex", "4"}, {"--endless", "square", "seven"},
+    };
+    for (const auto& request : requests) {
+        std::vector<std::string> args = request;
+        args.push_back("--quit-after-win");
+        Game game(args, folder);
+        game.Frames(3);
+        EXPECT_EQ(game.app->ExitCode(), GameApp::kExitBadRequest) << request[1];
+        EXPECT_EQ(game.app->Session().CurrentLevel(), nullptr) << request[1];
+    }
+}
+
+TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
+    Game game({"--pack", "fixture", "--autoplay"}, folder);
+    game.Frames(3);
+    game.app->OpenEndless();
+    game.Frames(30);
+    PopupEndless* screen = game.app->Endless()->Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Showing());
+    ASSERT_EQ(game.app->Focus()->Top(), screen);
+    // Sizes stay within the endless range whatever is pressed.
+    screen->Choose(true, 40);
+    EXPECT_EQ(screen->Size(), PopupEndless::kMaxSize);
+    screen->StepSize(1);
+    EXPECT_EQ(screen->Size(), PopupEndless::kMaxSize);
+    screen->Choose(false, 2);
+    EXPECT_EQ(screen->Size(), PopupEndless::kMinSize);
+    screen->Choose(true, 6);
+    screen->StepSize(-1);
+    screen->Play();
+    for (int i = 0; i < 600 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    EXPECT_FALSE(screen->Showing());
+    EXPECT_EQ(game.app->Endless()->LevelCode().substr(0, 3), "H5-");
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->col, 5);
+
+    // Choosing a pack again ends endless play: no code is shown for free-play levels.
+    LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
+    game.app->Session().OpenBoard(*pack, game.app->Session().FirstOpenBoard(pack->CachedGroupLevelInfo()));
+    game.Frames(5);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Endless()->LevelCode(), "");
+    EXPECT_EQ(game.app->State()["level_code"], nlohmann::json());
 }
 
 }  // namespace

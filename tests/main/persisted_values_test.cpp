@@ -2,12 +2,16 @@
 
 #include "main/persisted_values.h"
 
+#include "main/endless_wiring.h"
 #include "main/game_values.h"
 #include "main/leaderboard_values.h"
 #include "main/modes_values.h"
 #include "main/scene_data.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/log.h"
 #include "data_manager/json_data_storage.h"
@@ -72,6 +76,48 @@ TEST(PersistedValuesTest, AskingForTheWrongKindIsAnError) {
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 1u);
 }
 
+TEST(PersistedValuesTest, MalformedEntriesAreSkippedWithAnErrorNotAnException) {
+    // A hand-edited or damaged file: entries that are not objects, or whose fields are not strings.
+    const char* damaged = R"({
+        "number":  7,
+        "list":    ["game", "Key", "int"],
+        "storage": { "storage": 3, "key": "K1", "kind": "int" },
+        "key":     { "storage": "game", "key": ["K2"], "kind": "int" },
+        "kind":    { "storage": "game", "key": "K3", "kind": null },
+        "good":    { "storage": "game", "key": "K4", "kind": "int", "default": 4 }
+    })";
+    Packs::JsonDataStorage storage(testing::TempDir() + "persisted_values_damaged", "game.json");
+    storage.DeleteAllData();
+    PersistedValues values;
+    Packs::LogCapture log;
+    ASSERT_NO_THROW(values.Build(nlohmann::json::parse(damaged), {{"game", &storage}}));
+    EXPECT_EQ(values.Count(), 1u);
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("good")->Value(), 4);
+    EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 5u) << "one line per bad entry";
+}
+
+// Inputs of the scene-data fuzzer (fuzz/scene_data_fuzz.cpp) kept as regression cases: each reads
+// as scene data and builds its values without an exception.
+TEST(PersistedValuesTest, FuzzFixturesBuildWithoutAnException) {
+    const auto dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "tests/main/fixtures/fuzz_scene_data";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        Packs::LogCapture log;
+        const SceneData scene = SceneData::FromText(text, entry.path().filename().string());
+        Packs::JsonDataStorage storage(testing::TempDir() + "persisted_values_fuzz", "game.json");
+        PersistedValues values;
+        EXPECT_NO_THROW(values.Build(scene.Root().value("values", nlohmann::json::object()), {{"game", &storage}}))
+            << entry.path();
+        std::vector<std::string> missing;
+        EXPECT_EQ(GameValues::Bind(values, missing), nullptr) << entry.path();
+        EXPECT_FALSE(missing.empty());
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
 TEST(GameValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheGame) {
     Packs::JsonDataStorage storage(testing::TempDir() + "game_values_shipped", "game.json");
     storage.DeleteAllData();
@@ -88,6 +134,9 @@ TEST(GameValuesTest, TheShippedSceneDataConfiguresEveryValueOfTheGame) {
     bound->hintCount.SetValue(41);
     EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hintCount")->Value(), 41);
     EXPECT_NE(&bound->winCount, &bound->winCountPerfect);
+    const std::unique_ptr<EndlessValues> endless = EndlessValues::Bind(values, missing);
+    ASSERT_NE(endless, nullptr) << "endless play's values too";
+    EXPECT_NE(&endless->endlessWins, &endless->endlessBestRun);
 }
 
 TEST(GameValuesTest, AMissingOrMistypedValueStopsTheBindingAndNamesEveryOne) {

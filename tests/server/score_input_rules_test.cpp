@@ -88,8 +88,11 @@ TEST(ScoreInputRules, Scores) {
         int64_t value = -1;
         const std::string reason = ScoreInputRules::CheckScore(c.text, 1000, value);
         EXPECT_EQ(reason.empty(), c.ok) << "\"" << c.text << "\"";
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
-        if (!c.ok) EXPECT_EQ(value, -1) << "a refused score must not be written: " << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        } else {
+            EXPECT_EQ(value, -1) << "a refused score must not be written: " << c.text;
+        }
     }
 }
 

@@ -1,0 +1,228 @@
+#include "main/endless_wiring.h"
+
+#include "core/log.h"
+#include "engine/component.h"
+#include "engine/i_device.h"
+#include "engine/node.h"
+#include "engine/rect_transform.h"
+#include "game_view/game_view_instance.h"
+#include "screens/endless_bar.h"
+#include "screens/popup_endless.h"
+#include "screens/popup_event.h"
+
+namespace GameComponents {
+
+namespace {
+
+// Polls the level worker once a frame on the main thread.
+class EndlessPump : public Packs::Component {
+  public:
+    explicit EndlessPump(EndlessWiring& wiring) : wiring_(wiring) {}
+
+  protected:
+    void Update(float) override { wiring_.Poll(); }
+
+  private:
+    EndlessWiring& wiring_;
+};
+
+// Seeds spread over the whole range; each endless run starts somewhere new.
+uint32_t FreshSeed(std::mt19937& seeds) {
+    return static_cast<uint32_t>(seeds());
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& EndlessValues::Required() {
+    static const std::vector<std::pair<std::string, std::string>> names = {
+        {"endlessWins", "int"},
+        {"endlessBestRun", "int"},
+    };
+    return names;
+}
+
+std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values, std::vector<std::string>& missing) {
+    const std::size_t before = missing.size();
+    auto need = [&](auto* object, const char* name, const char* kind) {
+        if (!object) missing.push_back(std::string(name) + " (" + kind + ")");
+        return object;
+    };
+    auto* wins = need(values.Find<Packs::SavedDataIntObject>("endlessWins"), "endlessWins", "int");
+    auto* best = need(values.Find<Packs::SavedDataIntObject>("endlessBestRun"), "endlessBestRun", "int");
+    if (missing.size() != before) return nullptr;
+    return std::unique_ptr<EndlessValues>(new EndlessValues{*wins, *best});
+}
+
+EndlessWiring::EndlessWiring(Deps deps) : deps_(std::move(deps)), seeds_(std::random_device{}()) {
+    nextLevel_ = deps_.session.NextEndlessLevelEvent.Scoped([this]() { OpenNext(); });
+}
+
+EndlessWiring::~EndlessWiring() = default;
+
+bool EndlessWiring::Requested(const GameOptions& options) {
+    return options.levelCode.has_value() || options.endlessKind.has_value();
+}
+
+bool EndlessWiring::StartRequested(const GameOptions& options) {
+    if (options.levelCode) {
+        std::string error;
+        if (!StartCode(*options.levelCode, error)) {
+            deps_.fail(Packs::Format("Cannot Open The Level Code: {0}", error));
+            return false;
+        }
+        return true;
+    }
+    const std::string kind = options.endlessKind.value_or("");
+    const int size = options.endlessSize;
+    if ((kind != "square" && kind != "hex") || size < Packs::EndlessLevelCode::kMinSize ||
+        size > Packs::EndlessLevelCode::kMaxSize) {
+        deps_.fail(Packs::Format("Cannot Start Endless Play: {0} {1} (square|hex, a size from {2} to {3})", kind,
+                                 size, Packs::EndlessLevelCode::kMinSize, Packs::EndlessLevelCode::kMaxSize));
+        return false;
+    }
+    return Start(kind == "hex" ? Packs::GridKind::Hexa : Packs::GridKind::Square, size);
+}
+
+void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style,
+                               Packs::PopupEvent& popups) {
+    popups_ = &popups;
+    Packs::Node& barNode = ui.CreateChild("EndlessBar");
+    barNode.AddComponent<Packs::RectTransform>().Stretch();
+    bar_ = &barNode.AddComponent<EndlessBar>(EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }});
+    barNode.AddComponent<EndlessPump>(*this);
+
+    Packs::Node& screenNode = screens.CreateChild("PopupEndless");
+    screenNode.AddComponent<Packs::RectTransform>().Stretch();
+    screen_ = &screenNode.AddComponent<PopupEndless>(PopupEndless::Deps{
+        deps_.texts, style,
+        [this](bool hexa, int size) { Start(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size); },
+        [this]() { return run_; }, [this]() { return deps_.values.endlessBestRun.Value(); }});
+    if (current_) screen_->Choose(current_->kind == Packs::GridKind::Hexa, current_->size);
+    ShowState();
+}
+
+void EndlessWiring::SceneGone() {
+    screen_ = nullptr;
+    bar_ = nullptr;
+    popups_ = nullptr;
+}
+
+void EndlessWiring::OpenEndless() {
+    if (screen_ && popups_) popups_->ShowPopup(&screen_->GetNode());
+}
+
+bool EndlessWiring::Start(Packs::GridKind kind, int size) {
+    if (size < Packs::EndlessLevelCode::kMinSize || size > Packs::EndlessLevelCode::kMaxSize) return false;
+    const Packs::EndlessLevelCode code{kind, size, FreshSeed(seeds_)};
+    Begin(code);
+    queue_.Request(code);
+    return true;
+}
+
+bool EndlessWiring::StartCode(const std::string& text, std::string& error) {
+    const std::optional<Packs::EndlessLevelCode> code = Packs::EndlessLevelCode::Parse(text, error);
+    if (!code) return false;
+    Begin(*code);
+    // Exactly this code's level: no other seed may stand in for it.
+    queue_.Request(*code, 1);
+    return true;
+}
+
+void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
+    active_ = true;
+    waiting_ = true;
+    run_ = 0;
+    next_.reset();
+    current_ = from;
+    code_.clear();
+    wonCurrent_ = false;
+    Packs::Log::Info("Endless Play: {0}x{0} {1}", from.size, from.kind == Packs::GridKind::Hexa ? "hex" : "square");
+    ShowState();
+}
+
+void EndlessWiring::Poll() {
+    if (!active_) return;
+    if (!waiting_ && deps_.session.CurrentPlayMode() != PlayMode::Endless) {
+        // The player went on to other levels.
+        active_ = false;
+        next_.reset();
+        code_.clear();
+        ShowState();
+        return;
+    }
+    if (waiting_ && deps_.waitForLevels) queue_.WaitIdle();
+    bool failed = false;
+    std::optional<Packs::EndlessLevel> made = queue_.TakeReady(&failed);
+    if (made) {
+        if (waiting_) {
+            Open(std::move(*made));
+        } else {
+            next_ = std::move(made);
+        }
+        return;
+    }
+    if (failed && waiting_) {
+        waiting_ = false;
+        active_ = false;
+        ShowState();
+        deps_.fail(Packs::Format("Endless Level Could Not Be Made: {0}", current_ ? current_->ToString() : ""));
+    }
+}
+
+void EndlessWiring::OpenNext() {
+    if (!active_) return;
+    // A level left without a win ends the run.
+    if (!wonCurrent_) run_ = 0;
+    if (next_) {
+        Packs::EndlessLevel level = std::move(*next_);
+        next_.reset();
+        Open(std::move(level));
+        return;
+    }
+    waiting_ = true;
+    ShowState();
+}
+
+void EndlessWiring::Open(Packs::EndlessLevel level) {
+    const bool first = code_.empty();
+    waiting_ = false;
+    wonCurrent_ = false;
+    current_ = level.code;
+    code_ = level.code.ToString();
+    Packs::Log::Info("Endless Level: {0}", code_);
+    const std::string id = level.level.id;
+    deps_.session.ChooseModeBoard(PlayMode::Endless, {std::move(level.level)});
+    deps_.session.OpenLevelOfBoard(id, !first);
+    // The next one is made while this one is played.
+    queue_.Request(Following(*current_));
+    ShowState();
+}
+
+Packs::EndlessLevelCode EndlessWiring::Following(const Packs::EndlessLevelCode& code) {
+    return Packs::EndlessLevelCode{code.kind, code.size, FreshSeed(seeds_)};
+}
+
+void EndlessWiring::OnWin() {
+    if (!active_ || code_.empty() || wonCurrent_ || deps_.session.CurrentPlayMode() != PlayMode::Endless) return;
+    wonCurrent_ = true;
+    deps_.values.endlessWins.SetValue(deps_.values.endlessWins.Value() + 1);
+    ++run_;
+    if (run_ > deps_.values.endlessBestRun.Value()) deps_.values.endlessBestRun.SetValue(run_);
+    Packs::Log::Info("Endless Win: {0} Run: {1} Best: {2}", code_, run_, deps_.values.endlessBestRun.Value());
+}
+
+bool EndlessWiring::CopyCode() {
+    if (code_.empty()) return false;
+    deps_.device.SetClipboardText(code_);
+    if (deps_.notice) deps_.notice(deps_.texts.Text(Packs::TextKeys::EndlessCodeCopied));
+    return true;
+}
+
+void EndlessWiring::ShowState() {
+    if (!bar_) return;
+    const bool endless = active_ && deps_.session.CurrentPlayMode() == PlayMode::Endless;
+    bar_->SetCode(endless || waiting_ ? code_ : std::string());
+    bar_->SetWaiting(active_ && waiting_);
+}
+
+}  // namespace GameComponents

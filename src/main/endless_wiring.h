@@ -1,0 +1,120 @@
+#pragma once
+// EndlessWiring: endless play in the game scene. It owns the worker that makes the levels (one ahead
+// of play), opens each level in the session in the endless mode, shows the level's code with its
+// copy button and a progress ring while the player waits for a level, and keeps the endless wins
+// and the best run (wins in a row) in its persisted values. The endless screen (PopupEndless)
+// chooses the kind and size; `--endless KIND SIZE` and `--level-code CODE` start it from the command
+// line.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "core/i_text_source.h"
+#include "data_manager/saved_data_int_object.h"
+#include "level_gen/endless_level_queue.h"
+#include "main/game_options.h"
+#include "main/persisted_values.h"
+#include "screens/ui_builder.h"
+
+namespace Packs {
+class IDevice;
+class Node;
+class PopupEvent;
+}  // namespace Packs
+
+namespace GameComponents {
+
+class EndlessBar;
+class GameViewInstance;
+class PopupEndless;
+
+// The persisted values of endless play, bound like GameValues.
+struct EndlessValues {
+    Packs::SavedDataIntObject& endlessWins;
+    Packs::SavedDataIntObject& endlessBestRun;
+
+    static const std::vector<std::pair<std::string, std::string>>& Required();
+    static std::unique_ptr<EndlessValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);
+};
+
+class EndlessWiring {
+  public:
+    struct Deps {
+        GameViewInstance& session;
+        EndlessValues& values;
+        const Packs::ITextSource& texts;
+        Packs::IDevice& device;
+        // A bad request from the command line (logged, ends a self-play run).
+        std::function<void(const std::string&)> fail;
+        // A short line on the in-game screen; optional.
+        std::function<void(const std::string&)> notice;
+        // Self-play runs: the frame waits for a level the player waits for, so that such a run goes
+        // the same way frame by frame however fast the machine makes levels.
+        bool waitForLevels = false;
+    };
+
+    explicit EndlessWiring(Deps deps);
+    ~EndlessWiring();
+    EndlessWiring(const EndlessWiring&) = delete;
+    EndlessWiring& operator=(const EndlessWiring&) = delete;
+
+    // Whether the command line asks for endless play.
+    static bool Requested(const GameOptions& options);
+    // Starts what the command line asks for; false (after `fail`) when it is malformed.
+    bool StartRequested(const GameOptions& options);
+
+    // Builds the endless screen and bar of a play scene: under `screens` (the popups' node) and `ui`.
+    void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups);
+    // The play scene is going: forget its objects.
+    void SceneGone();
+
+    // Opens the endless screen (the menu's entry).
+    void OpenEndless();
+    // Endless play of this kind and side from a fresh seed.
+    bool Start(Packs::GridKind kind, int size);
+    // Exactly the level of this code, then more of its kind and size; false (with the reason in
+    // `error`) when the text is not a code or its seed gives no level.
+    bool StartCode(const std::string& text, std::string& error);
+    // The player won the open endless level.
+    void OnWin();
+    // Puts the open level's code on the clipboard; false when no endless level is open.
+    bool CopyCode();
+    // Called every frame: takes a made level and opens it when the player waits for it.
+    void Poll();
+
+    // The code of the open endless level; empty when none is open.
+    const std::string& LevelCode() const { return code_; }
+    bool Waiting() const { return waiting_; }
+    int Run() const { return run_; }
+    // The endless screen of the play scene; nullptr outside one.
+    PopupEndless* Screen() const { return screen_; }
+
+  private:
+    void Begin(const Packs::EndlessLevelCode& from);
+    void OpenNext();
+    void Open(Packs::EndlessLevel level);
+    Packs::EndlessLevelCode Following(const Packs::EndlessLevelCode& code);
+    void ShowState();
+
+    Deps deps_;
+    Packs::EndlessLevelQueue queue_;
+    std::optional<Packs::EndlessLevel> next_;
+    std::optional<Packs::EndlessLevelCode> current_;
+    std::string code_;
+    bool active_ = false;      // endless levels are being played
+    bool waiting_ = false;     // the player waits for the next level
+    bool wonCurrent_ = false;  // the open level was won
+    int run_ = 0;
+    std::mt19937 seeds_;
+    Packs::Subscription nextLevel_;
+    PopupEndless* screen_ = nullptr;
+    EndlessBar* bar_ = nullptr;
+    Packs::PopupEvent* popups_ = nullptr;
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,73 @@
+#include "screens/popup_endless.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/text.h"
+
+namespace GameComponents {
+
+void PopupEndless::Choose(bool hexa, int size) {
+    hexa_ = hexa;
+    size_ = std::clamp(size, kMinSize, kMaxSize);
+    Refresh();
+}
+
+void PopupEndless::StepSize(int delta) {
+    Choose(hexa_, size_ + delta);
+}
+
+void PopupEndless::Play() {
+    CloseNoAnim();
+    if (deps_.onPlay) deps_.onPlay(hexa_, size_);
+}
+
+void PopupEndless::Awake() {
+    Packs::Node& root = GetNode();
+    const UiStyle& style = deps_.style;
+    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
+    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
+    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 1060});
+    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    bgPopup = &panel;
+    const Packs::Vector2 top{0.5f, 1.0f};
+    const Packs::ITextSource& texts = deps_.texts;
+    UiBuilder::Label(panel, "Title", top, {0, -60}, {700, 120}, texts.Text(Packs::TextKeys::EndlessTitle), 76,
+                     style.text);
+    square_ = &UiBuilder::MakeButton(panel, "Square", top, {-170, -230}, {320, 130},
+                                     texts.Text(Packs::TextKeys::EndlessSquare), style, [this]() { Choose(false, size_); });
+    hexaButton_ = &UiBuilder::MakeButton(panel, "Hexa", top, {170, -230}, {320, 130},
+                                         texts.Text(Packs::TextKeys::EndlessHexa), style, [this]() { Choose(true, size_); });
+    UiBuilder::MakeButton(panel, "Smaller", top, {-270, -400}, {130, 130}, "-", style, [this]() { StepSize(-1); });
+    sizeLabel_ = &UiBuilder::Label(panel, "Size", top, {0, -400}, {380, 130}, "", 64, style.text);
+    UiBuilder::MakeButton(panel, "Larger", top, {270, -400}, {130, 130}, "+", style, [this]() { StepSize(1); });
+    runLabel_ = &UiBuilder::Label(panel, "Run", top, {0, -550}, {700, 100}, "", 52, style.text);
+    UiBuilder::MakeButton(panel, "Play", top, {0, -720}, {560, 130}, texts.Text(Packs::TextKeys::EndlessPlay), style,
+                          [this]() { Play(); });
+    UiBuilder::MakeButton(panel, "Close", top, {0, -880}, {560, 130}, texts.Text(Packs::TextKeys::ButtonClose), style,
+                          [this]() { Close(); });
+    Refresh();
+}
+
+void PopupEndless::OnOpen() {
+    Refresh();
+}
+
+void PopupEndless::Refresh() {
+    if (!sizeLabel_) return;
+    sizeLabel_->SetText(Packs::Format(deps_.texts.Text(Packs::TextKeys::EndlessSize), size_));
+    const int run = deps_.run ? deps_.run() : 0;
+    const int best = deps_.bestRun ? deps_.bestRun() : 0;
+    runLabel_->SetText(Packs::Format(deps_.texts.Text(Packs::TextKeys::EndlessRun), run, best));
+    // The chosen kind is drawn in the accent colour.
+    for (Packs::Button* button : {square_, hexaButton_}) {
+        const bool chosen = (button == hexaButton_) == hexa_;
+        if (auto* image = button->GetNode().GetComponent<Packs::Image>()) {
+            image->SetColor(chosen ? deps_.style.accent : deps_.style.button);
+        }
+    }
+}
+
+}  // namespace GameComponents
