@@ -498,7 +498,7 @@ TEST_P(SelectionScreens, PackAndLevelScreensByMouseAndKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SelectionScreens,
-                         ::testing::Values(SelectionCase{"540x960", 58, 905}, SelectionCase{"1280x720", 1160, 160}),
+                         ::testing::Values(SelectionCase{"540x960", 58, 823}, SelectionCase{"1280x720", 1160, 160}),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) {
                              return info.param.window == "540x960" ? std::string("portrait") : std::string("landscape");
                          });
@@ -545,10 +545,12 @@ TEST_F(MenuRun, SettingsResetAskedCancelledThenConfirmedLeavesNoResult) {
     ASSERT_EQ(won.exitCode, 0) << won.log;
     ASSERT_EQ(StoredResult("fx_sq4_walls"), 2) << "won perfect";
 
-    // Skip the intro, Left wraps from free play to settings, Return opens them; Up twice reaches the
-    // reset button (Close is the last); Return asks; Return focuses the dialog's first button.
-    const std::vector<std::pair<int, std::string>> toDialog = {
-        {20, "Return"}, {24, "Left"}, {26, "Return"}, {50, "Up"}, {52, "Up"}, {54, "Return"}, {80, "Return"}};
+    // Skip the intro, Shift+Tab wraps from free play to settings (the last button in reading order),
+    // Return opens them; Shift+Tab twice reaches the reset button (Close is the last); Return asks;
+    // Return focuses the dialog's first button.
+    const std::vector<std::pair<int, std::string>> toDialog = {{20, "Return"},    {24, "Shift+Tab"}, {26, "Return"},
+                                                               {50, "Shift+Tab"}, {52, "Shift+Tab"}, {54, "Return"},
+                                                               {80, "Return"}};
     std::vector<std::pair<int, std::string>> cancel = toDialog;
     cancel.push_back({82, "Return"});  // Cancel
     const GameResult cancelled = Play({"--packs", kFixturePacks, "--script", Script("cancel", Keys(cancel)),
@@ -559,7 +561,7 @@ TEST_F(MenuRun, SettingsResetAskedCancelledThenConfirmedLeavesNoResult) {
     EXPECT_EQ(State("cancel")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSetting"}));
 
     std::vector<std::pair<int, std::string>> confirm = toDialog;
-    confirm.push_back({82, "Right"});   // Reset
+    confirm.push_back({82, "Tab"});  // Reset
     confirm.push_back({84, "Return"});
     const GameResult reset = Play({"--packs", kFixturePacks, "--script", Script("reset", Keys(confirm)),
                                    "--state-out", StatePath("reset")},
@@ -589,8 +591,8 @@ TEST_P(MenuScreens, LookAsTheReferencePictures) {
     // button) the themes' dot page.
     const ScreensCase& c = GetParam();
     const std::string script = "280 screenshot " + Shot("menu") + "\n" +
-                               Keys({{282, "Left"}, {284, "Return"}}) + "320 screenshot " + Shot("settings") + "\n" +
-                               Keys({{322, "Escape"}, {350, "Left"}, {352, "Return"}}) +
+                               Keys({{282, "Shift+Tab"}, {284, "Return"}}) + "320 screenshot " + Shot("settings") + "\n" +
+                               Keys({{322, "Escape"}, {350, "Shift+Tab"}, {352, "Return"}}) +
                                "390 screenshot " + Shot("themes") + "\n";
     const GameResult run =
         Play({"--packs", kFixturePacks, "--window", c.window, "--script", Script("screens", script)}, 392, "screens");

@@ -1074,6 +1074,7 @@ TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
     // The level after the win: made while this one was played, of the same kind and size.
     game.app->Session().NextLevelByGameWin();
     for (int i = 0; i < 200 && game.app->Endless()->LevelCode() == code; ++i) game.Frames(1);
+    game.Frames(kOpenFrames + 5);  // it opens behind the board transition
     const std::string next = game.app->Endless()->LevelCode();
     EXPECT_NE(next, code);
     EXPECT_EQ(next.substr(0, 3), "H6-");
