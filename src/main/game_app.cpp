@@ -222,6 +222,13 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
         engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
         *gameView_, [this]() { OpenPackList(); }, [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
+    // The menu's entries open the play modes' and the leaderboard's screens.
+    MenuTargets& targets = menus_->Targets();
+    targets.daily = [this]() { modes_->OpenDaily(); };
+    targets.weekly = [this]() { modes_->OpenWeekly(); };
+    targets.timeTrial = [this]() { modes_->OpenTimeTrial(); };
+    targets.achievements = [this]() { modes_->OpenAchievements(); };
+    targets.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
 }
 
 GameApp::~GameApp() {

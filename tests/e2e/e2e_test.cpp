@@ -528,14 +528,14 @@ TEST_F(MenuRun, FromTheStartTheKeyboardGoesFromTheMenuToThePackList) {
     EXPECT_EQ(State("once")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
 }
 
-TEST_F(MenuRun, AnEntryWithoutItsScreenYetOpensTheComingSoonAlert) {
-    // Skip, then Down to the daily puzzle and press it; Return again closes the alert.
+TEST_F(MenuRun, TheDailyEntryOpensTheDailyPuzzleScreen) {
+    // Skip, then Down to the daily puzzle and press it.
     const GameResult run = Play({"--packs", kFixturePacks, "--script",
                                  Script("daily", Keys({{20, "Return"}, {24, "Down"}, {26, "Return"}})),
                                  "--state-out", StatePath("daily")},
                                 50, "daily");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(State("daily")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupAlertMessage"}));
+    EXPECT_EQ(State("daily")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupDailyPuzzle"}));
 }
 
 TEST_F(MenuRun, SettingsResetAskedCancelledThenConfirmedLeavesNoResult) {

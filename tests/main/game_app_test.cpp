@@ -457,11 +457,10 @@ TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
     game.app->Menus()->Targets().daily = [&]() { ++daily; };
     menu.EntryButton("Daily")->Click();
     EXPECT_EQ(daily, 1);
-    // Entries without their screen open the coming-soon alert.
+    // The achievements entry opens its screen.
     menu.EntryButton("Achievements")->Click();
     game.Frames(20);
-    EXPECT_EQ(Stack(*game.app).back(), "PopupAlertMessage");
-    EXPECT_EQ(game.app->Menus()->AlertStore().Title(), "Coming soon");
+    EXPECT_EQ(Stack(*game.app).back(), "PopupAchievement");
     game.Key("Escape", 20);
 
     // Free play opens the pack list; the level chosen there closes the menu.
