@@ -1,5 +1,7 @@
 #include "engine/button.h"
 
+#include "engine/engine.h"
+
 namespace Packs {
 
 void Button::OnPointerDown(const PointerEventData& data) {
@@ -15,7 +17,9 @@ void Button::OnPointerClick(const PointerEventData& /*data*/) {
 }
 
 void Button::Click() {
-    if (interactable_ && IsActiveAndEnabled()) onClick.Raise();
+    if (!interactable_ || !IsActiveAndEnabled()) return;
+    onClick.Raise();
+    if (Engine* engine = GetEngine()) engine->OnButtonClick.Raise();
 }
 
 std::unique_ptr<Component> Button::Clone() const {

@@ -119,6 +119,8 @@ class Engine {
     // Raised every frame once the canvases and their layouts are refreshed (at the end of Update),
     // for whoever measures laid-out rectangles (ScreenAreaReserver).
     Event<> OnUiLaidOut;
+    // Raised for every press of a Button in this engine's scenes (after the button's own onClick).
+    Event<> OnButtonClick;
 
   private:
     void RefreshUi();

@@ -500,6 +500,7 @@ void GameView::Undo() {
     }
     std::shared_ptr<const Snapshot> restored = _undoHelper->RestoreLastSnapshot();
     _lineProcess->ApplyData(restored ? &restored->LineCreated() : nullptr);
+    onUndo.Raise();
 }
 
 }  // namespace GameComponents

@@ -73,6 +73,8 @@ class GameView : public IGameView {
     Packs::Event<> onTriggerCloseLevel;
     Packs::Event<> onStartDraw;
     Packs::Event<int> onConnectedLine;
+    // Raised when an undo is taken (the board went back one snapshot).
+    Packs::Event<> onUndo;
 
     explicit GameView(Deps deps);
     GameView(const GameView&) = delete;

@@ -167,6 +167,7 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     connected_ =
         scene.gameView.onConnectedLine.Scoped([this](int colorIndex) { OnConnectedLine(colorIndex); });
     won_ = scene.gameView.onWinEvent.Scoped([this]() { OnWin(); });
+    undone_ = scene.gameView.onUndo.Scoped([this]() { PlayUndo(); });
 }
 
 void EffectsWiring::BuildTutorial(Tutorial tutorial) {

@@ -142,6 +142,7 @@ class EffectsWiring {
     Packs::Subscription tutorialLevel_;
     Packs::Subscription connected_;
     Packs::Subscription won_;
+    Packs::Subscription undone_;
 };
 
 }  // namespace GameComponents

@@ -1,5 +1,8 @@
 #include "main/game_app.h"
 
+#include "screens/banner_notice.h"
+#include "service_views/notification_in_app_event.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -324,6 +327,10 @@ void GameApp::Start() {
         engine_.Quit();
         return;
     }
+    // The sounds of the moments outside the board: every button press and the time-trial
+    // countdown's last seconds.
+    engine_.OnButtonClick.Subscribe([this]() { effects_->PlayButton(); });
+    modes_->Timer().onRunningOut.Subscribe([this]() { effects_->PlayTimeRunningOut(); });
     // Scene indexes follow the scene data's order; the scenes are registered in that order.
     startupIndex_ = engine_.Scenes().AddScene("Startup", [this](Packs::Scene& scene) { BuildStartupScene(scene); });
     tutorialIndex_ =
@@ -484,6 +491,11 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                                                    if (inGame_) inGame_->ShowNotice(text);
                                                },
                                                tutorial, options_.LevelRequested()});
+    // The in-game notices, the modes' banner and the in-app banners sound as a notice.
+    inAppNoticeSound_ =
+        services_->InApp().EventShow.Scoped([this](const std::string&, const std::string&) { effects_->PlayNotice(); });
+    inGame_->onNoticeShown.Subscribe([this]() { effects_->PlayNotice(); });
+    if (modes_->Banner()) modes_->Banner()->onShown.Subscribe([this]() { effects_->PlayNotice(); });
 
     if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_);
 

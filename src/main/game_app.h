@@ -220,6 +220,7 @@ class GameApp {
     GameFlow* flow_ = nullptr;
     Packs::PopupManager* popupManager_ = nullptr;
     PopupInGame* inGame_ = nullptr;
+    Packs::Subscription inAppNoticeSound_;
     PopupSelectPackage* packList_ = nullptr;
     PopupSelectLevel* levelList_ = nullptr;
     PopupPause* pause_ = nullptr;

@@ -44,8 +44,13 @@ void TimerObject::UpdateTime(float deltaTime) {
     const int b = static_cast<int>(std::floor(_currentTime - deltaTime));
     if (a != b) TriggerTextTimeChanged(b);
     if (_currentTime > 0) {
+        const float before = _currentTime;
         _currentTime -= deltaTime;
-        if (_currentTime <= 0) TriggerOnTimesUp();
+        if (_currentTime <= 0) {
+            TriggerOnTimesUp();
+        } else if (before > runningOutSeconds && _currentTime <= runningOutSeconds) {
+            onRunningOut.Raise();
+        }
     } else {
         // Started with no time at all (a maximum of 0 or less): the run is over at once rather
         // than never.

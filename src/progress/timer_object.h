@@ -42,6 +42,10 @@ class TimerObject : public ITimerObject {
     Packs::Event<const std::string&> onTextTimeChanged;
     Packs::Event<> onTimesUp;
     Packs::Event<> onStartUpdate;
+    // Raised once per run when the time left crosses runningOutSeconds (not when the time is up
+    // in the same step, nor for a run started with no more than that).
+    Packs::Event<> onRunningOut;
+    float runningOutSeconds = 5;
 
   private:
     void TriggerTextTimeChanged(int newSec);

@@ -24,6 +24,7 @@ void BannerNotice::Show(const std::string& title, const std::string& message) {
     if (phase_ == Phase::Hidden || phase_ == Phase::Out) phase_ = Phase::In;
     if (phase_ == Phase::Stay) stay_ = 0;
     Place();
+    onShown.Raise();
 }
 
 void BannerNotice::Place() {

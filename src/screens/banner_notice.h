@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/event.h"
 #include "engine/component.h"
 #include "engine/text.h"
 #include "screens/ui_builder.h"
@@ -26,6 +27,8 @@ class BannerNotice : public Packs::Component {
     const std::string& MessageText() const;
     // 0 hidden above the window … 1 fully in.
     float SlideIn() const { return slide_; }
+    // Raised on every Show.
+    Packs::Event<> onShown;
 
   protected:
     void Awake() override;

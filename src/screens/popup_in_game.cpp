@@ -253,6 +253,7 @@ void PopupInGame::ShowNotice(const std::string& text) {
     noticeText_->SetText(text);
     noticeLeft_ = kNoticeSeconds;
     notice_->SetActive(!BadgeShown());
+    onNoticeShown.Raise();
 }
 
 bool PopupInGame::NoticeShown() const {

@@ -88,6 +88,8 @@ class PopupInGame : public Packs::Popup {
     void ShowNotice(const std::string& text);
     bool NoticeShown() const;
     const std::string& NoticeText() const;
+    // Raised whenever a notice shows.
+    Packs::Event<> onNoticeShown;
 
     const std::string& LevelText() const;
     const std::string& PackText() const;

@@ -988,6 +988,68 @@ TEST_F(GameAppSoundTest, MomentsSoundAtTheSwitchesVolumes) {
     }
 }
 
+TEST_F(GameAppSoundTest, ButtonsUndoNoticesAndTheCountdownSoundOnceAtTheSoundSwitchsVolume) {
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        fs::remove_all(folder / "data");
+        Game game({"--pack", "fixture", "--level", "0", "--drag", "0,1"}, folder);
+        EffectsWiring& effects = *game.app->Effects();
+        effects.Values()->soundOn.SetValue(soundOn);
+        game.Frames(10);
+        ASSERT_EQ(game.app->Board().GetLineProcess()->GetLinesData().size(), 1u);
+        const FeelSounds& clips = effects.Clips();
+        const auto& played = game.platform.audio.PlayedClips();
+        auto plays = [&](const std::string& clip) {
+            std::vector<Packs::NullAudio::Played> out;
+            for (const auto& p : played)
+                if (p.clip == clip) out.push_back(p);
+            return out;
+        };
+        auto expectOnce = [&](const std::string& clip, const char* what) {
+            SCOPED_TRACE(what);
+            ASSERT_FALSE(clip.empty());
+            const auto found = plays(clip);
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_FALSE(found[0].loop);
+            EXPECT_FLOAT_EQ(found[0].volume, soundOn ? 1.0f : 0.0f);
+        };
+        for (const std::string* clip : {&clips.button, &clips.undo, &clips.notice, &clips.timeRunningOut})
+            EXPECT_TRUE(plays(*clip).empty()) << *clip << " before its moment";
+
+        // The undo button: one press, one undo taken.
+        game.app->InGame()->UndoButton()->Click();
+        game.Frames(1);
+        EXPECT_TRUE(game.app->Board().GetLineProcess()->GetLinesData().empty());
+        expectOnce(clips.button, "button");
+        expectOnce(clips.undo, "undo");
+        // Nothing left to undo: no undo sound (and a key is not a button).
+        game.Key("Ctrl+Z");
+        expectOnce(clips.undo, "refused undo");
+        expectOnce(clips.button, "key");
+
+        // A notice on the in-game screen, the modes' banner, the services' in-app banner.
+        game.app->InGame()->ShowNotice("note");
+        expectOnce(clips.notice, "in-game notice");
+        game.app->Modes().ShowAchievementNotice("title", "text");
+        EXPECT_EQ(plays(clips.notice).size(), 2u);
+        ASSERT_NE(game.app->Services(), nullptr);
+        game.app->Services()->ShowAchievement("title", "text");
+        EXPECT_EQ(plays(clips.notice).size(), 3u);
+        for (const auto& p : plays(clips.notice)) EXPECT_FLOAT_EQ(p.volume, soundOn ? 1.0f : 0.0f);
+
+        // The time-trial countdown entering its last seconds, once.
+        TimerObject& timer = game.app->Modes().Timer();
+        timer.SetMaxTime(7);
+        timer.StartUpdate();
+        timer.UpdateTime(1.5f);
+        EXPECT_TRUE(plays(clips.timeRunningOut).empty()) << "5.5 s left";
+        timer.UpdateTime(1.0f);
+        timer.UpdateTime(1.0f);
+        expectOnce(clips.timeRunningOut, "time running out");
+        timer.SetMaxTime(0);
+    }
+}
+
 TEST_F(GameAppSoundTest, AHintSoundsAndVibrationStaysOffWhenSwitchedOff) {
     Game game({"--pack", "fixture", "--level", "0"}, folder);
     EffectsWiring& effects = *game.app->Effects();

@@ -133,6 +133,50 @@ TEST(TimerObject, NoTimeAtAllRunsOutAtTheFirstStep) {
     EXPECT_FALSE(timer.Started());
 }
 
+TEST(TimerObject, RunningOutIsRaisedOnceWhenTheLastSecondsBegin) {
+    struct Case {
+        int maxTime;
+        float step;
+        int runningOut;  // raised how often over the whole run
+        float leftWhenRaised;
+    };
+    // Half-second frames, one long step straight into times-up, a run shorter than the warning,
+    // and a step from well above the mark to just under it.
+    for (const Case c : {Case{10, 0.5f, 1, 5.0f}, Case{10, 20.0f, 0, 0}, Case{4, 0.5f, 0, 0}, Case{8, 2.5f, 1, 3.0f}}) {
+        SCOPED_TRACE(std::to_string(c.maxTime) + " by " + std::to_string(c.step));
+        TimerObject timer;
+        int raised = 0;
+        float left = -1;
+        timer.onRunningOut.Subscribe([&]() {
+            ++raised;
+            left = timer.CurrentTime();
+        });
+        timer.SetMaxTime(c.maxTime);
+        timer.StartUpdate();
+        for (int i = 0; i < 100 && timer.Started(); ++i) timer.UpdateTime(c.step);
+        EXPECT_FALSE(timer.Started()) << "the run ended";
+        EXPECT_EQ(raised, c.runningOut);
+        if (c.runningOut) {
+            EXPECT_FLOAT_EQ(left, c.leftWhenRaised);
+        }
+    }
+    // Paused, the countdown does not reach the mark; a new run warns again.
+    TimerObject timer;
+    int raised = 0;
+    timer.onRunningOut.Subscribe([&]() { ++raised; });
+    timer.SetMaxTime(6);
+    timer.StartUpdate();
+    timer.Pause();
+    for (int i = 0; i < 10; ++i) timer.UpdateTime(1.0f);
+    EXPECT_EQ(raised, 0);
+    timer.Resume();
+    for (int i = 0; i < 10 && timer.Started(); ++i) timer.UpdateTime(1.0f);
+    EXPECT_EQ(raised, 1);
+    timer.StartUpdate();
+    for (int i = 0; i < 10 && timer.Started(); ++i) timer.UpdateTime(1.0f);
+    EXPECT_EQ(raised, 2);
+}
+
 struct FakeSession {
     PlayMode CurrentPlayMode = PlayMode::FreePlay;
     std::vector<LevelData> CurrentGroupLevel;

@@ -82,13 +82,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
     p->audio_ = std::make_unique<SdlAudio>();
     p->http_ = std::make_unique<CurlHttp>(dispatcher);
     p->device_ = std::make_unique<SdlDevice>(folder);
-    p->services_ = std::make_unique<Platform>(*p->audio_, p->haptics_, p->prefs_, *p->http_, *p->device_);
+    p->haptics_ = std::make_unique<SdlHaptics>();
+    p->services_ = std::make_unique<Platform>(*p->audio_, *p->haptics_, p->prefs_, *p->http_, *p->device_);
     Log::Info("Data folder: {0}", folder);
     return p;
 }
 
 SdlPlatform::~SdlPlatform() {
     services_.reset();
+    haptics_.reset();
     device_.reset();
     http_.reset();
     audio_.reset();

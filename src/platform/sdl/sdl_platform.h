@@ -1,7 +1,7 @@
 #pragma once
 // SdlPlatform: the desktop platform of the game binary: SDL video, window and events, sound,
 // the device, HTTP through libcurl, in-memory preferences until the file store is plugged in
-// with Services().SetPrefs, and no haptics. Create() picks the persistent data folder: the
+// with Services().SetPrefs, and vibration through SdlHaptics. Create() picks the persistent data folder: the
 // --data-dir folder (created if missing; an empty or root path is refused) or SDL's per-user
 // preference folder (".../pipework/", see DataFolderMigration).
 
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/memory_prefs.h"
-#include "engine/null_haptics.h"
 #include "engine/platform.h"
 #include "engine/run_options.h"
 #include "platform/curl/curl_http.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_haptics.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace Packs {
@@ -40,7 +40,7 @@ class SdlPlatform {
 
     std::unique_ptr<SdlHost> host_;
     std::unique_ptr<SdlAudio> audio_;
-    NullHaptics haptics_;
+    std::unique_ptr<SdlHaptics> haptics_;
     MemoryPrefs prefs_;
     std::unique_ptr<CurlHttp> http_;
     std::unique_ptr<SdlDevice> device_;
