@@ -1,8 +1,5 @@
 #include "main/game_app.h"
 
-#include "screens/banner_notice.h"
-#include "service_views/notification_in_app_event.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +26,7 @@
 #include "main/board_controller.h"
 #include "main/game_flow.h"
 #include "progress/count_complete_packs.h"
+#include "screens/banner_notice.h"
 #include "screens/keyboard_focus.h"
 #include "screens/ui_palette.h"
 #include "screens/popup_in_game.h"
@@ -37,6 +35,7 @@
 #include "screens/popup_select_level.h"
 #include "screens/popup_select_package.h"
 #include "screens/type_name.h"
+#include "service_views/notification_in_app_event.h"
 
 namespace GameComponents {
 

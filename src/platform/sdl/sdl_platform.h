@@ -1,8 +1,8 @@
 #pragma once
 // SdlPlatform: the desktop platform of the game binary: SDL video, window and events, sound,
 // the device, HTTP through libcurl, in-memory preferences until the file store is plugged in
-// with Services().SetPrefs, and vibration through SdlHaptics. Create() picks the persistent data folder: the
-// --data-dir folder (created if missing; an empty or root path is refused) or SDL's per-user
+// with Services().SetPrefs, and vibration through SdlHaptics. Create() picks the persistent data
+// folder: the --data-dir folder (created if missing; an empty or root path is refused) or SDL's per-user
 // preference folder (".../pipework/", see DataFolderMigration).
 
 #include <memory>
