@@ -18,8 +18,10 @@ void Button::OnPointerClick(const PointerEventData& /*data*/) {
 
 void Button::Click() {
     if (!interactable_ || !IsActiveAndEnabled()) return;
+    // A click may take this button's node away: the engine is looked up first.
+    Engine* engine = GetEngine();
     onClick.Raise();
-    if (Engine* engine = GetEngine()) engine->OnButtonClick.Raise();
+    if (engine) engine->OnButtonClick.Raise();
 }
 
 std::unique_ptr<Component> Button::Clone() const {

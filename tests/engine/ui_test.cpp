@@ -193,6 +193,29 @@ TEST_F(UiScene, ClickGoesToTheTopMostButtonUnderTheFinger) {
     EXPECT_EQ(backClicks, 1);
 }
 
+TEST_F(UiScene, EveryButtonPressIsHeardByTheEngineOnceEvenWhenTheClickRemovesTheButton) {
+    Node& a = AddImage(*canvasNode, "a", {-200, 0}, {200, 200});
+    Node& b = AddImage(*canvasNode, "b", {200, 0}, {200, 200});
+    int presses = 0;
+    auto heard = engine.OnButtonClick.Scoped([&] { ++presses; });
+    auto& ba = a.AddComponent<Button>();
+    auto& bb = b.AddComponent<Button>();
+    // The second button's click takes its own node away.
+    bb.onClick.Subscribe([&b] { b.Destroy(); });
+    Tap({-200, 0});
+    EXPECT_EQ(presses, 1);
+    ba.Click();
+    EXPECT_EQ(presses, 2) << "a press from the keyboard counts as well";
+    ba.SetInteractable(false);
+    Tap({-200, 0});
+    ba.Click();
+    EXPECT_EQ(presses, 2) << "not interactable";
+    Tap({600, 0});
+    EXPECT_EQ(presses, 2) << "no button under the finger";
+    Tap({200, 0});
+    EXPECT_EQ(presses, 3);
+}
+
 TEST_F(UiScene, LiftingOverAnotherButtonIsNoClick) {
     Node& a = AddImage(*canvasNode, "a", {-200, 0}, {200, 200});
     Node& b = AddImage(*canvasNode, "b", {200, 0}, {200, 200});
