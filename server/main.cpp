@@ -18,7 +18,7 @@ namespace {
 
 const char* const kUsage = R"(usage: pipework-scores --store sqlite:PATH|redis://HOST:PORT [options]
 
-  --store SPEC         where players are kept: sqlite:PATH (a file, created when missing)
+  --store STORE         where players are kept: sqlite:PATH (a file, created when missing)
                        or redis://HOST:PORT (Redis 6.2 or later)
   --listen HOST:PORT   address to serve on (default 127.0.0.1:8080; port 0 picks a free one)
   --settings FILE      settings file (JSON, see server/settings.json)
@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
         }
     }
     if (storeText.empty()) return BadOption("--store is required");
-    StoreFactory::Spec spec;
+    StoreFactory::Address address;
     std::string error;
-    if (!StoreFactory::Parse(storeText, spec, error)) return BadOption(error);
+    if (!StoreFactory::Parse(storeText, address, error)) return BadOption(error);
     const auto colon = listen.rfind(':');
     long long port = 0;
     if (colon == std::string::npos || colon == 0 || !ParseInt(listen.substr(colon + 1), 0, 65535, port)) {
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    auto store = StoreFactory::Open(spec, settings.redisKeyPrefix, error, settings.topListsCacheMs);
+    auto store = StoreFactory::Open(address, settings.redisKeyPrefix, error, settings.topListsCacheMs);
     if (!store) {
         std::cerr << "pipework-scores: " << error << "\n";
         return 1;

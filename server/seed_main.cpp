@@ -64,23 +64,23 @@ int main(int argc, char** argv) {
         std::cerr << "pipework-scores-seed: --store and --players N (1 or more) are required\n";
         return 2;
     }
-    StoreFactory::Spec spec;
+    StoreFactory::Address address;
     std::string error;
-    if (!StoreFactory::Parse(storeText, spec, error)) {
+    if (!StoreFactory::Parse(storeText, address, error)) {
         std::cerr << "pipework-scores-seed: " << error << "\n";
         return 2;
     }
-    if (spec.kind == StoreFactory::Spec::Kind::Sqlite &&
-        std::filesystem::path(spec.path).filename() == kDefaultStoreFile) {
-        std::cerr << "pipework-scores-seed: refusing " << spec.path
+    if (address.kind == StoreFactory::Address::Kind::Sqlite &&
+        std::filesystem::path(address.path).filename() == kDefaultStoreFile) {
+        std::cerr << "pipework-scores-seed: refusing " << address.path
                   << ": that is the default store; seed a file of another name\n";
         return 2;
     }
-    if (spec.kind == StoreFactory::Spec::Kind::Redis && spec.port == 6379) {
+    if (address.kind == StoreFactory::Address::Kind::Redis && address.port == 6379) {
         std::cerr << "pipework-scores-seed: refusing the default Redis port 6379; seed a Redis of its own\n";
         return 2;
     }
-    auto store = StoreFactory::Open(spec, prefix, error);
+    auto store = StoreFactory::Open(address, prefix, error);
     if (!store) {
         std::cerr << "pipework-scores-seed: " << error << "\n";
         return 1;

@@ -5,11 +5,11 @@
 
 namespace GameComponents {
 
-bool StoreFactory::Parse(const std::string& text, Spec& spec, std::string& error) {
+bool StoreFactory::Parse(const std::string& text, Address& address, std::string& error) {
     if (text.rfind("sqlite:", 0) == 0) {
-        spec.kind = Spec::Kind::Sqlite;
-        spec.path = text.substr(7);
-        if (spec.path.empty()) {
+        address.kind = Address::Kind::Sqlite;
+        address.path = text.substr(7);
+        if (address.path.empty()) {
             error = "--store sqlite: needs a file path, for example sqlite:scores.sqlite";
             return false;
         }
@@ -23,10 +23,10 @@ bool StoreFactory::Parse(const std::string& text, Spec& spec, std::string& error
             error = "--store redis:// needs HOST:PORT, for example redis://127.0.0.1:6379";
             return false;
         }
-        spec.kind = Spec::Kind::Redis;
-        spec.host = rest.substr(0, colon);
-        spec.port = std::stoi(rest.substr(colon + 1));
-        if (spec.port < 1 || spec.port > 65535) {
+        address.kind = Address::Kind::Redis;
+        address.host = rest.substr(0, colon);
+        address.port = std::stoi(rest.substr(colon + 1));
+        if (address.port < 1 || address.port > 65535) {
             error = "--store redis:// port must be 1 to 65535";
             return false;
         }
@@ -36,10 +36,10 @@ bool StoreFactory::Parse(const std::string& text, Spec& spec, std::string& error
     return false;
 }
 
-std::unique_ptr<IScoreStore> StoreFactory::Open(const Spec& spec, const std::string& redisKeyPrefix,
+std::unique_ptr<IScoreStore> StoreFactory::Open(const Address& address, const std::string& redisKeyPrefix,
                                                 std::string& error, int topListsCacheMs) {
-    if (spec.kind == Spec::Kind::Sqlite) return SqliteScoreStore::Open(spec.path, error);
-    return RedisScoreStore::Open(spec.host, spec.port, redisKeyPrefix, error, topListsCacheMs);
+    if (address.kind == Address::Kind::Sqlite) return SqliteScoreStore::Open(address.path, error);
+    return RedisScoreStore::Open(address.host, address.port, redisKeyPrefix, error, topListsCacheMs);
 }
 
 }  // namespace GameComponents

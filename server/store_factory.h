@@ -12,15 +12,15 @@ namespace GameComponents {
 
 class StoreFactory {
   public:
-    struct Spec {
+    struct Address {
         enum class Kind { Sqlite, Redis } kind = Kind::Sqlite;
         std::string path;  // sqlite
         std::string host;  // redis
         int port = 0;      // redis
     };
-    static bool Parse(const std::string& text, Spec& spec, std::string& error);
+    static bool Parse(const std::string& text, Address& address, std::string& error);
     // `topListsCacheMs`: see RedisScoreStore::Open (the SQLite store reads the lists every time).
-    static std::unique_ptr<IScoreStore> Open(const Spec& spec, const std::string& redisKeyPrefix, std::string& error,
+    static std::unique_ptr<IScoreStore> Open(const Address& address, const std::string& redisKeyPrefix, std::string& error,
                                              int topListsCacheMs = 0);
 };
 

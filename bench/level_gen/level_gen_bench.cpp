@@ -9,15 +9,14 @@
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+
+#include "counted_heap.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,44 +25,6 @@
 #include "level_gen/level_generator.h"
 #include "level_gen/level_solver.h"
 #include "level_gen/split_mix_random.h"
-
-// Heap accounting for the memory benchmark: every operator new of the process is counted.
-namespace {
-std::atomic<long long> gHeapNow{0};
-std::atomic<long long> gHeapPeak{0};
-void* CountedAlloc(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    const long long now = gHeapNow += static_cast<long long>(malloc_usable_size(p));
-    long long peak = gHeapPeak.load();
-    while (now > peak && !gHeapPeak.compare_exchange_weak(peak, now)) {
-    }
-    return p;
-}
-void CountedFree(void* p) {
-    if (!p) return;
-    gHeapNow -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-}  // namespace
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    CountedFree(p);
-}
 
 namespace {
 
@@ -203,11 +164,11 @@ void SolverMemory(benchmark::State& state) {
     long long peak = 0;
     for (auto _ : state) {
         for (const auto& b : boards) {
-            const long long before = gHeapNow.load();
-            gHeapPeak = before;
+            const long long before = CountedHeap::Now();
+            CountedHeap::ResetPeak();
             auto r = solver.Solve(b, 2);
             benchmark::DoNotOptimize(r);
-            peak = std::max(peak, gHeapPeak.load() - before);
+            peak = std::max(peak, CountedHeap::Peak() - before);
         }
     }
     state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);

@@ -24,13 +24,13 @@ int main(int argc, char** argv) {
         else if (arg == "--key-prefix") prefix = value;
         else if (arg == "--top-cache-ms") cacheMs = std::stoll(value);
     }
-    StoreFactory::Spec spec;
+    StoreFactory::Address address;
     std::string error;
-    if (players < 1 || !StoreFactory::Parse(storeText, spec, error)) {
-        std::cerr << "usage: pipework-scores-query-bench --store SPEC --players N [--requests K] " << error << "\n";
+    if (players < 1 || !StoreFactory::Parse(storeText, address, error)) {
+        std::cerr << "usage: pipework-scores-query-bench --store STORE --players N [--requests K] " << error << "\n";
         return 2;
     }
-    auto store = StoreFactory::Open(spec, prefix, error, static_cast<int>(cacheMs));
+    auto store = StoreFactory::Open(address, prefix, error, static_cast<int>(cacheMs));
     if (!store) {
         std::cerr << error << "\n";
         return 1;
