@@ -3,6 +3,7 @@
 #include "app/mode_text_keys.h"
 #include "core/text_keys.h"
 #include "engine/engine.h"
+#include "engine/rect_transform.h"
 #include "progress/game_const.h"
 
 namespace GameComponents {
@@ -27,6 +28,46 @@ void PopupWinGameLite::Awake() {
         nextPending_ = false;
         nextLevelEvent.Raise();
     });
+}
+
+namespace {
+
+void Place(Packs::Node& node, Packs::Vector2 anchor, Packs::Vector2 position, Packs::Vector2 size) {
+    if (auto* rect = node.GetComponent<Packs::RectTransform>()) {
+        rect->SetAnchors(anchor, anchor);
+        rect->SetPivot(anchor);
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+    }
+}
+
+}  // namespace
+
+void PopupWinGameLite::Layout(bool landscape) {
+    if (!bgPopup || !title_ || !next_ || !leaderBoard_) return;
+    laidOut_ = true;
+    landscape_ = landscape;
+    if (!landscape) {
+        Place(*bgPopup, {0.5f, 0.0f}, {0, 24}, {1000, 330});
+        Place(title_->GetNode(), {0.5f, 1.0f}, {0, -24}, {960, 110});
+        Place(next_->GetNode(), {0.0f, 0.0f}, {40, 40}, {520, 140});
+        Place(leaderBoard_->GetNode(), {1.0f, 0.0f}, {-40, 40}, {360, 140});
+    } else {
+        Place(*bgPopup, {0.0f, 0.0f}, {20, 20}, {520, 330});
+        Place(title_->GetNode(), {0.5f, 1.0f}, {0, -24}, {500, 110});
+        Place(next_->GetNode(), {0.0f, 0.0f}, {20, 30}, {240, 130});
+        Place(leaderBoard_->GetNode(), {1.0f, 0.0f}, {-20, 30}, {220, 130});
+    }
+    if (Packs::Text* label = UiBuilder::ButtonLabel(*next_)) label->SetFontSize(landscape ? 44 : 140 * 0.42f);
+    if (Packs::Text* label = UiBuilder::ButtonLabel(*leaderBoard_)) label->SetFontSize(landscape ? 30 : 46);
+}
+
+void PopupWinGameLite::LateUpdate(float /*deltaTime*/) {
+    const Packs::Engine* engine = GetEngine();
+    if (!engine) return;
+    const Packs::Vector2 size = engine->GetScreen().size;
+    const bool landscape = size.x > size.y;
+    if (!laidOut_ || landscape != landscape_) Layout(landscape);
 }
 
 void PopupWinGameLite::OnEnable() {

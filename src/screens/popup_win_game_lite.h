@@ -52,9 +52,13 @@ class PopupWinGameLite : public Packs::Popup {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate(float deltaTime) override;
 
   private:
     void RaiseLeaderBoardState();
+    // Over the foot of a portrait window; in a landscape window over the status pane at the left,
+    // so that it never covers the board.
+    void Layout(bool landscape);
     double Now() const;
 
     Deps deps_;
@@ -63,6 +67,8 @@ class PopupWinGameLite : public Packs::Popup {
     Packs::Button* leaderBoard_ = nullptr;
     double timeTriggerNextLevel_ = -1e9;
     bool nextPending_ = false;
+    bool laidOut_ = false;
+    bool landscape_ = false;
     Packs::Subscription posted_;
     Packs::Subscription wins_;
 };
