@@ -439,33 +439,12 @@ SolveResult FlowSearchSolver::Solve(const GridBoard& board, int maxSolutions) co
 }
 
 SolveResult FlowSearchSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {
-    SolveResult r;
     if (!LevelSolver::IsSolution(board, intended)) {
+        SolveResult r;
         r.verdict = SolveVerdict::None;
         return r;
     }
-    const SolveResult all = Solve(board, 2);
-    r.stats = all.stats;
-    if (all.verdict == SolveVerdict::Unknown && all.solutions.size() < 2) {
-        // One found solution that is not the intended one already proves a second.
-        for (const auto& s : all.solutions) {
-            if (s != intended) {
-                r.verdict = SolveVerdict::Multiple;
-                r.solutions.push_back(s);
-                return r;
-            }
-        }
-        r.verdict = SolveVerdict::Unknown;
-        return r;
-    }
-    for (const auto& s : all.solutions) {
-        if (s != intended) {
-            r.solutions.push_back(s);
-            break;
-        }
-    }
-    r.verdict = r.solutions.empty() ? SolveVerdict::Unique : SolveVerdict::Multiple;
-    return r;
+    return OtherThan(Solve(board, 2), intended);
 }
 
 int FlowSearchSolver::Count(const GridBoard& board, int limit) const {

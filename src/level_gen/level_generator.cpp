@@ -6,9 +6,11 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "level_gen/difficulty_rater.h"
+#include "level_gen/frontier_solver.h"
 #include "level_gen/split_mix_random.h"
 
 namespace Packs {
@@ -28,6 +30,9 @@ std::set<Edge> StepsOf(const SolutionPaths& paths) {
     }
     return steps;
 }
+
+// A redraw of a few cells is a small board: its sweep takes far fewer states than this.
+constexpr int64_t kLocalStates = 20000;
 
 class Attempt {
   public:
@@ -202,7 +207,14 @@ class Attempt {
 
     bool MakeUnique() {
         while (true) {
-            const SolveResult r = solver_.CheckOnly(board_, paths_);
+            SolveResult r;
+            if (o_.localRedraws) {
+                if (auto other = LocalAlternative()) {
+                    r.verdict = SolveVerdict::Multiple;
+                    r.solutions.push_back(std::move(*other));
+                }
+            }
+            if (r.solutions.empty()) r = solver_.CheckOnly(board_, paths_);
             if (r.verdict == SolveVerdict::Unique) return true;
             if (r.verdict != SolveVerdict::Multiple) return false;
             const std::set<Edge> other = StepsOf(r.solutions[0]);
@@ -245,15 +257,103 @@ class Attempt {
         return true;
     }
 
-    // Replaces the intended lines by `trial` when the level stays unique with them.
-    bool Accept(SolutionPaths trial) {
+    // Replaces the intended lines by `trial` when the level stays unique with them. The change is
+    // made around `focus`; most changes that spoil uniqueness open another way to draw the lines
+    // right there, which a look at the cells around it finds far sooner than a solve of the board.
+    bool Accept(SolutionPaths trial, int focus) {
         SolutionPaths saved = std::move(paths_);
         paths_ = std::move(trial);
         ApplyDots();
-        if (solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique) return true;
+        if (!RedrawnNear(focus) && solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique) return true;
         paths_ = std::move(saved);
         ApplyDots();
         return false;
+    }
+
+    // Whether the intended lines can be drawn differently inside a small square of cells around
+    // `focus`.
+    bool RedrawnNear(int focus) const {
+        const int row = board_.Row(focus);
+        const int col = board_.Col(focus);
+        for (const auto& [top, left, side] : {std::tuple{row - 1, col - 1, 4}, std::tuple{row - 2, col - 2, 4},
+                                              std::tuple{row - 2, col - 2, 5}, std::tuple{row - 3, col - 3, 7}}) {
+            if (LocalRedraw(std::max(0, top), std::max(0, left), side)) return true;
+        }
+        return false;
+    }
+
+    // A second solution found by redrawing the lines inside one small square of the board, the
+    // squares taken in reading order, overlapping.
+    std::optional<SolutionPaths> LocalAlternative() const {
+        constexpr int kSide = 5;
+        for (int top = 0; top < board_.Rows(); top += kSide - 2) {
+            for (int left = 0; left < board_.Cols(); left += kSide - 2) {
+                if (auto other = LocalRedraw(top, left, kSide)) return other;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The intended lines redrawn inside the square of cells [top, top + side) x [left, left + side),
+    // every piece of line that crosses the square's edge still joined to the same two cells of it;
+    // nullopt when they cannot be drawn differently there. Such a redraw is a second solution of
+    // the whole board.
+    std::optional<SolutionPaths> LocalRedraw(int top, int left, int side) const {
+        const int bottom = std::min(board_.Rows(), top + side);
+        const int right = std::min(board_.Cols(), left + side);
+        auto inside = [&](int cell) {
+            const int r = board_.Row(cell);
+            const int c = board_.Col(cell);
+            return r >= top && r < bottom && c >= left && c < right;
+        };
+        GridBoard local = board_;
+        for (int cell = 0; cell < local.CellCount(); ++cell) {
+            local.ClearDot(cell);
+            if (!inside(cell)) local.SetLocked(cell, true);
+        }
+        struct Piece {
+            size_t line;
+            size_t from;
+            size_t to;
+        };
+        std::vector<Piece> pieces;
+        for (size_t k = 0; k < paths_.size(); ++k) {
+            const auto& path = paths_[k];
+            for (size_t i = 0; i < path.size();) {
+                if (!inside(path[i])) {
+                    ++i;
+                    continue;
+                }
+                size_t j = i;
+                while (j + 1 < path.size() && inside(path[j + 1])) ++j;
+                if (j == i) {
+                    local.SetLocked(path[i], true);  // a piece of one cell cannot be redrawn
+                } else {
+                    local.SetDot(path[i], static_cast<int>(pieces.size()), GridBoard::kDotStart);
+                    local.SetDot(path[j], static_cast<int>(pieces.size()), GridBoard::kDotEnd);
+                    pieces.push_back({k, i, j});
+                }
+                i = j + 1;
+            }
+        }
+        if (pieces.empty()) return std::nullopt;
+        const SolveResult r = FrontierSolver(kLocalStates).Solve(local, 2);
+        if (r.verdict != SolveVerdict::Multiple) return std::nullopt;
+        for (const SolutionPaths& redraw : r.solutions) {
+            SolutionPaths whole = paths_;
+            bool differs = false;
+            // From the last piece back, so that the earlier pieces' places in their lines hold.
+            for (size_t p = pieces.size(); p-- > 0;) {
+                auto& line = whole[pieces[p].line];
+                const auto from = line.begin() + static_cast<long>(pieces[p].from);
+                const auto to = line.begin() + static_cast<long>(pieces[p].to) + 1;
+                differs = differs || !std::equal(from, to, redraw[p].begin(), redraw[p].end());
+                line.erase(from, to);
+                line.insert(line.begin() + static_cast<long>(pieces[p].from), redraw[p].begin(), redraw[p].end());
+            }
+            if (differs) return whole;
+        }
+        return std::nullopt;
     }
 
     // An end cell of line `a` and an end cell of line `b` that are open neighbours.
@@ -294,9 +394,10 @@ class Attempt {
             if (!j.aBack) std::reverse(first.begin(), first.end());
             if (j.bBack) std::reverse(second.begin(), second.end());
             first.insert(first.end(), second.begin(), second.end());
+            const int junction = j.aBack ? paths_[j.a].back() : paths_[j.a].front();
             trial[j.a] = std::move(first);
             trial.erase(trial.begin() + j.b);
-            if (Accept(std::move(trial))) return true;
+            if (Accept(std::move(trial), junction)) return true;
         }
         return false;
     }
@@ -323,7 +424,7 @@ class Attempt {
             } else {
                 to.insert(to.begin(), cell);
             }
-            if (Accept(std::move(trial))) return true;
+            if (Accept(std::move(trial), cell)) return true;
         }
         return false;
     }

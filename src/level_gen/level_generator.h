@@ -9,7 +9,8 @@
 // the other solution cannot satisfy). Finally lines whose ends touch are joined again, one pair at a
 // time, as long as the level stays unique, down to the size's lowest colour count; when no join
 // keeps it unique, the end cell of one line may pass to a touching line (within a budget), which
-// opens new joins.
+// opens new joins. A change that spoils uniqueness is usually seen by redrawing the few cells
+// around it, which spares most solves.
 // The result is accepted only when a fresh solve proves it unique and finds the intended lines.
 
 #include <cstdint>
@@ -38,6 +39,10 @@ struct GeneratorOptions {
     int maxAttempts = 3000;
     int shiftBudget = 0;             // line-end moves allowed while joining; more means fewer colours, slower
     int64_t conflictLimit = 400000;  // per SAT call; a level hitting it is dropped
+    // While ruling out other solutions, take one found by redrawing a few cells (far sooner than a
+    // solve of the whole board) when there is one. Faster, but other levels come from the same
+    // seeds, so the shipped packs are made without it.
+    bool localRedraws = false;
 };
 
 struct GeneratedLevel {

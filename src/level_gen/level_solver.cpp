@@ -324,6 +324,21 @@ SolveResult LevelSolver::CheckOnly(const GridBoard& board, const SolutionPaths& 
     return r;
 }
 
+SolveResult OtherThan(const SolveResult& upToTwo, const SolutionPaths& intended) {
+    SolveResult r;
+    r.stats = upToTwo.stats;
+    for (const auto& s : upToTwo.solutions) {
+        if (s != intended) {
+            // One found solution that is not the intended one already proves a second.
+            r.verdict = SolveVerdict::Multiple;
+            r.solutions.push_back(s);
+            return r;
+        }
+    }
+    r.verdict = upToTwo.verdict == SolveVerdict::Unknown ? SolveVerdict::Unknown : SolveVerdict::Unique;
+    return r;
+}
+
 int LevelSolver::Count(const GridBoard& board, int limit) const {
     const SolveResult r = Run(board, limit, nullptr);
     return static_cast<int>(r.solutions.size());

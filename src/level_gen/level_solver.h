@@ -44,6 +44,10 @@ struct SolveResult {
     SolveStats stats;
 };
 
+// The answer to "is `intended` the only solution?" from a search for up to two solutions of a board
+// `intended` solves: Unique, Multiple with another solution in solutions[0], or Unknown.
+SolveResult OtherThan(const SolveResult& upToTwo, const SolutionPaths& intended);
+
 class LevelSolver {
   public:
     // conflictLimit < 0: no limit. With a limit the answer may be Unknown (never a guess).

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+
+#include "level_data/pack_files.h"
+#include "level_gen/level_board.h"
 
 namespace Packs {
 namespace {
@@ -71,8 +76,17 @@ GeneratorOptions Options(GridKind kind, int size, int walls = 0, int holes = 0) 
     return o;
 }
 
+// Ruling out other solutions by redrawing a few cells must keep every level unique.
+GeneratorOptions WithLocalRedraws(GeneratorOptions o) {
+    o.localRedraws = true;
+    return o;
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, LevelGeneratorProperties,
                          ::testing::Values(PropertyCase{"square4", Options(GridKind::Square, 4), 6},
+                                           PropertyCase{"square9redraws", WithLocalRedraws(Options(GridKind::Square, 9)), 6},
+                                           PropertyCase{"hex8redraws", WithLocalRedraws(Options(GridKind::Hexa, 8)), 4},
+                                           PropertyCase{"walls10redraws", WithLocalRedraws(Options(GridKind::Square, 10, 6)), 3},
                                            PropertyCase{"square7", Options(GridKind::Square, 7), 6},
                                            PropertyCase{"hex5", Options(GridKind::Hexa, 5), 4},
                                            PropertyCase{"walls7", Options(GridKind::Square, 7, 5), 4},
@@ -92,6 +106,52 @@ TEST(LevelGeneratorTest, SameSeedSameLevelWhateverTheThreadCount) {
         distinct.insert(one[i]->paths);
     }
     EXPECT_EQ(distinct.size(), one.size()) << "different seeds should give different levels";
+}
+
+TEST(LevelGeneratorTest, ShippedBoardsComeBackFromTheirSeeds) {
+    // The content script makes each shipped board from a fixed seed (pack id * 100 + page) with 20
+    // line-end moves; the generator must still make exactly those levels, or the packs would change
+    // under the players' results when the content is made again.
+    struct Case {
+        const char* pack;
+        int page;
+        GridKind kind;
+        int size;
+        int walls;
+        uint64_t seed;
+    };
+    const Case cases[] = {{"classic_1", 0, GridKind::Square, 5, 0, 10100},
+                          {"hex_1", 1, GridKind::Hexa, 6, 0, 12101},
+                          {"large_1", 1, GridKind::Square, 11, 3, 11101}};
+    for (const auto& c : cases) {
+        const std::string root = std::string(PIPEWORK_SOURCE_DIR) + "/assets/packs/" + c.pack;
+        GameComponents::PackFiles pack;
+        std::string error;
+        ASSERT_TRUE(GameComponents::PackFiles::Load(root + ".txt", root + ".json", 0, pack, error)) << error;
+        std::multiset<std::vector<SolutionPaths::value_type>> shipped;
+        const std::string prefix = std::string(c.pack) + "-" + std::to_string(c.page) + "-";
+        for (const auto& level : pack.levels) {
+            if (level.id.rfind(prefix, 0) != 0) continue;
+            SolutionPaths lines = LevelBoard::DerivedLines(level);
+            for (auto& line : lines) {
+                if (line.front() > line.back()) std::reverse(line.begin(), line.end());
+            }
+            std::sort(lines.begin(), lines.end());
+            shipped.insert(lines);
+        }
+        ASSERT_FALSE(shipped.empty()) << prefix;
+        GeneratorOptions o = Options(c.kind, c.size, c.walls);
+        o.shiftBudget = 20;
+        const auto made = LevelGenerator(o).GenerateMany(static_cast<int>(shipped.size()), c.seed, 4);
+        std::multiset<std::vector<SolutionPaths::value_type>> regenerated;
+        for (const auto& level : made) {
+            ASSERT_TRUE(level.has_value());
+            SolutionPaths lines = level->paths;
+            std::sort(lines.begin(), lines.end());
+            regenerated.insert(lines);
+        }
+        EXPECT_EQ(regenerated, shipped) << prefix;
+    }
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ const char* kUsage =
     "usage: pipework-levels generate --kind square|hex --size WxH [--walls N] [--holes N] --count N --seed "
     "S\n"
     "                                --out DIR [--pack NAME] [--page P] [--id-prefix TEXT] [--append]\n"
-    "                                [--colors MIN-MAX] [--shifts N] [--threads N]\n";
+    "                                [--colors MIN-MAX] [--shifts N] [--threads N] [--local-redraws]\n"
+    "  --local-redraws  rule out other solutions found by redrawing a few cells first: faster, but\n"
+    "                   other levels than the shipped packs' for the same seeds\n";
 
 bool ParseInt(const std::string& s, long long& v) {
     try {
@@ -61,6 +63,10 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
         const std::string& k = argv[i];
         if (k == "--append") {
             a.append = true;
+            continue;
+        }
+        if (k == "--local-redraws") {
+            a.gen.localRedraws = true;
             continue;
         }
         if (i + 1 >= argv.size()) {

@@ -11,6 +11,7 @@
 #include "command.h"
 #include "input_file.h"
 #include "level_gen/flow_search_solver.h"
+#include "level_gen/frontier_solver.h"
 #include "level_data/pack_files.h"
 #include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
@@ -55,13 +56,13 @@ constexpr const char* kUsage =
     "  --count N          count solutions up to N (prints \"solutions: K\", K = N meaning N or more)\n"
     "  --timeout SECONDS  give up after SECONDS per board and answer \"unknown\" (default 60, 0: none)\n"
     "  --engine NAME      auto (default: the search, then the SAT solver when the search needs long),\n"
-    "                     search, or sat\n"
+    "                     frontier (a sweep over the cells, fast on narrow boards), search, or sat\n"
     "exit: 0 every board solved, 1 a board without solution, 2 bad input, 3 a board undecided\n"
     "limits: boards up to 1000 a side, puzzle texts up to 4 MiB, pack texts up to 16 MiB;\n"
     "        only regular files are read\n";
 
 struct Options {
-    enum class Engine { Auto, Search, Sat } engine = Engine::Auto;
+    enum class Engine { Auto, Frontier, Search, Sat } engine = Engine::Auto;
     bool first = false;
     int count = 0;  // 0: decide unique/multiple
     double timeout = 60;
@@ -79,6 +80,7 @@ SolveResult RunEngine(const GridBoard& board, const Options& o) {
         return solver.Solve(board, wanted);
     };
     if (o.engine == Options::Engine::Sat) return sat(o.timeout);
+    if (o.engine == Options::Engine::Frontier) return Packs::FrontierSolver(-1, o.timeout).Solve(board, wanted);
     if (o.engine == Options::Engine::Search) return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
     const auto start = std::chrono::steady_clock::now();
     const int64_t nodes = std::max<int64_t>(2000, kAutoSearchWork / std::max(1, board.CellCount()));
@@ -210,11 +212,13 @@ int RunSolve(const std::vector<std::string>& args) {
                     return 2;
                 }
                 o.timeout = number;
-            } else if (v == "auto" || v == "search" || v == "sat") {
-                o.engine = v == "auto" ? Options::Engine::Auto : v == "search" ? Options::Engine::Search
-                                                                                : Options::Engine::Sat;
+            } else if (v == "auto" || v == "frontier" || v == "search" || v == "sat") {
+                o.engine = v == "auto"       ? Options::Engine::Auto
+                           : v == "frontier" ? Options::Engine::Frontier
+                           : v == "search"   ? Options::Engine::Search
+                                             : Options::Engine::Sat;
             } else {
-                std::fprintf(stderr, "solve: --engine is auto, search or sat\n");
+                std::fprintf(stderr, "solve: --engine is auto, frontier, search or sat\n");
                 return 2;
             }
             continue;
@@ -237,7 +241,7 @@ int RunSolve(const std::vector<std::string>& args) {
 }
 
 const Tools::CommandRegistrar reg{"solve",
-                                  "solve [--first|--count N] [--timeout S] [--engine auto|search|sat] "
+                                  "solve [--first|--count N] [--timeout S] [--engine auto|frontier|search|sat] "
                                   "INDEX_TEXT LEVEL_TEXT [LEVEL_ID] | --text FILE",
                                   "solve levels; print the solution and unique/multiple/none (--help: more)",
                                   &RunSolve};

@@ -1,4 +1,5 @@
 #include "level_gen/flow_search_solver.h"
+#include "level_gen/frontier_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,16 @@ namespace {
 using TestBoards::BruteForce;
 using TestBoards::RandomBoard;
 
+// Both dedicated solvers answer to the same tests: the line search and the frontier sweep.
+template <typename Solver>
+class SearchSolverTest : public ::testing::Test {};
+using Solvers = ::testing::Types<FlowSearchSolver, FrontierSolver>;
+TYPED_TEST_SUITE(SearchSolverTest, Solvers);
+
+template <typename Solver>
 std::set<SolutionPaths> SearchSolutions(const GridBoard& b, int limit) {
-    // A node budget instead of a clock keeps the test independent of the machine's speed.
-    const SolveResult r = FlowSearchSolver(5'000'000).Solve(b, limit);
+    // A work budget instead of a clock keeps the test independent of the machine's speed.
+    const SolveResult r = Solver(5'000'000).Solve(b, limit);
     EXPECT_NE(r.verdict, SolveVerdict::Unknown);
     std::set<SolutionPaths> out(r.solutions.begin(), r.solutions.end());
     EXPECT_EQ(out.size(), r.solutions.size()) << "the search reported a solution twice";
@@ -34,7 +42,7 @@ struct Tally {
     void Add(size_t count) { (count == 0 ? none : count == 1 ? one : several)++; }
 };
 
-TEST(FlowSearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
+TYPED_TEST(SearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
     struct Case {
         GridKind kind;
         int size;
@@ -53,13 +61,13 @@ TEST(FlowSearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
             const GridBoard b =
                 RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 131 + c.size * 7 + c.longestWalk), c.longestWalk);
             const auto expected = BruteForce(b, kLimit).Run();
-            const auto got = SearchSolutions(b, static_cast<int>(kLimit));
+            const auto got = SearchSolutions<TypeParam>(b, static_cast<int>(kLimit));
             if (expected.size() < kLimit) {
                 ASSERT_EQ(got, expected) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
             } else {
                 ASSERT_EQ(got.size(), kLimit);
             }
-            EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, ExpectedVerdict(expected.size()));
+            EXPECT_EQ(TypeParam().Solve(b).verdict, ExpectedVerdict(expected.size()));
             tally.Add(expected.size());
         }
     }
@@ -68,7 +76,7 @@ TEST(FlowSearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
     EXPECT_GT(tally.several, 20);
 }
 
-TEST(FlowSearchSolverTest, AgreesWithTheSatSolverOnRandomBoards) {
+TYPED_TEST(SearchSolverTest, AgreesWithTheSatSolverOnRandomBoards) {
     // Larger boards than the exhaustive search can take, with short and with long lines, walls
     // and holes; up to kLimit solutions are compared as sets.
     struct Case {
@@ -88,7 +96,7 @@ TEST(FlowSearchSolverTest, AgreesWithTheSatSolverOnRandomBoards) {
             const GridBoard b = RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 977 + c.size), c.longestWalk);
             const SolveResult sat = LevelSolver().Solve(b, kLimit);
             const std::set<SolutionPaths> expected(sat.solutions.begin(), sat.solutions.end());
-            const auto got = SearchSolutions(b, kLimit);
+            const auto got = SearchSolutions<TypeParam>(b, kLimit);
             if (static_cast<int>(expected.size()) < kLimit) {
                 ASSERT_EQ(got, expected) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
             } else {
@@ -102,7 +110,7 @@ TEST(FlowSearchSolverTest, AgreesWithTheSatSolverOnRandomBoards) {
     EXPECT_GT(tally.several, 50);
 }
 
-TEST(FlowSearchSolverTest, VerdictsOnHandMadeBoards) {
+TYPED_TEST(SearchSolverTest, VerdictsOnHandMadeBoards) {
     struct Case {
         const char* text;
         SolveVerdict verdict;
@@ -120,12 +128,12 @@ TEST(FlowSearchSolverTest, VerdictsOnHandMadeBoards) {
         TextPuzzle p;
         std::string error;
         ASSERT_TRUE(p.Parse(c.text, error)) << c.text << error;
-        EXPECT_EQ(FlowSearchSolver().Solve(p.Board()).verdict, c.verdict) << c.text;
+        EXPECT_EQ(TypeParam().Solve(p.Board()).verdict, c.verdict) << c.text;
         EXPECT_EQ(ExpectedVerdict(BruteForce(p.Board(), 3).Run().size()), c.verdict) << c.text;
     }
 }
 
-TEST(FlowSearchSolverTest, WalledOffRegionWithoutDotsHasNoSolution) {
+TYPED_TEST(SearchSolverTest, WalledOffRegionWithoutDotsHasNoSolution) {
     GridBoard b(GridKind::Square, 3, 2);
     b.SetDot(b.Id(0, 0), 0, GridBoard::kDotStart);
     b.SetDot(b.Id(1, 0), 0, GridBoard::kDotEnd);
@@ -133,58 +141,58 @@ TEST(FlowSearchSolverTest, WalledOffRegionWithoutDotsHasNoSolution) {
     b.SetDot(b.Id(1, 1), 1, GridBoard::kDotEnd);
     b.SetWallBetween(b.Id(0, 1), 1, true);
     b.SetWallBetween(b.Id(1, 1), 1, true);
-    EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, SolveVerdict::None);
+    EXPECT_EQ(TypeParam().Solve(b).verdict, SolveVerdict::None);
     b.SetLocked(b.Id(0, 2), true);
     b.SetLocked(b.Id(1, 2), true);
-    EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, SolveVerdict::Unique);
+    EXPECT_EQ(TypeParam().Solve(b).verdict, SolveVerdict::Unique);
 }
 
-TEST(FlowSearchSolverTest, FirstAndCheckOnlyAndCount) {
+TYPED_TEST(SearchSolverTest, FirstAndCheckOnlyAndCount) {
     TextPuzzle p;
     std::string error;
     ASSERT_TRUE(p.Parse("a..\n...\n..a\n", error));
     // Stopping at the first solution proves nothing about a second.
-    const SolveResult first = FlowSearchSolver().Solve(p.Board(), 1);
+    const SolveResult first = TypeParam().Solve(p.Board(), 1);
     EXPECT_EQ(first.verdict, SolveVerdict::Unknown);
     ASSERT_EQ(first.solutions.size(), 1u);
-    const SolveResult check = FlowSearchSolver().CheckOnly(p.Board(), first.solutions[0]);
+    const SolveResult check = TypeParam().CheckOnly(p.Board(), first.solutions[0]);
     EXPECT_EQ(check.verdict, SolveVerdict::Multiple);
     ASSERT_EQ(check.solutions.size(), 1u);
     EXPECT_NE(check.solutions[0], first.solutions[0]);
     EXPECT_TRUE(LevelSolver::IsSolution(p.Board(), check.solutions[0]));
-    EXPECT_EQ(FlowSearchSolver().Count(p.Board(), 10), 2);
-    EXPECT_EQ(FlowSearchSolver().Count(p.Board(), 1), 1);
+    EXPECT_EQ(TypeParam().Count(p.Board(), 10), 2);
+    EXPECT_EQ(TypeParam().Count(p.Board(), 1), 1);
 
     ASSERT_TRUE(p.Parse("a.a\nb.b\n", error));
-    const SolveResult one = FlowSearchSolver().Solve(p.Board());
+    const SolveResult one = TypeParam().Solve(p.Board());
     ASSERT_EQ(one.verdict, SolveVerdict::Unique);
-    EXPECT_EQ(FlowSearchSolver().CheckOnly(p.Board(), one.solutions[0]).verdict, SolveVerdict::Unique);
+    EXPECT_EQ(TypeParam().CheckOnly(p.Board(), one.solutions[0]).verdict, SolveVerdict::Unique);
     SolutionPaths wrong = one.solutions[0];
     std::swap(wrong[0], wrong[1]);
-    EXPECT_EQ(FlowSearchSolver().CheckOnly(p.Board(), wrong).verdict, SolveVerdict::None);
+    EXPECT_EQ(TypeParam().CheckOnly(p.Board(), wrong).verdict, SolveVerdict::None);
 }
 
-TEST(FlowSearchSolverTest, ANodeBudgetGivesUnknownNeverAGuess) {
+TYPED_TEST(SearchSolverTest, ANodeBudgetGivesUnknownNeverAGuess) {
     // An open 12x11 board with one colour from corner to corner has a vast number of snakes; a
     // budget of a few nodes cannot even finish the first one.
     GridBoard b(GridKind::Square, 12, 11);
     b.SetDot(0, 0, GridBoard::kDotStart);
     b.SetDot(b.CellCount() - 1, 0, GridBoard::kDotEnd);
-    const SolveResult r = FlowSearchSolver(3).Solve(b);
+    const SolveResult r = TypeParam(3).Solve(b);
     EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
     EXPECT_TRUE(r.solutions.empty());
-    EXPECT_EQ(FlowSearchSolver(3).Count(b, 5), -1);
+    EXPECT_EQ(TypeParam(3).Count(b, 5), -1);
     // Without a budget the same board is decided.
-    EXPECT_EQ(FlowSearchSolver().Solve(b).verdict, SolveVerdict::Multiple);
+    EXPECT_EQ(TypeParam().Solve(b).verdict, SolveVerdict::Multiple);
 }
 
-TEST(FlowSearchSolverTest, ALongCorridorHasOneSolution) {
+TYPED_TEST(SearchSolverTest, ALongCorridorHasOneSolution) {
     // Two rows of 1500 cells, the line starting and ending in the left column: it must run to the
     // far end along the top row and back along the bottom row, 3000 steps deep.
     GridBoard b(GridKind::Square, 1500, 2);
     b.SetDot(b.Id(0, 0), 0, GridBoard::kDotStart);
     b.SetDot(b.Id(1, 0), 0, GridBoard::kDotEnd);
-    const SolveResult r = FlowSearchSolver().Solve(b);
+    const SolveResult r = TypeParam().Solve(b);
     ASSERT_EQ(r.verdict, SolveVerdict::Unique);
     EXPECT_EQ(r.solutions[0][0].size(), 3000u);
     EXPECT_TRUE(LevelSolver::IsSolution(b, r.solutions[0]));
