@@ -167,9 +167,10 @@ struct TextKeys {
     static constexpr TextKey ButtonPaste{"ButtonPaste"};  // "Paste": level code screen: puts the clipboard's text in the field
     static constexpr TextKey ButtonOpenLevelCode{"ButtonOpenLevelCode"};  // "Open level": level code screen
     static constexpr TextKey LevelCodeEmpty{"LevelCodeEmpty"};  // "Type or paste a level code first": level code screen: Open with an empty field
-    static constexpr TextKey LevelCodeInvalid{"LevelCodeInvalid"};  // "This is not a level code. A code is S or H, a size from 5 to 15, a dash and letters or digits": level code screen
+    static constexpr TextKey LevelCodeInvalid{"LevelCodeInvalid"};  // "Not a level code: S or H, a size of 5 to 15, a dash, then letters or digits": level code screen
     static constexpr TextKey LevelCodeNoLevel{"LevelCodeNoLevel"};  // "No level has this code. Check it and try again": level code screen: a well-formed code whose level cannot be made
     static constexpr TextKey LevelCodeClipboardEmpty{"LevelCodeClipboardEmpty"};  // "The clipboard holds no text": level code screen: Paste with nothing to paste
+    static constexpr TextKey LevelCodePlaceholder{"LevelCodePlaceholder"};  // "Type or paste it here": level code screen: in the empty field
 
     // Every key above; the composition root checks the catalogue holds them all.
     static constexpr TextKey All[] = {
@@ -330,6 +331,7 @@ struct TextKeys {
         LevelCodeInvalid,
         LevelCodeNoLevel,
         LevelCodeClipboardEmpty,
+        LevelCodePlaceholder,
     };
 };
 

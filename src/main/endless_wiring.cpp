@@ -85,11 +85,11 @@ bool EndlessWiring::StartRequested(const GameOptions& options) {
 }
 
 void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style,
-                               Packs::PopupEvent& popups) {
+                               Packs::PopupEvent& popups, const Packs::ScreenAreas* areas) {
     popups_ = &popups;
     Packs::Node& barNode = ui.CreateChild("EndlessBar");
     barNode.AddComponent<Packs::RectTransform>().Stretch();
-    bar_ = &barNode.AddComponent<EndlessBar>(EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }});
+    bar_ = &barNode.AddComponent<EndlessBar>(EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }, areas});
     barNode.AddComponent<EndlessPump>(*this);
 
     Packs::Node& screenNode = screens.CreateChild("PopupEndless");

@@ -25,6 +25,7 @@ namespace Packs {
 class IDevice;
 class Node;
 class PopupEvent;
+class ScreenAreas;
 }  // namespace Packs
 
 namespace GameComponents {
@@ -73,7 +74,9 @@ class EndlessWiring {
     bool StartRequested(const GameOptions& options);
 
     // Builds the endless screen and bar of a play scene: under `screens` (the popups' node) and `ui`.
-    void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups);
+    // `areas` (optional) are the bands the bars cover, to put the waiting card over the board.
+    void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups,
+                    const Packs::ScreenAreas* areas = nullptr);
     // The play scene is going: forget its objects.
     void SceneGone();
 

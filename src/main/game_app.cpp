@@ -500,7 +500,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     inGame_->onNoticeShown.Subscribe([this]() { effects_->PlayNotice(); });
     if (modes_->Banner()) modes_->Banner()->onShown.Subscribe([this]() { effects_->PlayNotice(); });
 
-    if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_);
+    if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_, &screenAreas_);
 
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;

@@ -1,9 +1,11 @@
 #include "screens/endless_bar.h"
 
 #include "core/log.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "engine/rect_transform.h"
+#include "engine/screen_areas.h"
 #include "engine/shape.h"
 #include "engine/text.h"
 
@@ -26,15 +28,22 @@ void EndlessBar::Awake() {
                           });
     strip_->SetActive(false);
 
-    // In the middle of the board area: a ring with a dot running round it, and a line under it.
-    ring_ = &UiBuilder::Rect(root, "ProgressRing", {0.5f, 0.5f}, {0, 0}, {220, 220});
-    ring_->AddComponent<Packs::Image>(Packs::Shape::Ring(24), style.button);
-    spinner_ = &UiBuilder::Rect(*ring_, "Spinner", {0.5f, 0.5f}, {0, 0}, {220, 220});
-    Packs::Node& dot = UiBuilder::Rect(*spinner_, "Dot", {0.5f, 1.0f}, {0, -13}, {40, 40});
+    // Over the board's area: a dim that holds the board's touches, and a card with a ring and a dot
+    // running round it, and a line under it.
+    waitingLayer_ = &UiBuilder::Rect(root, "Waiting", {0.0f, 0.0f}, {0, 0}, {100, 100});
+    Packs::Node& dim = UiBuilder::Fill(*waitingLayer_, "Dim");
+    UiBuilder::Panel(dim, style.dim, 0);
+    Packs::Node& card = UiBuilder::Rect(*waitingLayer_, "Card", {0.5f, 0.5f}, {0, 0}, {640, 420});
+    UiBuilder::Panel(card, style.panel.WithAlpha(1.0f), style.panelCornerRadius);
+    Packs::Node& ring = UiBuilder::Rect(card, "ProgressRing", {0.5f, 0.5f}, {0, 50}, {200, 200});
+    ring.AddComponent<Packs::Image>(Packs::Shape::Ring(24), style.button);
+    spinner_ = &UiBuilder::Rect(ring, "Spinner", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    // On the ring's band (the rect's top edge sits at its offset).
+    Packs::Node& dot = UiBuilder::Rect(*spinner_, "Dot", {0.5f, 1.0f}, {0, 8}, {40, 40});
     dot.AddComponent<Packs::Image>(Packs::Shape::Circle(), style.accent);
-    UiBuilder::Label(*ring_, "Making", {0.5f, 0.0f}, {0, -70}, {700, 90},
-                     deps_.texts.Text(Packs::TextKeys::EndlessMaking), 46, style.text);
-    ring_->SetActive(false);
+    UiBuilder::Label(card, "Making", {0.5f, 0.0f}, {0, 40}, {600, 90}, deps_.texts.Text(Packs::TextKeys::EndlessMaking),
+                     46, style.text);
+    waitingLayer_->SetActive(false);
 }
 
 void EndlessBar::SetCode(const std::string& code) {
@@ -46,11 +55,29 @@ void EndlessBar::SetCode(const std::string& code) {
 
 void EndlessBar::SetWaiting(bool waiting) {
     waiting_ = waiting;
-    if (ring_) ring_->SetActive(waiting);
+    if (!waitingLayer_) return;
+    waitingLayer_->SetActive(waiting);
+    if (waiting) PlaceWaiting();
+}
+
+void EndlessBar::PlaceWaiting() {
+    Packs::Engine* engine = GetEngine();
+    auto* own = GetNode().GetComponent<Packs::RectTransform>();
+    auto* layer = waitingLayer_->GetComponent<Packs::RectTransform>();
+    if (!engine || !own || !layer) return;
+    const Packs::Vector2 pixels = engine->GetScreen().size;
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    const Packs::Rect free = deps_.areas ? deps_.areas->FreeRect(pixels) : Packs::Rect{0, 0, pixels.x, pixels.y};
+    // This node covers the window: window pixels to its units.
+    const Packs::Rect frame = own->GetRect();
+    const float sx = frame.width / pixels.x, sy = frame.height / pixels.y;
+    layer->SetSizeDelta({free.width * sx, free.height * sy});
+    layer->SetAnchoredPosition({free.x * sx, free.y * sy});
 }
 
 void EndlessBar::Update(float deltaTime) {
     if (!waiting_ || !spinner_) return;
+    PlaceWaiting();
     spinner_->SetLocalRotation(spinner_->LocalRotation() - kRingDegreesPerSecond * deltaTime);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // EndlessBar: the strip over the board while endless levels are played: the level's code with a
-// button that copies it, and a spinning progress ring while the next level is still being made.
+// button that copies it, and, while the next level is still being made, a card with a spinning
+// progress ring in the middle of the board's area. The board under the card is dimmed and takes no
+// touches until the level is there.
 
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 
 namespace Packs {
 class Node;
+class ScreenAreas;
 class Text;
 }  // namespace Packs
 
@@ -22,6 +25,8 @@ class EndlessBar : public Packs::Component {
         const Packs::ITextSource& texts;
         UiStyle style;
         std::function<void()> onCopy;
+        // The bands the bars cover; optional (without it the card is centred on the whole screen).
+        const Packs::ScreenAreas* areas = nullptr;
     };
 
     explicit EndlessBar(Deps deps) : deps_(std::move(deps)) {}
@@ -38,12 +43,15 @@ class EndlessBar : public Packs::Component {
     void Update(float deltaTime) override;
 
   private:
+    // Lays the waiting layer over the part of the screen the bars leave to the board.
+    void PlaceWaiting();
+
     Deps deps_;
     std::string code_;
     bool waiting_ = false;
     Packs::Node* strip_ = nullptr;
     Packs::Text* label_ = nullptr;
-    Packs::Node* ring_ = nullptr;
+    Packs::Node* waitingLayer_ = nullptr;
     Packs::Node* spinner_ = nullptr;
 };
 

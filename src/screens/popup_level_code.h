@@ -67,6 +67,7 @@ class PopupLevelCode : public Packs::Popup, public IKeyboardFocusScreen {
     Deps deps_;
     TextField* field_ = nullptr;
     Packs::Text* messageLabel_ = nullptr;
+    Packs::Text* placeholder_ = nullptr;
     Packs::Button* openButton_ = nullptr;
     Packs::Button* pasteButton_ = nullptr;
     Packs::Button* focused_ = nullptr;

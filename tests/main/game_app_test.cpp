@@ -1358,9 +1358,18 @@ TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
     Press(*screen, "Panel/Play");
     // Before any frame the worker may have finished: the ring is up and nothing covers it.
     EXPECT_TRUE(game.app->Endless()->Waiting());
-    Packs::Node* ring = game.app->InGame()->GetNode().Find("EndlessBar/ProgressRing");
+    Packs::Node* ring = game.app->InGame()->GetNode().Find("EndlessBar/Waiting/Card/ProgressRing");
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->ActiveInHierarchy());
+    // It lies over the board's area, between the bars.
+    const auto rectOf = [](Packs::Node& node) { return node.GetComponent<Packs::RectTransform>()->WorldRect(); };
+    const Packs::Rect layer = rectOf(*ring->Parent()->Parent());
+    const Packs::Rect all = rectOf(*game.app->InGame()->GetNode().Find("EndlessBar"));
+    EXPECT_LT(layer.height, all.height) << "the bars above and below the board stay clear";
+    EXPECT_GT(layer.y, all.y);
+    const Packs::Rect card = rectOf(*ring->Parent());
+    EXPECT_GE(card.y, layer.y);
+    EXPECT_LE(card.y + card.height, layer.y + layer.height);
     EXPECT_EQ(game.app->Focus()->Top(), game.app->InGame());
     for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
     EXPECT_FALSE(game.app->Endless()->Waiting());

@@ -92,7 +92,10 @@ TEST(PopupLevelCode, ReturnAsksOnceForTheTrimmedTextAndARefusalKeepsTextAndMessa
 
 TEST(PopupLevelCode, PasteReplacesTheTextAndAnEmptyClipboardSaysSo) {
     CodeFixture f;
+    Packs::Node& placeholder = *f.screen->GetNode().Find("Panel/CodeField/Placeholder");
+    EXPECT_TRUE(placeholder.ActiveSelf()) << "an empty field says what goes in it";
     f.Type("S7");
+    EXPECT_FALSE(placeholder.ActiveSelf());
     f.clipboard = "\n h12-abc \n";
     f.Key("Ctrl+V");
     EXPECT_EQ(f.screen->Field().GetText(), "h12-abc");
