@@ -85,7 +85,7 @@ bool EndlessWiring::StartRequested(const GameOptions& options) {
 }
 
 void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style,
-                               Packs::PopupEvent& popups, const Packs::ScreenAreas* areas) {
+                               Packs::PopupEvent& popups, Packs::ScreenAreas* areas) {
     popups_ = &popups;
     Packs::Node& barNode = ui.CreateChild("EndlessBar");
     barNode.AddComponent<Packs::RectTransform>().Stretch();

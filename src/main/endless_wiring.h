@@ -76,7 +76,7 @@ class EndlessWiring {
     // Builds the endless screen and bar of a play scene: under `screens` (the popups' node) and `ui`.
     // `areas` (optional) are the bands the bars cover, to put the waiting card over the board.
     void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups,
-                    const Packs::ScreenAreas* areas = nullptr);
+                    Packs::ScreenAreas* areas = nullptr);
     // The play scene is going: forget its objects.
     void SceneGone();
 

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/node.h"
 #include "engine/rect_transform.h"
+#include "engine/screen_area_reserver.h"
 #include "engine/screen_areas.h"
 #include "engine/shape.h"
 #include "engine/text.h"
@@ -18,14 +19,16 @@ constexpr float kRingDegreesPerSecond = 300;
 void EndlessBar::Awake() {
     Packs::Node& root = GetNode();
     const UiStyle& style = deps_.style;
-    // Just below the top bar: the code and its copy button.
-    strip_ = &UiBuilder::Rect(root, "Strip", {0.5f, 1.0f}, {0, -345}, {900, 110});
+    // The code and its copy button (placed by Layout). The board is fitted clear of the strip.
+    strip_ = &UiBuilder::Rect(root, "Strip", {0.5f, 1.0f}, {0, 0}, {900, 110});
     UiBuilder::Panel(*strip_, style.panel, style.cornerRadius);
     label_ = &UiBuilder::Label(*strip_, "Code", {0.0f, 0.5f}, {20, 0}, {560, 100}, "", 46, style.text);
-    UiBuilder::MakeButton(*strip_, "Copy", {1.0f, 0.5f}, {-20, 0}, {300, 90},
-                          deps_.texts.Text(Packs::TextKeys::ButtonCopyCode), style, [this]() {
-                              if (deps_.onCopy) deps_.onCopy();
-                          });
+    copy_ = &UiBuilder::MakeButton(*strip_, "Copy", {1.0f, 0.5f}, {-20, 0}, {300, 90},
+                                   deps_.texts.Text(Packs::TextKeys::ButtonCopyCode), style, [this]() {
+                                       if (deps_.onCopy) deps_.onCopy();
+                                   })
+                 .GetNode();
+    if (deps_.areas) band_ = &strip_->AddComponent<Packs::ScreenAreaReserver>(*deps_.areas, Packs::ScreenEdge::Top);
     strip_->SetActive(false);
 
     // Over the board's area: a dim that holds the board's touches, and a card with a ring and a dot
@@ -44,6 +47,51 @@ void EndlessBar::Awake() {
     UiBuilder::Label(card, "Making", {0.5f, 0.0f}, {0, 40}, {600, 90}, deps_.texts.Text(Packs::TextKeys::EndlessMaking),
                      46, style.text);
     waitingLayer_->SetActive(false);
+}
+
+namespace {
+
+// Like UiBuilder::Rect: `offset` from the anchor point, the pivot at the anchor.
+void Place(Packs::Node& node, Packs::Vector2 anchor, Packs::Vector2 offset, Packs::Vector2 size) {
+    auto* rect = node.GetComponent<Packs::RectTransform>();
+    if (!rect) return;
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+}
+
+}  // namespace
+
+void EndlessBar::Start() {
+    if (Packs::Engine* engine = GetEngine()) Layout(engine->GetScreen().size.x > engine->GetScreen().size.y);
+}
+
+void EndlessBar::LateUpdate(float /*deltaTime*/) {
+    Packs::Engine* engine = GetEngine();
+    if (!engine) return;
+    const bool landscape = engine->GetScreen().size.x > engine->GetScreen().size.y;
+    if (!laidOut_ || landscape != landscape_) Layout(landscape);
+}
+
+void EndlessBar::Layout(bool landscape) {
+    if (!strip_) return;
+    laidOut_ = true;
+    landscape_ = landscape;
+    if (!landscape) {
+        // A row just under the top bar (330 high), across the board's width.
+        Place(*strip_, {0.5f, 1.0f}, {0, -340}, {900, 110});
+        Place(label_->GetNode(), {0.0f, 0.5f}, {20, 0}, {560, 100});
+        Place(*copy_, {1.0f, 0.5f}, {-20, 0}, {300, 90});
+        label_->SetAlign(Packs::TextAlign::MiddleLeft);
+    } else {
+        // In the status pane at the left (560 wide), under the level buttons: the code over its button.
+        Place(*strip_, {0.0f, 1.0f}, {20, -510}, {520, 220});
+        Place(label_->GetNode(), {0.5f, 1.0f}, {0, -15}, {500, 90});
+        Place(*copy_, {0.5f, 0.0f}, {0, 20}, {320, 90});
+        label_->SetAlign(Packs::TextAlign::MiddleCenter);
+    }
+    if (band_) band_->SetAreas(deps_.areas, landscape ? Packs::ScreenEdge::Left : Packs::ScreenEdge::Top);
 }
 
 void EndlessBar::SetCode(const std::string& code) {
