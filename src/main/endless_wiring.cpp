@@ -54,7 +54,8 @@ std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values
     return std::unique_ptr<EndlessValues>(new EndlessValues{*wins, *best});
 }
 
-EndlessWiring::EndlessWiring(Deps deps) : deps_(std::move(deps)), seeds_(std::random_device{}()) {
+EndlessWiring::EndlessWiring(Deps deps)
+    : deps_(std::move(deps)), queue_(deps_.makeLevels), seeds_(std::random_device{}()) {
     nextLevel_ = deps_.session.NextEndlessLevelEvent.Scoped([this]() { OpenNext(); });
 }
 

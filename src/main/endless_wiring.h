@@ -61,6 +61,8 @@ class EndlessWiring {
         // The player started play on the endless or level code screen; optional (the scene closes
         // the menus over the board, so that the level, or the ring while it is made, shows).
         std::function<void()> onPlayChosen;
+        // What makes the levels; optional (empty: the shipped generator).
+        Packs::EndlessLevelQueue::Maker makeLevels;
     };
 
     explicit EndlessWiring(Deps deps);
