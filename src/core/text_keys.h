@@ -160,6 +160,17 @@ struct TextKeys {
     static constexpr TextKey EndlessCodeCopied{"EndlessCodeCopied"};  // "Level code copied": endless bar: notice
     static constexpr TextKey EndlessMaking{"EndlessMaking"};  // "Making a level": endless bar: under the progress ring
     static constexpr TextKey EndlessRun{"EndlessRun"};  // "Run {0}  Best {1}": endless screen: wins in a row now and at best
+    static constexpr TextKey MenuEndless{"MenuEndless"};  // "Endless levels": main menu: the endless levels entry
+    static constexpr TextKey EndlessEnterCode{"EndlessEnterCode"};  // "Enter a level code": endless screen: opens the level code screen
+    static constexpr TextKey LevelCodeTitle{"LevelCodeTitle"};  // "Enter a level code": level code screen
+    static constexpr TextKey LevelCodeHint{"LevelCodeHint"};  // "A code looks like S7-1K3Q": level code screen: under the title
+    static constexpr TextKey ButtonPaste{"ButtonPaste"};  // "Paste": level code screen: puts the clipboard's text in the field
+    static constexpr TextKey ButtonOpenLevelCode{"ButtonOpenLevelCode"};  // "Open level": level code screen
+    static constexpr TextKey LevelCodeEmpty{"LevelCodeEmpty"};  // "Type or paste a level code first": level code screen: Open with an empty field
+    static constexpr TextKey LevelCodeInvalid{"LevelCodeInvalid"};  // "Not a level code: S or H, a size of 5 to 15, a dash, then letters or digits": level code screen
+    static constexpr TextKey LevelCodeNoLevel{"LevelCodeNoLevel"};  // "No level has this code. Check it and try again": level code screen: a well-formed code whose level cannot be made
+    static constexpr TextKey LevelCodeClipboardEmpty{"LevelCodeClipboardEmpty"};  // "The clipboard holds no text": level code screen: Paste with nothing to paste
+    static constexpr TextKey LevelCodePlaceholder{"LevelCodePlaceholder"};  // "Type or paste it here": level code screen: in the empty field
 
     // Every key above; the composition root checks the catalogue holds them all.
     static constexpr TextKey All[] = {
@@ -310,6 +321,17 @@ struct TextKeys {
         EndlessCodeCopied,
         EndlessMaking,
         EndlessRun,
+        MenuEndless,
+        EndlessEnterCode,
+        LevelCodeTitle,
+        LevelCodeHint,
+        ButtonPaste,
+        ButtonOpenLevelCode,
+        LevelCodeEmpty,
+        LevelCodeInvalid,
+        LevelCodeNoLevel,
+        LevelCodeClipboardEmpty,
+        LevelCodePlaceholder,
     };
 };
 

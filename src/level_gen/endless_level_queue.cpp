@@ -2,7 +2,7 @@
 
 namespace Packs {
 
-EndlessLevelQueue::EndlessLevelQueue() : worker_([this] { Run(); }) {}
+EndlessLevelQueue::EndlessLevelQueue(Maker maker) : maker_(std::move(maker)), worker_([this] { Run(); }) {}
 
 EndlessLevelQueue::~EndlessLevelQueue() {
     {
@@ -56,7 +56,7 @@ void EndlessLevelQueue::Run() {
         wanted_.reset();
         working_ = true;
         lock.unlock();
-        std::optional<EndlessLevel> made = EndlessLevelMaker::MakeFrom(code, tries);
+        std::optional<EndlessLevel> made = maker_ ? maker_(code, tries) : EndlessLevelMaker::MakeFrom(code, tries);
         lock.lock();
         working_ = false;
         if (request == request_) {  // else asked for another one meanwhile

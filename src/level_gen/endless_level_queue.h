@@ -5,6 +5,7 @@
 // still being made when the queue goes is awaited (the generator is not interruptible mid-level).
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,7 +16,11 @@ namespace Packs {
 
 class EndlessLevelQueue {
   public:
-    EndlessLevelQueue();
+    // What makes the levels on the worker: the first of `tries` seeds from the code that gives one.
+    using Maker = std::function<std::optional<EndlessLevel>(const EndlessLevelCode& from, int tries)>;
+
+    // `maker` empty: the shipped generator (EndlessLevelMaker::MakeFrom).
+    explicit EndlessLevelQueue(Maker maker = {});
     ~EndlessLevelQueue();
     EndlessLevelQueue(const EndlessLevelQueue&) = delete;
     EndlessLevelQueue& operator=(const EndlessLevelQueue&) = delete;
@@ -34,6 +39,7 @@ class EndlessLevelQueue {
   private:
     void Run();
 
+    const Maker maker_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

@@ -9,6 +9,7 @@
 #include "screens/endless_bar.h"
 #include "screens/popup_endless.h"
 #include "screens/popup_event.h"
+#include "screens/popup_level_code.h"
 
 namespace GameComponents {
 
@@ -53,7 +54,8 @@ std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values
     return std::unique_ptr<EndlessValues>(new EndlessValues{*wins, *best});
 }
 
-EndlessWiring::EndlessWiring(Deps deps) : deps_(std::move(deps)), seeds_(std::random_device{}()) {
+EndlessWiring::EndlessWiring(Deps deps)
+    : deps_(std::move(deps)), queue_(deps_.makeLevels), seeds_(std::random_device{}()) {
     nextLevel_ = deps_.session.NextEndlessLevelEvent.Scoped([this]() { OpenNext(); });
 }
 
@@ -84,31 +86,97 @@ bool EndlessWiring::StartRequested(const GameOptions& options) {
 }
 
 void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style,
-                               Packs::PopupEvent& popups) {
+                               Packs::PopupEvent& popups, Packs::ScreenAreas* areas) {
     popups_ = &popups;
     Packs::Node& barNode = ui.CreateChild("EndlessBar");
     barNode.AddComponent<Packs::RectTransform>().Stretch();
-    bar_ = &barNode.AddComponent<EndlessBar>(EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }});
+    bar_ = &barNode.AddComponent<EndlessBar>(EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }, areas});
     barNode.AddComponent<EndlessPump>(*this);
 
     Packs::Node& screenNode = screens.CreateChild("PopupEndless");
     screenNode.AddComponent<Packs::RectTransform>().Stretch();
     screen_ = &screenNode.AddComponent<PopupEndless>(PopupEndless::Deps{
         deps_.texts, style,
-        [this](bool hexa, int size) { Start(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size); },
-        [this]() { return run_; }, [this]() { return deps_.values.endlessBestRun.Value(); }});
+        [this](bool hexa, int size) {
+            if (Start(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size)) PlayChosen();
+        },
+        [this]() { return run_; }, [this]() { return deps_.values.endlessBestRun.Value(); },
+        [this]() { OpenCodeScreen(); }});
     if (current_) screen_->Choose(current_->kind == Packs::GridKind::Hexa, current_->size);
+
+    Packs::Node& codeNode = screens.CreateChild("PopupLevelCode");
+    codeNode.AddComponent<Packs::RectTransform>().Stretch();
+    codeScreen_ = &codeNode.AddComponent<PopupLevelCode>(PopupLevelCode::Deps{
+        deps_.texts, style,
+        [this](const std::string& text, std::string& message) { return OpenCodeFromScreen(text, message); },
+        [this]() { return deps_.device.GetClipboardText(); }});
     ShowState();
 }
 
 void EndlessWiring::SceneGone() {
     screen_ = nullptr;
+    codeScreen_ = nullptr;
     bar_ = nullptr;
     popups_ = nullptr;
 }
 
 void EndlessWiring::OpenEndless() {
     if (screen_ && popups_) popups_->ShowPopup(&screen_->GetNode());
+}
+
+void EndlessWiring::OpenCodeScreen() {
+    if (codeScreen_ && popups_) popups_->ShowPopup(&codeScreen_->GetNode());
+}
+
+void EndlessWiring::PlayChosen() {
+    // The level (or the ring while it is made) shows over the board, not under the screens.
+    if (screen_ && screen_->Showing()) screen_->CloseNoAnim();
+    if (codeScreen_ && codeScreen_->Showing()) codeScreen_->CloseNoAnim();
+    if (deps_.onPlayChosen) deps_.onPlayChosen();
+}
+
+bool EndlessWiring::OpenCodeFromScreen(const std::string& text, std::string& message) {
+    std::string error;
+    const std::optional<Packs::EndlessLevelCode> code = Packs::EndlessLevelCode::Parse(text, error);
+    if (!code) {
+        Packs::Log::Info("Level Code Refused: {0}", error);
+        message = deps_.texts.Text(Packs::TextKeys::LevelCodeInvalid);
+        return false;
+    }
+    Before before{text, active_, current_, code_, wonCurrent_, run_};
+    Begin(*code);
+    queue_.Request(*code, 1);
+    before_ = std::move(before);
+    PlayChosen();
+    return true;
+}
+
+void EndlessWiring::RefuseScreenCode() {
+    Before before = std::move(*before_);
+    before_.reset();
+    Packs::Log::Info("Level Code Gives No Level: {0}", before.text);
+    // The play before the code goes on; its next level is made again (the code's took its place).
+    active_ = before.active;
+    current_ = before.current;
+    code_ = before.code;
+    wonCurrent_ = before.wonCurrent;
+    run_ = before.run;
+    waiting_ = false;
+    next_.reset();
+    if (active_ && current_) {
+        if (code_.empty()) {
+            // It was still waiting for its first level: ask for it again.
+            waiting_ = true;
+            queue_.Request(*current_);
+        } else {
+            queue_.Request(Following(*current_));
+        }
+    }
+    ShowState();
+    if (codeScreen_ && popups_) {
+        popups_->ShowPopup(&codeScreen_->GetNode());
+        codeScreen_->ShowRefused(before.text, deps_.texts.Text(Packs::TextKeys::LevelCodeNoLevel));
+    }
 }
 
 bool EndlessWiring::Start(Packs::GridKind kind, int size) {
@@ -129,6 +197,7 @@ bool EndlessWiring::StartCode(const std::string& text, std::string& error) {
 }
 
 void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
+    before_.reset();
     active_ = true;
     waiting_ = true;
     run_ = 0;
@@ -161,6 +230,10 @@ void EndlessWiring::Poll() {
         }
         return;
     }
+    if (failed && waiting_ && before_) {
+        RefuseScreenCode();
+        return;
+    }
     if (failed && waiting_) {
         waiting_ = false;
         active_ = false;
@@ -184,6 +257,7 @@ void EndlessWiring::OpenNext() {
 }
 
 void EndlessWiring::Open(Packs::EndlessLevel level) {
+    before_.reset();
     const bool first = code_.empty();
     waiting_ = false;
     wonCurrent_ = false;

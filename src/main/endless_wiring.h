@@ -3,8 +3,8 @@
 // of play), opens each level in the session in the endless mode, shows the level's code with its
 // copy button and a progress ring while the player waits for a level, and keeps the endless wins
 // and the best run (wins in a row) in its persisted values. The endless screen (PopupEndless)
-// chooses the kind and size; `--endless KIND SIZE` and `--level-code CODE` start it from the command
-// line.
+// chooses the kind and size, the level code screen (PopupLevelCode) takes a code typed or pasted;
+// `--endless KIND SIZE` and `--level-code CODE` start it from the command line.
 
 #include <functional>
 #include <memory>
@@ -25,6 +25,7 @@ namespace Packs {
 class IDevice;
 class Node;
 class PopupEvent;
+class ScreenAreas;
 }  // namespace Packs
 
 namespace GameComponents {
@@ -32,6 +33,7 @@ namespace GameComponents {
 class EndlessBar;
 class GameViewInstance;
 class PopupEndless;
+class PopupLevelCode;
 
 // The persisted values of endless play, bound like GameValues.
 struct EndlessValues {
@@ -56,6 +58,11 @@ class EndlessWiring {
         // Self-play runs: the frame waits for a level the player waits for, so that such a run goes
         // the same way frame by frame however fast the machine makes levels.
         bool waitForLevels = false;
+        // The player started play on the endless or level code screen; optional (the scene closes
+        // the menus over the board, so that the level, or the ring while it is made, shows).
+        std::function<void()> onPlayChosen;
+        // What makes the levels; optional (empty: the shipped generator).
+        Packs::EndlessLevelQueue::Maker makeLevels;
     };
 
     explicit EndlessWiring(Deps deps);
@@ -69,7 +76,9 @@ class EndlessWiring {
     bool StartRequested(const GameOptions& options);
 
     // Builds the endless screen and bar of a play scene: under `screens` (the popups' node) and `ui`.
-    void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups);
+    // `areas` (optional) are the bands the bars cover, to put the waiting card over the board.
+    void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups,
+                    Packs::ScreenAreas* areas = nullptr);
     // The play scene is going: forget its objects.
     void SceneGone();
 
@@ -80,6 +89,12 @@ class EndlessWiring {
     // Exactly the level of this code, then more of its kind and size; false (with the reason in
     // `error`) when the text is not a code or its seed gives no level.
     bool StartCode(const std::string& text, std::string& error);
+    // The level code screen's request: like StartCode, but false with the player's message when the
+    // text is not a code; when its seed gives no level, the play before it goes on (the open level,
+    // the run and the next level) and the code screen shows again with the code and the message.
+    bool OpenCodeFromScreen(const std::string& text, std::string& message);
+    // Opens the level code screen over the endless screen.
+    void OpenCodeScreen();
     // The player won the open endless level.
     void OnWin();
     // Puts the open level's code on the clipboard; false when no endless level is open.
@@ -93,6 +108,8 @@ class EndlessWiring {
     int Run() const { return run_; }
     // The endless screen of the play scene; nullptr outside one.
     PopupEndless* Screen() const { return screen_; }
+    // The level code screen of the play scene; nullptr outside one.
+    PopupLevelCode* CodeScreen() const { return codeScreen_; }
 
   private:
     void Begin(const Packs::EndlessLevelCode& from);
@@ -100,6 +117,19 @@ class EndlessWiring {
     void Open(Packs::EndlessLevel level);
     Packs::EndlessLevelCode Following(const Packs::EndlessLevelCode& code);
     void ShowState();
+    void PlayChosen();
+    void RefuseScreenCode();
+
+    // What endless play was before a code from the code screen, given back when the code's seed
+    // gives no level.
+    struct Before {
+        std::string text;  // the code as the player gave it
+        bool active = false;
+        std::optional<Packs::EndlessLevelCode> current;
+        std::string code;
+        bool wonCurrent = false;
+        int run = 0;
+    };
 
     Deps deps_;
     Packs::EndlessLevelQueue queue_;
@@ -112,7 +142,9 @@ class EndlessWiring {
     int run_ = 0;
     std::mt19937 seeds_;
     Packs::Subscription nextLevel_;
+    std::optional<Before> before_;  // a code from the code screen is being made
     PopupEndless* screen_ = nullptr;
+    PopupLevelCode* codeScreen_ = nullptr;
     EndlessBar* bar_ = nullptr;
     Packs::PopupEvent* popups_ = nullptr;
 };

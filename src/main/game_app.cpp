@@ -30,6 +30,7 @@
 #include "screens/keyboard_focus.h"
 #include "screens/ui_palette.h"
 #include "screens/popup_in_game.h"
+#include "screens/popup_menu.h"
 #include "screens/popup_manager.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_level.h"
@@ -220,7 +221,9 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         [this](const std::string& line) {
             if (inGame_) inGame_->ShowNotice(line);
         },
-        options_.autoplay || options_.quitAfterWin});
+        options_.autoplay || options_.quitAfterWin, [this]() {
+            if (menus_ && menus_->Menu() && menus_->Menu()->Showing()) menus_->Menu()->CloseNoAnim();
+        }});
     menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
         engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
         *gameView_, [this]() { OpenPackList(); }, [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
@@ -231,6 +234,7 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     targets.timeTrial = [this]() { modes_->OpenTimeTrial(); };
     targets.achievements = [this]() { modes_->OpenAchievements(); };
     targets.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
+    targets.endless = [this]() { OpenEndless(); };
 }
 
 GameApp::~GameApp() {
@@ -496,7 +500,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     inGame_->onNoticeShown.Subscribe([this]() { effects_->PlayNotice(); });
     if (modes_->Banner()) modes_->Banner()->onShown.Subscribe([this]() { effects_->PlayNotice(); });
 
-    if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_);
+    if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_, &screenAreas_);
 
     popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
     popupManager_->defaultPopup = inGame_;

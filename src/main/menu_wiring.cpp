@@ -28,6 +28,7 @@ MenuWiring::MenuWiring(Deps deps) : deps_(std::move(deps)) {
     targets_.achievements = [this]() { ShowComingSoon(); };
     targets_.themes = [this]() { OpenThemes(); };
     targets_.settings = [this]() { OpenSettings(); };
+    targets_.endless = [this]() { ShowComingSoon(); };
     levelOpened_ = deps_.gameView.onGeneratedLevel.Scoped([this](const LevelData&) {
         if (!closeMenuOnLevel_) return;
         closeMenuOnLevel_ = false;
@@ -48,7 +49,8 @@ void MenuWiring::Build(Packs::Node& popups) {
     MenuTargets calls{through(&MenuTargets::freePlay),    through(&MenuTargets::daily),
                       through(&MenuTargets::weekly),      through(&MenuTargets::timeTrial),
                       through(&MenuTargets::leaderboard), through(&MenuTargets::achievements),
-                      through(&MenuTargets::themes),      through(&MenuTargets::settings)};
+                      through(&MenuTargets::themes),      through(&MenuTargets::settings),
+                      through(&MenuTargets::endless)};
     std::vector<Packs::Color> logoColors;
     if (const DotTheme* theme =
             deps_.boardStores.dotSelectThemeStore.ThemeOrDefault(deps_.boardValues.CurrentDotsThemeStore.Value())) {

@@ -1,6 +1,9 @@
 #pragma once
-// EndlessBar: the strip over the board while endless levels are played: the level's code with a
-// button that copies it, and a spinning progress ring while the next level is still being made.
+// EndlessBar: the strip by the board while endless levels are played (under the top bar of a
+// portrait window, in the status pane of a landscape one; the board is fitted clear of it): the
+// level's code with a button that copies it, and, while the next level is still being made, a card with a spinning
+// progress ring in the middle of the board's area. The board under the card is dimmed and takes no
+// touches until the level is there.
 
 #include <functional>
 #include <string>
@@ -11,6 +14,8 @@
 
 namespace Packs {
 class Node;
+class ScreenAreaReserver;
+class ScreenAreas;
 class Text;
 }  // namespace Packs
 
@@ -22,6 +27,8 @@ class EndlessBar : public Packs::Component {
         const Packs::ITextSource& texts;
         UiStyle style;
         std::function<void()> onCopy;
+        // The bands the bars cover; optional (without it the card is centred on the whole screen).
+        Packs::ScreenAreas* areas = nullptr;
     };
 
     explicit EndlessBar(Deps deps) : deps_(std::move(deps)) {}
@@ -35,15 +42,26 @@ class EndlessBar : public Packs::Component {
 
   protected:
     void Awake() override;
+    void Start() override;
     void Update(float deltaTime) override;
+    void LateUpdate(float deltaTime) override;
 
   private:
+    // Lays the waiting layer over the part of the screen the bars leave to the board.
+    void PlaceWaiting();
+    // The strip under the top bar of a portrait window, in the status pane of a landscape one.
+    void Layout(bool landscape);
+
     Deps deps_;
     std::string code_;
     bool waiting_ = false;
     Packs::Node* strip_ = nullptr;
     Packs::Text* label_ = nullptr;
-    Packs::Node* ring_ = nullptr;
+    Packs::Node* copy_ = nullptr;
+    Packs::ScreenAreaReserver* band_ = nullptr;
+    bool landscape_ = false;
+    bool laidOut_ = false;
+    Packs::Node* waitingLayer_ = nullptr;
     Packs::Node* spinner_ = nullptr;
 };
 

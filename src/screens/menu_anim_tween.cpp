@@ -18,7 +18,7 @@ Vector3 WithY(Vector3 p, float y) { return {p.x, y, p.z}; }
 
 std::vector<Packs::Node*> MenuAnimTween::AllButtons() const {
     const Buttons& b = deps_.buttons;
-    return {&b.freePlayButton, &b.dailyButton,   &b.weeklyButton,  &b.timeTrialButton,
+    return {&b.freePlayButton, &b.dailyButton,   &b.weeklyButton, &b.timeTrialButton, &b.endlessButton,
             &b.storeButton,    &b.topRankButton, &b.achiveButton, &b.settingButton};
 }
 
@@ -104,9 +104,10 @@ void MenuAnimTween::StartCentrePhase() {
         .SetEase(Ease::OutCirc)
         .OnComplete([this]() { StartRoundPhase(); });
     const Buttons& b = deps_.buttons;
-    const float delays[] = {0.2f, 0.4f, 0.6f, 0.8f};
-    Packs::Node* modes[] = {&b.freePlayButton, &b.dailyButton, &b.weeklyButton, &b.timeTrialButton};
-    for (int i = 0; i < 4; ++i) {
+    const float delays[] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    Packs::Node* modes[] = {&b.freePlayButton, &b.dailyButton, &b.weeklyButton, &b.timeTrialButton,
+                            &b.endlessButton};
+    for (int i = 0; i < 5; ++i) {
         tweens.Scale(*modes[i], {1, 1, 1}, 1.0f).SetDelay(delays[i]).SetEase(Ease::OutQuad);
     }
 }

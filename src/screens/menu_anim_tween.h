@@ -1,7 +1,7 @@
 #pragma once
 // MenuAnimTween: the main menu's intro. The logo springs up from the middle of the screen and rises
-// to its place; then the centre panel slides up while its four mode buttons pop in one after
-// another; then the round buttons pop in. Timings, from StartAnimation:
+// to its place; then the centre panel slides up while its mode buttons pop in one after another;
+// then the round buttons pop in. Timings, from StartAnimation:
 //
 //   0      logo at the bottom mark, scale 0.8, transparent; centre panel at its bottom mark; every
 //          button at scale 0
@@ -11,8 +11,8 @@
 //   1.2    logo rises to the top mark over 0.7 s (cubic in-out)
 //   centre phase (t0 = end of the first logo tween):
 //          panel rises to its top mark over 0.7 s after 0.5 s (circular out) -> the round phase
-//          free play, daily, weekly, time trial scale to 1 over 1 s (quadratic out) after 0.2,
-//          0.4, 0.6, 0.8 s
+//          free play, daily, weekly, time trial, endless levels scale to 1 over 1 s (quadratic
+//          out) after 0.2, 0.4, 0.6, 0.8, 1.0 s (the last ends before the round phase does)
 //   round phase: settings at once, leaderboard after 0.15 s, store (when active) after 0.3 s,
 //          achievements (when active) after 0.45 s, each to scale 1 over 0.8 s (easeOutTypeCircleBtn)
 //
@@ -42,6 +42,7 @@ class MenuAnimTween : public Packs::Component {
         Packs::Node& topRankButton;
         Packs::Node& achiveButton;
         Packs::Node& settingButton;
+        Packs::Node& endlessButton;
     };
     struct Deps {
         Packs::Node& logoGame;

@@ -15,6 +15,7 @@ struct MenuTargets {
     std::function<void()> achievements;
     std::function<void()> themes;
     std::function<void()> settings;
+    std::function<void()> endless;
 };
 
 }  // namespace GameComponents

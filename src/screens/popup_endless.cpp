@@ -29,25 +29,31 @@ void PopupEndless::Awake() {
     const UiStyle& style = deps_.style;
     Packs::Node& dim = UiBuilder::Fill(root, "Dim");
     UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 1060});
+    // Seven rows (offsets are the rows' top edges); the panel fits a landscape canvas (1080 high) as well as a portrait one.
+    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 990});
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
     const Packs::ITextSource& texts = deps_.texts;
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {700, 120}, texts.Text(Packs::TextKeys::EndlessTitle), 76,
+    const float row = 120;
+    UiBuilder::Label(panel, "Title", top, {0, -40}, {700, 110}, texts.Text(Packs::TextKeys::EndlessTitle), 72,
                      style.text);
-    square_ = &UiBuilder::MakeButton(panel, "Square", top, {-170, -230}, {320, 130},
+    square_ = &UiBuilder::MakeButton(panel, "Square", top, {-170, -170}, {320, row},
                                      texts.Text(Packs::TextKeys::EndlessSquare), style, [this]() { Choose(false, size_); });
-    hexaButton_ = &UiBuilder::MakeButton(panel, "Hexa", top, {170, -230}, {320, 130},
+    hexaButton_ = &UiBuilder::MakeButton(panel, "Hexa", top, {170, -170}, {320, row},
                                          texts.Text(Packs::TextKeys::EndlessHexa), style, [this]() { Choose(true, size_); });
-    UiBuilder::MakeButton(panel, "Smaller", top, {-270, -400}, {130, 130}, "-", style, [this]() { StepSize(-1); });
-    sizeLabel_ = &UiBuilder::Label(panel, "Size", top, {0, -400}, {380, 130}, "", 64, style.text);
-    UiBuilder::MakeButton(panel, "Larger", top, {270, -400}, {130, 130}, "+", style, [this]() { StepSize(1); });
-    runLabel_ = &UiBuilder::Label(panel, "Run", top, {0, -550}, {700, 100}, "", 52, style.text);
-    UiBuilder::MakeButton(panel, "Play", top, {0, -720}, {560, 130}, texts.Text(Packs::TextKeys::EndlessPlay), style,
+    UiBuilder::MakeButton(panel, "Smaller", top, {-270, -310}, {row, row}, "-", style, [this]() { StepSize(-1); });
+    sizeLabel_ = &UiBuilder::Label(panel, "Size", top, {0, -310}, {380, row}, "", 64, style.text);
+    UiBuilder::MakeButton(panel, "Larger", top, {270, -310}, {row, row}, "+", style, [this]() { StepSize(1); });
+    runLabel_ = &UiBuilder::Label(panel, "Run", top, {0, -440}, {700, 80}, "", 48, style.textMuted);
+    UiBuilder::MakeButton(panel, "Play", top, {0, -540}, {560, row}, texts.Text(Packs::TextKeys::EndlessPlay), style,
                           [this]() { Play(); });
-    UiBuilder::MakeButton(panel, "Close", top, {0, -880}, {560, 130}, texts.Text(Packs::TextKeys::ButtonClose), style,
-                          [this]() { Close(); });
+    if (deps_.onEnterCode) {
+        UiBuilder::MakeButton(panel, "EnterCode", top, {0, -680}, {560, row},
+                              texts.Text(Packs::TextKeys::EndlessEnterCode), style, [this]() { deps_.onEnterCode(); });
+    }
+    UiBuilder::MakeButton(panel, "Close", top, {0, deps_.onEnterCode ? -820.0f : -680.0f}, {560, row},
+                          texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
     Refresh();
 }
 

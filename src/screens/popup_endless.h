@@ -1,7 +1,8 @@
 #pragma once
 // PopupEndless: the endless levels screen. The player picks the board kind (square or hexagonal) and
 // the side (from the smallest to the largest endless size) and starts playing; the screen also shows
-// the current run of wins and the best one. What happens on Play is handed in by the scene.
+// the current run of wins and the best one, and leads to the level code screen. What happens on Play
+// is handed in by the scene.
 
 #include <functional>
 
@@ -29,6 +30,8 @@ class PopupEndless : public Packs::Popup {
         // The current run and the best run, read each time the screen opens.
         std::function<int()> run;
         std::function<int()> bestRun;
+        // Opens the level code screen; optional (without it the screen offers no code entry).
+        std::function<void()> onEnterCode;
     };
 
     explicit PopupEndless(Deps deps) : deps_(std::move(deps)) {}

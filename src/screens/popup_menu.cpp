@@ -19,8 +19,13 @@ struct Rows {
     float centre;
     float round;
 };
-constexpr Rows kLandscapeRows{360, -40, -440};
+constexpr Rows kLandscapeRows{398, -31, -416};
 constexpr Rows kPortraitRows{540, -20, -560};
+// The play modes' buttons in the centre panel, one under another.
+constexpr float kModeHeight = 98;
+constexpr float kModeStep = 112;
+constexpr int kModeCount = 5;
+constexpr float kCentreHeight = 2 * 10 + (kModeCount - 1) * kModeStep + kModeHeight;
 
 Packs::Node& Marker(Packs::Node& parent, const std::string& name, Vector2 position) {
     return UiBuilder::Rect(parent, name, {0.5f, 0.5f}, position, {10, 10});
@@ -48,9 +53,9 @@ void PopupMenu::Awake() {
     bgPopup = content_;
     Packs::Node& c = *content_;
 
-    Packs::Node& logoTop = Marker(c, "LogoPosTop", {0, 360});
+    Packs::Node& logoTop = Marker(c, "LogoPosTop", {0, kLandscapeRows.logo});
     Packs::Node& logoBottom = Marker(c, "LogoPosBottom", {0, 0});
-    Packs::Node& logo = UiBuilder::Rect(c, "Logo", {0.5f, 0.5f}, {0, 360}, {900, 240});
+    Packs::Node& logo = UiBuilder::Rect(c, "Logo", {0.5f, 0.5f}, {0, kLandscapeRows.logo}, {900, 240});
     UiBuilder::Label(logo, "Title", {0.5f, 1.0f}, {0, 0}, {900, 150}, t.Text(Packs::TextKeys::AppTitle), 128, s.text);
     // Three joined pairs of dots under the name.
     std::vector<Packs::Color> colors = deps_.logoColors;
@@ -68,9 +73,10 @@ void PopupMenu::Awake() {
         }
     }
 
-    Packs::Node& centreTop = Marker(c, "CenterPosTop", {0, -40});
+    Packs::Node& centreTop = Marker(c, "CenterPosTop", {0, kLandscapeRows.centre});
     Packs::Node& centreBottom = Marker(c, "CenterPosBottom", {0, -1500});
-    Packs::Node& centre = UiBuilder::Rect(c, "CenterButtons", {0.5f, 0.5f}, {0, -40}, {760, 500});
+    Packs::Node& centre =
+        UiBuilder::Rect(c, "CenterButtons", {0.5f, 0.5f}, {0, kLandscapeRows.centre}, {760, kCentreHeight});
     const auto entry = [this](Packs::Node& parent, const std::string& name, Vector2 anchor, Vector2 position,
                               Vector2 size, const std::string& label, std::function<void()> action) -> Packs::Node& {
         Packs::Button& button = UiBuilder::MakeButton(parent, name, anchor, position, size, label, deps_.style,
@@ -82,18 +88,22 @@ void PopupMenu::Awake() {
     };
     const MenuTargets& go = deps_.targets;
     const Vector2 top{0.5f, 1.0f};
-    const Vector2 modeSize{720, 104};
-    Packs::Node& freePlay = entry(centre, "FreePlay", top, {0, -10}, modeSize, t.Text(Packs::TextKeys::MenuFreePlay), go.freePlay);
+    const Vector2 modeSize{720, kModeHeight};
+    const auto mode = [&](const std::string& name, int index, Packs::TextKey key,
+                          const std::function<void()>& action) -> Packs::Node& {
+        return entry(centre, name, top, {0, -10 - static_cast<float>(index) * kModeStep}, modeSize, t.Text(key), action);
+    };
+    Packs::Node& freePlay = mode("FreePlay", 0, Packs::TextKeys::MenuFreePlay, go.freePlay);
     if (auto* image = freePlay.GetComponent<Packs::Image>()) image->SetColor(s.accent);
-    Packs::Node& daily = entry(centre, "Daily", top, {0, -134}, modeSize, t.Text(Packs::TextKeys::MenuDaily), go.daily);
-    Packs::Node& weekly = entry(centre, "Weekly", top, {0, -258}, modeSize, t.Text(Packs::TextKeys::MenuWeekly), go.weekly);
-    Packs::Node& timeTrial =
-        entry(centre, "TimeTrial", top, {0, -382}, modeSize, t.Text(Packs::TextKeys::MenuTimeTrial), go.timeTrial);
+    Packs::Node& daily = mode("Daily", 1, Packs::TextKeys::MenuDaily, go.daily);
+    Packs::Node& weekly = mode("Weekly", 2, Packs::TextKeys::MenuWeekly, go.weekly);
+    Packs::Node& timeTrial = mode("TimeTrial", 3, Packs::TextKeys::MenuTimeTrial, go.timeTrial);
+    Packs::Node& endless = mode("Endless", 4, Packs::TextKeys::MenuEndless, go.endless);
 
     // The round buttons under the panel.
     const Vector2 roundSize{240, 124};
     const float step = roundSize.x + 16;
-    const float y = -440;
+    const float y = kLandscapeRows.round;
     auto round = [&](const std::string& name, int index, Packs::TextKey key, std::function<void()> action) -> Packs::Node& {
         Packs::Node& node = entry(c, name, {0.5f, 0.5f}, {(static_cast<float>(index) - 1.5f) * step, y}, roundSize,
                                   t.Text(key), std::move(action));
@@ -108,7 +118,7 @@ void PopupMenu::Awake() {
 
     intro_ = &root.AddComponent<MenuAnimTween>(MenuAnimTween::Deps{
         logo, logoTop, logoBottom, centre, centreTop, centreBottom,
-        MenuAnimTween::Buttons{freePlay, daily, weekly, timeTrial, store, topRank, achieve, settings}});
+        MenuAnimTween::Buttons{freePlay, daily, weekly, timeTrial, store, topRank, achieve, settings, endless}});
     intro_->animationDone.Subscribe([this]() {
         skip_->SetInteractable(false);
         // A window turned during the intro: everything to its place for the new shape.

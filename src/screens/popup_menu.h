@@ -1,7 +1,7 @@
 #pragma once
-// PopupMenu: the main menu, over the board. The logo, the four play modes in the centre panel (free
-// play, daily puzzle, weekly puzzle, time trial) and a row of round buttons (leaderboard,
-// achievements, themes, settings). Its intro (MenuAnimTween) plays once when it is created; a key or
+// PopupMenu: the main menu, over the board. The logo, the play modes in the centre panel (free
+// play, daily puzzle, weekly puzzle, time trial, endless levels) and a row of round buttons
+// (leaderboard, achievements, themes, settings). Its intro (MenuAnimTween) plays once when it is created; a key or
 // a click skips it.
 //
 // The leaderboard button: while the menu is enabled it raises enableLeaderBoardEvent(postedScore > 0
@@ -59,8 +59,8 @@ class PopupMenu : public Packs::Popup {
     void TriggerClickOpenLeaderboard();
 
     MenuAnimTween* Intro() const { return intro_; }
-    // The entry buttons by node name ("FreePlay", "Daily", "Weekly", "TimeTrial", "Leaderboard",
-    // "Achievements", "Themes", "Settings").
+    // The entry buttons by node name ("FreePlay", "Daily", "Weekly", "TimeTrial", "Endless",
+    // "Leaderboard", "Achievements", "Themes", "Settings").
     Packs::Button* EntryButton(const std::string& name) const;
     bool Landscape() const { return landscape_; }
 

@@ -25,6 +25,9 @@
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
 #include "screens/popup_endless.h"
+#include "screens/popup_level_code.h"
+#include "screens/endless_bar.h"
+#include "screens/text_field.h"
 #include "screens/popup_in_game.h"
 #include "screens/popup_win_game_lite.h"
 #include "screens/popup_pause.h"
@@ -1192,6 +1195,185 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
     EXPECT_EQ(game.app->Endless()->LevelCode(), "");
     EXPECT_EQ(game.app->State()["level_code"], nlohmann::json());
+}
+
+// The menu's endless entry at every window shape: inside the window, clear of the logo and of the
+// other entries, reachable by keys; it leads to the endless screen, whose Play starts endless play
+// of the kind and size chosen there, with the menu gone so the level (or the ring) shows.
+TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPlay) {
+    Game game({"--pack", "fixture", "--autoplay"}, folder);
+    game.Frames(3);
+    game.app->Menus()->OpenMenu();
+    game.Frames(2);
+    PopupMenu& menu = *game.app->Menus()->Menu();
+    game.Key("Space", 2);  // skips the intro
+    ASSERT_FALSE(menu.Intro()->Animating());
+    Packs::Button* endless = menu.EntryButton("Endless");
+    ASSERT_NE(endless, nullptr);
+
+    const auto rectOf = [](Packs::Node& node) { return node.GetComponent<Packs::RectTransform>()->WorldRect(); };
+    const auto overlap = [](const Packs::Rect& a, const Packs::Rect& b) {
+        return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&
+               b.y < a.y + a.height - 0.5f;
+    };
+    const char* names[] = {"FreePlay", "Daily", "Weekly", "TimeTrial", "Endless",
+                           "Leaderboard", "Achievements", "Themes", "Settings"};
+    for (const Packs::Vector2 window : {Packs::Vector2{540, 960}, Packs::Vector2{1280, 720}, Packs::Vector2{1920, 1080}}) {
+        game.engine.SetScreen({window, {0, 0, window.x, window.y}, 1});
+        game.Frames(2);
+        const std::string shape = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        EXPECT_EQ(menu.Landscape(), window.x > window.y) << shape;
+        const Packs::Rect bounds = rectOf(menu.GetNode());
+        const Packs::Rect title = rectOf(*menu.GetNode().Find("Frame/Content/Logo"));
+        EXPECT_GE(title.y, bounds.y) << shape;
+        EXPECT_LE(title.y + title.height, bounds.y + bounds.height) << "the logo at " << shape;
+        for (const char* name : names) {
+            const Packs::Rect r = rectOf(menu.EntryButton(name)->GetNode());
+            EXPECT_GE(r.x, bounds.x) << name << " " << shape;
+            EXPECT_GE(r.y, bounds.y) << name << " " << shape;
+            EXPECT_LE(r.x + r.width, bounds.x + bounds.width) << name << " " << shape;
+            EXPECT_LE(r.y + r.height, bounds.y + bounds.height) << name << " " << shape;
+            EXPECT_FALSE(overlap(r, title)) << name << " under the logo at " << shape;
+            for (const char* other : names) {
+                if (other == name) continue;
+                EXPECT_FALSE(overlap(r, rectOf(menu.EntryButton(other)->GetNode()))) << name << "/" << other << " " << shape;
+            }
+        }
+    }
+    game.engine.SetScreen({{540, 960}, {0, 0, 540, 960}, 1});
+    game.Frames(2);
+
+    // By keys alone: Tab along the entries to endless levels, Return opens the endless screen.
+    KeyboardFocus& focus = *game.app->Focus();
+    for (int i = 0; i < 12 && focus.Focused() != endless; ++i) game.Key("Tab");
+    ASSERT_EQ(focus.Focused(), endless);
+    game.Key("Return", 20);
+    PopupEndless* screen = game.app->Endless()->Screen();
+    ASSERT_TRUE(screen->Showing());
+    EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu", "PopupEndless"}));
+
+    // Hexagonal, one smaller than it starts, then Play.
+    Press(*screen, "Panel/Hexa");
+    const int size = screen->Size() - 1;
+    Press(*screen, "Panel/Smaller");
+    ASSERT_EQ(screen->Size(), size);
+    Press(*screen, "Panel/Play");
+    EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"}) << "the level shows, not the menu";
+    for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    const nlohmann::json state = game.app->State();
+    EXPECT_EQ(state["mode"], "Endless");
+    ASSERT_TRUE(state["level_code"].is_string());
+    std::string error;
+    const auto code = Packs::EndlessLevelCode::Parse(state["level_code"].get<std::string>(), error);
+    ASSERT_TRUE(code.has_value()) << error;
+    EXPECT_EQ(code->kind, Packs::GridKind::Hexa);
+    EXPECT_EQ(code->size, size);
+    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->id, state["level_code"]);
+    EXPECT_EQ(game.app->Session().CurrentLevel()->col, size);
+}
+
+// The level code screen: what is not a code gets a message and keeps the screen, the text and the
+// level being played; a pasted code (blanks and case as a chat may give it) opens exactly its level.
+TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithAMessage) {
+    const auto made = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Square, 6, 77});
+    ASSERT_TRUE(made.has_value());
+    const std::string code = made->code.ToString();
+    Game game({"--pack", "fixture", "--autoplay"}, folder);
+    game.Frames(3);
+    const LevelData* before = game.app->Session().CurrentLevel();
+    ASSERT_NE(before, nullptr);
+    const std::string beforeId = before->id;
+    game.app->OpenEndless();
+    game.Frames(20);
+    Press(*game.app->Endless()->Screen(), "Panel/EnterCode");
+    game.Frames(20);
+    PopupLevelCode* entry = game.app->Endless()->CodeScreen();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->Showing());
+    ASSERT_EQ(game.app->Focus()->Top(), entry);
+
+    const Packs::ITextSource& texts = game.app->Texts();
+    struct Case {
+        std::string typed;
+        Packs::TextKey message;
+    };
+    const Case cases[] = {
+        {"Q7-1", Packs::TextKeys::LevelCodeInvalid},   {"S99-1", Packs::TextKeys::LevelCodeInvalid},
+        {"S4-1", Packs::TextKeys::LevelCodeInvalid},   {"S7-", Packs::TextKeys::LevelCodeInvalid},
+        {"S7-1K!", Packs::TextKeys::LevelCodeInvalid}, {"S7-ZZZZZZZZ", Packs::TextKeys::LevelCodeInvalid},
+        {"   ", Packs::TextKeys::LevelCodeEmpty},
+    };
+    for (const Case& c : cases) {
+        entry->Field().SetText("");
+        game.engine.GetInput().QueueText(c.typed);
+        game.Frames(1);
+        ASSERT_EQ(entry->Field().GetText(), c.typed);
+        game.Key("Return", 3);
+        EXPECT_TRUE(entry->Showing()) << c.typed;
+        EXPECT_EQ(entry->Message(), texts.Text(c.message)) << c.typed;
+        EXPECT_EQ(entry->Field().GetText(), c.typed) << "the text stays to be mended";
+        EXPECT_EQ(game.app->Session().CurrentLevel()->id, beforeId) << c.typed;
+        EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay) << c.typed;
+        EXPECT_EQ(game.app->Endless()->LevelCode(), "") << c.typed;
+    }
+    // Editing takes the message away.
+    game.Key("Backspace");
+    EXPECT_EQ(entry->Message(), "");
+
+    // Paste with an empty clipboard says so and keeps the text.
+    game.platform.device.SetClipboardText("");
+    game.Key("Ctrl+V");
+    EXPECT_EQ(entry->Message(), texts.Text(Packs::TextKeys::LevelCodeClipboardEmpty));
+    EXPECT_TRUE(entry->Showing());
+
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    game.platform.device.SetClipboardText("  " + lower + "\n");
+    game.Key("Ctrl+V");
+    EXPECT_EQ(entry->Field().GetText(), lower);
+    game.Key("Return");
+    EXPECT_FALSE(entry->Showing());
+    EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
+    for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    EXPECT_EQ(game.app->Endless()->LevelCode(), code);
+    const LevelData* level = game.app->Session().CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->id, code);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    ASSERT_EQ(level->cells.size(), made->level.cells.size());
+    for (std::size_t i = 0; i < level->cells.size(); ++i) {
+        EXPECT_EQ(level->cells[i].idColor0, made->level.cells[i].idColor0) << "cell " << i;
+    }
+}
+
+// While a level is made the ring shows over the board, with no screen over it.
+TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
+    Game game({"--pack", "fixture", "--autoplay"}, folder);
+    game.Frames(3);
+    game.app->OpenEndless();
+    game.Frames(20);
+    PopupEndless* screen = game.app->Endless()->Screen();
+    screen->Choose(false, 5);
+    Press(*screen, "Panel/Play");
+    // Before any frame the worker may have finished: the ring is up and nothing covers it.
+    EXPECT_TRUE(game.app->Endless()->Waiting());
+    Packs::Node* ring = game.app->InGame()->GetNode().Find("EndlessBar/Waiting/Card/ProgressRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ActiveInHierarchy());
+    // It lies over the board's area, between the bars.
+    const auto rectOf = [](Packs::Node& node) { return node.GetComponent<Packs::RectTransform>()->WorldRect(); };
+    const Packs::Rect layer = rectOf(*ring->Parent()->Parent());
+    const Packs::Rect all = rectOf(*game.app->InGame()->GetNode().Find("EndlessBar"));
+    EXPECT_LT(layer.height, all.height) << "the bars above and below the board stay clear";
+    EXPECT_GT(layer.y, all.y);
+    const Packs::Rect card = rectOf(*ring->Parent());
+    EXPECT_GE(card.y, layer.y);
+    EXPECT_LE(card.y + card.height, layer.y + layer.height);
+    EXPECT_EQ(game.app->Focus()->Top(), game.app->InGame());
+    for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    EXPECT_FALSE(game.app->Endless()->Waiting());
+    EXPECT_FALSE(ring->ActiveInHierarchy()) << "the ring goes once the level is open";
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ struct MenuFixture : ScreensTest::CanvasFixture {
         t.achievements = count("achievements");
         t.themes = count("themes");
         t.settings = count("settings");
+        t.endless = count("endless");
         return t;
     }
 
@@ -81,7 +82,8 @@ TEST(MenuAnimTween, PlaysItsStepsOnTime) {
     EXPECT_FLOAT_EQ(f.YOf(kLogo), logoBottom);
     EXPECT_NEAR(f.ScaleOf(kLogo), 0.8f, 1e-4);
     EXPECT_FLOAT_EQ(f.YOf(kCentre), centreBottom);
-    for (const char* b : {"Frame/Content/CenterButtons/FreePlay", "Frame/Content/Settings", "Frame/Content/Achievements"}) {
+    for (const char* b : {"Frame/Content/CenterButtons/FreePlay", "Frame/Content/CenterButtons/Endless",
+                          "Frame/Content/Settings", "Frame/Content/Achievements"}) {
         EXPECT_FLOAT_EQ(f.ScaleOf(b), 0.0f) << b;
     }
     EXPECT_FALSE(f.menu->EntryButton("FreePlay")->Interactable()) << "no presses during the intro";
@@ -111,11 +113,15 @@ TEST(MenuAnimTween, PlaysItsStepsOnTime) {
     EXPECT_GT(f.ScaleOf("Frame/Content/Settings"), 0.0f);
     EXPECT_FLOAT_EQ(f.ScaleOf("Frame/Content/Achievements"), 0.0f);
     EXPECT_LT(f.ScaleOf("Frame/Content/CenterButtons/TimeTrial"), 1.0f) << "time trial ends at 3.5 s";
+    EXPECT_GT(f.ScaleOf("Frame/Content/CenterButtons/Endless"), 0.0f) << "endless levels pop in from 2.7 s";
+    EXPECT_LT(f.ScaleOf("Frame/Content/CenterButtons/Endless"), 0.8f);
+    EXPECT_FALSE(f.menu->EntryButton("Endless")->Interactable()) << "no presses during the intro";
     EXPECT_TRUE(intro.Animating());
     // t = 4.1 s: the achievements button is still springing in (ends at 4.15 s).
     f.Run(1.1);
     EXPECT_TRUE(intro.Animating());
     EXPECT_NEAR(f.ScaleOf("Frame/Content/CenterButtons/TimeTrial"), 1.0f, 1e-4);
+    EXPECT_NEAR(f.ScaleOf("Frame/Content/CenterButtons/Endless"), 1.0f, 1e-4) << "ends at 3.7 s";
     // t = 4.25 s: done; the buttons take presses.
     int done = 0;
     intro.animationDone.Subscribe([&] { ++done; });
@@ -123,7 +129,8 @@ TEST(MenuAnimTween, PlaysItsStepsOnTime) {
     EXPECT_FALSE(intro.Animating());
     EXPECT_EQ(done, 1);
     for (const char* b : {"Frame/Content/Leaderboard", "Frame/Content/Achievements", "Frame/Content/Themes",
-                          "Frame/Content/Settings", "Frame/Content/CenterButtons/Weekly"}) {
+                          "Frame/Content/Settings", "Frame/Content/CenterButtons/Weekly",
+                          "Frame/Content/CenterButtons/Endless"}) {
         EXPECT_NEAR(f.ScaleOf(b), 1.0f, 1e-4) << b;
     }
     EXPECT_NEAR(f.ScaleOf(kLogo), 1.0f, 1e-4);
@@ -139,6 +146,7 @@ TEST(MenuAnimTween, AKeySkipsTheIntroWithoutPressingAnything) {
     EXPECT_NEAR(f.YOf(kLogo), f.YOf("Frame/Content/LogoPosTop"), 1e-4);
     EXPECT_NEAR(f.YOf(kCentre), f.YOf("Frame/Content/CenterPosTop"), 1e-4);
     EXPECT_FLOAT_EQ(f.ScaleOf("Frame/Content/Settings"), 1.0f);
+    EXPECT_FLOAT_EQ(f.ScaleOf("Frame/Content/CenterButtons/Endless"), 1.0f);
     EXPECT_FLOAT_EQ(f.Part("Frame/Content/Logo/Title").GetComponent<Packs::Text>()->GetColor().a, 1.0f);
     f.Frames(1);
     EXPECT_FALSE(f.menu->Intro()->Animating());
@@ -172,7 +180,7 @@ TEST(PopupMenu, EveryEntryOpensItsTarget) {
     const std::pair<const char*, const char*> entries[] = {
         {"FreePlay", "freePlay"},   {"Daily", "daily"},       {"Weekly", "weekly"},
         {"TimeTrial", "timeTrial"}, {"Leaderboard", "leaderboard"}, {"Achievements", "achievements"},
-        {"Themes", "themes"},       {"Settings", "settings"},
+        {"Themes", "themes"},       {"Settings", "settings"},   {"Endless", "endless"},
     };
     int themeEvents = 0;
     f.menu->TriggerThemeEvent.Subscribe([&] { ++themeEvents; });

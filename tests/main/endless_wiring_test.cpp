@@ -1,0 +1,131 @@
+// Endless play's flow over the session, with a level maker that refuses chosen codes: a code from
+// the code screen whose level cannot be made gives back the play before it (the open level, the
+// run, the next level) instead of ending it, and a refused code from the command line is a failure.
+
+#include "main/endless_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+#include "core/text_keys.h"
+#include "data_manager/memory_data_storage.h"
+#include "engine/null_device.h"
+#include "game_view/game_view_instance.h"
+
+namespace GameComponents {
+namespace {
+
+class KeyNames : public Packs::ITextSource {
+  public:
+    std::string Text(Packs::TextKey key) const override { return std::string(key.name); }
+};
+
+struct EndlessFixture {
+    Packs::LogCapture quiet;
+    Packs::MemoryDataStorage storage;
+    Packs::SavedDataIntObject wins{&storage, "EndlessWins", 0};
+    Packs::SavedDataIntObject best{&storage, "EndlessBestRun", 0};
+    EndlessValues values{wins, best};
+    KeyNames texts;
+    Packs::NullDevice device;
+    GameViewInstance session;
+    std::vector<std::string> failures;
+    const std::set<std::string> refused;  // read by the worker: fixed before it starts
+    std::unique_ptr<EndlessWiring> wiring;
+
+    explicit EndlessFixture(std::set<std::string> refusedCodes) : refused(std::move(refusedCodes)) {
+        // A level of the code's size, named by the code; none for a refused code. Like the
+        // generator, a seed that gives nothing is skipped for the next one, `tries` times.
+        auto make = [this](const Packs::EndlessLevelCode& from, int tries) -> std::optional<Packs::EndlessLevel> {
+            Packs::EndlessLevelCode code = from;
+            for (int i = 0; i < tries; ++i, ++code.seed) {
+                if (refused.count(code.ToString())) continue;
+                LevelData level;
+                level.id = code.ToString();
+                level.col = level.row = code.size;
+                return Packs::EndlessLevel{code, level};
+            }
+            return std::nullopt;
+        };
+        wiring = std::make_unique<EndlessWiring>(EndlessWiring::Deps{
+            session, values, texts, device, [this](const std::string& line) { failures.push_back(line); }, {},
+            /*waitForLevels=*/true, {}, make});
+    }
+    std::string OpenLevelId() const {
+        return session.CurrentGroupLevel().empty() ? std::string() : session.CurrentGroupLevel().front().id;
+    }
+};
+
+TEST(EndlessWiring, ACodeFromTheScreenWithoutALevelGivesBackTheRunItInterrupted) {
+    EndlessFixture f({"S9-ZZ"});
+    ASSERT_TRUE(f.wiring->Start(Packs::GridKind::Square, 6));
+    f.wiring->Poll();  // waits for the level, then opens it
+    const std::string first = f.wiring->LevelCode();
+    ASSERT_EQ(first.substr(0, 3), "S6-");
+    EXPECT_EQ(f.OpenLevelId(), first);
+    f.wiring->OnWin();
+    ASSERT_EQ(f.wiring->Run(), 1);
+
+    // Not a code: refused at once with the player's message; nothing changes.
+    std::string message;
+    EXPECT_FALSE(f.wiring->OpenCodeFromScreen("S9-Z!", message));
+    EXPECT_EQ(message, "LevelCodeInvalid");
+    EXPECT_EQ(f.wiring->LevelCode(), first);
+    EXPECT_FALSE(f.wiring->Waiting());
+
+    // A code whose level cannot be made: the wait shows, then the run before it is back.
+    message.clear();
+    ASSERT_TRUE(f.wiring->OpenCodeFromScreen("s9-zz", message));
+    EXPECT_TRUE(f.wiring->Waiting());
+    f.wiring->Poll();
+    EXPECT_FALSE(f.wiring->Waiting());
+    EXPECT_EQ(f.wiring->LevelCode(), first);
+    EXPECT_EQ(f.wiring->Run(), 1) << "the run goes on";
+    EXPECT_EQ(f.OpenLevelId(), first) << "the open level stays";
+    EXPECT_EQ(f.session.CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_TRUE(f.failures.empty()) << "a refused code of the screen is no failure of the run";
+
+    // The run's next level is made again and opens after the won one; the win still counts.
+    f.session.NextLevelByGameWin();
+    f.wiring->Poll();
+    const std::string next = f.wiring->LevelCode();
+    EXPECT_NE(next, first);
+    EXPECT_EQ(next.substr(0, 3), "S6-");
+    EXPECT_EQ(f.OpenLevelId(), next);
+    EXPECT_EQ(f.wiring->Run(), 1);
+    EXPECT_EQ(f.wins.Value(), 1);
+}
+
+TEST(EndlessWiring, ARefusedCodeWithoutARunLeavesNoEndlessPlayAndFromTheCommandLineFails) {
+    {
+        EndlessFixture f({"H7-1"});
+        std::string message;
+        ASSERT_TRUE(f.wiring->OpenCodeFromScreen("H7-1", message));
+        f.wiring->Poll();
+        EXPECT_FALSE(f.wiring->Waiting());
+        EXPECT_EQ(f.wiring->LevelCode(), "");
+        EXPECT_EQ(f.session.CurrentPlayMode(), PlayMode::FreePlay) << "the session was never touched";
+        EXPECT_TRUE(f.failures.empty());
+        // A win of whatever is open is no endless win.
+        f.wiring->OnWin();
+        EXPECT_EQ(f.wins.Value(), 0);
+    }
+    {
+        // From the command line it fails; the next seed (which gives a level) never stands in for
+        // the code's own.
+        EndlessFixture f({"H7-1"});
+        std::string error;
+        ASSERT_TRUE(f.wiring->StartCode("H7-1", error));
+        f.wiring->Poll();
+        ASSERT_EQ(f.failures.size(), 1u);
+        EXPECT_NE(f.failures.front().find("H7-1"), std::string::npos) << f.failures.front();
+        EXPECT_EQ(f.wiring->LevelCode(), "");
+    }
+}
+
+}  // namespace
+}  // namespace GameComponents
