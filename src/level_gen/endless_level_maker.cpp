@@ -25,7 +25,7 @@ GeneratorOptions EndlessLevelMaker::OptionsFor(GridKind kind, int size) {
     options.cols = size;
     options.rows = size;
     options.shiftBudget = kShifts;
-    options.localRedraws = true;
+    options.redraws = Redraws::All;
     if (size >= 10) {
         const std::size_t at = static_cast<std::size_t>(std::min(size, 15) - 10);
         options.walls = kind == GridKind::Hexa ? kLargeHexWalls[at] : kLargeWalls[at];

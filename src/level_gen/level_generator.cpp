@@ -208,7 +208,7 @@ class Attempt {
     bool MakeUnique() {
         while (true) {
             SolveResult r;
-            if (o_.localRedraws) {
+            if (o_.redraws == Redraws::All) {
                 if (auto other = LocalAlternative()) {
                     r.verdict = SolveVerdict::Multiple;
                     r.solutions.push_back(std::move(*other));
@@ -264,7 +264,7 @@ class Attempt {
         SolutionPaths saved = std::move(paths_);
         paths_ = std::move(trial);
         ApplyDots();
-        if (!RedrawnNear(focus) && solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique) return true;
+        if (!(o_.redraws != Redraws::None && RedrawnNear(focus)) && solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique) return true;
         paths_ = std::move(saved);
         ApplyDots();
         return false;

@@ -27,6 +27,13 @@ namespace Packs {
 // may have more colours than that unless asked for explicitly.
 inline constexpr int kMaxColors = 16;
 
+// A redraw of the few cells around a change finds most other solutions far sooner than a solve of
+// the whole board. None: every question goes to the solver. Joins: a join or line-end move that a
+// redraw shows to spoil uniqueness is refused without a solve; the levels are the same as with None.
+// All: besides, the other solution that a wall or cut must rule out is taken from a redraw when one
+// is found, which makes other levels from the same seeds (the shipped packs use Joins).
+enum class Redraws { None = 0, Joins = 1, All = 2 };
+
 struct GeneratorOptions {
     GridKind kind = GridKind::Square;
     int cols = 5;
@@ -39,10 +46,9 @@ struct GeneratorOptions {
     int maxAttempts = 3000;
     int shiftBudget = 0;             // line-end moves allowed while joining; more means fewer colours, slower
     int64_t conflictLimit = 400000;  // per SAT call; a level hitting it is dropped
-    // While ruling out other solutions, take one found by redrawing a few cells (far sooner than a
-    // solve of the whole board) when there is one. Faster, but other levels come from the same
-    // seeds, so the shipped packs are made without it.
-    bool localRedraws = false;
+    // Where the generator looks for another solution by redrawing a few cells before it solves the
+    // whole board (see Redraws).
+    Redraws redraws = Redraws::Joins;
 };
 
 struct GeneratedLevel {

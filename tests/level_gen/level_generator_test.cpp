@@ -76,9 +76,9 @@ GeneratorOptions Options(GridKind kind, int size, int walls = 0, int holes = 0) 
     return o;
 }
 
-// Ruling out other solutions by redrawing a few cells must keep every level unique.
+// Taking the other solutions to rule out from redraws of a few cells must keep every level unique.
 GeneratorOptions WithLocalRedraws(GeneratorOptions o) {
-    o.localRedraws = true;
+    o.redraws = Redraws::All;
     return o;
 }
 
@@ -119,10 +119,11 @@ TEST(LevelGeneratorTest, ShippedBoardsComeBackFromTheirSeeds) {
         int size;
         int walls;
         uint64_t seed;
+        bool solverAlone;  // also made asking the solver alone (slow on large boards)
     };
-    const Case cases[] = {{"classic_1", 0, GridKind::Square, 5, 0, 10100},
-                          {"hex_1", 1, GridKind::Hexa, 6, 0, 12101},
-                          {"large_1", 1, GridKind::Square, 11, 3, 11101}};
+    const Case cases[] = {{"classic_1", 0, GridKind::Square, 5, 0, 10100, true},
+                          {"hex_1", 1, GridKind::Hexa, 6, 0, 12101, true},
+                          {"large_1", 1, GridKind::Square, 11, 3, 11101, false}};
     for (const auto& c : cases) {
         const std::string root = std::string(PIPEWORK_SOURCE_DIR) + "/assets/packs/" + c.pack;
         GameComponents::PackFiles pack;
@@ -140,17 +141,22 @@ TEST(LevelGeneratorTest, ShippedBoardsComeBackFromTheirSeeds) {
             shipped.insert(lines);
         }
         ASSERT_FALSE(shipped.empty()) << prefix;
-        GeneratorOptions o = Options(c.kind, c.size, c.walls);
-        o.shiftBudget = 20;
-        const auto made = LevelGenerator(o).GenerateMany(static_cast<int>(shipped.size()), c.seed, 4);
-        std::multiset<std::vector<SolutionPaths::value_type>> regenerated;
-        for (const auto& level : made) {
-            ASSERT_TRUE(level.has_value());
-            SolutionPaths lines = level->paths;
-            std::sort(lines.begin(), lines.end());
-            regenerated.insert(lines);
+        // Refusing joins by redraws must not change a level; asking the solver alone is the check.
+        for (const Redraws redraws : {Redraws::Joins, Redraws::None}) {
+            if (redraws == Redraws::None && !c.solverAlone) continue;
+            GeneratorOptions o = Options(c.kind, c.size, c.walls);
+            o.shiftBudget = 20;
+            o.redraws = redraws;
+            const auto made = LevelGenerator(o).GenerateMany(static_cast<int>(shipped.size()), c.seed, 4);
+            std::multiset<std::vector<SolutionPaths::value_type>> regenerated;
+            for (const auto& level : made) {
+                ASSERT_TRUE(level.has_value());
+                SolutionPaths lines = level->paths;
+                std::sort(lines.begin(), lines.end());
+                regenerated.insert(lines);
+            }
+            EXPECT_EQ(regenerated, shipped) << prefix << " redraws " << static_cast<int>(redraws);
         }
-        EXPECT_EQ(regenerated, shipped) << prefix;
     }
 }
 

@@ -33,9 +33,9 @@ const char* kUsage =
     "usage: pipework-levels generate --kind square|hex --size WxH [--walls N] [--holes N] --count N --seed "
     "S\n"
     "                                --out DIR [--pack NAME] [--page P] [--id-prefix TEXT] [--append]\n"
-    "                                [--colors MIN-MAX] [--shifts N] [--threads N] [--local-redraws]\n"
-    "  --local-redraws  rule out other solutions found by redrawing a few cells first: faster, but\n"
-    "                   other levels than the shipped packs' for the same seeds\n";
+    "                                [--colors MIN-MAX] [--shifts N] [--threads N] [--redraws none|joins|all]\n"
+    "  --redraws  where other solutions are first looked for by redrawing a few cells: none, joins\n"
+    "             (default; the same levels as none, sooner) or all (sooner still, other levels)\n";
 
 bool ParseInt(const std::string& s, long long& v) {
     try {
@@ -65,8 +65,13 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
             a.append = true;
             continue;
         }
-        if (k == "--local-redraws") {
-            a.gen.localRedraws = true;
+        if (k == "--redraws") {
+            if (i + 1 >= argv.size() || (argv[i + 1] != "none" && argv[i + 1] != "joins" && argv[i + 1] != "all")) {
+                error = "--redraws must be none, joins or all";
+                return false;
+            }
+            const std::string& v = argv[++i];
+            a.gen.redraws = v == "none" ? Packs::Redraws::None : v == "joins" ? Packs::Redraws::Joins : Packs::Redraws::All;
             continue;
         }
         if (i + 1 >= argv.size()) {
