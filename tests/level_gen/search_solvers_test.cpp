@@ -1,5 +1,6 @@
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/frontier_solver.h"
+#include "level_gen/step_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using TestBoards::RandomBoard;
 // Both dedicated solvers answer to the same tests: the line search and the frontier sweep.
 template <typename Solver>
 class SearchSolverTest : public ::testing::Test {};
-using Solvers = ::testing::Types<FlowSearchSolver, FrontierSolver>;
+using Solvers = ::testing::Types<FlowSearchSolver, FrontierSolver, StepSolver>;
 TYPED_TEST_SUITE(SearchSolverTest, Solvers);
 
 template <typename Solver>
