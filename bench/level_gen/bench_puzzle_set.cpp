@@ -101,6 +101,7 @@ bool BenchPuzzleSet::Load(const std::string& folder, std::string& error) {
                 error = where + (level ? why : "no level " + id + " in " + levels);
                 return false;
             }
+            p.storedLines = LevelBoard::DerivedLines(*level);
             p.solveArgs = {index, levels, id};
         }
         p.group = GroupOf(p.board);

@@ -20,6 +20,8 @@ struct BenchPuzzle {
     std::string group;  // "square 10x10", "hex 11x11", ...
     GridBoard board;
     SolveVerdict verdict = SolveVerdict::Unknown;
+    // For a level of a pack: the solution stored with it (the generator's lines); else empty.
+    SolutionPaths storedLines;
     // Arguments of `pipework-levels solve` for this puzzle, relative to the puzzles folder.
     std::vector<std::string> solveArgs;
 };

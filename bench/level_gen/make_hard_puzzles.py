@@ -14,6 +14,12 @@ interrupted run goes on where it stopped.
                       solution, but lines may also cross from tile to tile; its verdict is settled
                       by `solve --engine sat` with a long timeout, and tilings it leaves undecided
                       are dropped.
+  unique, repaired    the same tilings made unique by repair_puzzle: while the SAT solver finds a
+                      second solution, an intended line is cut at a step that solution does not
+                      use (a cut board's solutions join into solutions of the uncut one that use
+                      the step, so none is added and the other is gone); then touching lines are
+                      joined again while the SAT solver proves the board still unique. Boards with
+                      more colours than the text format's 62 symbols are kept as one-level packs.
   multiple, joined    a unique puzzle with two lines whose ends touch joined into one, kept when
                       the SAT solver finds a second solution.
   none, parity        a solvable puzzle with one dot moved to a free neighbouring cell. Colour the
@@ -26,7 +32,8 @@ interrupted run goes on where it stopped.
   none, swapped       two dots of different colours swapped, kept when the SAT solver proves
                       that no solution exists (square 10x10 and 15x15 only).
 
-usage: make_hard_puzzles.py PIPEWORK_LEVELS [--work DIR] [--jobs N] [--sat-timeout S]
+usage: make_hard_puzzles.py PIPEWORK_LEVELS [--repair REPAIR_PUZZLE] [--work DIR] [--jobs N]
+                            [--sat-timeout S]
        writes puzzles/*.txt, puzzles/packs/hex11x11.*, and puzzles/VERDICTS (the hand-made puzzles
        listed in HAND are kept as they are).
 """
@@ -57,9 +64,13 @@ GENERATED = {
     "t9": ["--kind", "square", "--size", "10x9", "--count", "16", "--seed", "910", "--colors", "5-8",
            "--shifts", "20"],
 }
-PACKS = {"h11": "hex11x11"}  # pack names other than the key
+PACKS = {"h11": "hex11x11"}
+# Puzzles kept per size of each kind of making that does not give unique puzzles.
+KEEP = {"t": 3, "j": 3, "s": 2, "p": 2}  # pack names other than the key
 # Tilings: (cols, rows, tile set, tiles across, tiles down, candidates, seed).
-TILINGS = [(20, 20, "t10", 2, 2, 10, 20), (36, 20, "t9", 4, 2, 10, 36), (40, 20, "t10", 4, 2, 10, 40)]
+TILINGS = [(20, 20, "t10", 2, 2, 10, 20), (36, 20, "t9", 4, 2, 10, 36), (40, 20, "u10", 4, 2, 10, 40)]
+# Repaired tilings: (cols, rows, tile set, tiles across, tiles down, count, seed).
+REPAIRED = [(20, 20, "u10", 2, 2, 8, 120), (36, 20, "t9", 4, 2, 8, 136), (40, 20, "u10", 4, 2, 8, 140)]
 
 
 def run(cmd, timeout=None):
@@ -203,6 +214,7 @@ def sat_verdict(tool, path, timeout):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("tool")
+    ap.add_argument("--repair", default=None)
     ap.add_argument("--work", default="/tmp/pipework-bench-puzzles")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--sat-timeout", type=float, default=900)
@@ -210,6 +222,7 @@ def main():
     os.makedirs(a.work, exist_ok=True)
     os.makedirs(os.path.join(OUT, "packs"), exist_ok=True)
     rnd = random.Random(16)
+    repair = a.repair or os.path.join(os.path.dirname(a.tool), "repair_puzzle")
 
     # Candidates: (name, cols, rows, dots, how): how is "unique" (proven by the generator),
     # "parity" (proven none), or "sat" (settled by the SAT solver).
@@ -287,6 +300,36 @@ def main():
     with ThreadPoolExecutor(a.jobs) as pool:
         verdicts = dict(pool.map(settle, candidates))
 
+    # Repaired tilings.
+    rep_dir = os.path.join(a.work, "repaired")
+    os.makedirs(rep_dir, exist_ok=True)
+    jobs = []
+    for cols, rows, key, across, down, count, seed in REPAIRED:
+        _, js = generated(a.tool, a.work, key, a.jobs)
+        tiles = load_levels(js)
+        trnd = random.Random(seed)
+        for n in range(count):
+            name = "sq%dx%d_r%02d" % (cols, rows, n + 1)
+            paths = tiling(tiles, across, down, cols, trnd)
+            with open(os.path.join(rep_dir, name + ".in"), "w") as f:
+                f.write("%d %d\n" % (cols, rows))
+                for p in paths:
+                    f.write(" ".join("%d,%d" % cell for cell in p) + "\n")
+            jobs.append((name, seed * 100 + n))
+
+    def repaired(job):
+        name, seed = job
+        base = os.path.join(rep_dir, name)
+        if not os.path.exists(base + ".done"):
+            r = run([repair, base + ".in", base, str(seed), "120", "600"])
+            print(name, "repair:", (r.stdout + r.stderr).strip(), flush=True)
+            with open(base + ".done", "w") as f:
+                f.write(str(r.returncode))
+        return name, open(base + ".done").read() == "0"
+
+    with ThreadPoolExecutor(a.jobs) as pool:
+        made = [name for name, ok in pool.map(repaired, jobs) if ok]
+
     # Hexagonal levels stay a pack.
     idx, js = generated(a.tool, a.work, "h11", a.jobs)
     for src, ext in ((idx, ".txt"), (js, ".json")):
@@ -295,9 +338,11 @@ def main():
             f.write(text)
     hex_ids = [entry.split("|")[0] for entry in open(idx).read().strip().strip(",").split(",")]
 
-    for f in os.listdir(OUT):
-        if f.startswith("sq") and f.endswith(".txt"):
-            os.remove(os.path.join(OUT, f))
+    for folder in (OUT, os.path.join(OUT, "packs")):
+        for f in os.listdir(folder):
+            if f.startswith("sq") and (f.endswith(".txt") or f.endswith(".json")):
+                os.remove(os.path.join(folder, f))
+    kept = {}
     with open(os.path.join(OUT, "VERDICTS"), "w") as out:
         out.write("# NAME VERDICT (see README.md); made by make_hard_puzzles.py\n")
         for name, cols, rows, dots, how in candidates:
@@ -308,9 +353,24 @@ def main():
                 continue  # swapped dots are kept only as puzzles without solution
             if how == "sat" and name[-3] == "j" and verdict != "multiple":
                 continue  # joined lines are kept only as puzzles with several solutions
+            group = name[:name.index("_") + 2]  # size and kind of making
+            if verdict != "unique" and kept.get(group, 0) >= KEEP.get(group[-1], 0):
+                continue  # most of the set is unique
+            kept[group] = kept.get(group, 0) + 1
             with open(os.path.join(OUT, name + ".txt"), "w") as f:
                 f.write(text_of(cols, rows, dots))
             out.write("%s %s\n" % (name, verdict))
+        for name in made:
+            base = os.path.join(rep_dir, name)
+            if os.path.exists(base + ".json"):
+                for ext in (".txt", ".json"):
+                    with open(os.path.join(OUT, "packs", name + ext), "w") as f:
+                        f.write(open(base + ext).read())
+                out.write("%s@%s unique\n" % (name, name))
+            else:
+                with open(os.path.join(OUT, name + ".txt"), "w") as f:
+                    f.write(open(base + ".txt").read())
+                out.write("%s unique\n" % name)
         for name, verdict in HAND:
             out.write("%s %s\n" % (name, verdict))
         for level in hex_ids:

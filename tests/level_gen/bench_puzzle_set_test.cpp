@@ -11,9 +11,9 @@
 namespace Packs {
 namespace {
 
-// The SAT solver decides the small puzzles within this many conflicts (a budget, not a clock).
+// The SAT solver decides the small square puzzles within this many conflicts (a budget, not a clock).
 constexpr int64_t kConflictBudget = 200000;
-constexpr int kSmallCells = 121;
+constexpr int kSmallCells = 100;
 
 const BenchPuzzleSet& Set() {
     static const BenchPuzzleSet set = [] {
@@ -30,13 +30,13 @@ const BenchPuzzleSet& Set() {
 // white cells must be the sum of those differences.
 bool ColouringAllowsSolution(const GridBoard& b) {
     int cells = 0, ends = 0;
-    std::vector<int> first(static_cast<size_t>(b.ColorCount()), -1);
+    std::vector<int> first(static_cast<size_t>(b.ColorCount()), 0);  // shade of the first dot seen
     for (int c = 0; c < b.CellCount(); ++c) {
         const int shade = (b.Row(c) + b.Col(c)) % 2 == 0 ? 1 : -1;
         cells += shade;
         if (b.DotKind(c) == 0) continue;
         int& other = first[static_cast<size_t>(b.DotColor(c))];
-        if (other < 0) {
+        if (other == 0) {
             other = shade;
         } else if (other == shade) {
             ends += shade;
@@ -54,9 +54,18 @@ TEST(BenchPuzzleSetTest, EveryPuzzleFileIsListedOnceWithAVerdict) {
         EXPECT_NE(p.verdict, SolveVerdict::Unknown);
         EXPECT_TRUE(p.board.DotsArePaired()) << p.name;
     }
-    for (const auto& e : std::filesystem::directory_iterator(BenchPuzzleSet::DefaultFolder())) {
+    std::set<std::string> packs;
+    for (const auto& name : listed) {
+        if (name.find('@') != std::string::npos) packs.insert(name.substr(0, name.find('@')));
+    }
+    const std::filesystem::path folder(BenchPuzzleSet::DefaultFolder());
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
         if (e.path().extension() != ".txt") continue;
         EXPECT_TRUE(listed.count(e.path().stem().string())) << e.path() << " has no verdict in VERDICTS";
+    }
+    for (const auto& e : std::filesystem::directory_iterator(folder / "packs")) {
+        if (e.path().extension() != ".txt") continue;
+        EXPECT_TRUE(packs.count(e.path().stem().string())) << e.path() << " has no level in VERDICTS";
     }
 }
 
@@ -78,7 +87,7 @@ TEST(BenchPuzzleSetTest, SmallPuzzlesHaveTheirVerdicts) {
     int decided = 0, small = 0;
     std::set<SolveVerdict> seen;
     for (const auto& p : Set().Puzzles()) {
-        if (p.board.OpenCellCount() > kSmallCells) continue;
+        if (p.board.Kind() != GridKind::Square || p.board.OpenCellCount() > kSmallCells) continue;
         ++small;
         const SolveResult r = solver.Solve(p.board, 2);
         if (r.verdict == SolveVerdict::Unknown) continue;
@@ -90,6 +99,18 @@ TEST(BenchPuzzleSetTest, SmallPuzzlesHaveTheirVerdicts) {
     // The budget must settle most of them, and every kind of verdict must be among the checked.
     EXPECT_GE(decided * 4, small * 3) << decided << " of " << small << " decided";
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// Hexagonal proofs take the SAT solver seconds, so their levels are checked against the lines the
+// generator stored with them: those must still solve the board.
+TEST(BenchPuzzleSetTest, PackLevelsKeepASolution) {
+    int packs = 0;
+    for (const auto& p : Set().Puzzles()) {
+        if (p.name.find('@') == std::string::npos) continue;
+        ++packs;
+        EXPECT_TRUE(LevelSolver::IsSolution(p.board, p.storedLines)) << p.name;
+    }
+    EXPECT_GT(packs, 0);
 }
 
 }  // namespace
