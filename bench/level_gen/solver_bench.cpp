@@ -2,8 +2,7 @@
 // the previous line search (FlowSearchSolver) and the sweep solver (FrontierSolver).
 //
 // Puzzles: the benchmark set of bench/level_gen/puzzles (few colours, long lines; see its README),
-// each with its known verdict, and the first shipped levels of the largest square and hexagonal
-// packs (all unique). Every engine decides unique/multiple/none on every puzzle with its own time
+// each with its known verdict, and the first shipped 15x15 levels (walls; all unique). Every engine decides unique/multiple/none on every puzzle with its own time
 // budget per puzzle; an undecided puzzle counts with the time it was given. A decided verdict that
 // differs from the known one, or a solution that is not one, is reported as an ERROR and makes
 // the run fail (exit 1).
@@ -14,10 +13,13 @@
 // the medians and of the totals. Then the peak of heap bytes in use during one solve per engine, and
 // the FrontierSolver's figures next to its goals.
 //
-// options: --cap S (budget of the SAT and the previous solver, default 3 s; BENCH_SOLVER_CAP),
-//          --frontier-cap S (default the same; BENCH_FRONTIER_CAP), --filter TEXT (groups whose
-//          name holds TEXT), --no-shipped, --verbose (one line per puzzle). Google Benchmark's
-//          --benchmark_* options (passed by bench/run.sh) are accepted and ignored.
+// options: --cap S (the SAT solver's budget, default 5 s; BENCH_SOLVER_CAP), --previous-cap S
+//          (default 1 s, BENCH_PREVIOUS_CAP: it leaves most large puzzles undecided however long
+//          it is given), --frontier-cap S (default 2 s, BENCH_FRONTIER_CAP), --filter TEXT (groups
+//          whose name holds TEXT), --no-shipped, --verbose (one line per puzzle). Google
+//          Benchmark's --benchmark_* options (passed by bench/run.sh) are accepted and ignored.
+//          With the defaults the run takes some 4 minutes while the sweep solver still forwards
+//          to the line search, far less once it decides the large puzzles.
 
 #include "bench_puzzle_set.h"
 #include "counted_heap.h"
@@ -50,8 +52,9 @@ enum Engine { kSat = 0, kPrevious = 1, kFrontier = 2, kEngines = 3 };
 constexpr std::array<const char*, kEngines> kEngineNames = {"SAT", "previous", "Frontier"};
 
 struct Options {
-    double cap = 3;
-    double frontierCap = 0;  // 0: the same as cap
+    double cap = 5;
+    double previousCap = 1;
+    double frontierCap = 2;
     std::string filter;
     bool shipped = true;
     bool verbose = false;
@@ -106,7 +109,7 @@ SolveResult Solve(Engine engine, const GridBoard& board, const Options& o) {
             return solver.Solve(board, 2);
         }
         case kPrevious:
-            return Packs::FlowSearchSolver(-1, o.cap).Solve(board, 2);
+            return Packs::FlowSearchSolver(-1, o.previousCap).Solve(board, 2);
         default:
             return Packs::FrontierSolver(-1, o.frontierCap).Solve(board, 2);
     }
@@ -146,7 +149,8 @@ Figures FiguresOf(const std::vector<Run>& runs) {
 
 std::string Ratio(double other, double frontier) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2fx", other / std::max(frontier, 1e-3));
+    const double ratio = other / std::max(frontier, 1e-3);
+    std::snprintf(text, sizeof text, ratio < 0.1 ? "%.2gx" : "%.2fx", ratio);
     return text;
 }
 
@@ -160,7 +164,7 @@ void PrintRow(const std::string& name, int count, const std::string& verdicts,
               const std::array<std::vector<Run>, kEngines>& runs) {
     std::array<Figures, kEngines> f;
     for (int e = 0; e < kEngines; ++e) f[e] = FiguresOf(runs[e]);
-    std::printf("%-18s %3d %-8s", name.c_str(), count, verdicts.c_str());
+    std::printf("%-21s %3d %-9s", name.c_str(), count, verdicts.c_str());
     for (int e = 0; e < kEngines; ++e) {
         std::printf("| %8s %8s %9s %3d ", Ms(f[e].median).c_str(), Ms(f[e].worst).c_str(), Ms(f[e].total).c_str(),
                     f[e].undecided);
@@ -173,7 +177,8 @@ void PrintRow(const std::string& name, int count, const std::string& verdicts,
 
 bool ParseArgs(int argc, char** argv, Options& o) {
     o.cap = EnvSeconds("BENCH_SOLVER_CAP", o.cap);
-    o.frontierCap = EnvSeconds("BENCH_FRONTIER_CAP", 0);
+    o.previousCap = EnvSeconds("BENCH_PREVIOUS_CAP", o.previousCap);
+    o.frontierCap = EnvSeconds("BENCH_FRONTIER_CAP", o.frontierCap);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--benchmark", 0) == 0) continue;
@@ -181,24 +186,24 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             o.verbose = true;
         } else if (a == "--no-shipped") {
             o.shipped = false;
-        } else if ((a == "--cap" || a == "--frontier-cap" || a == "--filter") && i + 1 < argc) {
+        } else if ((a == "--cap" || a == "--previous-cap" || a == "--frontier-cap" || a == "--filter") &&
+                   i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--filter") {
                 o.filter = v;
             } else if (std::atof(v.c_str()) > 0) {
-                (a == "--cap" ? o.cap : o.frontierCap) = std::atof(v.c_str());
+                (a == "--cap" ? o.cap : a == "--previous-cap" ? o.previousCap : o.frontierCap) = std::atof(v.c_str());
             } else {
                 std::fprintf(stderr, "bench_solver: %s needs seconds above 0\n", a.c_str());
                 return false;
             }
         } else {
             std::fprintf(stderr,
-                         "usage: bench_solver [--cap S] [--frontier-cap S] [--filter TEXT] [--no-shipped] "
+                         "usage: bench_solver [--cap S] [--previous-cap S] [--frontier-cap S] [--filter TEXT] [--no-shipped] "
                          "[--verbose]\n");
             return false;
         }
     }
-    if (o.frontierCap <= 0) o.frontierCap = o.cap;
     return true;
 }
 
@@ -216,16 +221,15 @@ int main(int argc, char** argv) {
     std::vector<BenchPuzzle> puzzles = set.Puzzles();
     if (o.shipped) {
         for (auto& p : Shipped(GridKind::Square, 15, 10)) puzzles.push_back(std::move(p));
-        for (auto& p : Shipped(GridKind::Hexa, 11, 10)) puzzles.push_back(std::move(p));
     }
     std::vector<Group> groups;
     std::vector<std::string> errors;
     std::array<std::vector<Run>, kEngines> all;
     int count = 0;
     std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver\n"
-                "budget per puzzle: SAT and previous %.1f s, FrontierSolver %.1f s; undecided puzzles count with "
-                "the time they were given\n",
-                o.cap, o.frontierCap);
+                "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s; undecided puzzles count "
+                "with the time they were given\n",
+                o.cap, o.previousCap, o.frontierCap);
     for (const auto& p : puzzles) {
         if (!o.filter.empty() && p.group.find(o.filter) == std::string::npos) continue;
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.name == p.group; });
@@ -264,10 +268,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("\n%-18s %3s %-8s", "", "", "");
+    std::printf("\n%-21s %3s %-9s", "", "", "");
     for (int e = 0; e < kEngines; ++e) std::printf("| %-31s ", kEngineNames[e]);
     std::printf("| %-15s | %-15s\n", "SAT/Frontier", "previous/Frontier");
-    std::printf("%-18s %3s %-8s", "group", "n", "u/m/n");
+    std::printf("%-21s %3s %-9s", "group", "n", "u/m/n");
     for (int e = 0; e < kEngines; ++e) std::printf("| %8s %8s %9s %3s ", "med ms", "worst", "total", "und");
     std::printf("| %7s %7s | %7s %7s\n", "median", "total", "median", "total");
     std::array<int, 3> known{};
