@@ -69,8 +69,9 @@ PACKS = {"h11": "hex11x11"}
 KEEP = {"t": 3, "j": 3, "s": 2, "p": 2}  # pack names other than the key
 # Tilings: (cols, rows, tile set, tiles across, tiles down, candidates, seed).
 TILINGS = [(20, 20, "t10", 2, 2, 10, 20), (36, 20, "t9", 4, 2, 10, 36), (40, 20, "u10", 4, 2, 10, 40)]
-# Repaired tilings: (cols, rows, tile set, tiles across, tiles down, count, seed).
-REPAIRED = [(20, 20, "u10", 2, 2, 8, 120), (36, 20, "t9", 4, 2, 8, 136), (40, 20, "u10", 4, 2, 8, 140)]
+# Repaired tilings: (cols, rows, tile set, tiles across, tiles down, made, kept, seed); the kept ones
+# are those with the fewest colours.
+REPAIRED = [(20, 20, "u10", 2, 2, 8, 8, 120), (36, 20, "t9", 4, 2, 24, 8, 136), (40, 20, "u10", 4, 2, 24, 8, 140)]
 
 
 def run(cmd, timeout=None):
@@ -304,7 +305,7 @@ def main():
     rep_dir = os.path.join(a.work, "repaired")
     os.makedirs(rep_dir, exist_ok=True)
     jobs = []
-    for cols, rows, key, across, down, count, seed in REPAIRED:
+    for cols, rows, key, across, down, count, keep, seed in REPAIRED:
         _, js = generated(a.tool, a.work, key, a.jobs)
         tiles = load_levels(js)
         trnd = random.Random(seed)
@@ -315,10 +316,15 @@ def main():
                 f.write("%d %d\n" % (cols, rows))
                 for p in paths:
                     f.write(" ".join("%d,%d" % cell for cell in p) + "\n")
-            jobs.append((name, seed * 100 + n))
+            jobs.append((name, seed * 100 + n, keep))
+
+    def colours(base):
+        if os.path.exists(base + ".json"):
+            return len(json.load(open(base + ".json"))[0]["iLC"])
+        return sum(ch.isalnum() for ch in open(base + ".txt").read()) // 2
 
     def repaired(job):
-        name, seed = job
+        name, seed, _ = job
         base = os.path.join(rep_dir, name)
         if not os.path.exists(base + ".done"):
             r = run([repair, base + ".in", base, str(seed), "120", "600"])
@@ -328,7 +334,12 @@ def main():
         return name, open(base + ".done").read() == "0"
 
     with ThreadPoolExecutor(a.jobs) as pool:
-        made = [name for name, ok in pool.map(repaired, jobs) if ok]
+        ok = dict(pool.map(repaired, jobs))
+    made = []
+    for _, _, _, _, _, _, keep, seed in REPAIRED:
+        group = [name for name, s, _ in jobs if s // 100 == seed and ok[name]]
+        group.sort(key=lambda name: (colours(os.path.join(rep_dir, name)), name))
+        made += sorted(group[:keep])
 
     # Hexagonal levels stay a pack.
     idx, js = generated(a.tool, a.work, "h11", a.jobs)
