@@ -9,17 +9,19 @@ interrupted run goes on where it stopped.
                       with the SAT solver) at low colour counts: square 10x10 and 15x15 without
                       walls, hexagonal 11x11 at the shipped settings (kept as a pack: the text
                       format holds square boards only).
-  unique/multiple,    tiles of generated unique levels (10x10 and 10x9, each turned or mirrored at
-  tiled               random) side by side at 20x20, 36x20 and 40x20. A tiling has the tiles'
-                      solution, but lines may also cross from tile to tile; its verdict is settled
-                      by `solve --engine sat` with a long timeout, and tilings it leaves undecided
-                      are dropped.
+  multiple, tiled     tiles of generated unique levels (10x10 and 10x9, each turned or mirrored at
+                      random) side by side at 20x20, 36x20 and 40x20. A tiling has the tiles'
+                      solution, but lines may also cross from tile to tile (so far every tiling
+                      has other solutions); its verdict is settled by `solve --engine sat` with a
+                      long timeout, and tilings it leaves undecided are dropped.
   unique, repaired    the same tilings made unique by repair_puzzle: while the SAT solver finds a
                       second solution, an intended line is cut at a step that solution does not
                       use (a cut board's solutions join into solutions of the uncut one that use
                       the step, so none is added and the other is gone); then touching lines are
                       joined again while the SAT solver proves the board still unique. Boards with
                       more colours than the text format's 62 symbols are kept as one-level packs.
+                      At 36x20 and 40x20 the 8 with the fewest colours of 24 are kept.
+Of the kinds that give no unique puzzles a few per size are kept (KEEP): most of the set is unique.
   multiple, joined    a unique puzzle with two lines whose ends touch joined into one, kept when
                       the SAT solver finds a second solution.
   none, parity        a solvable puzzle with one dot moved to a free neighbouring cell. Colour the
