@@ -6,6 +6,9 @@
 //   phase hints (earlier versions of the solver); counters are medians and ratios to the default.
 // Generate/KIND/SIZE/shifts/walls: one thread making unique levels of at most 16 colours (15×15 with
 //   the 30 walls it ships with: without walls it needs far more colours); levels_per_s is per core.
+// ShippedSettings/SIZE: levels per second per core at the settings of the shipped 10x10 and 15x15
+//   boards (the first levels of pack large_1's pages 0 and 5, same seeds), one thread, next to the
+//   goals (10x10: 100, 15x15: 0.8 levels per second per core): `of_goal` above 1 meets it.
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
 
 #include <benchmark/benchmark.h>
@@ -153,6 +156,42 @@ BENCHMARK(Generate)
     ->ArgNames({"hex", "size", "shifts", "walls"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// tools/content/make_content.sh: board large_N id (110 + N) page P has seed id * 100 + P; 20
+// line-end moves; walls 0 at 10x10 and 30 at 15x15; colours chosen from the size.
+void ShippedSettings(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const bool ten = size == 10;
+    Packs::GeneratorOptions o;
+    o.cols = o.rows = size;
+    o.shiftBudget = 20;
+    o.walls = ten ? 0 : 30;
+    const uint64_t seed = ten ? 11100 : 11105;
+    const int levels = ten ? 100 : 6;
+    const double goal = ten ? 100 : 0.8;
+    const Packs::LevelGenerator gen(o);
+    std::vector<double> ms;
+    int made = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < levels; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            auto level = gen.Generate(Packs::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            benchmark::DoNotOptimize(level);
+            made += level ? 1 : 0;
+            seconds += spent;
+            ms.push_back(spent * 1000);
+        }
+    }
+    const double rate = made / std::max(seconds, 1e-9);
+    state.counters["per_core_per_s"] = rate;
+    state.counters["goal_per_s"] = goal;
+    state.counters["of_goal"] = rate / goal;
+    state.counters["median_level_ms"] = Median(ms);
+    state.counters["failed"] = levels - made;
+}
+BENCHMARK(ShippedSettings)->Arg(10)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void SolverMemory(benchmark::State& state) {
     const auto& boards = Shipped(GridKind::Square, static_cast<int>(state.range(0)));

@@ -1,74 +1,73 @@
-// The search solver against the SAT solver, side by side in one run.
+// The three solvers side by side in one run, on the same puzzles: the SAT reference (LevelSolver),
+// the previous line search (FlowSearchSolver) and the sweep solver (FrontierSolver).
 //
-// Puzzles/COLS/ROWS: the checked-in puzzles of bench/level_gen/puzzles (few colours, long lines),
-//   each with its known verdict; both solvers decide unique/multiple/none with a time cap per
-//   puzzle (BENCH_SOLVER_CAP seconds, default 3). A decided verdict that differs from the known one
-//   is an error. Counters: medians and worst times in ms, `sat_over_search` (the ratio of the medians,
-//   above 1 when the search is faster), and the puzzles each left undecided (`*_unknown`).
-// Shipped/KIND/SIZE: the same on the shipped levels of a size (at most 20), all unique.
-// SearchMemory: the peak of heap bytes in use while the search decides the puzzles and 15x15 levels.
+// Puzzles: the benchmark set of bench/level_gen/puzzles (few colours, long lines; see its README),
+// each with its known verdict, and the first shipped 15x15 levels (walls; all unique). Every engine decides unique/multiple/none on every puzzle with its own time
+// budget per puzzle; an undecided puzzle counts with the time it was given. A decided verdict that
+// differs from the known one, or a solution that is not one, is reported as an ERROR and makes
+// the run fail (exit 1).
+//
+// Printed per group of board kind and size: the puzzle count and the known verdicts, per engine
+// the median and worst time per puzzle, the total and the undecided count, and the ratios of the
+// FrontierSolver against the other two (their time over its time: above 1 when it is faster), of
+// the medians and of the totals. Then the peak of heap bytes in use during one solve per engine, and
+// the FrontierSolver's figures next to its goals.
+//
+// options: --cap S (the SAT solver's budget, default 5 s; BENCH_SOLVER_CAP), --previous-cap S
+//          (default 1 s, BENCH_PREVIOUS_CAP: it leaves most large puzzles undecided however long
+//          it is given), --frontier-cap S (default 2 s, BENCH_FRONTIER_CAP), --filter TEXT (groups
+//          whose name holds TEXT), --no-shipped, --verbose (one line per puzzle). Google
+//          Benchmark's --benchmark_* options (passed by bench/run.sh) are accepted and ignored.
+//          With the defaults the run takes some 4 minutes while the sweep solver still forwards
+//          to the line search, far less once it decides the large puzzles.
 
-#include <benchmark/benchmark.h>
-
+#include "bench_puzzle_set.h"
 #include "counted_heap.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "level_data/pack_files.h"
 #include "level_gen/flow_search_solver.h"
+#include "level_gen/frontier_solver.h"
 #include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
-#include "level_gen/text_puzzle.h"
 
 namespace {
 
+using Packs::BenchPuzzle;
 using Packs::GridBoard;
 using Packs::GridKind;
+using Packs::SolveResult;
 using Packs::SolveVerdict;
 
-struct Puzzle {
-    std::string name;
-    GridBoard board;
-    SolveVerdict verdict = SolveVerdict::Unknown;
+enum Engine { kSat = 0, kPrevious = 1, kFrontier = 2, kEngines = 3 };
+constexpr std::array<const char*, kEngines> kEngineNames = {"SAT", "previous", "Frontier"};
+
+struct Options {
+    double cap = 5;
+    double previousCap = 1;
+    double frontierCap = 2;
+    std::string filter;
+    bool shipped = true;
+    bool verbose = false;
 };
 
-SolveVerdict VerdictFrom(const std::string& text) {
-    if (text == "none") return SolveVerdict::None;
-    if (text == "unique") return SolveVerdict::Unique;
-    if (text == "multiple") return SolveVerdict::Multiple;
-    return SolveVerdict::Unknown;
+double EnvSeconds(const char* name, double fallback) {
+    const char* v = std::getenv(name);
+    return v && std::atof(v) > 0 ? std::atof(v) : fallback;
 }
 
-const std::vector<Puzzle>& Puzzles() {
-    static const std::vector<Puzzle> puzzles = [] {
-        std::vector<Puzzle> out;
-        const std::filesystem::path dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "bench" / "level_gen" / "puzzles";
-        std::ifstream list(dir / "VERDICTS");
-        std::string name, verdict;
-        while (list >> name >> verdict) {
-            std::ifstream in(dir / (name + ".txt"));
-            std::stringstream text;
-            text << in.rdbuf();
-            Packs::TextPuzzle p;
-            std::string error;
-            if (!p.Parse(text.str(), error)) continue;
-            out.push_back({name, p.Board(), VerdictFrom(verdict)});
-        }
-        return out;
-    }();
-    return puzzles;
-}
-
-std::vector<GridBoard> Shipped(GridKind kind, int size) {
-    std::vector<GridBoard> out;
+// The first `count` shipped levels of `size` and `kind`, as unique puzzles.
+std::vector<BenchPuzzle> Shipped(GridKind kind, int size, size_t count) {
+    std::vector<BenchPuzzle> out;
     const std::filesystem::path dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "assets" / "packs";
     std::vector<std::filesystem::path> indexes;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
@@ -82,126 +81,240 @@ std::vector<GridBoard> Shipped(GridKind kind, int size) {
         json.replace_extension(".json");
         if (!GameComponents::PackFiles::Load(index.string(), json.string(), 0, pack, error)) continue;
         for (const auto& level : pack.levels) {
-            GridBoard b;
-            if (level.row != size || level.col != size || !Packs::LevelBoard::FromLevel(level, b, error)) continue;
-            if (b.Kind() == kind && out.size() < 20) out.push_back(b);
+            BenchPuzzle p;
+            if (out.size() >= count || level.row != size || level.col != size ||
+                !Packs::LevelBoard::FromLevel(level, p.board, error) || p.board.Kind() != kind) {
+                continue;
+            }
+            p.name = "shipped " + level.id;
+            p.group = "shipped " + Packs::BenchPuzzleSet::GroupOf(p.board);
+            p.verdict = SolveVerdict::Unique;
+            out.push_back(std::move(p));
         }
     }
     return out;
 }
 
-double Cap() {
-    const char* cap = std::getenv("BENCH_SOLVER_CAP");
-    return cap ? std::atof(cap) : 3.0;
+struct Run {
+    double ms = 0;
+    SolveVerdict verdict = SolveVerdict::Unknown;
+    long long heapBytes = 0;
+};
+
+SolveResult Solve(Engine engine, const GridBoard& board, const Options& o) {
+    switch (engine) {
+        case kSat: {
+            Packs::LevelSolver solver;
+            solver.SetTimeLimit(o.cap);
+            return solver.Solve(board, 2);
+        }
+        case kPrevious:
+            return Packs::FlowSearchSolver(-1, o.previousCap).Solve(board, 2);
+        default:
+            return Packs::FrontierSolver(-1, o.frontierCap).Solve(board, 2);
+    }
 }
+
+struct Group {
+    std::string name;
+    std::array<int, 3> known{};  // unique, multiple, none
+    std::array<std::vector<Run>, kEngines> runs;
+};
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-struct SideBySide {
-    std::vector<double> search, sat;
-    int searchUnknown = 0, satUnknown = 0;
-    std::string wrong;
-
-    void Run(const GridBoard& b, SolveVerdict known, const std::string& name) {
-        auto start = std::chrono::steady_clock::now();
-        const auto s = Packs::FlowSearchSolver(-1, Cap()).Solve(b, 2);
-        auto mid = std::chrono::steady_clock::now();
-        Packs::LevelSolver satSolver;
-        satSolver.SetTimeLimit(Cap());
-        const auto t = satSolver.Solve(b, 2);
-        auto end = std::chrono::steady_clock::now();
-        search.push_back(std::chrono::duration<double, std::milli>(mid - start).count());
-        sat.push_back(std::chrono::duration<double, std::milli>(end - mid).count());
-        searchUnknown += s.verdict == SolveVerdict::Unknown;
-        satUnknown += t.verdict == SolveVerdict::Unknown;
-        for (const auto v : {s.verdict, t.verdict}) {
-            if (v != SolveVerdict::Unknown && v != known) wrong = name + " decided " + Packs::ToString(v);
-        }
-    }
-
-    void Report(benchmark::State& state) const {
-        if (!wrong.empty()) {
-            state.SkipWithError(wrong.c_str());
-            return;
-        }
-        state.counters["boards"] = static_cast<double>(search.size());
-        state.counters["search_median_ms"] = Median(search);
-        state.counters["search_worst_ms"] = *std::max_element(search.begin(), search.end());
-        state.counters["sat_median_ms"] = Median(sat);
-        state.counters["sat_worst_ms"] = *std::max_element(sat.begin(), sat.end());
-        state.counters["sat_over_search"] = Median(sat) / std::max(1e-6, Median(search));
-        state.counters["search_unknown"] = searchUnknown;
-        state.counters["sat_unknown"] = satUnknown;
-    }
+struct Figures {
+    double median = 0, worst = 0, total = 0;
+    int undecided = 0;
+    long long heap = 0;
 };
 
-void PuzzleSet(benchmark::State& state) {
-    const int cols = static_cast<int>(state.range(0));
-    const int rows = static_cast<int>(state.range(1));
-    SideBySide run;
-    for (auto _ : state) {
-        for (const auto& p : Puzzles()) {
-            if (p.board.Cols() == cols && p.board.Rows() == rows) run.Run(p.board, p.verdict, p.name);
+Figures FiguresOf(const std::vector<Run>& runs) {
+    Figures f;
+    std::vector<double> ms;
+    for (const auto& r : runs) {
+        ms.push_back(r.ms);
+        f.worst = std::max(f.worst, r.ms);
+        f.total += r.ms;
+        f.undecided += r.verdict == SolveVerdict::Unknown;
+        f.heap = std::max(f.heap, r.heapBytes);
+    }
+    f.median = Median(ms);
+    return f;
+}
+
+std::string Ratio(double other, double frontier) {
+    char text[32];
+    const double ratio = other / std::max(frontier, 1e-3);
+    std::snprintf(text, sizeof text, ratio < 0.1 ? "%.2gx" : "%.2fx", ratio);
+    return text;
+}
+
+std::string Ms(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, ms < 10 ? "%.2f" : ms < 1000 ? "%.1f" : "%.0f", ms);
+    return text;
+}
+
+void PrintRow(const std::string& name, int count, const std::string& verdicts,
+              const std::array<std::vector<Run>, kEngines>& runs) {
+    std::array<Figures, kEngines> f;
+    for (int e = 0; e < kEngines; ++e) f[e] = FiguresOf(runs[e]);
+    std::printf("%-21s %3d %-9s", name.c_str(), count, verdicts.c_str());
+    for (int e = 0; e < kEngines; ++e) {
+        std::printf("| %8s %8s %9s %3d ", Ms(f[e].median).c_str(), Ms(f[e].worst).c_str(), Ms(f[e].total).c_str(),
+                    f[e].undecided);
+    }
+    std::printf("| %7s %7s | %7s %7s\n", Ratio(f[kSat].median, f[kFrontier].median).c_str(),
+                Ratio(f[kSat].total, f[kFrontier].total).c_str(),
+                Ratio(f[kPrevious].median, f[kFrontier].median).c_str(),
+                Ratio(f[kPrevious].total, f[kFrontier].total).c_str());
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    o.cap = EnvSeconds("BENCH_SOLVER_CAP", o.cap);
+    o.previousCap = EnvSeconds("BENCH_PREVIOUS_CAP", o.previousCap);
+    o.frontierCap = EnvSeconds("BENCH_FRONTIER_CAP", o.frontierCap);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--benchmark", 0) == 0) continue;
+        if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--no-shipped") {
+            o.shipped = false;
+        } else if ((a == "--cap" || a == "--previous-cap" || a == "--frontier-cap" || a == "--filter") &&
+                   i + 1 < argc) {
+            const std::string v = argv[++i];
+            if (a == "--filter") {
+                o.filter = v;
+            } else if (std::atof(v.c_str()) > 0) {
+                (a == "--cap" ? o.cap : a == "--previous-cap" ? o.previousCap : o.frontierCap) = std::atof(v.c_str());
+            } else {
+                std::fprintf(stderr, "bench_solver: %s needs seconds above 0\n", a.c_str());
+                return false;
+            }
+        } else {
+            std::fprintf(stderr,
+                         "usage: bench_solver [--cap S] [--previous-cap S] [--frontier-cap S] [--filter TEXT] [--no-shipped] "
+                         "[--verbose]\n");
+            return false;
         }
     }
-    if (run.search.empty()) {
-        state.SkipWithError("no puzzles of this size");
-        return;
-    }
-    run.Report(state);
+    return true;
 }
-BENCHMARK(PuzzleSet)
-    ->Args({10, 10})
-    ->Args({15, 15})
-    ->Args({20, 20})
-    ->Args({36, 20})
-    ->Args({40, 20})
-    ->ArgNames({"cols", "rows"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1);
-
-void ShippedLevels(benchmark::State& state) {
-    const auto boards = Shipped(static_cast<GridKind>(state.range(0)), static_cast<int>(state.range(1)));
-    SideBySide run;
-    for (auto _ : state) {
-        for (const auto& b : boards) run.Run(b, SolveVerdict::Unique, "a shipped level");
-    }
-    if (run.search.empty()) {
-        state.SkipWithError("no shipped levels of this size");
-        return;
-    }
-    run.Report(state);
-}
-BENCHMARK(ShippedLevels)
-    ->ArgsProduct({{0}, {7, 10, 12, 15}})
-    ->ArgsProduct({{1}, {7, 9, 11}})
-    ->ArgNames({"hex", "size"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1);
-
-void SearchMemory(benchmark::State& state) {
-    std::vector<GridBoard> boards = Shipped(GridKind::Square, 15);
-    for (const auto& p : Puzzles()) boards.push_back(p.board);
-    long long peak = 0;
-    for (auto _ : state) {
-        for (const auto& b : boards) {
-            const long long before = CountedHeap::Now();
-            CountedHeap::ResetPeak();
-            auto r = Packs::FlowSearchSolver(-1, std::min(Cap(), 0.5)).Solve(b, 2);
-            benchmark::DoNotOptimize(r);
-            peak = std::max(peak, CountedHeap::Peak() - before);
-        }
-    }
-    state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
-}
-BENCHMARK(SearchMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArgs(argc, argv, o)) return 2;
+    Packs::BenchPuzzleSet set;
+    std::string error;
+    if (!set.Load(Packs::BenchPuzzleSet::DefaultFolder(), error)) {
+        std::fprintf(stderr, "bench_solver: ERROR: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<BenchPuzzle> puzzles = set.Puzzles();
+    if (o.shipped) {
+        for (auto& p : Shipped(GridKind::Square, 15, 10)) puzzles.push_back(std::move(p));
+    }
+    std::vector<Group> groups;
+    std::vector<std::string> errors;
+    std::array<std::vector<Run>, kEngines> all;
+    int count = 0;
+    std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver\n"
+                "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s; undecided puzzles count "
+                "with the time they were given\n",
+                o.cap, o.previousCap, o.frontierCap);
+    for (const auto& p : puzzles) {
+        if (!o.filter.empty() && p.group.find(o.filter) == std::string::npos) continue;
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.name == p.group; });
+        if (g == groups.end()) g = groups.insert(groups.end(), Group{p.group, {}, {}});
+        ++g->known[p.verdict == SolveVerdict::Unique ? 0 : p.verdict == SolveVerdict::Multiple ? 1 : 2];
+        ++count;
+        if (o.verbose) std::printf("%-28s %-8s", p.name.c_str(), Packs::ToString(p.verdict));
+        for (int e = 0; e < kEngines; ++e) {
+            const long long before = CountedHeap::Now();
+            CountedHeap::ResetPeak();
+            const auto start = std::chrono::steady_clock::now();
+            const SolveResult r = Solve(static_cast<Engine>(e), p.board, o);
+            Run run;
+            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.heapBytes = CountedHeap::Peak() - before;
+            run.verdict = r.verdict;
+            if (r.verdict != SolveVerdict::Unknown && r.verdict != p.verdict) {
+                errors.push_back(std::string(kEngineNames[e]) + " decided " + Packs::ToString(r.verdict) + " on " +
+                                 p.name + " (known: " + Packs::ToString(p.verdict) + ")");
+            }
+            for (const auto& s : r.solutions) {
+                if (!Packs::LevelSolver::IsSolution(p.board, s)) {
+                    errors.push_back(std::string(kEngineNames[e]) + " gave a solution of " + p.name +
+                                     " that breaks the rule");
+                }
+            }
+            if (o.verbose) std::printf(" | %-8s %8s ms", Packs::ToString(r.verdict), Ms(run.ms).c_str());
+            g->runs[e].push_back(run);
+            all[e].push_back(run);
+        }
+        if (o.verbose) std::printf("\n");
+        std::fflush(stdout);
+    }
+    if (count == 0) {
+        std::fprintf(stderr, "bench_solver: no puzzle matches the filter\n");
+        return 1;
+    }
+
+    std::printf("\n%-21s %3s %-9s", "", "", "");
+    for (int e = 0; e < kEngines; ++e) std::printf("| %-31s ", kEngineNames[e]);
+    std::printf("| %-15s | %-15s\n", "SAT/Frontier", "previous/Frontier");
+    std::printf("%-21s %3s %-9s", "group", "n", "u/m/n");
+    for (int e = 0; e < kEngines; ++e) std::printf("| %8s %8s %9s %3s ", "med ms", "worst", "total", "und");
+    std::printf("| %7s %7s | %7s %7s\n", "median", "total", "median", "total");
+    std::array<int, 3> known{};
+    for (const auto& g : groups) {
+        for (int k = 0; k < 3; ++k) known[k] += g.known[k];
+        PrintRow(g.name, static_cast<int>(g.runs[0].size()),
+                 std::to_string(g.known[0]) + "/" + std::to_string(g.known[1]) + "/" + std::to_string(g.known[2]),
+                 g.runs);
+    }
+    PrintRow("all", count,
+             std::to_string(known[0]) + "/" + std::to_string(known[1]) + "/" + std::to_string(known[2]), all);
+
+    std::array<Figures, kEngines> f;
+    for (int e = 0; e < kEngines; ++e) f[e] = FiguresOf(all[e]);
+    std::printf("peak heap in use during one solve: SAT %.2f MB, previous %.2f MB, FrontierSolver %.2f MB\n",
+                f[kSat].heap / 1048576.0, f[kPrevious].heap / 1048576.0, f[kFrontier].heap / 1048576.0);
+
+    // The FrontierSolver's goals.
+    double worstUpTo36 = 0, hexWorst = 0;
+    std::vector<double> large, hex;
+    for (const auto& g : groups) {
+        for (const auto& r : g.runs[kFrontier]) {
+            const bool isHex = g.name.find("hex 11x11") != std::string::npos;
+            if (isHex) {
+                hex.push_back(r.ms);
+                hexWorst = std::max(hexWorst, r.ms);
+            } else if (g.name.find("40x20") != std::string::npos) {
+                large.push_back(r.ms);
+            } else {
+                worstUpTo36 = std::max(worstUpTo36, r.ms);
+            }
+        }
+    }
+    std::printf("FrontierSolver goals: undecided %d (goal 0); worst up to 36x20 %s ms (goal <= 100); 40x20 median %s ms "
+                "(goal < 20); hex 11x11 median %s ms (goal < 20), worst %s ms (goal < 200); peak heap %.1f MB "
+                "(goal < 100)\n",
+                f[kFrontier].undecided, Ms(worstUpTo36).c_str(), large.empty() ? "-" : Ms(Median(large)).c_str(),
+                hex.empty() ? "-" : Ms(Median(hex)).c_str(), hex.empty() ? "-" : Ms(hexWorst).c_str(),
+                f[kFrontier].heap / 1048576.0);
+    for (const auto& e : errors) std::printf("ERROR: %s\n", e.c_str());
+    if (!errors.empty()) {
+        std::printf("ERROR: %zu wrong answers\n", errors.size());
+        return 1;
+    }
+    return 0;
+}
