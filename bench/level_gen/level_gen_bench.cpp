@@ -6,9 +6,11 @@
 //   phase hints (earlier versions of the solver); counters are medians and ratios to the default.
 // Generate/KIND/SIZE/shifts/walls: one thread making unique levels of at most 16 colours (15×15 with
 //   the 30 walls it ships with: without walls it needs far more colours); levels_per_s is per core.
-// ShippedSettings/SIZE: levels per second per core at the settings of the shipped 10x10 and 15x15
-//   boards (the first levels of pack large_1's pages 0 and 5, same seeds), one thread, next to the
-//   goals (10x10: 100, 15x15: 0.8 levels per second per core): `of_goal` above 1 meets it.
+// ShippedSettings/SIZE/redraws: levels per second per core at the settings of the shipped 10x10 and
+//   15x15 boards (the first levels of pack large_1's pages 0 and 5, same seeds), one thread, next to
+//   the goals (10x10: 100, 15x15: 0.8 levels per second per core): `of_goal` above 1 meets it.
+//   redraws 0 asks the solver every question (the previous generator), 1 is the shipped setting
+//   (the same levels), 2 the endless levels' setting; `x_previous` is the rate over redraws 0's.
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
 
 #include <benchmark/benchmark.h>
@@ -165,6 +167,7 @@ void ShippedSettings(benchmark::State& state) {
     Packs::GeneratorOptions o;
     o.cols = o.rows = size;
     o.shiftBudget = 20;
+    o.redraws = static_cast<Packs::Redraws>(state.range(1));
     o.walls = ten ? 0 : 30;
     const uint64_t seed = ten ? 11100 : 11105;
     const int levels = ten ? 100 : 6;
@@ -190,8 +193,17 @@ void ShippedSettings(benchmark::State& state) {
     state.counters["of_goal"] = rate / goal;
     state.counters["median_level_ms"] = Median(ms);
     state.counters["failed"] = levels - made;
+    // Registered with redraws 0 first for each size, so the previous generator's rate is known here.
+    static std::map<int, double> previous;
+    if (o.redraws == Packs::Redraws::None) previous[size] = rate;
+    if (previous.count(size)) state.counters["x_previous"] = rate / std::max(previous[size], 1e-9);
 }
-BENCHMARK(ShippedSettings)->Arg(10)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ShippedSettings)
+    ->ArgsProduct({{10, 15}, {0, 1, 2}})
+    ->ArgNames({"size", "redraws"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 
 void SolverMemory(benchmark::State& state) {
     const auto& boards = Shipped(GridKind::Square, static_cast<int>(state.range(0)));

@@ -1,5 +1,6 @@
-// The three solvers side by side in one run, on the same puzzles: the SAT reference (LevelSolver),
-// the previous line search (FlowSearchSolver) and the sweep solver (FrontierSolver).
+// The solvers side by side in one run, on the same puzzles: the SAT reference (LevelSolver), the
+// previous line search (FlowSearchSolver), the sweep solver (FrontierSolver), the step search
+// (StepSolver) and the solvers in turn as `pipework-levels solve` runs them (PortfolioSolver, "auto").
 //
 // Puzzles: the benchmark set of bench/level_gen/puzzles (few colours, long lines; see its README),
 // each with its known verdict, and the first shipped 15x15 levels (walls; all unique). Every engine decides unique/multiple/none on every puzzle with its own time
@@ -8,18 +9,19 @@
 // the run fail (exit 1).
 //
 // Printed per group of board kind and size: the puzzle count and the known verdicts, per engine
-// the median and worst time per puzzle, the total and the undecided count, and the ratios of the
-// FrontierSolver against the other two (their time over its time: above 1 when it is faster), of
-// the medians and of the totals. Then the peak of heap bytes in use during one solve per engine, and
-// the FrontierSolver's figures next to its goals.
+// the median and worst time per puzzle, the total and the undecided count, and the ratios of
+// "auto" against the SAT reference and the previous search (their time over its time: above 1 when
+// it is faster), of the medians and of the totals. Then the peak of heap bytes in use during one
+// solve per engine, and the figures of "auto" next to its goals.
 //
 // options: --cap S (the SAT solver's budget, default 5 s; BENCH_SOLVER_CAP), --previous-cap S
 //          (default 1 s, BENCH_PREVIOUS_CAP: it leaves most large puzzles undecided however long
-//          it is given), --frontier-cap S (default 2 s, BENCH_FRONTIER_CAP), --filter TEXT (groups
+//          it is given), --frontier-cap S and --step-cap S (default 1 s each, BENCH_FRONTIER_CAP,
+//          BENCH_STEP_CAP; "auto" has the SAT solver's budget), --filter TEXT (groups
 //          whose name holds TEXT), --no-shipped, --verbose (one line per puzzle). Google
 //          Benchmark's --benchmark_* options (passed by bench/run.sh) are accepted and ignored.
-//          With the defaults the run takes some 4 minutes while the sweep solver still forwards
-//          to the line search, far less once it decides the large puzzles.
+//          With the defaults the run takes some 8 minutes, most of it on the large puzzles that
+//          only the SAT solver decides.
 
 #include "bench_puzzle_set.h"
 #include "counted_heap.h"
@@ -39,6 +41,8 @@
 #include "level_gen/frontier_solver.h"
 #include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
+#include "level_gen/portfolio_solver.h"
+#include "level_gen/step_solver.h"
 
 namespace {
 
@@ -48,13 +52,14 @@ using Packs::GridKind;
 using Packs::SolveResult;
 using Packs::SolveVerdict;
 
-enum Engine { kSat = 0, kPrevious = 1, kFrontier = 2, kEngines = 3 };
-constexpr std::array<const char*, kEngines> kEngineNames = {"SAT", "previous", "Frontier"};
+enum Engine { kSat = 0, kPrevious = 1, kFrontier = 2, kStep = 3, kAuto = 4, kEngines = 5 };
+constexpr std::array<const char*, kEngines> kEngineNames = {"SAT", "previous", "Frontier", "Step", "auto"};
 
 struct Options {
     double cap = 5;
     double previousCap = 1;
-    double frontierCap = 2;
+    double frontierCap = 1;
+    double stepCap = 1;
     std::string filter;
     bool shipped = true;
     bool verbose = false;
@@ -110,8 +115,12 @@ SolveResult Solve(Engine engine, const GridBoard& board, const Options& o) {
         }
         case kPrevious:
             return Packs::FlowSearchSolver(-1, o.previousCap).Solve(board, 2);
-        default:
+        case kFrontier:
             return Packs::FrontierSolver(-1, o.frontierCap).Solve(board, 2);
+        case kStep:
+            return Packs::StepSolver(-1, o.stepCap).Solve(board, 2);
+        default:
+            return Packs::PortfolioSolver(o.cap).Solve(board, 2);
     }
 }
 
@@ -169,16 +178,16 @@ void PrintRow(const std::string& name, int count, const std::string& verdicts,
         std::printf("| %8s %8s %9s %3d ", Ms(f[e].median).c_str(), Ms(f[e].worst).c_str(), Ms(f[e].total).c_str(),
                     f[e].undecided);
     }
-    std::printf("| %7s %7s | %7s %7s\n", Ratio(f[kSat].median, f[kFrontier].median).c_str(),
-                Ratio(f[kSat].total, f[kFrontier].total).c_str(),
-                Ratio(f[kPrevious].median, f[kFrontier].median).c_str(),
-                Ratio(f[kPrevious].total, f[kFrontier].total).c_str());
+    std::printf("| %7s %7s | %7s %7s\n", Ratio(f[kSat].median, f[kAuto].median).c_str(),
+                Ratio(f[kSat].total, f[kAuto].total).c_str(), Ratio(f[kPrevious].median, f[kAuto].median).c_str(),
+                Ratio(f[kPrevious].total, f[kAuto].total).c_str());
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
     o.cap = EnvSeconds("BENCH_SOLVER_CAP", o.cap);
     o.previousCap = EnvSeconds("BENCH_PREVIOUS_CAP", o.previousCap);
     o.frontierCap = EnvSeconds("BENCH_FRONTIER_CAP", o.frontierCap);
+    o.stepCap = EnvSeconds("BENCH_STEP_CAP", o.stepCap);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--benchmark", 0) == 0) continue;
@@ -186,20 +195,24 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             o.verbose = true;
         } else if (a == "--no-shipped") {
             o.shipped = false;
-        } else if ((a == "--cap" || a == "--previous-cap" || a == "--frontier-cap" || a == "--filter") &&
+        } else if ((a == "--cap" || a == "--previous-cap" || a == "--frontier-cap" || a == "--step-cap" ||
+                    a == "--filter") &&
                    i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--filter") {
                 o.filter = v;
             } else if (std::atof(v.c_str()) > 0) {
-                (a == "--cap" ? o.cap : a == "--previous-cap" ? o.previousCap : o.frontierCap) = std::atof(v.c_str());
+                (a == "--cap"            ? o.cap
+                 : a == "--previous-cap" ? o.previousCap
+                 : a == "--step-cap"     ? o.stepCap
+                                         : o.frontierCap) = std::atof(v.c_str());
             } else {
                 std::fprintf(stderr, "bench_solver: %s needs seconds above 0\n", a.c_str());
                 return false;
             }
         } else {
             std::fprintf(stderr,
-                         "usage: bench_solver [--cap S] [--previous-cap S] [--frontier-cap S] [--filter TEXT] [--no-shipped] "
+                         "usage: bench_solver [--cap S] [--previous-cap S] [--frontier-cap S] [--step-cap S] [--filter TEXT] [--no-shipped] "
                          "[--verbose]\n");
             return false;
         }
@@ -226,10 +239,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> errors;
     std::array<std::vector<Run>, kEngines> all;
     int count = 0;
-    std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver\n"
-                "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s; undecided puzzles count "
-                "with the time they were given\n",
-                o.cap, o.previousCap, o.frontierCap);
+    std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver, "
+                "StepSolver, auto (PortfolioSolver: step, frontier, then SAT)\n"
+                "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s, StepSolver %.1f s, auto %.1f s; "
+                "undecided puzzles count with the time they were given\n",
+                o.cap, o.previousCap, o.frontierCap, o.stepCap, o.cap);
     for (const auto& p : puzzles) {
         if (!o.filter.empty() && p.group.find(o.filter) == std::string::npos) continue;
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.name == p.group; });
@@ -270,7 +284,7 @@ int main(int argc, char** argv) {
 
     std::printf("\n%-21s %3s %-9s", "", "", "");
     for (int e = 0; e < kEngines; ++e) std::printf("| %-31s ", kEngineNames[e]);
-    std::printf("| %-15s | %-15s\n", "SAT/Frontier", "previous/Frontier");
+    std::printf("| %-15s | %-15s\n", "SAT/auto", "previous/auto");
     std::printf("%-21s %3s %-9s", "group", "n", "u/m/n");
     for (int e = 0; e < kEngines; ++e) std::printf("| %8s %8s %9s %3s ", "med ms", "worst", "total", "und");
     std::printf("| %7s %7s | %7s %7s\n", "median", "total", "median", "total");
@@ -286,14 +300,15 @@ int main(int argc, char** argv) {
 
     std::array<Figures, kEngines> f;
     for (int e = 0; e < kEngines; ++e) f[e] = FiguresOf(all[e]);
-    std::printf("peak heap in use during one solve: SAT %.2f MB, previous %.2f MB, FrontierSolver %.2f MB\n",
-                f[kSat].heap / 1048576.0, f[kPrevious].heap / 1048576.0, f[kFrontier].heap / 1048576.0);
+    std::printf("peak heap in use during one solve (MB):");
+    for (int e = 0; e < kEngines; ++e) std::printf(" %s %.2f", kEngineNames[e], f[e].heap / 1048576.0);
+    std::printf("\n");
 
-    // The FrontierSolver's goals.
+    // The goals, for the solvers as the tools run them.
     double worstUpTo36 = 0, hexWorst = 0;
     std::vector<double> large, hex;
     for (const auto& g : groups) {
-        for (const auto& r : g.runs[kFrontier]) {
+        for (const auto& r : g.runs[kAuto]) {
             const bool isHex = g.name.find("hex 11x11") != std::string::npos;
             if (isHex) {
                 hex.push_back(r.ms);
@@ -305,12 +320,12 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("FrontierSolver goals: undecided %d (goal 0); worst up to 36x20 %s ms (goal <= 100); 40x20 median %s ms "
+    std::printf("auto goals: undecided %d (goal 0); worst up to 36x20 %s ms (goal <= 100); 40x20 median %s ms "
                 "(goal < 20); hex 11x11 median %s ms (goal < 20), worst %s ms (goal < 200); peak heap %.1f MB "
                 "(goal < 100)\n",
-                f[kFrontier].undecided, Ms(worstUpTo36).c_str(), large.empty() ? "-" : Ms(Median(large)).c_str(),
+                f[kAuto].undecided, Ms(worstUpTo36).c_str(), large.empty() ? "-" : Ms(Median(large)).c_str(),
                 hex.empty() ? "-" : Ms(Median(hex)).c_str(), hex.empty() ? "-" : Ms(hexWorst).c_str(),
-                f[kFrontier].heap / 1048576.0);
+                f[kAuto].heap / 1048576.0);
     for (const auto& e : errors) std::printf("ERROR: %s\n", e.c_str());
     if (!errors.empty()) {
         std::printf("ERROR: %zu wrong answers\n", errors.size());

@@ -1,5 +1,6 @@
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/frontier_solver.h"
+#include "level_gen/portfolio_solver.h"
 #include "level_gen/step_solver.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,45 @@ TYPED_TEST(SearchSolverTest, ALongCorridorHasOneSolution) {
     ASSERT_EQ(r.verdict, SolveVerdict::Unique);
     EXPECT_EQ(r.solutions[0][0].size(), 3000u);
     EXPECT_TRUE(LevelSolver::IsSolution(b, r.solutions[0]));
+}
+
+}  // namespace
+}  // namespace Packs
+
+namespace Packs {
+namespace {
+
+TEST(PortfolioSolverTest, AnswersWhatTheSatSolverAnswers) {
+    // Boards big enough that the first solvers' budgets run out on some, so every hand-over is used.
+    struct Case {
+        GridKind kind;
+        int size;
+        int longestWalk;
+        int boards;
+    };
+    const Case cases[] = {{GridKind::Square, 6, 8, 150}, {GridKind::Hexa, 6, 8, 150}, {GridKind::Square, 12, 60, 20}};
+    int verdicts[4] = {};
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.boards; ++i) {
+            const GridBoard b = TestBoards::RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 31 + c.size), c.longestWalk);
+            const SolveResult sat = LevelSolver().Solve(b, 2);
+            const SolveResult got = PortfolioSolver().Solve(b, 2);
+            ASSERT_EQ(got.verdict, sat.verdict) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
+            for (const auto& s : got.solutions) EXPECT_TRUE(LevelSolver::IsSolution(b, s));
+            ++verdicts[static_cast<int>(got.verdict)];
+        }
+    }
+    EXPECT_GT(verdicts[static_cast<int>(SolveVerdict::None)], 10);
+    EXPECT_GT(verdicts[static_cast<int>(SolveVerdict::Unique)], 10);
+    EXPECT_GT(verdicts[static_cast<int>(SolveVerdict::Multiple)], 10);
+    // Stopping at the first solution is an answer too: the step search's is taken.
+    GridBoard open(GridKind::Square, 31, 30);  // corners of both shades: a snake exists
+    open.SetDot(0, 0, GridBoard::kDotStart);
+    open.SetDot(open.CellCount() - 1, 0, GridBoard::kDotEnd);
+    const SolveResult first = PortfolioSolver().Solve(open, 1);
+    EXPECT_EQ(first.verdict, SolveVerdict::Unknown);
+    ASSERT_EQ(first.solutions.size(), 1u);
+    EXPECT_TRUE(LevelSolver::IsSolution(open, first.solutions[0]));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "input_file.h"
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/frontier_solver.h"
+#include "level_gen/portfolio_solver.h"
+#include "level_gen/step_solver.h"
 #include "level_data/pack_files.h"
 #include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
@@ -55,22 +57,19 @@ constexpr const char* kUsage =
     "  --first            stop at the first solution (the verdict is then \"solved\")\n"
     "  --count N          count solutions up to N (prints \"solutions: K\", K = N meaning N or more)\n"
     "  --timeout SECONDS  give up after SECONDS per board and answer \"unknown\" (default 60, 0: none)\n"
-    "  --engine NAME      auto (default: the search, then the SAT solver when the search needs long),\n"
-    "                     frontier (a sweep over the cells, fast on narrow boards), search, or sat\n"
+    "  --engine NAME      auto (default: the step search, the frontier sweep, then the SAT solver, each\n"
+    "                     with a budget), step, frontier (fast on narrow boards), search (the line\n"
+    "                     search), or sat\n"
     "exit: 0 every board solved, 1 a board without solution, 2 bad input, 3 a board undecided\n"
     "limits: boards up to 1000 a side, puzzle texts up to 4 MiB, pack texts up to 16 MiB;\n"
     "        only regular files are read\n";
 
 struct Options {
-    enum class Engine { Auto, Frontier, Search, Sat } engine = Engine::Auto;
+    enum class Engine { Auto, Step, Frontier, Search, Sat } engine = Engine::Auto;
     bool first = false;
     int count = 0;  // 0: decide unique/multiple
     double timeout = 60;
 };
-
-// The auto engine gives the search about this much work (nodes times cells, some 0.1 s) before it
-// hands the board to the SAT solver: the search settles small and tight boards far sooner.
-constexpr int64_t kAutoSearchWork = 4000000;
 
 SolveResult RunEngine(const GridBoard& board, const Options& o) {
     const int wanted = o.first ? 1 : o.count > 0 ? o.count : 2;
@@ -82,17 +81,8 @@ SolveResult RunEngine(const GridBoard& board, const Options& o) {
     if (o.engine == Options::Engine::Sat) return sat(o.timeout);
     if (o.engine == Options::Engine::Frontier) return Packs::FrontierSolver(-1, o.timeout).Solve(board, wanted);
     if (o.engine == Options::Engine::Search) return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
-    const auto start = std::chrono::steady_clock::now();
-    const int64_t nodes = std::max<int64_t>(2000, kAutoSearchWork / std::max(1, board.CellCount()));
-    const SolveResult quick = Packs::FlowSearchSolver(nodes, o.timeout).Solve(board, wanted);
-    // Unknown from the search alone means its budget ran out (with --first a found solution is an
-    // answer); the SAT solver then gets the rest of the time.
-    if (quick.verdict != SolveVerdict::Unknown || (o.first && !quick.solutions.empty())) return quick;
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (o.timeout > 0 && spent >= o.timeout) return quick;
-    // Boards the SAT encoding cannot hold in reasonable memory stay with the search.
-    if (board.CellCount() > 250 * 250) return Packs::FlowSearchSolver(-1, o.timeout > 0 ? o.timeout - spent : 0).Solve(board, wanted);
-    return sat(o.timeout > 0 ? o.timeout - spent : 0);
+    if (o.engine == Options::Engine::Step) return Packs::StepSolver(-1, o.timeout).Solve(board, wanted);
+    return Packs::PortfolioSolver(o.timeout).Solve(board, wanted);
 }
 
 // The verdict line: with --first a found solution is "solved".
@@ -212,13 +202,14 @@ int RunSolve(const std::vector<std::string>& args) {
                     return 2;
                 }
                 o.timeout = number;
-            } else if (v == "auto" || v == "frontier" || v == "search" || v == "sat") {
+            } else if (v == "auto" || v == "step" || v == "frontier" || v == "search" || v == "sat") {
                 o.engine = v == "auto"       ? Options::Engine::Auto
+                           : v == "step"     ? Options::Engine::Step
                            : v == "frontier" ? Options::Engine::Frontier
                            : v == "search"   ? Options::Engine::Search
                                              : Options::Engine::Sat;
             } else {
-                std::fprintf(stderr, "solve: --engine is auto, frontier, search or sat\n");
+                std::fprintf(stderr, "solve: --engine is auto, step, frontier, search or sat\n");
                 return 2;
             }
             continue;
@@ -241,7 +232,7 @@ int RunSolve(const std::vector<std::string>& args) {
 }
 
 const Tools::CommandRegistrar reg{"solve",
-                                  "solve [--first|--count N] [--timeout S] [--engine auto|frontier|search|sat] "
+                                  "solve [--first|--count N] [--timeout S] [--engine auto|step|frontier|search|sat] "
                                   "INDEX_TEXT LEVEL_TEXT [LEVEL_ID] | --text FILE",
                                   "solve levels; print the solution and unique/multiple/none (--help: more)",
                                   &RunSolve};
