@@ -10,9 +10,12 @@ namespace Packs {
 
 namespace {
 
-// Budgets of the first two solvers: some tens of milliseconds each on this kind of machine.
-constexpr int64_t kStepDecisions = 20000;
+// The step search settles tight boards and hand-made ones with long lines in a few hundred
+// decisions, or not soon: a few milliseconds of it, no more. The frontier sweep leads only on
+// narrow boards (the frontier is the shorter side), with some tens of milliseconds.
+constexpr int64_t kStepDecisions = 2000;
 constexpr int64_t kFrontierStates = 100000;
+constexpr int kNarrowSide = 8;
 // The SAT encoding of a larger board would take gigabytes; such boards stay with the step search.
 constexpr int kSatCells = 250 * 250;
 
@@ -32,8 +35,10 @@ SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) con
     };
     SolveResult r = StepSolver(kStepDecisions, seconds_).Solve(board, maxSolutions);
     if (Answered(r, maxSolutions)) return r;
-    r = FrontierSolver(kFrontierStates, left()).Solve(board, maxSolutions);
-    if (Answered(r, maxSolutions)) return r;
+    if (std::min(board.Cols(), board.Rows()) <= kNarrowSide) {
+        r = FrontierSolver(kFrontierStates, left()).Solve(board, maxSolutions);
+        if (Answered(r, maxSolutions)) return r;
+    }
     if (seconds_ > 0 && left() <= 1e-3) return r;
     if (board.CellCount() > kSatCells) return StepSolver(-1, left()).Solve(board, maxSolutions);
     LevelSolver sat;

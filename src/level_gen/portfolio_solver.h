@@ -1,10 +1,9 @@
 #pragma once
-// Decides a board with the exact solvers in turn, each with a budget, from the quickest on small
-// and tight boards to the steadiest on large ones: the step search (settles most boards in a few
-// thousand decisions, hand-made ones with long lines too), then the frontier sweep (narrow boards and
-// small areas), then the SAT solver with the rest of the time (boards too large for its encoding
-// stay with the step search). Every solver is exact, so the first
-// answer that is not Unknown is the answer.
+// Decides a board with the exact solvers in turn, each with a budget, from the quickest on tight
+// boards to the steadiest on large ones: the step search (a few milliseconds: tight boards and
+// hand-made ones with long lines), the frontier sweep on narrow boards, then the SAT solver with the
+// rest of the time (boards too large for its encoding stay with the step search). Every solver is
+// exact, so the first answer that is not Unknown is the answer.
 
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"

@@ -79,7 +79,8 @@ SolveResult RunEngine(const GridBoard& board, const Options& o) {
         return solver.Solve(board, wanted);
     };
     if (o.engine == Options::Engine::Sat) return sat(o.timeout);
-    if (o.engine == Options::Engine::Frontier) return Packs::FrontierSolver(-1, o.timeout).Solve(board, wanted);
+    // Each frontier state takes some 60 bytes: a million of them keeps the sweep under 100 MB.
+    if (o.engine == Options::Engine::Frontier) return Packs::FrontierSolver(1000000, o.timeout).Solve(board, wanted);
     if (o.engine == Options::Engine::Search) return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
     if (o.engine == Options::Engine::Step) return Packs::StepSolver(-1, o.timeout).Solve(board, wanted);
     return Packs::PortfolioSolver(o.timeout).Solve(board, wanted);
