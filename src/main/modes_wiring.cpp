@@ -1,9 +1,9 @@
 #include "main/modes_wiring.h"
 
-#include "app/mode_text_keys.h"
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/mode_text_keys.h"
 #include "core/my_color_util.h"
+#include "core/text_keys.h"
 #include "engine/rect_transform.h"
 #include "progress/components/auto_add_hint_daily_component.h"
 #include "progress/components/preload_level_helper_component.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "core/text_keys.h"
 
 namespace GameComponents {

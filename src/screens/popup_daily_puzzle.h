@@ -1,7 +1,7 @@
 #pragma once
 // PopupDailyPuzzle: today's levels of the daily puzzle (play mode DailyPuzzle).
 
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "screens/popup_streak_puzzle.h"
 
 namespace GameComponents {

@@ -1,8 +1,8 @@
 #include "screens/popup_game_over.h"
 
-#include "app/mode_text_keys.h"
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/mode_text_keys.h"
+#include "core/text_keys.h"
 #include "screens/modal_panel.h"
 
 namespace GameComponents {

@@ -1,7 +1,7 @@
 #include "screens/popup_gift_hint_daily.h"
 
 #include "core/log.h"
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "screens/modal_panel.h"
 
 namespace GameComponents {

@@ -1,8 +1,8 @@
 #include "screens/popup_streak_puzzle.h"
 
-#include "app/mode_text_keys.h"
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/mode_text_keys.h"
+#include "core/text_keys.h"
 #include "progress/streak_list_rows.h"
 #include "screens/current_week_view.h"
 #include "screens/today_view.h"

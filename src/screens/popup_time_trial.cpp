@@ -1,7 +1,7 @@
 #include "screens/popup_time_trial.h"
 
 #include "core/log.h"
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "core/text_keys.h"
 
 namespace GameComponents {

@@ -1,7 +1,7 @@
 #pragma once
 // PopupWeeklyPuzzle: this week's levels of the weekly puzzle (play mode WeeklyPuzzle).
 
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "screens/popup_streak_puzzle.h"
 
 namespace GameComponents {

@@ -1,7 +1,7 @@
 #include "screens/popup_win_all_level_in_pack.h"
 
 #include "core/log.h"
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "core/text_keys.h"
 #include "screens/modal_panel.h"
 

@@ -1,6 +1,6 @@
 #include "screens/popup_win_game_lite.h"
 
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 #include "core/text_keys.h"
 #include "engine/engine.h"
 #include "engine/rect_transform.h"

@@ -1,7 +1,7 @@
 #include "screens/time_trial_mode_view.h"
 
 #include "core/log.h"
-#include "app/mode_text_keys.h"
+#include "core/mode_text_keys.h"
 
 namespace GameComponents {
 

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/i_text_source.h"
-#include "app/mode_text_keys.h"
-#include "core/text_keys.h"
 #include "core/manual_calendar_clock.h"
+#include "core/mode_text_keys.h"
+#include "core/text_keys.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "game_view/game_view_instance.h"
 #include "modes_fixture.h"
@@ -24,9 +24,9 @@
 #include "screens/popup_daily_puzzle.h"
 #include "screens/popup_game_over.h"
 #include "screens/popup_gift_hint_daily.h"
+#include "screens/popup_weekly_puzzle.h"
 #include "screens/popup_win_all_level_in_pack.h"
 #include "screens/popup_win_game_lite.h"
-#include "screens/popup_weekly_puzzle.h"
 #include "screens/time_trial_mode_view.h"
 #include "ui_fixture.h"
 
