@@ -25,7 +25,9 @@ GeneratorOptions EndlessLevelMaker::OptionsFor(GridKind kind, int size) {
     options.cols = size;
     options.rows = size;
     options.shiftBudget = kShifts;
-    options.redraws = Redraws::All;
+    // Square boards come several times sooner when the other solutions to rule out are taken from
+    // redraws; on hexagonal boards such small ones lead to many more walls and cuts, which is slower.
+    options.redraws = kind == GridKind::Square ? Redraws::All : Redraws::Joins;
     if (size >= 10) {
         const std::size_t at = static_cast<std::size_t>(std::min(size, 15) - 10);
         options.walls = kind == GridKind::Hexa ? kLargeHexWalls[at] : kLargeWalls[at];
