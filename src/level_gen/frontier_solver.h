@@ -10,9 +10,11 @@
 // ending there leads (to a dot of a colour, or to another such cell). Two different pasts with the
 // same frontier have the same futures, so each frontier is searched once and remembers how many
 // solutions lie beyond it (counted up to the number asked for). A piece of line may not close on
-// itself, a colour may only meet its own dot, and pieces that must meet below the frontier may not
-// cross (the cells not yet taken hang together below the frontier, which they touch along its
-// edge). A state budget and a time budget give Unknown, never a guess.
+// itself, a colour may only meet its own dot, every frontier cell must still be able to get its
+// steps, on a square board the cells left must balance their ends' chessboard shades, and when
+// every piece leads to a dot, the two pieces of each colour reached at both dots meet below the
+// frontier directly, so two such meetings may not cross (the frontier is the edge of the cells not
+// taken yet). A state budget and a time budget give Unknown, never a guess.
 
 #include <cstdint>
 
