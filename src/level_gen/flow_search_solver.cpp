@@ -94,13 +94,7 @@ class Search {
         }
         result.stats.conflicts = nodes_;
         const size_t found = result.solutions.size();
-        if (found >= 2) {
-            result.verdict = SolveVerdict::Multiple;
-        } else if (stopped || (found == 1 && maxSolutions == 1)) {
-            result.verdict = SolveVerdict::Unknown;
-        } else {
-            result.verdict = found == 1 ? SolveVerdict::Unique : SolveVerdict::None;
-        }
+        result.verdict = VerdictOf(found, maxSolutions, stopped);
         return result;
     }
 
@@ -439,18 +433,9 @@ SolveResult FlowSearchSolver::Solve(const GridBoard& board, int maxSolutions) co
 }
 
 SolveResult FlowSearchSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {
-    if (!LevelSolver::IsSolution(board, intended)) {
-        SolveResult r;
-        r.verdict = SolveVerdict::None;
-        return r;
-    }
-    return OtherThan(Solve(board, 2), intended);
+    return CheckOnlyBy(*this, board, intended);
 }
 
-int FlowSearchSolver::Count(const GridBoard& board, int limit) const {
-    const SolveResult r = Solve(board, limit);
-    if (r.verdict == SolveVerdict::Unknown && static_cast<int>(r.solutions.size()) < std::max(1, limit)) return -1;
-    return static_cast<int>(r.solutions.size());
-}
+int FlowSearchSolver::Count(const GridBoard& board, int limit) const { return CountOf(Solve(board, limit), limit); }
 
 }  // namespace Packs

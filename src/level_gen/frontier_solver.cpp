@@ -100,13 +100,7 @@ class Sweep {
         result.stats.conflicts = static_cast<int64_t>(count_.size());
         const uint32_t found = std::min(count_[root], cap_);
         if (found > 0) Enumerate(root, static_cast<int>(found), result.solutions);
-        if (found >= 2) {
-            result.verdict = SolveVerdict::Multiple;
-        } else if (stopped || (found == 1 && cap_ == 1)) {
-            result.verdict = SolveVerdict::Unknown;
-        } else {
-            result.verdict = found == 1 ? SolveVerdict::Unique : SolveVerdict::None;
-        }
+        result.verdict = VerdictOf(found, static_cast<int>(cap_), stopped);
         return result;
     }
 
@@ -548,18 +542,9 @@ SolveResult FrontierSolver::Solve(const GridBoard& board, int maxSolutions) cons
 }
 
 SolveResult FrontierSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {
-    if (!LevelSolver::IsSolution(board, intended)) {
-        SolveResult r;
-        r.verdict = SolveVerdict::None;
-        return r;
-    }
-    return OtherThan(Solve(board, 2), intended);
+    return CheckOnlyBy(*this, board, intended);
 }
 
-int FrontierSolver::Count(const GridBoard& board, int limit) const {
-    const SolveResult r = Solve(board, limit);
-    if (r.verdict == SolveVerdict::Unknown && static_cast<int>(r.solutions.size()) < std::max(1, limit)) return -1;
-    return static_cast<int>(r.solutions.size());
-}
+int FrontierSolver::Count(const GridBoard& board, int limit) const { return CountOf(Solve(board, limit), limit); }
 
 }  // namespace Packs

@@ -339,6 +339,17 @@ SolveResult OtherThan(const SolveResult& upToTwo, const SolutionPaths& intended)
     return r;
 }
 
+SolveVerdict VerdictOf(size_t found, int wanted, bool stopped) {
+    if (found >= 2) return SolveVerdict::Multiple;
+    if (stopped || (found == 1 && wanted == 1)) return SolveVerdict::Unknown;
+    return found == 1 ? SolveVerdict::Unique : SolveVerdict::None;
+}
+
+int CountOf(const SolveResult& r, int limit) {
+    if (r.verdict == SolveVerdict::Unknown && static_cast<int>(r.solutions.size()) < std::max(1, limit)) return -1;
+    return static_cast<int>(r.solutions.size());
+}
+
 int LevelSolver::Count(const GridBoard& board, int limit) const {
     const SolveResult r = Run(board, limit, nullptr);
     return static_cast<int>(r.solutions.size());

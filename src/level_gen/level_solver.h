@@ -15,6 +15,7 @@
 // real solution satisfies (the cells of S lie on lines that end at dots outside S). Found solutions
 // are blocked by a clause over their steps, so the search goes on to the next one.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,19 @@ struct SolveResult {
 // The answer to "is `intended` the only solution?" from a search for up to two solutions of a board
 // `intended` solves: Unique, Multiple with another solution in solutions[0], or Unknown.
 SolveResult OtherThan(const SolveResult& upToTwo, const SolutionPaths& intended);
+
+// The verdict of a search that found `found` solutions while looking for up to `wanted` of them;
+// `stopped`: a budget ran out first. Looking for one, a found one proves nothing more (Unknown).
+SolveVerdict VerdictOf(size_t found, int wanted, bool stopped);
+
+// What the dedicated solvers' Count answers from a search for up to `limit` solutions: their
+// number, or -1 when a budget ran out before it reached the limit.
+int CountOf(const SolveResult& r, int limit);
+
+// CheckOnly from a solver's Solve: None when `intended` does not solve the board, else the answer
+// of OtherThan.
+template <typename Solver>
+SolveResult CheckOnlyBy(const Solver& solver, const GridBoard& board, const SolutionPaths& intended);
 
 class LevelSolver {
   public:
@@ -82,5 +96,15 @@ class LevelSolver {
     bool phaseHints_;
     double seconds_ = 0;
 };
+
+template <typename Solver>
+SolveResult CheckOnlyBy(const Solver& solver, const GridBoard& board, const SolutionPaths& intended) {
+    if (!LevelSolver::IsSolution(board, intended)) {
+        SolveResult r;
+        r.verdict = SolveVerdict::None;
+        return r;
+    }
+    return OtherThan(solver.Solve(board, 2), intended);
+}
 
 }  // namespace Packs

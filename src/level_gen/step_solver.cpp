@@ -116,13 +116,7 @@ class StepSearch {
         }
         result.stats.conflicts = nodes_;
         const size_t found = result.solutions.size();
-        if (found >= 2) {
-            result.verdict = SolveVerdict::Multiple;
-        } else if (stopped || (found == 1 && cap_ == 1)) {
-            result.verdict = SolveVerdict::Unknown;
-        } else {
-            result.verdict = found == 1 ? SolveVerdict::Unique : SolveVerdict::None;
-        }
+        result.verdict = VerdictOf(found, static_cast<int>(cap_), stopped);
         return result;
     }
 
@@ -359,18 +353,9 @@ SolveResult StepSolver::Solve(const GridBoard& board, int maxSolutions) const {
 }
 
 SolveResult StepSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {
-    if (!LevelSolver::IsSolution(board, intended)) {
-        SolveResult r;
-        r.verdict = SolveVerdict::None;
-        return r;
-    }
-    return OtherThan(Solve(board, 2), intended);
+    return CheckOnlyBy(*this, board, intended);
 }
 
-int StepSolver::Count(const GridBoard& board, int limit) const {
-    const SolveResult r = Solve(board, limit);
-    if (r.verdict == SolveVerdict::Unknown && static_cast<int>(r.solutions.size()) < std::max(1, limit)) return -1;
-    return static_cast<int>(r.solutions.size());
-}
+int StepSolver::Count(const GridBoard& board, int limit) const { return CountOf(Solve(board, limit), limit); }
 
 }  // namespace Packs
