@@ -223,7 +223,8 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         },
         options_.autoplay || options_.quitAfterWin, [this]() {
             if (menus_ && menus_->Menu() && menus_->Menu()->Showing()) menus_->Menu()->CloseNoAnim();
-        }});
+        },
+        {}});
     menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
         engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
         *gameView_, [this]() { OpenPackList(); }, [this]() { engine_.Scenes().LoadScene(gameIndex_); }});

@@ -51,7 +51,7 @@ class PopupSelectPackage : public Packs::Popup, public IKeyboardFocusScreen {
 
     // IKeyboardFocusScreen
     Packs::Button* FirstFocus() override;
-    void OnFocusMoved(Packs::Button& button) override {}
+    void OnFocusMoved(Packs::Button&) override {}
 
   protected:
     void Awake() override;
