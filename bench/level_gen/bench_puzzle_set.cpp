@@ -1,5 +1,6 @@
 #include "bench_puzzle_set.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,6 +32,28 @@ std::string BenchPuzzleSet::DefaultFolder() {
 std::string BenchPuzzleSet::GroupOf(const GridBoard& board) {
     return std::string(board.Kind() == GridKind::Hexa ? "hex " : "square ") + std::to_string(board.Cols()) + "x" +
            std::to_string(board.Rows());
+}
+
+std::vector<std::pair<std::string, GridBoard>> BenchPuzzleSet::ShippedBoards() {
+    std::vector<std::pair<std::string, GridBoard>> out;
+    const std::filesystem::path dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "assets" / "packs";
+    std::vector<std::filesystem::path> indexes;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().extension() == ".txt") indexes.push_back(e.path());
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (const auto& index : indexes) {
+        GameComponents::PackFiles pack;
+        std::string error;
+        auto json = index;
+        json.replace_extension(".json");
+        if (!GameComponents::PackFiles::Load(index.string(), json.string(), 0, pack, error)) continue;
+        for (const auto& level : pack.levels) {
+            GridBoard board;
+            if (LevelBoard::FromLevel(level, board, error)) out.emplace_back(level.id, std::move(board));
+        }
+    }
+    return out;
 }
 
 SolveVerdict BenchPuzzleSet::ParseVerdict(const std::string& text) {

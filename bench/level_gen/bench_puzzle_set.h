@@ -8,6 +8,7 @@
 // Blank lines and lines starting with '#' are skipped.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level_gen/grid_board.h"
@@ -38,6 +39,8 @@ class BenchPuzzleSet {
     const std::vector<BenchPuzzle>& Puzzles() const { return puzzles_; }
 
     static std::string GroupOf(const GridBoard& board);
+    // Every shipped level (assets/packs, packs in name order) that makes a solver board, with its id.
+    static std::vector<std::pair<std::string, GridBoard>> ShippedBoards();
     // "unique", "multiple", "none" to a verdict; anything else is Unknown.
     static SolveVerdict ParseVerdict(const std::string& text);
 

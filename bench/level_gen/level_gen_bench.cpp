@@ -15,18 +15,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_puzzle_set.h"
 #include "counted_heap.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "level_data/pack_files.h"
-#include "level_gen/level_board.h"
 #include "level_gen/level_generator.h"
 #include "level_gen/level_solver.h"
 #include "level_gen/split_mix_random.h"
@@ -40,25 +38,10 @@ using Packs::GridKind;
 const std::vector<GridBoard>& Shipped(GridKind kind, int size) {
     static const std::map<std::pair<int, int>, std::vector<GridBoard>> boards = [] {
         std::map<std::pair<int, int>, std::vector<GridBoard>> out;
-        const std::filesystem::path dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "assets" / "packs";
-        std::vector<std::filesystem::path> indexes;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) {
-            if (e.path().extension() == ".txt") indexes.push_back(e.path());
-        }
-        std::sort(indexes.begin(), indexes.end());
-        for (const auto& index : indexes) {
-            GameComponents::PackFiles pack;
-            std::string error;
-            auto json = index;
-            json.replace_extension(".json");
-            if (!GameComponents::PackFiles::Load(index.string(), json.string(), 0, pack, error)) continue;
-            for (const auto& level : pack.levels) {
-                if (level.row != level.col) continue;
-                GridBoard b;
-                if (!Packs::LevelBoard::FromLevel(level, b, error)) continue;
-                auto& list = out[{static_cast<int>(b.Kind()), b.Cols()}];
-                if (list.size() < 40) list.push_back(b);
-            }
+        for (auto& [id, b] : Packs::BenchPuzzleSet::ShippedBoards()) {
+            if (b.Cols() != b.Rows()) continue;
+            auto& list = out[{static_cast<int>(b.Kind()), b.Cols()}];
+            if (list.size() < 40) list.push_back(std::move(b));
         }
         return out;
     }();

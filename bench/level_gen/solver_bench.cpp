@@ -31,15 +31,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "level_data/pack_files.h"
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/frontier_solver.h"
-#include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
 #include "level_gen/portfolio_solver.h"
 #include "level_gen/step_solver.h"
@@ -73,29 +69,14 @@ double EnvSeconds(const char* name, double fallback) {
 // The first `count` shipped levels of `size` and `kind`, as unique puzzles.
 std::vector<BenchPuzzle> Shipped(GridKind kind, int size, size_t count) {
     std::vector<BenchPuzzle> out;
-    const std::filesystem::path dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "assets" / "packs";
-    std::vector<std::filesystem::path> indexes;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-        if (e.path().extension() == ".txt") indexes.push_back(e.path());
-    }
-    std::sort(indexes.begin(), indexes.end());
-    for (const auto& index : indexes) {
-        GameComponents::PackFiles pack;
-        std::string error;
-        auto json = index;
-        json.replace_extension(".json");
-        if (!GameComponents::PackFiles::Load(index.string(), json.string(), 0, pack, error)) continue;
-        for (const auto& level : pack.levels) {
-            BenchPuzzle p;
-            if (out.size() >= count || level.row != size || level.col != size ||
-                !Packs::LevelBoard::FromLevel(level, p.board, error) || p.board.Kind() != kind) {
-                continue;
-            }
-            p.name = "shipped " + level.id;
-            p.group = "shipped " + Packs::BenchPuzzleSet::GroupOf(p.board);
-            p.verdict = SolveVerdict::Unique;
-            out.push_back(std::move(p));
-        }
+    for (auto& [id, board] : Packs::BenchPuzzleSet::ShippedBoards()) {
+        if (out.size() >= count || board.Cols() != size || board.Rows() != size || board.Kind() != kind) continue;
+        BenchPuzzle p;
+        p.name = "shipped " + id;
+        p.group = "shipped " + Packs::BenchPuzzleSet::GroupOf(board);
+        p.board = std::move(board);
+        p.verdict = SolveVerdict::Unique;
+        out.push_back(std::move(p));
     }
     return out;
 }
