@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
