@@ -12,6 +12,7 @@
 #include "level_gen/difficulty_rater.h"
 #include "level_gen/frontier_solver.h"
 #include "level_gen/split_mix_random.h"
+#include "level_gen/uniqueness_session.h"
 
 namespace Packs {
 
@@ -264,10 +265,19 @@ class Attempt {
         SolutionPaths saved = std::move(paths_);
         paths_ = std::move(trial);
         ApplyDots();
-        if (!(o_.redraws != Redraws::None && RedrawnNear(focus)) && solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique) return true;
+        if (!(o_.redraws != Redraws::None && RedrawnNear(focus)) && CheckOnly().verdict == SolveVerdict::Unique) return true;
         paths_ = std::move(saved);
         ApplyDots();
         return false;
+    }
+
+    // Whether the intended lines are the only solution. While lines are joined the cells and walls
+    // stay, so one solver answers the whole series and keeps what it learned; the answers are the
+    // same, so the levels are too.
+    SolveResult CheckOnly() {
+        if (o_.redraws == Redraws::None) return solver_.CheckOnly(board_, paths_);
+        if (!session_) session_.emplace(board_, static_cast<int>(paths_.size()), o_.conflictLimit);
+        return session_->CheckOnly(board_, paths_);
     }
 
     // Whether the intended lines can be drawn differently inside a small square of cells around
@@ -481,6 +491,7 @@ class Attempt {
     GridBoard board_;
     SolutionPaths paths_;
     int wallsLeft_ = 0;
+    std::optional<UniquenessSession> session_;  // for the joins, made at the first
 };
 
 }  // namespace
