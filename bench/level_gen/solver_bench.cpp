@@ -1,6 +1,6 @@
 // The solvers side by side in one run, on the same puzzles: the SAT reference (LevelSolver), the
 // previous line search (FlowSearchSolver), the sweep solver (FrontierSolver), the step search
-// (StepSolver) and the solvers in turn as `pipework-levels solve` runs them (PortfolioSolver, "auto").
+// (StepSolver) and the three at once as `pipework-levels solve` runs them (PortfolioSolver, "auto").
 //
 // Puzzles: the benchmark set of bench/level_gen/puzzles (few colours, long lines; see its README),
 // each with its known verdict, and the first shipped 15x15 levels (walls; all unique). Every engine decides unique/multiple/none on every puzzle with its own time
@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ struct Options {
     bool verbose = false;
 };
 
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double EnvSeconds(const char* name, double fallback) {
     const char* v = std::getenv(name);
     return v && std::atof(v) > 0 ? std::atof(v) : fallback;
@@ -83,6 +90,7 @@ std::vector<BenchPuzzle> Shipped(GridKind kind, int size, size_t count) {
 
 struct Run {
     double ms = 0;
+    double cpuMs = 0;  // of every thread of the process: "auto" runs its solvers at once
     SolveVerdict verdict = SolveVerdict::Unknown;
     long long heapBytes = 0;
 };
@@ -221,7 +229,7 @@ int main(int argc, char** argv) {
     std::array<std::vector<Run>, kEngines> all;
     int count = 0;
     std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver, "
-                "StepSolver, auto (PortfolioSolver: step, frontier, then SAT)\n"
+                "StepSolver, auto (PortfolioSolver: step, frontier and SAT at once, the first answer)\n"
                 "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s, StepSolver %.1f s, auto %.1f s; "
                 "undecided puzzles count with the time they were given\n",
                 o.cap, o.previousCap, o.frontierCap, o.stepCap, o.cap);
@@ -236,9 +244,11 @@ int main(int argc, char** argv) {
             const long long before = CountedHeap::Now();
             CountedHeap::ResetPeak();
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = CpuMs();
             const SolveResult r = Solve(static_cast<Engine>(e), p.board, o);
             Run run;
             run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.cpuMs = CpuMs() - cpuStart;
             run.heapBytes = CountedHeap::Peak() - before;
             run.verdict = r.verdict;
             if (r.verdict != SolveVerdict::Unknown && r.verdict != p.verdict) {
@@ -281,6 +291,15 @@ int main(int argc, char** argv) {
 
     std::array<Figures, kEngines> f;
     for (int e = 0; e < kEngines; ++e) f[e] = FiguresOf(all[e]);
+    std::vector<double> autoCpu;
+    double autoCpuTotal = 0;
+    for (const auto& r : all[kAuto]) {
+        autoCpu.push_back(r.cpuMs);
+        autoCpuTotal += r.cpuMs;
+    }
+    std::printf("auto, CPU time of all its threads: median %s ms, total %s ms (wall: median %s ms, total %s ms)\n",
+                Ms(Median(autoCpu)).c_str(), Ms(autoCpuTotal).c_str(), Ms(f[kAuto].median).c_str(),
+                Ms(f[kAuto].total).c_str());
     std::printf("peak heap in use during one solve (MB):");
     for (int e = 0; e < kEngines; ++e) std::printf(" %s %.2f", kEngineNames[e], f[e].heap / 1048576.0);
     std::printf("\n");

@@ -21,14 +21,15 @@ inline Label OfColor(int c) { return -1 - c; }
 
 class Sweep {
   public:
-    Sweep(const GridBoard& board, int cap, int64_t stateLimit, double seconds)
-        : board_(board), cap_(static_cast<uint32_t>(cap)), stateLimit_(stateLimit) {
+    Sweep(const GridBoard& board, int cap, int64_t stateLimit, double seconds, const std::atomic<bool>* stop)
+        : board_(board), cap_(static_cast<uint32_t>(cap)), stateLimit_(stateLimit), stop_(stop) {
+        deadline_ = std::chrono::steady_clock::time_point::max();
         if (seconds > 0) {
             deadline_ = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(seconds));
-            timed_ = true;
         }
+        timed_ = seconds > 0 || stop != nullptr;
         ChooseOrder();
         colors_ = board.ColorCount();
         dot_.assign(order_.size(), -1);
@@ -85,7 +86,7 @@ class Sweep {
                 continue;
             }
             if ((stateLimit_ >= 0 && static_cast<int64_t>(count_.size()) >= stateLimit_) ||
-                (timed_ && ++sinceCheck >= 256 && (sinceCheck = 0, std::chrono::steady_clock::now() > deadline_))) {
+                (timed_ && ++sinceCheck >= 256 && (sinceCheck = 0, Expired()))) {
                 stopped = true;
                 break;
             }
@@ -490,9 +491,14 @@ class Sweep {
         return paths;
     }
 
+    bool Expired() const {
+        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > deadline_;
+    }
+
     const GridBoard& board_;
     uint32_t cap_;
     int64_t stateLimit_;
+    const std::atomic<bool>* stop_;
     bool timed_ = false;
     std::chrono::steady_clock::time_point deadline_;
     int colors_ = 0;
@@ -538,7 +544,7 @@ SolveResult FrontierSolver::Solve(const GridBoard& board, int maxSolutions) cons
         r.verdict = SolveVerdict::None;
         return r;
     }
-    return Sweep(board, std::max(1, maxSolutions), stateLimit_, seconds_).Run();
+    return Sweep(board, std::max(1, maxSolutions), stateLimit_, seconds_, stop_).Run();
 }
 
 SolveResult FrontierSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {

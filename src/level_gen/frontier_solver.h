@@ -16,6 +16,7 @@
 // frontier directly, so two such meetings may not cross (the frontier is the edge of the cells not
 // taken yet). A state budget and a time budget give Unknown, never a guess.
 
+#include <atomic>
 #include <cstdint>
 
 #include "level_gen/grid_board.h"
@@ -33,6 +34,9 @@ class FrontierSolver {
     // looked for). stats.conflicts holds the number of frontier states searched.
     SolveResult Solve(const GridBoard& board, int maxSolutions = 2) const;
 
+    // While *stop is true (set by another thread) a running solve gives up with Unknown soon.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+
     // Whether `intended` is the only solution: Unique, Multiple with another one in solutions[0],
     // Unknown on a limit, None when `intended` is not a solution of the board.
     SolveResult CheckOnly(const GridBoard& board, const SolutionPaths& intended) const;
@@ -43,6 +47,7 @@ class FrontierSolver {
   private:
     int64_t stateLimit_;
     double seconds_;
+    const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace Packs

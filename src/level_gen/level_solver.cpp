@@ -37,13 +37,19 @@ class ConflictCounter : public CaDiCaL::Learner {
 
 class Deadline : public CaDiCaL::Terminator {
   public:
-    explicit Deadline(double seconds)
-        : end_(std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
-    bool terminate() override { return std::chrono::steady_clock::now() > end_; }
+    Deadline(double seconds, const std::atomic<bool>* stop) : stop_(stop) {
+        if (seconds > 0) {
+            end_ = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        }
+    }
+    bool terminate() override {
+        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > end_;
+    }
 
   private:
-    std::chrono::steady_clock::time_point end_;
+    const std::atomic<bool>* stop_;
+    std::chrono::steady_clock::time_point end_ = std::chrono::steady_clock::time_point::max();
 };
 
 // The SAT encoding of one board.
@@ -365,11 +371,12 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
     solver->set("quiet", 1);
     ConflictCounter counter;
     solver->connect_learner(&counter);
-    Deadline deadline(seconds_);
-    if (seconds_ > 0) solver->connect_terminator(&deadline);
+    Deadline deadline(seconds_, stop_);
+    const bool watched = seconds_ > 0 || stop_ != nullptr;
+    if (watched) solver->connect_terminator(&deadline);
     auto finish = [&](SolveVerdict verdict) {
         solver->disconnect_learner();
-        if (seconds_ > 0) solver->disconnect_terminator();
+        if (watched) solver->disconnect_terminator();
         result.verdict = verdict;
         result.stats.conflicts = counter.count;
         return result;

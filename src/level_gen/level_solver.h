@@ -15,6 +15,7 @@
 // real solution satisfies (the cells of S lie on lines that end at dots outside S). Found solutions
 // are blocked by a clause over their steps, so the search goes on to the next one.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -85,6 +86,8 @@ class LevelSolver {
 
     // Wall-clock budget per Solve/CheckOnly/Count call (seconds <= 0: none); reaching it gives Unknown.
     void SetTimeLimit(double seconds) { seconds_ = seconds; }
+    // While *stop is true (set by another thread) a running solve gives up with Unknown soon.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
 
     // Whether `paths` is a solution of the board under the rule above.
     static bool IsSolution(const GridBoard& board, const SolutionPaths& paths);
@@ -95,6 +98,7 @@ class LevelSolver {
     ColorEncoding encoding_;
     bool phaseHints_;
     double seconds_ = 0;
+    const std::atomic<bool>* stop_ = nullptr;
 };
 
 template <typename Solver>

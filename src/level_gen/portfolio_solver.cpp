@@ -1,7 +1,9 @@
 #include "level_gen/portfolio_solver.h"
 
 #include <algorithm>
-#include <chrono>
+#include <array>
+#include <atomic>
+#include <thread>
 
 #include "level_gen/frontier_solver.h"
 #include "level_gen/step_solver.h"
@@ -10,40 +12,55 @@ namespace Packs {
 
 namespace {
 
-// The step search settles tight boards and hand-made ones with long lines in a few hundred
-// decisions, or not soon: a few milliseconds of it, no more. The frontier sweep leads only on
-// narrow boards (the frontier is the shorter side), with some tens of milliseconds.
-constexpr int64_t kStepDecisions = 2000;
-constexpr int64_t kFrontierStates = 100000;
-constexpr int kNarrowSide = 8;
-// The SAT encoding of a larger board would take gigabytes; such boards stay with the step search.
+// Each frontier state takes some 60 bytes: a million of them keeps the sweep, next to the SAT
+// solver's encoding, well under 100 MB.
+constexpr int64_t kFrontierStates = 1000000;
+// The frontier is the board's shorter side; beyond this it gains nothing before its state budget.
+constexpr int kFrontierSide = 16;
+// The SAT encoding of a larger board would take gigabytes; such boards stay with the others.
 constexpr int kSatCells = 250 * 250;
 
 bool Answered(const SolveResult& r, int maxSolutions) {
     return r.verdict != SolveVerdict::Unknown || static_cast<int>(r.solutions.size()) >= maxSolutions;
 }
 
+enum Engine { kStep = 0, kSat = 1, kFrontier = 2, kEngines = 3 };
+
 }  // namespace
 
 SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) const {
     maxSolutions = std::max(1, maxSolutions);
-    const auto start = std::chrono::steady_clock::now();
-    auto left = [&] {
-        if (seconds_ <= 0) return 0.0;
-        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return std::max(1e-3, seconds_ - spent);
+    std::atomic<bool> stop{false};
+    std::atomic<int> winner{-1};
+    std::array<SolveResult, kEngines> results;
+    auto run = [&](Engine engine) {
+        SolveResult& r = results[engine];
+        if (engine == kStep) {
+            StepSolver step(-1, seconds_);
+            step.SetStop(&stop);
+            r = step.Solve(board, maxSolutions);
+        } else if (engine == kFrontier) {
+            FrontierSolver sweep(kFrontierStates, seconds_);
+            sweep.SetStop(&stop);
+            r = sweep.Solve(board, maxSolutions);
+        } else {
+            LevelSolver sat;
+            sat.SetTimeLimit(seconds_);
+            sat.SetStop(&stop);
+            r = sat.Solve(board, maxSolutions);
+        }
+        int none = -1;
+        if (Answered(r, maxSolutions) && winner.compare_exchange_strong(none, engine)) stop = true;
     };
-    SolveResult r = StepSolver(kStepDecisions, seconds_).Solve(board, maxSolutions);
-    if (Answered(r, maxSolutions)) return r;
-    if (std::min(board.Cols(), board.Rows()) <= kNarrowSide) {
-        r = FrontierSolver(kFrontierStates, left()).Solve(board, maxSolutions);
-        if (Answered(r, maxSolutions)) return r;
-    }
-    if (seconds_ > 0 && left() <= 1e-3) return r;
-    if (board.CellCount() > kSatCells) return StepSolver(-1, left()).Solve(board, maxSolutions);
-    LevelSolver sat;
-    sat.SetTimeLimit(left());
-    return sat.Solve(board, maxSolutions);
+    std::vector<std::thread> others;
+    if (board.CellCount() <= kSatCells) others.emplace_back(run, kSat);
+    if (std::min(board.Cols(), board.Rows()) <= kFrontierSide) others.emplace_back(run, kFrontier);
+    run(kStep);
+    for (auto& t : others) t.join();
+    if (winner >= 0) return std::move(results[winner]);
+    // Nobody answered within the budget: the SAT solver's partial answer (it runs on every board
+    // it can encode) or the step search's.
+    return std::move(results[board.CellCount() <= kSatCells ? kSat : kStep]);
 }
 
 }  // namespace Packs

@@ -1,9 +1,10 @@
 #pragma once
-// Decides a board with the exact solvers in turn, each with a budget, from the quickest on tight
-// boards to the steadiest on large ones: the step search (a few milliseconds: tight boards and
-// hand-made ones with long lines), the frontier sweep on narrow boards, then the SAT solver with the
-// rest of the time (boards too large for its encoding stay with the step search). Every solver is
-// exact, so the first answer that is not Unknown is the answer.
+// Decides a board with the exact solvers at once, each on a thread of its own, and takes the first
+// answer: the step search (tight boards and hand-made ones with long lines), the frontier sweep
+// (boards whose shorter side is small, with a budget of states), and the SAT solver (the steadiest
+// on large boards; boards too large for its encoding are left to the others). The others are
+// stopped as soon as one answers. Every solver is exact, so the verdict is the same whichever
+// answers first; only which of several solutions come back may differ from run to run.
 
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
@@ -12,7 +13,7 @@ namespace Packs {
 
 class PortfolioSolver {
   public:
-    // seconds <= 0: no limit (the SAT solver then runs until it answers).
+    // seconds <= 0: no limit (the solvers then run until one answers).
     explicit PortfolioSolver(double seconds = 0) : seconds_(seconds) {}
 
     SolveResult Solve(const GridBoard& board, int maxSolutions = 2) const;

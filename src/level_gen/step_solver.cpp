@@ -13,14 +13,15 @@ constexpr int8_t kUnknown = -1;
 
 class StepSearch {
   public:
-    StepSearch(const GridBoard& board, int cap, int64_t nodeLimit, double seconds)
-        : board_(board), cap_(cap), nodeLimit_(nodeLimit), n_(board.CellCount()) {
+    StepSearch(const GridBoard& board, int cap, int64_t nodeLimit, double seconds, const std::atomic<bool>* stop)
+        : board_(board), cap_(cap), nodeLimit_(nodeLimit), stop_(stop), n_(board.CellCount()) {
+        deadline_ = std::chrono::steady_clock::time_point::max();
         if (seconds > 0) {
             deadline_ = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(seconds));
-            timed_ = true;
         }
+        timed_ = seconds > 0 || stop != nullptr;
         const size_t n = static_cast<size_t>(n_);
         target_.assign(n, 0);
         used_.assign(n, 0);
@@ -92,7 +93,7 @@ class StepSearch {
                         continue;
                     }
                     if ((nodeLimit_ >= 0 && nodes_ >= nodeLimit_) ||
-                        (timed_ && (nodes_ & 255) == 0 && std::chrono::steady_clock::now() > deadline_)) {
+                        (timed_ && (nodes_ & 255) == 0 && Expired())) {
                         stopped = true;
                         break;
                     }
@@ -317,9 +318,14 @@ class StepSearch {
         return paths;
     }
 
+    bool Expired() const {
+        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > deadline_;
+    }
+
     const GridBoard& board_;
     int cap_;
     int64_t nodeLimit_;
+    const std::atomic<bool>* stop_;
     bool timed_ = false;
     std::chrono::steady_clock::time_point deadline_;
     int n_;
@@ -349,7 +355,7 @@ SolveResult StepSolver::Solve(const GridBoard& board, int maxSolutions) const {
         r.verdict = SolveVerdict::None;
         return r;
     }
-    return StepSearch(board, std::max(1, maxSolutions), nodeLimit_, seconds_).Run();
+    return StepSearch(board, std::max(1, maxSolutions), nodeLimit_, seconds_, stop_).Run();
 }
 
 SolveResult StepSolver::CheckOnly(const GridBoard& board, const SolutionPaths& intended) const {

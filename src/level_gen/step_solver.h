@@ -9,6 +9,7 @@
 // colours. When nothing is forced, the search takes the cell with the fewest steps left and tries
 // one of its steps used, then unused, so every solution is reached exactly once.
 
+#include <atomic>
 #include <cstdint>
 
 #include "level_gen/grid_board.h"
@@ -24,12 +25,15 @@ class StepSolver {
     // Finds up to `maxSolutions` solutions (at least 1); the verdict means what it does for
     // LevelSolver::Solve. stats.conflicts holds the number of search decisions.
     SolveResult Solve(const GridBoard& board, int maxSolutions = 2) const;
+    // While *stop is true (set by another thread) a running solve gives up with Unknown soon.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
     SolveResult CheckOnly(const GridBoard& board, const SolutionPaths& intended) const;
     int Count(const GridBoard& board, int limit) const;
 
   private:
     int64_t nodeLimit_;
     double seconds_;
+    const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace Packs

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 
@@ -206,8 +207,31 @@ TYPED_TEST(SearchSolverTest, ALongCorridorHasOneSolution) {
 namespace Packs {
 namespace {
 
+TEST(SolverStopTest, AStopFromElsewhereGivesUnknownNeverAGuess) {
+    // The board of the budget test above: no solver decides it before it looks at its stop.
+    GridBoard b(GridKind::Square, 12, 11);
+    b.SetDot(0, 0, GridBoard::kDotStart);
+    b.SetDot(b.CellCount() - 1, 0, GridBoard::kDotEnd);
+    std::atomic<bool> stop{true};
+    FrontierSolver sweep;
+    sweep.SetStop(&stop);
+    StepSolver step;
+    step.SetStop(&stop);
+    LevelSolver sat;
+    sat.SetStop(&stop);
+    for (const SolveResult& r : {sweep.Solve(b, 2), step.Solve(b, 2), sat.Solve(b, 2)}) {
+        EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+        EXPECT_LT(r.solutions.size(), 2u);
+    }
+    // Cleared, the same solvers decide it.
+    stop = false;
+    EXPECT_EQ(sweep.Solve(b, 2).verdict, SolveVerdict::Multiple);
+    EXPECT_EQ(step.Solve(b, 2).verdict, SolveVerdict::Multiple);
+    EXPECT_EQ(sat.Solve(b, 2).verdict, SolveVerdict::Multiple);
+}
+
 TEST(PortfolioSolverTest, AnswersWhatTheSatSolverAnswers) {
-    // Boards big enough that the first solvers' budgets run out on some, so every hand-over is used.
+    // Boards on which each of the racing solvers answers first on some.
     struct Case {
         GridKind kind;
         int size;
@@ -229,7 +253,7 @@ TEST(PortfolioSolverTest, AnswersWhatTheSatSolverAnswers) {
     EXPECT_GT(verdicts[static_cast<int>(SolveVerdict::None)], 10);
     EXPECT_GT(verdicts[static_cast<int>(SolveVerdict::Unique)], 10);
     EXPECT_GT(verdicts[static_cast<int>(SolveVerdict::Multiple)], 10);
-    // Stopping at the first solution is an answer too: the step search's is taken.
+    // Stopping at the first solution is an answer too, whichever solver finds it.
     GridBoard open(GridKind::Square, 31, 30);  // corners of both shades: a snake exists
     open.SetDot(0, 0, GridBoard::kDotStart);
     open.SetDot(open.CellCount() - 1, 0, GridBoard::kDotEnd);
