@@ -105,6 +105,8 @@ class EndlessWiring {
     // The code of the open endless level; empty when none is open.
     const std::string& LevelCode() const { return code_; }
     bool Waiting() const { return waiting_; }
+    // The waiting ring shows over the board: the board under it takes no keys until the level opens.
+    bool RingShowing() const { return active_ && waiting_; }
     int Run() const { return run_; }
     // The endless screen of the play scene; nullptr outside one.
     PopupEndless* Screen() const { return screen_; }

@@ -422,7 +422,9 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     commands.nextLevel = [this]() { session_.StepLevel(1); };
     commands.previousLevel = [this]() { session_.StepLevel(-1); };
     commands.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
-    commands.enabled = [this]() { return BaseScreenOnTop() && !(services_ && services_->CardOpen()); };
+    commands.enabled = [this]() {
+        return BaseScreenOnTop() && !(services_ && services_->CardOpen()) && !(endless_ && endless_->RingShowing());
+    };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
     Packs::Node& ui = root.CreateChild("UI");
@@ -513,7 +515,11 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
     focus_ = &focusNode.AddComponent<KeyboardFocus>(
         KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); },
-                            [this](const std::string& key) { return keyDrawing_->OnKey(key); },
+                            [this](const std::string& key) {
+                                // Under the waiting ring the old board is going: keys work the buttons.
+                                if (endless_ && endless_->RingShowing()) return false;
+                                return keyDrawing_->OnKey(key);
+                            },
                             [this]() { keyDrawing_->Release(); }});
     if (!tutorial) menus_->AttachFocus(*focus_);
     services_->HoldWhileCardShows(focus_);

@@ -1376,5 +1376,26 @@ TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
     EXPECT_FALSE(ring->ActiveInHierarchy()) << "the ring goes once the level is open";
 }
 
+// The board under the ring is on its way out: its keys (here the hint) do nothing to it.
+TEST_F(GameAppTest, TheBoardUnderTheRingTakesNoKeys) {
+    Game game({"--pack", "fixture", "--autoplay"}, folder);
+    game.Frames(3);
+    game.app->Values().hintCount.SetValue(5);
+    const LevelData* before = game.app->Session().CurrentLevel();
+    ASSERT_NE(before, nullptr);
+    const std::string oldLevel = before->id;
+    game.app->OpenEndless();
+    game.Frames(20);
+    PopupEndless* screen = game.app->Endless()->Screen();
+    screen->Choose(false, 5);
+    Press(*screen, "Panel/Play");
+    ASSERT_TRUE(game.app->Endless()->RingShowing());
+    // Keys are read before the frame's work, so these come while the ring still shows.
+    game.Key("h");
+    EXPECT_EQ(game.app->Values().hintCount.Value(), 5) << "no hint spent on the old board";
+    EXPECT_NE(game.app->Session().CurrentLevel()->id, oldLevel);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+}
+
 }  // namespace
 }  // namespace GameComponents
