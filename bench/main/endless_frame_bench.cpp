@@ -1,15 +1,16 @@
 // The cost of one game frame while endless levels are made, side by side with the same frame
 // without: the whole game (GameApp) on the engine's null platform (update, tasks, tweens, the draw
-// list; no rasterising), a 15x15 endless level open and a line drawn on it by a finger. In
-// the "generating" case an EndlessLevelQueue makes 15x15 square levels one after another on its
-// worker thread for the whole of the timed loop (a new one is asked for as soon as one is made).
+// list; no rasterising), an endless level open (square 15x15, or hexagonal 11x11) and a line drawn
+// on it by a finger. In the "generating" case an EndlessLevelQueue makes levels of that kind and
+// size one after another on its worker thread for the whole of the timed loop (a new one is asked
+// for as soon as one is made).
 // Frames are timed by the wall clock: what the player sees is how long the main thread takes per
 // frame, whatever the other thread does.
 //
-// Arguments: 0 = no generation, 1 = generating. Counters: the 99th percentile and the slowest frame
+// Arguments: generation (0 = none, 1 = generating) and board (0 = square, 1 = hexagonal). Counters: the 99th percentile and the slowest frame
 // of each repetition, the board side, the cells of the drawn stroke and the longest line drawn (a
-// check that the frames do draw). Repetitions of the two are interleaved at random,
-// and at the end the medians (means when run once) and their ratio are printed.
+// check that the frames do draw). Repetitions are interleaved at random, and at the end the
+// medians (means when run once) with and without generation and their ratio are printed per board.
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,15 @@ namespace fs = std::filesystem;
 using namespace GameComponents;
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kGeneratedSize = 15;
+// The largest endless square board; hexagonal levels of the shipped packs' largest size (an
+// endless hexagonal 15x15 level takes a minute or more to make).
+struct BoardKind {
+    Packs::GridKind kind;
+    int size;
+    const char* name;
+};
+constexpr BoardKind kBoards[] = {{Packs::GridKind::Square, 15, "square 15x15"},
+                                 {Packs::GridKind::Hexa, 11, "hexagonal 11x11"}};
 
 struct GameHarness {
     Packs::LogCapture quiet;
@@ -62,7 +71,9 @@ struct GameHarness {
     std::vector<FingerStep> stroke;
     bool restartNext = false;
 
-    GameHarness() {
+    BoardKind board;
+
+    explicit GameHarness(BoardKind kind) : board(kind) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         app = std::make_unique<GameApp>(engine, GameOptions::Parse({"--pack", "large_2", "--level", "0"}),
@@ -78,7 +89,7 @@ struct GameHarness {
         }
         for (int i = 0; i < 60; ++i) engine.Step(kFrame);
         // The board of an endless run at the largest size, opened as endless play opens one.
-        if (auto level = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Square, kGeneratedSize, 1})) {
+        if (auto level = Packs::EndlessLevelMaker::MakeFrom({board.kind, board.size, 1})) {
             const std::string id = level->level.id;
             app->Session().ChooseModeBoard(PlayMode::Endless, {std::move(level->level)});
             app->Session().OpenLevelOfBoard(id);
@@ -97,7 +108,7 @@ struct GameHarness {
     void KeepGenerating() {
         if (queue.Busy()) return;
         if (queue.TakeReady()) ++made;
-        queue.Request(Packs::EndlessLevelCode{Packs::GridKind::Square, kGeneratedSize, seed++});
+        queue.Request(Packs::EndlessLevelCode{board.kind, board.size, seed++});
     }
 
     // One frame of play: a finger draws the solution's longest line through the engine's input, a
@@ -137,14 +148,17 @@ struct GameHarness {
     }
 };
 
-GameHarness& Harness() {
-    static GameHarness harness;
-    return harness;
+// One game per board kind, made when first timed.
+GameHarness& Harness(int board) {
+    static std::unique_ptr<GameHarness> harnesses[2];
+    if (!harnesses[board]) harnesses[board] = std::make_unique<GameHarness>(kBoards[board]);
+    return *harnesses[board];
 }
+
 
 void BM_GameFrame(benchmark::State& state) {
     const bool generating = state.range(0) == 1;
-    GameHarness& h = Harness();
+    GameHarness& h = Harness(static_cast<int>(state.range(1)));
     if (generating) {
         h.KeepGenerating();
     } else {
@@ -161,7 +175,7 @@ void BM_GameFrame(benchmark::State& state) {
         frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
     }
     if (generating) h.generatingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetLabel(generating ? "generating 15x15" : "no generation");
+    state.SetLabel(std::string(h.board.name) + (generating ? ", generating" : ", no generation"));
     // The slow frames: what a player would see as a stutter.
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
@@ -172,7 +186,11 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["stroke_cells"] = static_cast<double>(h.stroke.size()) - 1;
     state.counters["drawn_cells"] = h.drawnCells;
 }
-BENCHMARK(BM_GameFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"generating", "hex"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The console report, then the two frame costs and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -191,13 +209,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto& times = medians_.size() == 2 ? medians_ : means_;
-        const auto idle = times.find("0"), busy = times.find("1");
-        if (idle == times.end() || busy == times.end() || idle->second <= 0) return;
-        std::printf("game frame (wall clock), %s: %.1f us without generation, %.1f us while 15x15 levels are made; ratio %.3f\n",
-                    &times == &medians_ ? "medians" : "means", idle->second, busy->second, busy->second / idle->second);
-        const GameHarness& h = Harness();
-        std::printf("the worker made %lld 15x15 levels in %.1f s of generating frames\n", h.made, h.generatingSeconds);
+        const auto& times = medians_.empty() ? means_ : medians_;
+        for (int board = 0; board < 2; ++board) {
+            const std::string hex = std::to_string(board);
+            const auto idle = times.find("generating:0/hex:" + hex), busy = times.find("generating:1/hex:" + hex);
+            if (idle == times.end() || busy == times.end() || idle->second <= 0) continue;
+            const GameHarness& h = Harness(board);
+            std::printf("game frame (wall clock) on %s, %s: %.1f us without generation, %.1f us while such levels "
+                        "are made; ratio %.3f\n",
+                        h.board.name, &times == &medians_ ? "medians" : "means", idle->second, busy->second,
+                        busy->second / idle->second);
+            std::printf("the worker made %lld %s levels in %.1f s of generating frames\n", h.made, h.board.name,
+                        h.generatingSeconds);
+        }
         std::fflush(stdout);
     }
 
