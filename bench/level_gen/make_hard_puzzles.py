@@ -32,11 +32,16 @@ Of the kinds that give no unique puzzles a few per size are kept (KEEP): most of
                       solution exists. (The SAT solver is asked too, with a short timeout; it must
                       not find one.)
   none, swapped       two dots of different colours swapped, kept when the SAT solver proves
-                      that no solution exists (square 10x10 and 15x15 only).
+                      that no solution exists (square 10x10 and 15x15).
+  hexagonal, joined   the hexagonal 11x11 levels with two touching lines joined, or the end dots
+  and swapped         of two lines swapped, kept (KEEP) as the square ones are: joined when the SAT
+                      solver finds a second solution, swapped when it proves that none exists
+                      (pack hex11x11_mn).
 
 usage: make_hard_puzzles.py PIPEWORK_LEVELS [--repair REPAIR_PUZZLE] [--work DIR] [--jobs N]
                             [--sat-timeout S]
-       writes puzzles/*.txt, puzzles/packs/hex11x11.*, and puzzles/VERDICTS (the hand-made puzzles
+       writes puzzles/*.txt, puzzles/packs/hex11x11.*, puzzles/packs/hex11x11_mn.* and
+       puzzles/VERDICTS (the hand-made puzzles
        listed in HAND are kept as they are).
 """
 import argparse
@@ -205,6 +210,105 @@ def joined(paths, rnd):
     return reorder(dots_of(rest + [p + q]))
 
 
+# Hexagonal neighbours (row, column steps) of a cell in an odd and an even column.
+HEX_ODD = [(-1, 0), (-1, 1), (0, 1), (1, 0), (0, -1), (-1, -1)]
+HEX_EVEN = [(-1, 0), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1)]
+
+
+def hex_neighbours(cell, cols, rows):
+    r, c = divmod(cell, cols)
+    for dr, dc in (HEX_ODD if c % 2 == 1 else HEX_EVEN):
+        if 0 <= r + dr < rows and 0 <= c + dc < cols:
+            yield (r + dr) * cols + c + dc
+
+
+def pack_lines(level):
+    """Each colour's cells (ids) in the order the level lists them: its line from the start dot."""
+    lines = {}
+    for c in level["cls"]:
+        lines.setdefault(c.get("iC0", 0), []).append(c["id"])
+    return [lines[k] for k in sorted(lines)]
+
+
+def hex_level(base, level_id, lines):
+    """A hexagonal pack level with these lines (colours in order), dots at their ends."""
+    cls = []
+    for k, path in enumerate(lines):
+        for i, cell in enumerate(path):
+            c = {"id": cell, "cT": 1}
+            if i == 0 or i == len(path) - 1:
+                c["aD"] = 1 if i == 0 else 2
+            if k:
+                c["iC0"] = k
+            cls.append(c)
+    return {"id": level_id, "row": base["row"], "col": base["col"], "idP": 0, "iLC": list(range(len(lines))),
+            "cls": cls}
+
+
+def hex_joined(level, level_id, rnd):
+    lines = pack_lines(level)
+    cols, rows = level["col"], level["row"]
+    pairs = [(i, j, a, b) for i, p in enumerate(lines) for j, q in enumerate(lines) if i < j
+             for a in (p[0], p[-1]) for b in (q[0], q[-1]) if b in set(hex_neighbours(a, cols, rows))]
+    i, j, a, b = rnd.choice(pairs)
+    p = lines[i] if lines[i][-1] == a else lines[i][::-1]
+    q = lines[j] if lines[j][0] == b else lines[j][::-1]
+    new = [x for k, x in enumerate(lines) if k not in (i, j)] + [p + q]
+    new = sorted((x if x[0] < x[-1] else x[::-1] for x in new), key=lambda x: x[0])
+    return hex_level(level, level_id, new)
+
+
+def hex_swapped(level, level_id, rnd):
+    """The end dots of two lines exchanged; every other cell keeps its line's colour."""
+    lines = pack_lines(level)
+    a, b = rnd.sample(range(len(lines)), 2)
+    swapped = hex_level(level, level_id, lines)
+    ends = {lines[a][-1]: b, lines[b][-1]: a}
+    for c in swapped["cls"]:
+        if c["id"] in ends:
+            c.pop("iC0", None)
+            if ends[c["id"]]:
+                c["iC0"] = ends[c["id"]]
+    return swapped
+
+
+def write_pack(base, levels):
+    with open(base + ".json", "w") as f:
+        json.dump(levels, f, separators=(",", ":"))
+    with open(base + ".txt", "w") as f:
+        f.write("".join("%s|0|1," % level["id"] for level in levels))
+
+
+def hex_variants(tool, hex_json, work, timeout, jobs):
+    """The kept joined and swapped hexagonal levels with their verdicts."""
+    levels = json.load(open(hex_json))
+    rnd = random.Random(1111)
+    made = [hex_joined(levels[n % len(levels)], "hex11x11-j-%03d" % (n + 1), rnd) for n in range(6)]
+    made += [hex_swapped(levels[(n + 3) % len(levels)], "hex11x11-s-%03d" % (n + 1), rnd) for n in range(6)]
+    base = os.path.join(work, "hex11x11_mn")
+    write_pack(base, made)
+
+    def verdict(level):
+        try:
+            r = run([tool, "solve", "--engine", "sat", "--timeout", str(timeout), base + ".txt", base + ".json",
+                     level["id"]], timeout + 60)
+        except subprocess.TimeoutExpired:
+            return "unknown"
+        lines = r.stdout.strip().splitlines()
+        return lines[-1] if lines else "error"
+
+    with ThreadPoolExecutor(jobs) as pool:
+        verdicts = list(pool.map(verdict, made))
+    kept, counts = [], {}
+    for level, v in zip(made, verdicts):
+        how = level["id"].split("-")[1]
+        if v != {"j": "multiple", "s": "none"}[how] or counts.get(how, 0) >= KEEP[how]:
+            continue
+        counts[how] = counts.get(how, 0) + 1
+        kept.append((level, v))
+    return kept
+
+
 def sat_verdict(tool, path, timeout):
     try:
         r = run([tool, "solve", "--engine", "sat", "--timeout", str(timeout), "--text", path], timeout + 60)
@@ -350,6 +454,8 @@ def main():
         with open(os.path.join(OUT, "packs", "hex11x11" + ext), "w") as f:
             f.write(text)
     hex_ids = [entry.split("|")[0] for entry in open(idx).read().strip().strip(",").split(",")]
+    hex_kept = hex_variants(a.tool, js, a.work, a.sat_timeout, a.jobs)
+    write_pack(os.path.join(OUT, "packs", "hex11x11_mn"), [level for level, _ in hex_kept])
 
     for folder in (OUT, os.path.join(OUT, "packs")):
         for f in os.listdir(folder):
@@ -388,6 +494,8 @@ def main():
             out.write("%s %s\n" % (name, verdict))
         for level in hex_ids:
             out.write("hex11x11@%s unique\n" % level)
+        for level, verdict in hex_kept:
+            out.write("hex11x11_mn@%s %s\n" % (level["id"], verdict))
 
 
 if __name__ == "__main__":

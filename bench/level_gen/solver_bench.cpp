@@ -306,6 +306,7 @@ int main(int argc, char** argv) {
 
     // The goals, for the solvers as the tools run them.
     double worstUpTo36 = 0, hexWorst = 0;
+    int upTo36 = 0;
     std::vector<double> large, hex;
     for (const auto& g : groups) {
         for (const auto& r : g.runs[kAuto]) {
@@ -317,13 +318,14 @@ int main(int argc, char** argv) {
                 large.push_back(r.ms);
             } else {
                 worstUpTo36 = std::max(worstUpTo36, r.ms);
+                ++upTo36;
             }
         }
     }
     std::printf("auto goals: undecided %d (goal 0); worst up to 36x20 %s ms (goal <= 100); 40x20 median %s ms "
                 "(goal < 20); hex 11x11 median %s ms (goal < 20), worst %s ms (goal < 200); peak heap %.1f MB "
                 "(goal < 100)\n",
-                f[kAuto].undecided, Ms(worstUpTo36).c_str(), large.empty() ? "-" : Ms(Median(large)).c_str(),
+                f[kAuto].undecided, upTo36 ? Ms(worstUpTo36).c_str() : "-", large.empty() ? "-" : Ms(Median(large)).c_str(),
                 hex.empty() ? "-" : Ms(Median(hex)).c_str(), hex.empty() ? "-" : Ms(hexWorst).c_str(),
                 f[kAuto].heap / 1048576.0);
     for (const auto& e : errors) std::printf("ERROR: %s\n", e.c_str());

@@ -101,14 +101,15 @@ TEST(BenchPuzzleSetTest, SmallPuzzlesHaveTheirVerdicts) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
-// Hexagonal proofs take the SAT solver seconds, so their levels are checked against the lines the
-// generator stored with them: those must still solve the board.
+// Hexagonal proofs take the SAT solver seconds, so their levels are checked against the lines stored
+// with them: those of a level with a solution must still solve the board (a level without one keeps
+// the lines it was made from, with two dots swapped).
 TEST(BenchPuzzleSetTest, PackLevelsKeepASolution) {
     int packs = 0;
     for (const auto& p : Set().Puzzles()) {
         if (p.name.find('@') == std::string::npos) continue;
         ++packs;
-        EXPECT_TRUE(LevelSolver::IsSolution(p.board, p.storedLines)) << p.name;
+        EXPECT_EQ(LevelSolver::IsSolution(p.board, p.storedLines), p.verdict != SolveVerdict::None) << p.name;
     }
     EXPECT_GT(packs, 0);
 }
