@@ -34,6 +34,10 @@ std::set<Edge> StepsOf(const SolutionPaths& paths) {
 
 // A redraw of a few cells is a small board: its sweep takes far fewer states than this.
 constexpr int64_t kLocalStates = 20000;
+// The joins' solver's budget per question: most take it tens of conflicts; the hard ones go on to a
+// fresh solver. It stays far below the fresh solver's budget (400 times at the default).
+constexpr int64_t kSessionConflicts = 1000;
+constexpr int64_t kSessionShare = 100;  // at most this fraction of the fresh solver's budget
 
 class Attempt {
   public:
@@ -272,12 +276,24 @@ class Attempt {
     }
 
     // Whether the intended lines are the only solution. While lines are joined the cells and walls
-    // stay, so one solver answers the whole series and keeps what it learned; the answers are the
-    // same, so the levels are too.
+    // stay, so one solver answers the whole series and keeps what it learned, each question with a
+    // small budget of its own. Its answers are exact, but the levels have always been made with a
+    // fresh solver under the generator's conflict budget, which refuses a join when it runs out.
+    // Another solution is a refusal either way, and a proof the session finds within its small
+    // budget is one a fresh solver finds well within the large one (in our measurements the session
+    // never took fewer than a fortieth of a fresh solver's conflicts). A question the session does
+    // not settle goes to a fresh solver, whose budget decides as it always did. So the levels stay
+    // the same.
     SolveResult CheckOnly() {
         if (o_.redraws == Redraws::None) return solver_.CheckOnly(board_, paths_);
-        if (!session_) session_.emplace(board_, static_cast<int>(paths_.size()), o_.conflictLimit);
-        return session_->CheckOnly(board_, paths_);
+        if (!session_) {
+            const int64_t budget = o_.conflictLimit < 0 ? kSessionConflicts
+                                                        : std::min(kSessionConflicts, o_.conflictLimit / kSessionShare);
+            session_.emplace(board_, static_cast<int>(paths_.size()), budget);
+        }
+        SolveResult r = session_->CheckOnly(board_, paths_);
+        if (r.verdict != SolveVerdict::Unknown) return r;
+        return solver_.CheckOnly(board_, paths_);
     }
 
     // Whether the intended lines can be drawn differently inside a small square of cells around

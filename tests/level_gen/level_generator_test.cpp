@@ -108,6 +108,31 @@ TEST(LevelGeneratorTest, SameSeedSameLevelWhateverTheThreadCount) {
     EXPECT_EQ(distinct.size(), one.size()) << "different seeds should give different levels";
 }
 
+// A join is refused when the fresh solver's conflict budget runs out, and the levels depend on it.
+// The joins' own solver, which learns from one question to the next, must not accept what the
+// budget refused. A small budget makes the fresh solver run out on these seeds.
+TEST(LevelGeneratorTest, TheJoinsSolverKeepsTheLevelsOfTheConflictBudget) {
+    GeneratorOptions o;
+    o.cols = o.rows = 9;
+    o.shiftBudget = 20;
+    bool budgetMatters = false;
+    for (uint64_t seed : {2u, 7u}) {
+        SCOPED_TRACE(seed);
+        o.redraws = Redraws::None;
+        o.conflictLimit = -1;
+        const auto unlimited = LevelGenerator(o).Generate(seed);
+        o.conflictLimit = 300;
+        const auto plain = LevelGenerator(o).Generate(seed);
+        o.redraws = Redraws::Joins;
+        const auto joined = LevelGenerator(o).Generate(seed);
+        ASSERT_TRUE(unlimited && plain && joined);
+        budgetMatters = budgetMatters || unlimited->paths != plain->paths;
+        EXPECT_EQ(joined->board, plain->board);
+        EXPECT_EQ(joined->paths, plain->paths);
+    }
+    EXPECT_TRUE(budgetMatters) << "the budget no longer changes these levels: the test shows nothing";
+}
+
 TEST(LevelGeneratorTest, ShippedBoardsComeBackFromTheirSeeds) {
     // The content script makes each shipped board from a fixed seed (pack id * 100 + page) with 20
     // line-end moves; the generator must still make exactly those levels, or the packs would change
