@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     std::array<std::vector<Run>, kEngines> all;
     int count = 0;
     std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver, "
-                "StepSolver, auto (PortfolioSolver: step, frontier and SAT at once, the first answer)\n"
+                "StepSolver, auto (PortfolioSolver: step, frontier and two SAT solvers at once, the first answer)\n"
                 "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s, StepSolver %.1f s, auto %.1f s; "
                 "undecided puzzles count with the time they were given\n",
                 o.cap, o.previousCap, o.frontierCap, o.stepCap, o.cap);

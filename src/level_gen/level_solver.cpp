@@ -369,6 +369,7 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
     const Encoding enc(board, encoding_);
     auto solver = std::make_unique<CaDiCaL::Solver>();
     solver->set("quiet", 1);
+    if (!firstGuess_) solver->set("phase", 0);
     ConflictCounter counter;
     solver->connect_learner(&counter);
     Deadline deadline(seconds_, stop_);

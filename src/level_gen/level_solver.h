@@ -88,6 +88,9 @@ class LevelSolver {
     void SetTimeLimit(double seconds) { seconds_ = seconds; }
     // While *stop is true (set by another thread) a running solve gives up with Unknown soon.
     void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+    // The value the search tries first for a step or colour bit it has not decided yet: true (the
+    // default) or false. Either finds the same answers, each sooner on other boards.
+    void SetFirstGuess(bool value) { firstGuess_ = value; }
 
     // Whether `paths` is a solution of the board under the rule above.
     static bool IsSolution(const GridBoard& board, const SolutionPaths& paths);
@@ -99,6 +102,7 @@ class LevelSolver {
     bool phaseHints_;
     double seconds_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
+    bool firstGuess_ = true;
 };
 
 template <typename Solver>

@@ -24,7 +24,9 @@ bool Answered(const SolveResult& r, int maxSolutions) {
     return r.verdict != SolveVerdict::Unknown || static_cast<int>(r.solutions.size()) >= maxSolutions;
 }
 
-enum Engine { kStep = 0, kSat = 1, kFrontier = 2, kEngines = 3 };
+// Two SAT solvers that differ in their first guesses: on large boards either may be the sooner by
+// several times, and which one cannot be told beforehand.
+enum Engine { kStep = 0, kSat = 1, kSatFalseFirst = 2, kFrontier = 3, kEngines = 4 };
 
 }  // namespace
 
@@ -47,13 +49,17 @@ SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) con
             LevelSolver sat;
             sat.SetTimeLimit(seconds_);
             sat.SetStop(&stop);
+            sat.SetFirstGuess(engine == kSat);
             r = sat.Solve(board, maxSolutions);
         }
         int none = -1;
         if (Answered(r, maxSolutions) && winner.compare_exchange_strong(none, engine)) stop = true;
     };
     std::vector<std::thread> others;
-    if (board.CellCount() <= kSatCells) others.emplace_back(run, kSat);
+    if (board.CellCount() <= kSatCells) {
+        others.emplace_back(run, kSat);
+        others.emplace_back(run, kSatFalseFirst);
+    }
     if (std::min(board.Cols(), board.Rows()) <= kFrontierSide) others.emplace_back(run, kFrontier);
     run(kStep);
     for (auto& t : others) t.join();

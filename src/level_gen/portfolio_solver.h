@@ -1,8 +1,9 @@
 #pragma once
 // Decides a board with the exact solvers at once, each on a thread of its own, and takes the first
 // answer: the step search (tight boards and hand-made ones with long lines), the frontier sweep
-// (boards whose shorter side is small, with a budget of states), and the SAT solver (the steadiest
-// on large boards; boards too large for its encoding are left to the others). The others are
+// (boards whose shorter side is small, with a budget of states), and the SAT solver twice, trying
+// true and false first (the steadiest on large boards; boards too large for its encoding are left
+// to the others). The others are
 // stopped as soon as one answers. Every solver is exact, so the verdict is the same whichever
 // answers first; only which of several solutions come back may differ from run to run.
 

@@ -53,6 +53,9 @@ TEST(LevelSolverTest, MatchesExhaustiveSearchOnSmallBoards) {
                 ASSERT_EQ(got.size(), kLimit);  // both stopped at the limit; each one was checked valid
             }
             EXPECT_EQ(LevelSolver().Solve(b).verdict, ExpectedVerdict(expected.size()));
+            LevelSolver falseFirst;
+            falseFirst.SetFirstGuess(false);
+            EXPECT_EQ(falseFirst.Solve(b).verdict, ExpectedVerdict(expected.size()));
             (expected.empty() ? withNone : expected.size() == 1 ? withOne : withSeveral)++;
         }
     }
