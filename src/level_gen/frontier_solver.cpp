@@ -22,14 +22,7 @@ inline Label OfColor(int c) { return -1 - c; }
 class Sweep {
   public:
     Sweep(const GridBoard& board, int cap, int64_t stateLimit, double seconds, const std::atomic<bool>* stop)
-        : board_(board), cap_(static_cast<uint32_t>(cap)), stateLimit_(stateLimit), stop_(stop) {
-        deadline_ = std::chrono::steady_clock::time_point::max();
-        if (seconds > 0) {
-            deadline_ = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(seconds));
-        }
-        timed_ = seconds > 0 || stop != nullptr;
+        : board_(board), cap_(static_cast<uint32_t>(cap)), stateLimit_(stateLimit), deadline_(seconds, stop) {
         ChooseOrder();
         colors_ = board.ColorCount();
         dot_.assign(order_.size(), -1);
@@ -86,7 +79,7 @@ class Sweep {
                 continue;
             }
             if ((stateLimit_ >= 0 && static_cast<int64_t>(count_.size()) >= stateLimit_) ||
-                (timed_ && ++sinceCheck >= 256 && (sinceCheck = 0, Expired()))) {
+                (deadline_.Watched() && ++sinceCheck >= 256 && (sinceCheck = 0, deadline_.Expired()))) {
                 stopped = true;
                 break;
             }
@@ -491,16 +484,10 @@ class Sweep {
         return paths;
     }
 
-    bool Expired() const {
-        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > deadline_;
-    }
-
     const GridBoard& board_;
     uint32_t cap_;
     int64_t stateLimit_;
-    const std::atomic<bool>* stop_;
-    bool timed_ = false;
-    std::chrono::steady_clock::time_point deadline_;
+    SolveDeadline deadline_;
     int colors_ = 0;
     int width_ = 1;
     bool wide_ = false;

@@ -7,6 +7,8 @@
 #include <climits>
 #include <memory>
 
+#include "level_gen/sat_steps.h"
+
 namespace Packs {
 
 const char* ToString(SolveVerdict verdict) {
@@ -25,44 +27,19 @@ const char* ToString(SolveVerdict verdict) {
 
 namespace {
 
-class ConflictCounter : public CaDiCaL::Learner {
-  public:
-    bool learning(int) override {
-        ++count;
-        return false;
-    }
-    void learn(int) override {}
-    int64_t count = 0;
-};
-
 class Deadline : public CaDiCaL::Terminator {
   public:
-    Deadline(double seconds, const std::atomic<bool>* stop) : stop_(stop) {
-        if (seconds > 0) {
-            end_ = std::chrono::steady_clock::now() +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-        }
-    }
-    bool terminate() override {
-        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > end_;
-    }
+    explicit Deadline(const SolveDeadline& deadline) : deadline_(deadline) {}
+    bool terminate() override { return deadline_.Expired(); }
 
   private:
-    const std::atomic<bool>* stop_;
-    std::chrono::steady_clock::time_point end_ = std::chrono::steady_clock::time_point::max();
+    const SolveDeadline& deadline_;
 };
 
 // The SAT encoding of one board.
 class Encoding {
   public:
-    Encoding(const GridBoard& board, ColorEncoding mode) : board_(board), mode_(mode) {
-        const int n = board.CellCount();
-        compact_.assign(static_cast<size_t>(n), -1);
-        for (int cell = 0; cell < n; ++cell) {
-            if (!board.IsOpen(cell)) continue;
-            compact_[cell] = static_cast<int>(cells_.size());
-            cells_.push_back(cell);
-        }
+    Encoding(const GridBoard& board, ColorEncoding mode) : board_(board), g_(board), mode_(mode) {
         colors_ = board.ColorCount();
         if (mode_ == ColorEncoding::Binary) {
             slots_ = 1;
@@ -70,35 +47,18 @@ class Encoding {
         } else {
             slots_ = colors_;
         }
-        incident_.resize(cells_.size());
-        edgeIndex_.assign(static_cast<size_t>(n) * static_cast<size_t>(board.EdgeCount()), -1);
-        for (int cell : cells_) {
-            for (int e = 0; e < board.EdgeCount(); ++e) {
-                const int other = board.Neighbour(cell, e);
-                if (other == GridBoard::kNone || other < cell || !board.CanStep(cell, e)) continue;
-                const int index = static_cast<int>(edges_.size());
-                edges_.push_back({cell, other});
-                incident_[compact_[cell]].push_back(index);
-                incident_[compact_[other]].push_back(index);
-                edgeIndex_[cell * board.EdgeCount() + e] = index;
-                edgeIndex_[other * board.EdgeCount() + GridBoard::Opposite(e, board.EdgeCount())] = index;
-            }
-        }
     }
 
     int EdgeVar(int edge) const { return edge + 1; }
     int ColorVar(int cell, int color) const {
-        return static_cast<int>(edges_.size()) + 1 + compact_[cell] * slots_ + color;
+        return static_cast<int>(g_.edges.size()) + 1 + g_.compact[cell] * slots_ + color;
     }
-    int EdgeBetween(int a, int b) const {
-        const int e = board_.EdgeTowards(a, b);
-        return e == GridBoard::kNone ? -1 : edgeIndex_[a * board_.EdgeCount() + e];
-    }
+    int EdgeBetween(int a, int b) const { return g_.EdgeBetween(board_, a, b); }
 
     // Adds every clause; false when the board is trivially unsolvable.
     bool Build(CaDiCaL::Solver& s) const {
-        for (size_t ci = 0; ci < cells_.size(); ++ci) {
-            const int cell = cells_[ci];
+        for (size_t ci = 0; ci < g_.cells.size(); ++ci) {
+            const int cell = g_.cells[ci];
             const int dot = board_.DotColor(cell);
             if (mode_ == ColorEncoding::Binary) {
                 if (colors_ == 0) return false;
@@ -121,11 +81,11 @@ class Encoding {
                 }
             }
             std::vector<int> lits;
-            for (int e : incident_[ci]) lits.push_back(EdgeVar(e));
+            for (int e : g_.incident[ci]) lits.push_back(EdgeVar(e));
             if (!Exactly(s, lits, dot != GridBoard::kNone ? 1 : 2)) return false;
         }
-        for (size_t e = 0; e < edges_.size(); ++e) {
-            const auto [u, v] = edges_[e];
+        for (size_t e = 0; e < g_.edges.size(); ++e) {
+            const auto [u, v] = g_.edges[e];
             for (int k = 0; k < slots_; ++k) {
                 s.add(-EdgeVar(static_cast<int>(e)));
                 s.add(-ColorVar(u, k));
@@ -143,26 +103,8 @@ class Encoding {
     // Loops of 4 cells (a 2×2 square block) or 3 cells (a hexagonal triangle) without dots are cut
     // up front; longer loops are cut when a model shows them.
     bool AddSmallLoopCuts(CaDiCaL::Solver& s) const {
-        const int edgeCount = board_.EdgeCount();
-        for (int cell : cells_) {
-            std::vector<int> set;
-            if (board_.Kind() == GridKind::Square) {
-                const int right = board_.Neighbour(cell, 1);
-                const int down = board_.Neighbour(cell, 2);
-                const int diag = down == GridBoard::kNone ? GridBoard::kNone : board_.Neighbour(down, 1);
-                if (right == GridBoard::kNone || diag == GridBoard::kNone) continue;
-                set = {cell, right, down, diag};
-                if (!TryCut(s, set)) return false;
-            } else {
-                // Each hexagonal triangle is found once from its cell with the smallest id.
-                for (int e = 0; e < edgeCount; ++e) {
-                    const int a = board_.Neighbour(cell, e);
-                    const int b = board_.Neighbour(cell, (e + 1) % edgeCount);
-                    if (a == GridBoard::kNone || b == GridBoard::kNone || a < cell || b < cell) continue;
-                    set = {cell, a, b};
-                    if (!TryCut(s, set)) return false;
-                }
-            }
+        for (const std::vector<int>& set : g_.SmallLoops(board_)) {
+            if (!TryCut(s, set)) return false;
         }
         return true;
     }
@@ -177,15 +119,9 @@ class Encoding {
 
     // "Some step leaves the dot-free set": false when no step leaves it at all.
     bool AddCut(CaDiCaL::Solver& s, const std::vector<int>& set) const {
-        std::vector<int> lits;
-        for (int c : set) {
-            for (int e : incident_[compact_[c]]) {
-                const int other = edges_[e].first == c ? edges_[e].second : edges_[e].first;
-                if (std::find(set.begin(), set.end(), other) == set.end()) lits.push_back(EdgeVar(e));
-            }
-        }
-        if (lits.empty()) return false;
-        for (int l : lits) s.add(l);
+        const std::vector<int> leaving = g_.Leaving(set);
+        if (leaving.empty()) return false;
+        for (int e : leaving) s.add(EdgeVar(e));
         s.add(0);
         return true;
     }
@@ -193,61 +129,18 @@ class Encoding {
     // Reads a model: the lines (per colour) when it is free of loops, else adds loop cuts.
     // Returns 1 for a solution, 0 when cuts were added, -1 when a cut showed there is none.
     int ReadModel(CaDiCaL::Solver& s, SolutionPaths& paths, int& cuts) const {
-        std::vector<char> used(edges_.size(), 0);
-        for (size_t e = 0; e < edges_.size(); ++e) used[e] = s.val(EdgeVar(static_cast<int>(e))) > 0;
-        std::vector<char> seen(cells_.size(), 0);
-        paths.assign(static_cast<size_t>(colors_), {});
-        for (int cell : cells_) {
-            if (board_.DotKind(cell) != GridBoard::kDotStart) continue;
-            std::vector<int>& path = paths[board_.DotColor(cell)];
-            int prev = -1;
-            int at = cell;
-            while (true) {
-                path.push_back(at);
-                seen[compact_[at]] = 1;
-                int next = -1;
-                for (int e : incident_[compact_[at]]) {
-                    if (!used[e]) continue;
-                    const int other = edges_[e].first == at ? edges_[e].second : edges_[e].first;
-                    if (other != prev) {
-                        next = other;
-                        break;
-                    }
-                }
-                if (next == -1 || seen[compact_[next]]) break;
-                prev = at;
-                at = next;
-            }
-        }
-        bool cutAdded = false;
-        for (size_t ci = 0; ci < cells_.size(); ++ci) {
-            if (seen[ci]) continue;
-            // A loop: collect its cells.
-            std::vector<int> loop;
-            std::vector<int> stack = {cells_[ci]};
-            seen[ci] = 1;
-            while (!stack.empty()) {
-                const int at = stack.back();
-                stack.pop_back();
-                loop.push_back(at);
-                for (int e : incident_[compact_[at]]) {
-                    if (!used[e]) continue;
-                    const int other = edges_[e].first == at ? edges_[e].second : edges_[e].first;
-                    if (!seen[compact_[other]]) {
-                        seen[compact_[other]] = 1;
-                        stack.push_back(other);
-                    }
-                }
-            }
+        std::vector<char> used(g_.edges.size(), 0);
+        for (size_t e = 0; e < g_.edges.size(); ++e) used[e] = s.val(EdgeVar(static_cast<int>(e))) > 0;
+        const std::vector<std::vector<int>> loops = g_.Trace(board_, used, paths);
+        for (const std::vector<int>& loop : loops) {
             if (!AddCut(s, loop)) return -1;
             ++cuts;
-            cutAdded = true;
         }
-        return cutAdded ? 0 : 1;
+        return loops.empty() ? 1 : 0;
     }
 
     void SetPhases(CaDiCaL::Solver& s, const SolutionPaths& paths) const {
-        std::vector<char> used(edges_.size(), 0);
+        std::vector<char> used(g_.edges.size(), 0);
         for (size_t k = 0; k < paths.size(); ++k) {
             for (size_t i = 0; i < paths[k].size(); ++i) {
                 const int cell = paths[k][i];
@@ -259,7 +152,7 @@ class Encoding {
                 }
             }
         }
-        for (size_t e = 0; e < edges_.size(); ++e)
+        for (size_t e = 0; e < g_.edges.size(); ++e)
             s.phase(used[e] ? EdgeVar(static_cast<int>(e)) : -EdgeVar(static_cast<int>(e)));
     }
 
@@ -299,14 +192,10 @@ class Encoding {
     }
 
     const GridBoard& board_;
-    std::vector<int> compact_;
-    std::vector<int> cells_;
+    const StepGraph g_;
     ColorEncoding mode_;
     int colors_ = 0;
     int slots_ = 0;
-    std::vector<std::pair<int, int>> edges_;
-    std::vector<std::vector<int>> incident_;
-    std::vector<int> edgeIndex_;
 };
 
 }  // namespace
@@ -372,8 +261,9 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
     if (!firstGuess_) solver->set("phase", 0);
     ConflictCounter counter;
     solver->connect_learner(&counter);
-    Deadline deadline(seconds_, stop_);
-    const bool watched = seconds_ > 0 || stop_ != nullptr;
+    const SolveDeadline clock(seconds_, stop_);
+    Deadline deadline(clock);
+    const bool watched = clock.Watched();
     if (watched) solver->connect_terminator(&deadline);
     auto finish = [&](SolveVerdict verdict) {
         solver->disconnect_learner();

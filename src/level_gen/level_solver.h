@@ -16,6 +16,7 @@
 // are blocked by a clause over their steps, so the search goes on to the next one.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -62,6 +63,28 @@ int CountOf(const SolveResult& r, int limit);
 // of OtherThan.
 template <typename Solver>
 SolveResult CheckOnlyBy(const Solver& solver, const GridBoard& board, const SolutionPaths& intended);
+
+// A solve's wall-clock budget (seconds <= 0: none) and a stop flag another thread may set
+// (optional): Expired() once either says so.
+class SolveDeadline {
+  public:
+    SolveDeadline(double seconds, const std::atomic<bool>* stop) : stop_(stop), watched_(seconds > 0 || stop) {
+        if (seconds > 0) {
+            end_ = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        }
+    }
+    // Whether there is anything to watch: without it Expired() is always false.
+    bool Watched() const { return watched_; }
+    bool Expired() const {
+        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > end_;
+    }
+
+  private:
+    const std::atomic<bool>* stop_;
+    bool watched_;
+    std::chrono::steady_clock::time_point end_ = std::chrono::steady_clock::time_point::max();
+};
 
 class LevelSolver {
   public:

@@ -14,14 +14,7 @@ constexpr int8_t kUnknown = -1;
 class StepSearch {
   public:
     StepSearch(const GridBoard& board, int cap, int64_t nodeLimit, double seconds, const std::atomic<bool>* stop)
-        : board_(board), cap_(cap), nodeLimit_(nodeLimit), stop_(stop), n_(board.CellCount()) {
-        deadline_ = std::chrono::steady_clock::time_point::max();
-        if (seconds > 0) {
-            deadline_ = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(seconds));
-        }
-        timed_ = seconds > 0 || stop != nullptr;
+        : board_(board), cap_(cap), nodeLimit_(nodeLimit), deadline_(seconds, stop), n_(board.CellCount()) {
         const size_t n = static_cast<size_t>(n_);
         target_.assign(n, 0);
         used_.assign(n, 0);
@@ -93,7 +86,7 @@ class StepSearch {
                         continue;
                     }
                     if ((nodeLimit_ >= 0 && nodes_ >= nodeLimit_) ||
-                        (timed_ && (nodes_ & 255) == 0 && Expired())) {
+                        (deadline_.Watched() && (nodes_ & 255) == 0 && deadline_.Expired())) {
                         stopped = true;
                         break;
                     }
@@ -318,16 +311,10 @@ class StepSearch {
         return paths;
     }
 
-    bool Expired() const {
-        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > deadline_;
-    }
-
     const GridBoard& board_;
     int cap_;
     int64_t nodeLimit_;
-    const std::atomic<bool>* stop_;
-    bool timed_ = false;
-    std::chrono::steady_clock::time_point deadline_;
+    SolveDeadline deadline_;
     int n_;
     int64_t nodes_ = 0;
     int unknown_ = 0;

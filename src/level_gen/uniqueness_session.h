@@ -25,6 +25,8 @@ class Solver;
 
 namespace Packs {
 
+struct StepGraph;
+
 class UniquenessSession {
   public:
     // `shape`: the cells and walls of every board asked about; `maxColors`: the most colours a
@@ -41,11 +43,8 @@ class UniquenessSession {
   private:
     bool SameShape(const GridBoard& board) const;
     int EdgeVar(int edge) const { return edge + 1; }
-    int DotVar(int compact) const { return static_cast<int>(edges_.size()) + 1 + compact; }
-    int ColorVar(int compact, int bit) const {
-        return static_cast<int>(edges_.size() + cells_.size()) + 1 + compact * bits_ + bit;
-    }
-    int EdgeBetween(const GridBoard& board, int a, int b) const;
+    int DotVar(int compact) const;
+    int ColorVar(int compact, int bit) const;
     void Build();
     void AddCut(const std::vector<int>& set);
     // 1: the model is a solution (in `paths`); 0: loops were cut, solve again.
@@ -54,11 +53,7 @@ class UniquenessSession {
     GridBoard shape_;
     int64_t conflictLimit_;
     int bits_ = 1;
-    std::vector<int> compact_;  // cell -> index among open cells, -1 when locked
-    std::vector<int> cells_;
-    std::vector<std::pair<int, int>> edges_;
-    std::vector<std::vector<int>> incident_;  // per open cell: its edges
-    std::vector<int> edgeIndex_;              // cell * edge count + direction -> edge, -1 when none
+    std::unique_ptr<StepGraph> g_;  // the shape's open cells and steps
     std::unique_ptr<CaDiCaL::Solver> sat_;
     int nextVar_ = 0;
 };

@@ -99,6 +99,8 @@ class GameAppTest : public ::testing::Test {
             app.reset();
         }
     };
+    // Opens the endless screen and starts square play at `size` (defined below).
+    static void StartSquareEndless(Game& game, int size);
 
     fs::path folder;
     // A level opened with the board transition is on the board 0.1 s later; the transition ends
@@ -1347,15 +1349,21 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
     }
 }
 
+// No frame runs after the press, so the level is still being made.
+void GameAppTest::StartSquareEndless(Game& game, int size) {
+    game.app->OpenEndless();
+    game.Frames(20);
+    PopupEndless* screen = game.app->Endless()->Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->Choose(false, size);
+    Press(*screen, "Panel/Play");
+}
+
 // While a level is made the ring shows over the board, with no screen over it.
 TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
     Game game({"--pack", "fixture", "--autoplay"}, folder);
     game.Frames(3);
-    game.app->OpenEndless();
-    game.Frames(20);
-    PopupEndless* screen = game.app->Endless()->Screen();
-    screen->Choose(false, 5);
-    Press(*screen, "Panel/Play");
+    StartSquareEndless(game, 5);
     // Before any frame the worker may have finished: the ring is up and nothing covers it.
     EXPECT_TRUE(game.app->Endless()->Waiting());
     Packs::Node* ring = game.app->InGame()->GetNode().Find("EndlessBar/Waiting/Card/ProgressRing");
@@ -1384,11 +1392,7 @@ TEST_F(GameAppTest, TheBoardUnderTheRingTakesNoKeys) {
     const LevelData* before = game.app->Session().CurrentLevel();
     ASSERT_NE(before, nullptr);
     const std::string oldLevel = before->id;
-    game.app->OpenEndless();
-    game.Frames(20);
-    PopupEndless* screen = game.app->Endless()->Screen();
-    screen->Choose(false, 5);
-    Press(*screen, "Panel/Play");
+    StartSquareEndless(game, 5);
     ASSERT_TRUE(game.app->Endless()->RingShowing());
     // Keys are read before the frame's work, so these come while the ring still shows.
     game.Key("h");
