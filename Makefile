@@ -17,12 +17,14 @@ deps:
 	@$(BOOTSTRAP) build data engine game content server
 
 build/build.ninja: | deps
+	@bash tools/disk_room.sh . 1500 "the build"
 	@cmake --preset default >/dev/null
 
 build: deps build/build.ninja
 	@cmake --build --preset default -j $(JOBS)
 
 build/asan/build.ninja: | deps
+	@bash tools/disk_room.sh . 3000 "the ASan/UBSan build"
 	@cmake --preset asan >/dev/null
 
 build-asan: deps build/asan/build.ninja
