@@ -25,10 +25,10 @@ void NotificationInApp::Show(const std::string& title, const std::string& text) 
         queue_.emplace_back(title, text);
         return;
     }
-    Start(title, text);
+    Begin(title, text);
 }
 
-void NotificationInApp::Start(const std::string& title, const std::string& text) {
+void NotificationInApp::Begin(const std::string& title, const std::string& text) {
     title_ = title;
     text_ = text;
     if (titleLabel_) titleLabel_->SetText(title);
@@ -75,7 +75,7 @@ void NotificationInApp::Update(float deltaTime) {
                 if (!queue_.empty()) {
                     auto next = std::move(queue_.front());
                     queue_.pop_front();
-                    Start(next.first, next.second);
+                    Begin(next.first, next.second);
                     return;
                 }
             }

@@ -50,7 +50,7 @@ class NotificationInApp : public Packs::Component {
 
   private:
     enum class Phase { Idle, In, Read, Out };
-    void Start(const std::string& title, const std::string& text);
+    void Begin(const std::string& title, const std::string& text);
     void Place();
 
     Deps deps_;
