@@ -36,6 +36,8 @@ for bin in "${targets[@]}"; do
     rc=$?
     runs=$(grep -E '^stat::number_of_executed_units' "$log" | tail -1 | awk '{print $2}')
     [ -n "$runs" ] || runs=$(grep -oE 'Done [0-9]+ runs' "$log" | tail -1 | awk '{print $2}')
+    # With FUZZ_JOBS the parent prints only its progress lines: "#951758: cov: ...".
+    [ -n "$runs" ] || runs=$(grep -oE '^#[0-9]+:' "$log" | tail -1 | tr -d '#:')
     crashes=("$artifacts"/crash-* "$artifacts"/leak-* "$artifacts"/timeout-* "$artifacts"/oom-*)
     if [ $rc -ne 0 ] || [ ${#crashes[@]} -gt 0 ]; then
         status=1
