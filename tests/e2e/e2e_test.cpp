@@ -79,6 +79,10 @@ class GameRun : public ::testing::Test {
                            {"difficult": "Hard", "text": "Hard"}]
         })";
     }
+    // A failed run's folder stays for a look at its logs and files.
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
 
     // Runs the game offscreen at 60 fixed frames a second for at most `frames` frames.
     // `env`: extra environment settings for the run ("NAME=value ...", quoted by the caller).

@@ -62,6 +62,8 @@ class LeaderboardEndToEnd : public ::testing::Test {
     void TearDown() override {
         service.Signal(SIGTERM);
         service.Wait();
+        // A failed run's folder stays for a look at its logs and files.
+        if (!HasFailure()) fs::remove_all(folder);
     }
 
     int Play(std::vector<std::string> args, int frames, const std::string& name) {

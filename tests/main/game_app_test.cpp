@@ -62,6 +62,10 @@ class GameAppTest : public ::testing::Test {
                            {"difficult": "Hard", "text": "Hard"}]
         })";
     }
+    // A failed run's folder stays for a look at its files.
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
 
     struct Game {
         Packs::NullPlatform platform;

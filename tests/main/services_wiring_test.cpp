@@ -52,7 +52,11 @@ class ServicesWiringTest : public ::testing::Test {
             "difficulty": [{"difficult": "Easy", "text": "Easy"}]
         })";
     }
-    void TearDown() override { Packs::StorageFile::SetWriteHook(nullptr); }
+    void TearDown() override {
+        Packs::StorageFile::SetWriteHook(nullptr);
+        // A failed run's folder stays for a look at its files.
+        if (!HasFailure()) fs::remove_all(folder);
+    }
 
     void WriteData(const std::string& entries) {
         std::ofstream(folder / "data" / "GameData.json")
