@@ -45,7 +45,8 @@ class Sweep {
         pairs_.assign(static_cast<size_t>(colors_), 0);
         label_.assign(static_cast<size_t>(width_), 0);
         key_.assign(keyBytes_, 0);
-        slots_.assign(1024, 0);
+        tables_.resize(order_.size() + 1);
+        used_.assign(order_.size() + 1, 0);
     }
 
     SolveResult Run() {
@@ -372,14 +373,18 @@ class Sweep {
         return h;
     }
 
+    // Each layer has a table of its own: the sweep looks up the frontiers of the next layer, and a
+    // layer's table is small enough to stay in the cache where one table of all would not.
     uint32_t Find(int layer) {
         lastHash_ = Hash(layer);
-        const size_t mask = slots_.size() - 1;
+        const std::vector<uint32_t>& slots = tables_[static_cast<size_t>(layer)];
+        if (slots.empty()) return kMissing;
+        const size_t mask = slots.size() - 1;
         for (size_t i = lastHash_ & mask;; i = (i + 1) & mask) {
-            const uint32_t id = slots_[i];
+            const uint32_t id = slots[i];
             if (id == 0) return kMissing;
             const uint32_t e = id - 1;
-            if (hashes_[e] == lastHash_ && layers_[e] == layer &&
+            if (hashes_[e] == lastHash_ &&
                 std::memcmp(&keys_[static_cast<size_t>(e) * keyBytes_], key_.data(), keyBytes_) == 0)
                 return e;
         }
@@ -391,22 +396,24 @@ class Sweep {
         const uint32_t e = static_cast<uint32_t>(count_.size());
         keys_.insert(keys_.end(), key_.begin(), key_.end());
         hashes_.push_back(lastHash_);
-        layers_.push_back(layer);
         count_.push_back(0);
-        if ((count_.size()) * 2 > slots_.size()) {
-            std::vector<uint32_t> grown(slots_.size() * 2, 0);
+        std::vector<uint32_t>& slots = tables_[static_cast<size_t>(layer)];
+        uint32_t& used = used_[static_cast<size_t>(layer)];
+        if (++used * 2 > slots.size()) {
+            std::vector<uint32_t> grown(std::max<size_t>(16, slots.size() * 2), 0);
             const size_t mask = grown.size() - 1;
-            for (uint32_t id = 1; id <= count_.size() - 1; ++id) {
+            for (const uint32_t id : slots) {
+                if (id == 0) continue;
                 size_t i = hashes_[id - 1] & mask;
                 while (grown[i] != 0) i = (i + 1) & mask;
                 grown[i] = id;
             }
-            slots_.swap(grown);
+            slots.swap(grown);
         }
-        const size_t mask = slots_.size() - 1;
+        const size_t mask = slots.size() - 1;
         size_t i = lastHash_ & mask;
-        while (slots_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = e + 1;
+        while (slots[i] != 0) i = (i + 1) & mask;
+        slots[i] = e + 1;
         return e;
     }
 
@@ -513,12 +520,12 @@ class Sweep {
     int targets_[6] = {};
     int targetCount_ = 0;
     int need_ = 0;
-    // The frontiers seen: key bytes, hash, layer and the solutions found beyond each (up to cap_).
+    // The frontiers seen: key bytes, hash and the solutions found beyond each (up to cap_).
     std::vector<uint8_t> keys_;
     std::vector<uint64_t> hashes_;
-    std::vector<int32_t> layers_;
     std::vector<uint32_t> count_;
-    std::vector<uint32_t> slots_;
+    std::vector<std::vector<uint32_t>> tables_;  // per layer: frontier number + 1, or 0
+    std::vector<uint32_t> used_;                 // per layer: frontiers in its table
     uint64_t lastHash_ = 0;
     std::vector<Frame> stack_;
 };

@@ -55,13 +55,19 @@ class Encoding {
     }
     int EdgeBetween(int a, int b) const { return g_.EdgeBetween(board_, a, b); }
 
-    // Adds every clause; false when the board is trivially unsolvable.
-    bool Build(CaDiCaL::Solver& s) const {
+    enum class Built { kDone, kUnsolvable, kStopped };
+
+    // Adds every clause. A large board's clauses take milliseconds, so a watched deadline is looked
+    // at every so often on the way (kStopped once it has passed).
+    Built Build(CaDiCaL::Solver& s, const SolveDeadline& clock) const {
+        constexpr size_t kLookEvery = 128;
+        const bool watched = clock.Watched();
         for (size_t ci = 0; ci < g_.cells.size(); ++ci) {
+            if (watched && ci % kLookEvery == 0 && clock.Expired()) return Built::kStopped;
             const int cell = g_.cells[ci];
             const int dot = board_.DotColor(cell);
             if (mode_ == ColorEncoding::Binary) {
-                if (colors_ == 0) return false;
+                if (colors_ == 0) return Built::kUnsolvable;
                 if (dot != GridBoard::kNone) {
                     for (int i = 0; i < slots_; ++i)
                         Unit(s, (dot >> i) & 1 ? ColorVar(cell, i) : -ColorVar(cell, i));
@@ -69,7 +75,7 @@ class Encoding {
             } else if (dot != GridBoard::kNone) {
                 for (int k = 0; k < colors_; ++k) Unit(s, k == dot ? ColorVar(cell, k) : -ColorVar(cell, k));
             } else {
-                if (colors_ == 0) return false;
+                if (colors_ == 0) return Built::kUnsolvable;
                 for (int k = 0; k < colors_; ++k) s.add(ColorVar(cell, k));
                 s.add(0);
                 for (int a = 0; a < colors_ && mode_ == ColorEncoding::OneHot; ++a) {
@@ -82,9 +88,10 @@ class Encoding {
             }
             std::vector<int> lits;
             for (int e : g_.incident[ci]) lits.push_back(EdgeVar(e));
-            if (!Exactly(s, lits, dot != GridBoard::kNone ? 1 : 2)) return false;
+            if (!Exactly(s, lits, dot != GridBoard::kNone ? 1 : 2)) return Built::kUnsolvable;
         }
         for (size_t e = 0; e < g_.edges.size(); ++e) {
+            if (watched && e % kLookEvery == 0 && clock.Expired()) return Built::kStopped;
             const auto [u, v] = g_.edges[e];
             for (int k = 0; k < slots_; ++k) {
                 s.add(-EdgeVar(static_cast<int>(e)));
@@ -97,7 +104,8 @@ class Encoding {
                 s.add(0);
             }
         }
-        return AddSmallLoopCuts(s);
+        if (watched && clock.Expired()) return Built::kStopped;
+        return AddSmallLoopCuts(s) ? Built::kDone : Built::kUnsolvable;
     }
 
     // Loops of 4 cells (a 2×2 square block) or 3 cells (a hexagonal triangle) without dots are cut
@@ -255,15 +263,15 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
     result.verdict = SolveVerdict::None;
     if (!board.DotsArePaired()) return result;
 
+    const SolveDeadline clock(seconds_, stop_);
+    const bool watched = clock.Watched();
     const Encoding enc(board, encoding_);
     auto solver = std::make_unique<CaDiCaL::Solver>();
     solver->set("quiet", 1);
     if (!firstGuess_) solver->set("phase", 0);
     ConflictCounter counter;
     solver->connect_learner(&counter);
-    const SolveDeadline clock(seconds_, stop_);
     Deadline deadline(clock);
-    const bool watched = clock.Watched();
     if (watched) solver->connect_terminator(&deadline);
     auto finish = [&](SolveVerdict verdict) {
         solver->disconnect_learner();
@@ -272,7 +280,16 @@ SolveResult LevelSolver::Run(const GridBoard& board, int maxSolutions, const Sol
         result.stats.conflicts = counter.count;
         return result;
     };
-    if (!enc.Build(*solver)) return finish(SolveVerdict::None);
+    // The terminator is not asked while the clauses are added: a solver stopped meanwhile (another
+    // answered first) would otherwise finish a large board's formula before it noticed.
+    switch (enc.Build(*solver, clock)) {
+        case Encoding::Built::kUnsolvable:
+            return finish(SolveVerdict::None);
+        case Encoding::Built::kStopped:
+            return finish(SolveVerdict::Unknown);
+        case Encoding::Built::kDone:
+            break;
+    }
     if (exclude) {
         enc.Block(*solver, *exclude);
         if (phaseHints_) enc.SetPhases(*solver, *exclude);

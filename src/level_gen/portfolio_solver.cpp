@@ -19,6 +19,8 @@ constexpr int64_t kFrontierStates = 1000000;
 constexpr int kFrontierSide = 16;
 // The SAT encoding of a larger board would take gigabytes; such boards stay with the others.
 constexpr int kSatCells = 250 * 250;
+// The first look's budget: the forced steps and one decision.
+constexpr int64_t kFirstLookDecisions = 1;
 
 bool Answered(const SolveResult& r, int maxSolutions) {
     return r.verdict != SolveVerdict::Unknown || static_cast<int>(r.solutions.size()) >= maxSolutions;
@@ -32,6 +34,14 @@ enum Engine { kStep = 0, kSat = 1, kSatFalseFirst = 2, kFrontier = 3, kEngines =
 
 SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) const {
     maxSolutions = std::max(1, maxSolutions);
+    // A first look by the step search alone, before any thread starts: what the rules force without
+    // a guess settles boards whose shades cannot add up and boards drawn by force alone in well under
+    // a millisecond, where starting the others and stopping them again takes several.
+    {
+        StepSolver look(kFirstLookDecisions, seconds_);
+        SolveResult r = look.Solve(board, maxSolutions);
+        if (Answered(r, maxSolutions)) return r;
+    }
     std::atomic<bool> stop{false};
     std::atomic<int> winner{-1};
     std::array<SolveResult, kEngines> results;

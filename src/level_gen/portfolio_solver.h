@@ -3,9 +3,10 @@
 // answer: the step search (tight boards and hand-made ones with long lines), the frontier sweep
 // (boards whose shorter side is small, with a budget of states), and the SAT solver twice, trying
 // true and false first (the steadiest on large boards; boards too large for its encoding are left
-// to the others). The others are
-// stopped as soon as one answers. Every solver is exact, so the verdict is the same whichever
-// answers first; only which of several solutions come back may differ from run to run.
+// to the others). The others are stopped as soon as one answers. Before any thread starts, the step
+// search alone applies what the rules force, which settles some boards at once. Every solver is
+// exact, so the verdict is the same whichever answers first; only which of several solutions come
+// back may differ from run to run.
 
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"

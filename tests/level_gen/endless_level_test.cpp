@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "level_data/level_data.h"
@@ -75,6 +76,41 @@ TEST(EndlessLevelMakerTest, TheSameCodeGivesTheSameLevelNamedByItsCode) {
         differs = other->level.cells[i].idColor0 != made->level.cells[i].idColor0;
     }
     EXPECT_TRUE(differs) << "another seed, another level";
+}
+
+// A digest of what a player sees of a level: every cell's colour, dot and walls, and the colours.
+uint64_t Digest(const GameComponents::LevelData& level) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](long v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+    for (const auto& cell : level.cells) {
+        mix(cell.id);
+        mix(cell.idColor0);
+        mix(cell.activeDot);
+        for (const bool wall : cell.edgesLock) mix(wall);
+    }
+    for (const int color : level.idLineColors) mix(color);
+    return h;
+}
+
+TEST(EndlessLevelMakerTest, ACodeOpensTheLevelItOpenedInEarlierVersions) {
+    // Codes are shared between players, who may run other versions of the game: a change to the
+    // generator or its solvers that gives any code another level breaks every code handed out.
+    // These digests are of the levels these codes open as this is written; moving one must be a
+    // decision taken knowingly, never a side effect.
+    struct Case {
+        EndlessLevelCode code;
+        uint64_t digest;
+    };
+    const Case cases[] = {
+        {{GridKind::Square, 5, 11}, 0x9e855311f23209f5ull}, {{GridKind::Square, 8, 12}, 0xd3e175afc5b6ba8cull},
+        {{GridKind::Square, 10, 13}, 0x7d5c957a2b109ce1ull}, {{GridKind::Hexa, 6, 14}, 0x8d007ba0c4835a0aull},
+        {{GridKind::Hexa, 9, 15}, 0xb25294454c83fd9dull},
+    };
+    for (const Case& c : cases) {
+        const auto level = EndlessLevelMaker::Make(c.code);
+        ASSERT_TRUE(level.has_value()) << c.code.ToString();
+        EXPECT_EQ(Digest(*level), c.digest) << c.code.ToString() << " opens another level than before";
+    }
 }
 
 TEST(EndlessLevelMakerTest, LargeBoardsGetTheWallsTheyNeedAndSizesOutsideTheRangeNothing) {

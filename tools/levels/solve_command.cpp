@@ -56,9 +56,9 @@ constexpr const char* kUsage =
     "  --first            stop at the first solution (the verdict is then \"solved\")\n"
     "  --count N          count solutions up to N (prints \"solutions: K\", K = N meaning N or more)\n"
     "  --timeout SECONDS  give up after SECONDS per board and answer \"unknown\" (default 60, 0: none)\n"
-    "  --engine NAME      auto (default: the step search, the frontier sweep and the SAT solver,\n"
-    "                     twice, at once; the first answer), step, frontier (fast on narrow\n"
-    "                     boards), search (the line search), or sat\n"
+    "  --engine NAME      auto (default: what the rules force first, then the step search, the\n"
+    "                     frontier sweep and the SAT solver, twice, at once; the first answer),\n"
+    "                     step, frontier (fast on narrow boards), search (the line search), or sat\n"
     "exit: 0 every board solved, 1 a board without solution, 2 bad input, 3 a board undecided\n"
     "limits: boards up to 1000 a side, puzzle texts up to 4 MiB, pack texts up to 16 MiB;\n"
     "        only regular files are read\n";
