@@ -6,11 +6,17 @@
 //   phase hints (earlier versions of the solver); counters are medians and ratios to the default.
 // Generate/KIND/SIZE/shifts/walls: one thread making unique levels of at most 16 colours (15×15 with
 //   the 30 walls it ships with: without walls it needs far more colours); levels_per_s is per core.
-// ShippedSettings/SIZE/redraws: levels per second per core at the settings of the shipped 10x10 and
-//   15x15 boards (the first levels of pack large_1's pages 0 and 5, same seeds), one thread, next to
-//   the goals (10x10: 100, 15x15: 0.8 levels per second per core): `of_goal` above 1 meets it.
-//   redraws 0 asks the solver every question (the previous generator), 1 is the shipped setting
-//   (the same levels), 2 the endless levels' setting; `x_previous` is the rate over redraws 0's.
+// ShippedSettings/SIZE: levels per second per core at the settings of the shipped 10x10 and 15x15
+//   boards (the first levels of pack large_1's pages 0 and 5, same seeds), one thread, for three
+//   settings side by side: `previous` asks the solver every question (the previous generator),
+//   `shipped` is the shipped setting (the same levels) and `endless` the endless levels' setting.
+//   Each level is made with all three in turn (the order turning from level to level), so a
+//   machine that slows down or speeds up during the run moves all three alike. Counters per
+//   setting: the rate (`_per_s`), the median time of a level (`_level_ms`) and the levels it could
+//   not make (`_failed`); `shipped_of_goal` is the shipped rate against the goal (10x10: 100,
+//   15x15: 0.8 levels per second per core; above 1 meets it); `shipped_x_previous` and
+//   `endless_x_previous` are the rates over the previous generator's, and `_x_previous_median`
+//   the median over the levels of the previous generator's time over theirs.
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +25,7 @@
 #include "counted_heap.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -147,46 +154,60 @@ BENCHMARK(Generate)
 void ShippedSettings(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const bool ten = size == 10;
-    Packs::GeneratorOptions o;
-    o.cols = o.rows = size;
-    o.shiftBudget = 20;
-    o.redraws = static_cast<Packs::Redraws>(state.range(1));
-    o.walls = ten ? 0 : 30;
     const uint64_t seed = ten ? 11100 : 11105;
     const int levels = ten ? 100 : 6;
     const double goal = ten ? 100 : 0.8;
-    const Packs::LevelGenerator gen(o);
-    std::vector<double> ms;
-    int made = 0;
-    double seconds = 0;
+    struct Setting {
+        const char* name;
+        Packs::Redraws redraws;
+        double seconds = 0;
+        int made = 0;
+        std::vector<double> ms;
+    };
+    std::array<Setting, 3> settings = {Setting{"previous", Packs::Redraws::None, 0, 0, {}},
+                                       Setting{"shipped", Packs::Redraws::Joins, 0, 0, {}},
+                                       Setting{"endless", Packs::Redraws::All, 0, 0, {}}};
+    std::vector<Packs::LevelGenerator> generators;
+    generators.reserve(settings.size());
+    for (const Setting& setting : settings) {
+        Packs::GeneratorOptions o;
+        o.cols = o.rows = size;
+        o.shiftBudget = 20;
+        o.redraws = setting.redraws;
+        o.walls = ten ? 0 : 30;
+        generators.emplace_back(o);
+    }
     for (auto _ : state) {
         for (int i = 0; i < levels; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            auto level = gen.Generate(Packs::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
-            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            benchmark::DoNotOptimize(level);
-            made += level ? 1 : 0;
-            seconds += spent;
-            ms.push_back(spent * 1000);
+            for (size_t k = 0; k < settings.size(); ++k) {
+                const size_t s = (k + static_cast<size_t>(i)) % settings.size();
+                const auto start = std::chrono::steady_clock::now();
+                auto level = generators[s].Generate(Packs::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
+                const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                benchmark::DoNotOptimize(level);
+                settings[s].made += level ? 1 : 0;
+                settings[s].seconds += spent;
+                settings[s].ms.push_back(spent * 1000);
+            }
         }
     }
-    const double rate = made / std::max(seconds, 1e-9);
-    state.counters["per_core_per_s"] = rate;
-    state.counters["goal_per_s"] = goal;
-    state.counters["of_goal"] = rate / goal;
-    state.counters["median_level_ms"] = Median(ms);
-    state.counters["failed"] = levels - made;
-    // Registered with redraws 0 first for each size, so the previous generator's rate is known here.
-    static std::map<int, double> previous;
-    if (o.redraws == Packs::Redraws::None) previous[size] = rate;
-    if (previous.count(size)) state.counters["x_previous"] = rate / std::max(previous[size], 1e-9);
+    const Setting& previous = settings[0];
+    const double previousRate = previous.made / std::max(previous.seconds, 1e-9);
+    for (const Setting& setting : settings) {
+        const std::string name = setting.name;
+        const double rate = setting.made / std::max(setting.seconds, 1e-9);
+        state.counters[name + "_per_s"] = rate;
+        state.counters[name + "_level_ms"] = Median(setting.ms);
+        state.counters[name + "_failed"] = static_cast<double>(levels - setting.made);
+        if (&setting == &previous) continue;
+        state.counters[name + "_x_previous"] = rate / std::max(previousRate, 1e-9);
+        std::vector<double> ratios;
+        for (size_t i = 0; i < setting.ms.size(); ++i) ratios.push_back(previous.ms[i] / std::max(setting.ms[i], 1e-9));
+        state.counters[name + "_x_previous_median"] = Median(ratios);
+        if (setting.redraws == Packs::Redraws::Joins) state.counters["shipped_of_goal"] = rate / goal;
+    }
 }
-BENCHMARK(ShippedSettings)
-    ->ArgsProduct({{10, 15}, {0, 1, 2}})
-    ->ArgNames({"size", "redraws"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1);
+BENCHMARK(ShippedSettings)->Arg(10)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void SolverMemory(benchmark::State& state) {
     const auto& boards = Shipped(GridKind::Square, static_cast<int>(state.range(0)));
