@@ -7,8 +7,9 @@
 // Generate/KIND/SIZE/shifts/walls: one thread making unique levels of at most 16 colours (15×15 with
 //   the 30 walls it ships with: without walls it needs far more colours); levels_per_s is per core.
 // ShippedSettings/SIZE: levels per second per core at the settings of the shipped 10x10 and 15x15
-//   boards (the first levels of pack large_1's pages 0 and 5, same seeds), one thread, for three
-//   settings side by side: `previous` asks the solver every question (the previous generator),
+//   boards (the first 100 and 12 levels of pack large_1's pages 0 and 5, same seeds; one 15x15
+//   level may take twenty times another's time, so fewer would leave the rates to one or two of
+//   them), one thread, for three settings side by side: `previous` asks the solver every question (the previous generator),
 //   `shipped` is the shipped setting (the same levels) and `endless` the endless levels' setting.
 //   Each level is made with all three in turn (the order turning from level to level), so a
 //   machine that slows down or speeds up during the run moves all three alike. Counters per
@@ -155,7 +156,7 @@ void ShippedSettings(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const bool ten = size == 10;
     const uint64_t seed = ten ? 11100 : 11105;
-    const int levels = ten ? 100 : 6;
+    const int levels = ten ? 100 : 12;
     const double goal = ten ? 100 : 0.8;
     struct Setting {
         const char* name;
