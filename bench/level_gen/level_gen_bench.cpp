@@ -9,14 +9,14 @@
 // ShippedSettings/SIZE: levels per second per core at the settings of the shipped 10x10 and 15x15
 //   boards (the first 100 and 12 levels of pack large_1's pages 0 and 5, same seeds; one 15x15
 //   level may take twenty times another's time, so fewer would leave the rates to one or two of
-//   them), one thread, for three settings side by side: `previous` asks the solver every question (the previous generator),
-//   `shipped` is the shipped setting (the same levels) and `endless` the endless levels' setting.
-//   Each level is made with all three in turn (the order turning from level to level), so a
-//   machine that slows down or speeds up during the run moves all three alike. Counters per
-//   setting: the rate (`_per_s`), the median time of a level (`_level_ms`) and the levels it could
-//   not make (`_failed`); `shipped_of_goal` is the shipped rate against the goal (10x10: 100,
-//   15x15: 0.8 levels per second per core; above 1 meets it); `shipped_x_previous` and
-//   `endless_x_previous` are the rates over the previous generator's, and `_x_previous_median`
+//   them), one thread, for three settings side by side: `previous` asks the solver every question
+//   (the previous generator), `shipped` is the shipped setting (the same levels) and `endless` the
+//   endless levels' setting. Each level is made with all three in turn (the order turning from
+//   level to level), so a machine that slows down or speeds up during the run moves all three
+//   alike. Counters per setting: the rate (`_per_s`), the median time of a level (`_level_ms`) and
+//   the levels it could not make (`_failed`); `shipped_of_goal` is the shipped rate against the
+//   goal (10x10: 100, 15x15: 0.8 levels per second per core; above 1 meets it); `shipped_x_previous`
+//   and `endless_x_previous` are the rates over the previous generator's, and `_x_previous_median`
 //   the median over the levels of the previous generator's time over theirs.
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
 
