@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +66,10 @@ class GameRun : public ::testing::Test {
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // One folder per test and per process: runs from several build trees may share the temp folder.
-        folder = fs::path(testing::TempDir()) /
-                 ("pipework_e2e_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
+        // A parameterised test's name holds a '/', which must not make the folder a nested one.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = fs::path(testing::TempDir()) / ("pipework_e2e_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(folder);
         fs::create_directories(folder / "fixture" / "packs");
         for (const char* file : {"fixture.txt", "fixture.json"}) {
