@@ -262,38 +262,54 @@ class Attempt {
         return true;
     }
 
+    // The move a trial makes, which lets the joins' solver ask a narrower question (see
+    // UniquenessSession::UniqueAfterJoin and UniqueAfterEndMove): a join of the ends `a` and `b`, or
+    // the end cell `b` of one line handed to the end `a` of another.
+    struct Change {
+        bool join = false;
+        int a = -1;
+        int b = -1;
+    };
+
     // Replaces the intended lines by `trial` when the level stays unique with them. The change is
     // made around `focus`; most changes that spoil uniqueness open another way to draw the lines
     // right there, which a look at the cells around it finds far sooner than a solve of the board.
-    bool Accept(SolutionPaths trial, int focus) {
+    bool Accept(SolutionPaths trial, int focus, const Change& change) {
         SolutionPaths saved = std::move(paths_);
+        const GridBoard before = board_;
         paths_ = std::move(trial);
         ApplyDots();
-        if (!(o_.redraws != Redraws::None && RedrawnNear(focus)) && CheckOnly().verdict == SolveVerdict::Unique) return true;
+        if (!(o_.redraws != Redraws::None && RedrawnNear(focus)) && StaysUnique(before, change)) return true;
         paths_ = std::move(saved);
         ApplyDots();
         return false;
     }
 
-    // Whether the intended lines are the only solution. While lines are joined the cells and walls
-    // stay, so one solver answers the whole series and keeps what it learned, each question with a
-    // small budget of its own. Its answers are exact, but the levels have always been made with a
-    // fresh solver under the generator's conflict budget, which refuses a join when it runs out.
-    // Another solution is a refusal either way, and a proof the session finds within its small
-    // budget is one a fresh solver finds well within the large one (in our measurements the session
-    // never took fewer than a fortieth of a fresh solver's conflicts). A question the session does
-    // not settle goes to a fresh solver, whose budget decides as it always did. So the levels stay
-    // the same.
-    SolveResult CheckOnly() {
-        if (o_.redraws == Redraws::None) return solver_.CheckOnly(board_, paths_);
+    // Whether the intended lines are the only solution after `change` of the unique board `before`.
+    // While lines are joined the cells and walls stay, so one solver answers the whole series and
+    // keeps what it learned, each question with a small budget of its own. Its answers are exact,
+    // but the levels have always been made with a fresh solver under the generator's conflict budget,
+    // which refuses a join when it runs out. Another solution is a refusal either way, and a proof
+    // the session finds within its small budget is one a fresh solver finds well within the large
+    // one (in our measurements the session never took fewer than a fortieth of a fresh solver's
+    // conflicts). A question the session does not settle goes to a fresh solver, whose budget
+    // decides as it always did. So the levels stay the same. The session first asks the narrower
+    // question that the move allows (the board before it being unique): just as exact, mostly
+    // answered sooner.
+    bool StaysUnique(const GridBoard& before, const Change& change) {
+        if (o_.redraws == Redraws::None) return solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique;
         if (!session_) {
             const int64_t budget = o_.conflictLimit < 0 ? kSessionConflicts
                                                         : std::min(kSessionConflicts, o_.conflictLimit / kSessionShare);
             session_.emplace(board_, static_cast<int>(paths_.size()), budget);
         }
-        SolveResult r = session_->CheckOnly(board_, paths_);
-        if (r.verdict != SolveVerdict::Unknown) return r;
-        return solver_.CheckOnly(board_, paths_);
+        const std::optional<bool> unique = change.join
+                                               ? session_->UniqueAfterJoin(before, board_, paths_, change.a, change.b)
+                                               : session_->UniqueAfterEndMove(board_, paths_, change.a, change.b);
+        if (unique) return *unique;
+        const SolveResult r = session_->CheckOnly(board_, paths_);
+        if (r.verdict != SolveVerdict::Unknown) return r.verdict == SolveVerdict::Unique;
+        return solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique;
     }
 
     // Whether the intended lines can be drawn differently inside a small square of cells around
@@ -421,9 +437,10 @@ class Attempt {
             if (j.bBack) std::reverse(second.begin(), second.end());
             first.insert(first.end(), second.begin(), second.end());
             const int junction = j.aBack ? paths_[j.a].back() : paths_[j.a].front();
+            const int other = j.bBack ? paths_[j.b].back() : paths_[j.b].front();
             trial[j.a] = std::move(first);
             trial.erase(trial.begin() + j.b);
-            if (Accept(std::move(trial), junction)) return true;
+            if (Accept(std::move(trial), junction, {true, junction, other})) return true;
         }
         return false;
     }
@@ -440,6 +457,7 @@ class Attempt {
             std::vector<int>& from = trial[m.a];
             std::vector<int>& to = trial[m.b];
             const int cell = m.aBack ? from.back() : from.front();
+            const int end = m.bBack ? to.back() : to.front();
             if (m.aBack) {
                 from.pop_back();
             } else {
@@ -450,7 +468,7 @@ class Attempt {
             } else {
                 to.insert(to.begin(), cell);
             }
-            if (Accept(std::move(trial), cell)) return true;
+            if (Accept(std::move(trial), cell, {false, end, cell})) return true;
         }
         return false;
     }

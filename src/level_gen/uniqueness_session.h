@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "level_gen/grid_board.h"
@@ -40,6 +41,19 @@ class UniquenessSession {
     // more colours than the session codes, is answered by a fresh LevelSolver.
     SolveResult CheckOnly(const GridBoard& board, const SolutionPaths& intended);
 
+    // The same question about a board made from a unique one by one move, asked more narrowly:
+    // true when `lines` are the board's only solution, false when it has another, nullopt when the
+    // budget ran out first (or the board does not fit the session). Only for a `before` board whose
+    // intended lines are its only solution.
+    //
+    // A join: `joined` is `before` with its lines ending at the neighbours `ea` and `eb` joined
+    // into one (the step between them added, the two dots gone).
+    std::optional<bool> UniqueAfterJoin(const GridBoard& before, const GridBoard& joined, const SolutionPaths& lines,
+                                        int ea, int eb);
+    // A line-end move: `moved` is the unique board with the end cell `cell` of one line handed to
+    // the touching end `end` of another (which `cell` now ends).
+    std::optional<bool> UniqueAfterEndMove(const GridBoard& moved, const SolutionPaths& lines, int end, int cell);
+
   private:
     bool SameShape(const GridBoard& board) const;
     int EdgeVar(int edge) const { return edge + 1; }
@@ -49,6 +63,14 @@ class UniquenessSession {
     void AddCut(const std::vector<int>& set);
     // 1: the model is a solution (in `paths`); 0: loops were cut, solve again.
     int ReadModel(const GridBoard& board, SolutionPaths& paths);
+    // Starts the next search from these lines.
+    void SetPhases(const GridBoard& board, const SolutionPaths& lines);
+    // Assumes the board's dots: which cells are dots, and each dot's colour code.
+    void AssumeDots(const GridBoard& board);
+    // Whether the board has a solution in which no line of colour `color` steps between `from` and
+    // `to` (any solution when from < 0): nullopt when the call's budget ran out first or the board
+    // does not fit the session. The search starts from `near` (lines of a board of the series).
+    std::optional<bool> Solvable(const GridBoard& board, int from, int to, int color, const SolutionPaths& near);
 
     GridBoard shape_;
     int64_t conflictLimit_;

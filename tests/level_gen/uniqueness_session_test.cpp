@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "level_gen/level_solver.h"
@@ -64,13 +65,13 @@ Series MakeSeries(GridKind kind, int size, bool roughen, TestRandom& rnd) {
     }
 }
 
-// Joins two lines whose ends touch, or hands a line's end cell to a touching line: the intended
-// lines change, the cells and walls stay. False when no such move exists.
-bool Move(Series& s, TestRandom& rnd) {
-    struct Touch {
-        size_t a, b;
-        bool aBack, bBack;
-    };
+// An end of line `a` and an end of line `b` that are open neighbours.
+struct Touch {
+    size_t a, b;
+    bool aBack, bBack;
+};
+
+std::vector<Touch> Touches(const Series& s) {
     std::vector<Touch> touches;
     for (size_t a = 0; a < s.paths.size(); ++a) {
         for (size_t b = 0; b < s.paths.size(); ++b) {
@@ -84,15 +85,20 @@ bool Move(Series& s, TestRandom& rnd) {
             }
         }
     }
-    if (touches.empty()) return false;
-    const Touch t = touches[rnd.Below(static_cast<int>(touches.size()))];
+    return touches;
+}
+
+// Joins the two touching lines (handOver false), or hands a's end cell to b (true; a keeps at least
+// two cells, else nothing is done and false is returned). The cells and walls stay.
+bool Apply(Series& s, const Touch& t, bool handOver) {
     std::vector<int>& from = s.paths[t.a];
     std::vector<int>& to = s.paths[t.b];
-    if (rnd.Below(2) == 0 && from.size() > 2) {  // hand over an end cell
+    if (handOver) {
+        if (from.size() <= 2) return false;
         const int cell = t.aBack ? from.back() : from.front();
         t.aBack ? from.pop_back() : (void)from.erase(from.begin());
         t.bBack ? to.push_back(cell) : (void)to.insert(to.begin(), cell);
-    } else {  // join
+    } else {
         std::vector<int> joined = from;
         if (!t.aBack) std::reverse(joined.begin(), joined.end());
         std::vector<int> second = to;
@@ -103,6 +109,16 @@ bool Move(Series& s, TestRandom& rnd) {
     }
     s.ApplyDots();
     return true;
+}
+
+// Joins two lines whose ends touch, or hands a line's end cell to a touching line: the intended
+// lines change, the cells and walls stay. False when no such move exists.
+bool Move(Series& s, TestRandom& rnd) {
+    const std::vector<Touch> touches = Touches(s);
+    if (touches.empty()) return false;
+    const Touch t = touches[rnd.Below(static_cast<int>(touches.size()))];
+    if (rnd.Below(2) == 0 && Apply(s, t, true)) return true;
+    return Apply(s, t, false);
 }
 
 TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
@@ -139,6 +155,57 @@ TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
     EXPECT_GT(answers[static_cast<int>(SolveVerdict::Unique)], 20);
     EXPECT_GT(answers[static_cast<int>(SolveVerdict::Multiple)], 20);
     EXPECT_EQ(answers[static_cast<int>(SolveVerdict::Unknown)], 0);
+}
+
+// The generator joins lines and moves line ends of a unique board, and asks the narrower questions
+// of UniqueAfterJoin and UniqueAfterEndMove: from every unique board of a series, every move must
+// get the fresh solve's answer.
+TEST(UniquenessSessionTest, EveryMoveOfAUniqueBoardIsAnsweredAsAFreshSolve) {
+    struct Case {
+        GridKind kind;
+        int size;
+        bool roughen;
+    };
+    const Case cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 6, true}, {GridKind::Hexa, 5, false},
+                          {GridKind::Hexa, 5, true}};
+    const LevelSolver fresh;
+    int answers[2][2] = {{0, 0}, {0, 0}};  // [join][unique]
+    for (const Case& c : cases) {
+        for (int series = 0; series < 8; ++series) {
+            TestRandom rnd(static_cast<uint64_t>(series * 37 + c.size * 3 + static_cast<int>(c.kind) + 1000));
+            Series s = MakeSeries(c.kind, c.size, c.roughen, rnd);
+            UniquenessSession session(s.board, static_cast<int>(s.paths.size()));
+            for (int step = 0; step < 12; ++step) {
+                if (fresh.CheckOnly(s.board, s.paths).verdict == SolveVerdict::Unique) {
+                    for (const Touch& t : Touches(s)) {
+                        for (bool handOver : {false, true}) {
+                            Series after = s;
+                            if (!Apply(after, t, handOver)) continue;
+                            const int ea = t.aBack ? s.paths[t.a].back() : s.paths[t.a].front();
+                            const int eb = t.bBack ? s.paths[t.b].back() : s.paths[t.b].front();
+                            SCOPED_TRACE(testing::Message() << "size " << c.size << " series " << series << " step "
+                                                            << step << (handOver ? " hand over " : " join ") << ea
+                                                            << " " << eb);
+                            const bool want = fresh.CheckOnly(after.board, after.paths).verdict == SolveVerdict::Unique;
+                            // Handing over a's end cell ea to b's end eb: eb is the end it joins.
+                            const std::optional<bool> got =
+                                handOver ? session.UniqueAfterEndMove(after.board, after.paths, eb, ea)
+                                         : session.UniqueAfterJoin(s.board, after.board, after.paths, ea, eb);
+                            ASSERT_TRUE(got.has_value());
+                            ASSERT_EQ(*got, want);
+                            ++answers[handOver ? 0 : 1][want ? 1 : 0];
+                        }
+                    }
+                }
+                if (!Move(s, rnd)) break;
+            }
+        }
+    }
+    // Both moves must have met both answers, or the comparison proves little.
+    for (int join = 0; join < 2; ++join) {
+        EXPECT_GT(answers[join][0], 20) << "join " << join;
+        EXPECT_GT(answers[join][1], 20) << "join " << join;
+    }
 }
 
 TEST(UniquenessSessionTest, ABoardOfAnotherShapeOrWithMoreColoursIsStillAnsweredRight) {
