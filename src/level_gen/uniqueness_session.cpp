@@ -104,7 +104,10 @@ void UniquenessSession::SetPhases(const GridBoard& board, const SolutionPaths& l
     CaDiCaL::Solver& s = *sat_;
     std::vector<char> step(g_->edges.size(), 0);
     for (const auto& path : lines) {
-        for (size_t i = 1; i < path.size(); ++i) step[g_->EdgeBetween(board, path[i - 1], path[i])] = 1;
+        for (size_t i = 1; i < path.size(); ++i) {
+            const int e = g_->EdgeBetween(board, path[i - 1], path[i]);
+            if (e >= 0) step[e] = 1;  // a hint only: a pair that is no step here is passed over
+        }
     }
     for (size_t e = 0; e < g_->edges.size(); ++e) {
         s.phase(step[e] ? EdgeVar(static_cast<int>(e)) : -EdgeVar(static_cast<int>(e)));
