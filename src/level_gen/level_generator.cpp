@@ -301,7 +301,8 @@ class Attempt {
         if (!session_) {
             const int64_t budget = o_.conflictLimit < 0 ? kSessionConflicts
                                                         : std::min(kSessionConflicts, o_.conflictLimit / kSessionShare);
-            session_.emplace(board_, static_cast<int>(paths_.size()), budget);
+            // Colour codes for the board before the first join too, which its narrower question asks about.
+            session_.emplace(board_, std::max(static_cast<int>(paths_.size()), before.ColorCount()), budget);
         }
         const std::optional<bool> unique = change.join
                                                ? session_->UniqueAfterJoin(before, board_, paths_, change.a, change.b)
