@@ -121,17 +121,19 @@ bool Move(Series& s, TestRandom& rnd) {
     return Apply(s, t, false);
 }
 
+// The boards a test's series are made on.
+struct SeriesCase {
+    GridKind kind;
+    int size;
+    bool roughen;
+};
+
 TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
-    struct Case {
-        GridKind kind;
-        int size;
-        bool roughen;
-    };
-    const Case cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 7, true}, {GridKind::Hexa, 5, false},
+    const SeriesCase cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 7, true}, {GridKind::Hexa, 5, false},
                           {GridKind::Hexa, 6, true}};
     const LevelSolver fresh;
     int answers[4] = {0, 0, 0, 0};
-    for (const Case& c : cases) {
+    for (const SeriesCase& c : cases) {
         for (int series = 0; series < 12; ++series) {
             TestRandom rnd(static_cast<uint64_t>(series * 71 + c.size * 5 + static_cast<int>(c.kind)));
             Series s = MakeSeries(c.kind, c.size, c.roughen, rnd);
@@ -161,16 +163,11 @@ TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
 // of UniqueAfterJoin and UniqueAfterEndMove: from every unique board of a series, every move must
 // get the fresh solve's answer.
 TEST(UniquenessSessionTest, EveryMoveOfAUniqueBoardIsAnsweredAsAFreshSolve) {
-    struct Case {
-        GridKind kind;
-        int size;
-        bool roughen;
-    };
-    const Case cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 6, true}, {GridKind::Hexa, 5, false},
+    const SeriesCase cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 6, true}, {GridKind::Hexa, 5, false},
                           {GridKind::Hexa, 5, true}};
     const LevelSolver fresh;
     int answers[2][2] = {{0, 0}, {0, 0}};  // [join][unique]
-    for (const Case& c : cases) {
+    for (const SeriesCase& c : cases) {
         for (int series = 0; series < 8; ++series) {
             TestRandom rnd(static_cast<uint64_t>(series * 37 + c.size * 3 + static_cast<int>(c.kind) + 1000));
             Series s = MakeSeries(c.kind, c.size, c.roughen, rnd);
