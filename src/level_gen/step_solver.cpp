@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kMaxDegree = 6;
 constexpr int8_t kUnknown = -1;
+// Each search node looks at every cell (choosing the next step, checking the groups), so the clock
+// is read after about this many cells' worth of nodes: every few hundred nodes on a small board,
+// every node on a very large one, where a fixed number of nodes would take seconds.
+constexpr int64_t kCellsPerClockLook = 1 << 16;
 
 class StepSearch {
   public:
@@ -85,10 +89,16 @@ class StepSearch {
                         descend = false;
                         continue;
                     }
-                    if ((nodeLimit_ >= 0 && nodes_ >= nodeLimit_) ||
-                        (deadline_.Watched() && (nodes_ & 255) == 0 && deadline_.Expired())) {
+                    if (nodeLimit_ >= 0 && nodes_ >= nodeLimit_) {
                         stopped = true;
                         break;
+                    }
+                    if (deadline_.Watched() && (cellsSinceLook_ += n_) >= kCellsPerClockLook) {
+                        cellsSinceLook_ = 0;
+                        if (deadline_.Expired()) {
+                            stopped = true;
+                            break;
+                        }
                     }
                     ++nodes_;
                     const int e = Branch();
@@ -317,6 +327,7 @@ class StepSearch {
     SolveDeadline deadline_;
     int n_;
     int64_t nodes_ = 0;
+    int64_t cellsSinceLook_ = kCellsPerClockLook;  // the first node looks
     int unknown_ = 0;
     std::vector<int> a_, b_;  // each step's two cells
     std::vector<int8_t> state_;
