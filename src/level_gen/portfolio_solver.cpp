@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "level_gen/frontier_solver.h"
@@ -34,6 +35,7 @@ enum Engine { kStep = 0, kSat = 1, kSatFalseFirst = 2, kFrontier = 3, kEngines =
 
 SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) const {
     maxSolutions = std::max(1, maxSolutions);
+    const auto start = std::chrono::steady_clock::now();
     // A first look by the step search alone, before any thread starts: what the rules force without
     // a guess settles boards whose shades cannot add up and boards drawn by force alone in well under
     // a millisecond, where starting the others and stopping them again takes several.
@@ -42,22 +44,33 @@ SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) con
         SolveResult r = look.Solve(board, maxSolutions);
         if (Answered(r, maxSolutions)) return r;
     }
+    // The engines share what is left of the budget: on a very large board the first look alone
+    // takes a noticeable part of it.
+    double seconds = seconds_;
+    if (seconds_ > 0) {
+        seconds -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (seconds <= 0) {
+            SolveResult r;
+            r.verdict = SolveVerdict::Unknown;
+            return r;
+        }
+    }
     std::atomic<bool> stop{false};
     std::atomic<int> winner{-1};
     std::array<SolveResult, kEngines> results;
     auto run = [&](Engine engine) {
         SolveResult& r = results[engine];
         if (engine == kStep) {
-            StepSolver step(-1, seconds_);
+            StepSolver step(-1, seconds);
             step.SetStop(&stop);
             r = step.Solve(board, maxSolutions);
         } else if (engine == kFrontier) {
-            FrontierSolver sweep(kFrontierStates, seconds_);
+            FrontierSolver sweep(kFrontierStates, seconds);
             sweep.SetStop(&stop);
             r = sweep.Solve(board, maxSolutions);
         } else {
             LevelSolver sat;
-            sat.SetTimeLimit(seconds_);
+            sat.SetTimeLimit(seconds);
             sat.SetStop(&stop);
             sat.SetFirstGuess(engine == kSat);
             r = sat.Solve(board, maxSolutions);
