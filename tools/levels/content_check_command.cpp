@@ -10,6 +10,8 @@
 // on unreadable input or bad arguments.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -71,16 +73,19 @@ int RunContentCheck(const std::vector<std::string>& args) {
     std::string dir;
     for (size_t i = 0; i < args.size(); ++i) {
         if ((args[i] == "--sample" || args[i] == "--threads") && i + 1 < args.size()) {
-            int& target = args[i] == "--sample" ? sample : threads;
-            try {
-                target = std::stoi(args[++i]);
-            } catch (...) {
-                target = 0;
-            }
-            if (target < 1) {
-                std::fprintf(stderr, "content-check: %s needs a number above 0\n", args[i - 1].c_str());
+            const bool isSample = args[i] == "--sample";
+            // More threads than any machine here has would only fail to start.
+            const long most = isSample ? 1000000 : 256;
+            const std::string& text = args[++i];
+            char* end = nullptr;
+            errno = 0;
+            const long value = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || errno != 0 || value < 1 || value > most) {
+                std::fprintf(stderr, "content-check: %s needs a whole number from 1 to %ld, not '%s'\n",
+                             args[i - 1].c_str(), most, text.c_str());
                 return 2;
             }
+            (isSample ? sample : threads) = static_cast<int>(value);
         } else if (dir.empty()) {
             dir = args[i];
         } else {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -47,14 +48,37 @@ bool ParseInt(const std::string& s, long long& v) {
     }
 }
 
+// Two whole numbers joined by `sep`, each from 0 to kPairMost (larger ones would not fit an int
+// and are refused rather than wrapped).
+constexpr long long kPairMost = 1000000;
 bool ParsePair(const std::string& s, char sep, int& a, int& b) {
     const size_t at = s.find(sep);
     long long x = 0, y = 0;
     if (at == std::string::npos || !ParseInt(s.substr(0, at), x) || !ParseInt(s.substr(at + 1), y))
         return false;
+    if (x < 0 || y < 0 || x > kPairMost || y > kPairMost) return false;
     a = static_cast<int>(x);
     b = static_cast<int>(y);
     return true;
+}
+
+// The whole-number options and the values each takes. The upper bounds keep a mistyped value from
+// wrapping around or from asking for more levels, threads or work than any pack needs.
+struct NumberOption {
+    const char* name;
+    long long least;
+    long long most;
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--walls", 0, 10000},   {"--holes", 0, 10000}, {"--count", 1, 10000},     {"--seed", 0, LLONG_MAX},
+    {"--page", 0, 9999},     {"--shifts", 0, 100000}, {"--threads", 0, 256},
+};
+
+const NumberOption* FindNumberOption(const std::string& name) {
+    for (const NumberOption& option : kNumberOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
 }
 
 bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error) {
@@ -106,7 +130,12 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
             a.pack = v;
         } else if (k == "--id-prefix") {
             a.idPrefix = v;
-        } else if (ParseInt(v, n) && n >= 0) {
+        } else if (const NumberOption* option = FindNumberOption(k)) {
+            if (!ParseInt(v, n) || n < option->least || n > option->most) {
+                error = std::string(k) + " must be a whole number from " + std::to_string(option->least) + " to " +
+                        std::to_string(option->most) + ", not '" + v + "'";
+                return false;
+            }
             if (k == "--walls") {
                 a.gen.walls = static_cast<int>(n);
             } else if (k == "--holes") {
@@ -122,12 +151,9 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
                 a.gen.shiftBudget = static_cast<int>(n);
             } else if (k == "--threads") {
                 a.threads = static_cast<int>(n);
-            } else {
-                error = "unknown option " + k;
-                return false;
             }
         } else {
-            error = "bad value '" + v + "' for " + k;
+            error = "unknown option " + k;
             return false;
         }
     }
@@ -137,6 +163,12 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
     }
     if (a.gen.holes >= a.gen.cols * a.gen.rows / 2) {
         error = "too many holes for the board";
+        return false;
+    }
+    // Every line holds at least two cells.
+    if (a.gen.maxColors > a.gen.cols * a.gen.rows / 2) {
+        error = "--colors: at most " + std::to_string(a.gen.cols * a.gen.rows / 2) + " colours fit a " +
+                std::to_string(a.gen.cols) + "x" + std::to_string(a.gen.rows) + " board";
         return false;
     }
     const auto badChar = [](char c) {

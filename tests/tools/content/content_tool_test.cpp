@@ -110,6 +110,60 @@ TEST_F(ContentToolTest, GenerateIsTheSameWhateverTheThreadCountAndAppendsPages) 
     EXPECT_NE(check.output.find("1 packs, 11 levels, 11 solved unique"), std::string::npos) << check.output;
 }
 
+TEST_F(ContentToolTest, GenerateAndContentCheckRefuseNumbersOutsideTheirRanges) {
+    struct Case {
+        const char* options;
+        const char* message;
+    };
+    // Values past an int once wrapped around (4294967297 made one level, 4294967298 a side of 2),
+    // and a count or thread count beyond what the machine can hold aborted the tool.
+    const Case cases[] = {
+        {"--size 10x10 --count 1000000000", "--count must be a whole number from 1 to 10000, not '1000000000'"},
+        {"--size 10x10 --count 4294967297", "--count must be a whole number from 1 to 10000"},
+        {"--size 10x10 --count 1 --threads 100000", "--threads must be a whole number from 0 to 256"},
+        {"--size 10x10 --count 1 --page 99999999999", "--page must be a whole number from 0 to 9999"},
+        {"--size 10x10 --count 1 --shifts 4294967297", "--shifts must be a whole number from 0 to 100000"},
+        {"--size 10x10 --count 1 --walls 10001", "--walls must be a whole number from 0 to 10000"},
+        {"--size 10x10 --count 1 --seed -1", "--seed must be a whole number from 0 to"},
+        {"--size 10x10 --count many", "--count must be a whole number from 1 to 10000, not 'many'"},
+        {"--size 4294967298x10 --count 1", "--size must be WxH with sides from 2 to 30"},
+        {"--size 10x10 --count 1 --colors 4294967297-4294967298", "--colors must be MIN-MAX"},
+        {"--size 10x10 --count 1 --colors 51-60", "--colors: at most 50 colours fit a 10x10 board"},
+        {"--size 10x10 --count 1 --frobnicate 3", "unknown option --frobnicate"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run =
+            Tool(std::string("generate --kind square --seed 1 ") + c.options + " --out " + Path("out"));
+        EXPECT_EQ(run.exitCode, 2) << c.options << "\n" << run.output;
+        EXPECT_NE(run.output.find(std::string("generate: ") + c.message), std::string::npos)
+            << c.options << "\n" << run.output;
+        EXPECT_FALSE(fs::exists(dir_ / "out")) << c.options;
+    }
+    // content-check took "3x" for 3 and aborted when it could not start that many threads.
+    WriteFile(dir_ / "p.txt", "x|0|0,");
+    WriteFile(dir_ / "p.json", R"([{"id":"x","row":1,"col":3,"iLC":[0],"cls":[{"id":0,"aD":1},{"id":1},{"id":2,"aD":2}]}])");
+    const Case checks[] = {
+        {"--threads 100000", "--threads needs a whole number from 1 to 256, not '100000'"},
+        {"--threads 0", "--threads needs a whole number from 1 to 256"},
+        {"--sample 3x", "--sample needs a whole number from 1 to 1000000, not '3x'"},
+        {"--sample 99999999999", "--sample needs a whole number from 1 to 1000000"},
+    };
+    for (const auto& c : checks) {
+        const ToolRun run = Tool(std::string("content-check ") + c.options + " " + dir_.string());
+        EXPECT_EQ(run.exitCode, 2) << c.options << "\n" << run.output;
+        EXPECT_NE(run.output.find(std::string("content-check: ") + c.message), std::string::npos)
+            << c.options << "\n" << run.output;
+    }
+    const ToolRun check = Tool("content-check --threads 256 --sample 1 " + dir_.string());
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    // The bounds themselves are allowed.
+    const ToolRun edge = Tool("generate --kind square --size 5x5 --count 1 --seed 0 --page 9999 --threads 256 "
+                              "--shifts 100000 --walls 0 --pack e --out " + Path("edge"));
+    EXPECT_EQ(edge.exitCode, 0) << edge.output;
+    EXPECT_NE(ReadFile(dir_ / "edge" / "e.txt").find("e-9999-001|9999|"), std::string::npos)
+        << ReadFile(dir_ / "edge" / "e.txt");
+}
+
 TEST_F(ContentToolTest, ContentCheckReportsAnAmbiguousLevelAndARepeatedId) {
     // Corner to corner on 3x3: two solutions.
     WriteFile(dir_ / "bad.txt", "x|0|0,");
