@@ -70,8 +70,8 @@ struct NumberOption {
     long long most;
 };
 constexpr NumberOption kNumberOptions[] = {
-    {"--walls", 0, 10000},   {"--holes", 0, 10000}, {"--count", 1, 10000},     {"--seed", 0, LLONG_MAX},
-    {"--page", 0, 9999},     {"--shifts", 0, 100000}, {"--threads", 0, 256},
+    {"--walls", 0, 10000}, {"--holes", 0, 10000},   {"--count", 1, 10000}, {"--seed", 0, LLONG_MAX},
+    {"--page", 0, 9999},   {"--shifts", 0, 100000}, {"--threads", 0, 256},
 };
 
 const NumberOption* FindNumberOption(const std::string& name) {
@@ -132,8 +132,8 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
             a.idPrefix = v;
         } else if (const NumberOption* option = FindNumberOption(k)) {
             if (!ParseInt(v, n) || n < option->least || n > option->most) {
-                error = std::string(k) + " must be a whole number from " + std::to_string(option->least) + " to " +
-                        std::to_string(option->most) + ", not '" + v + "'";
+                error = std::string(k) + " must be a whole number from " + std::to_string(option->least) +
+                        " to " + std::to_string(option->most) + ", not '" + v + "'";
                 return false;
             }
             if (k == "--walls") {

@@ -118,7 +118,8 @@ TEST_F(ContentToolTest, GenerateAndContentCheckRefuseNumbersOutsideTheirRanges) 
     // Values past an int once wrapped around (4294967297 made one level, 4294967298 a side of 2),
     // and a count or thread count beyond what the machine can hold aborted the tool.
     const Case cases[] = {
-        {"--size 10x10 --count 1000000000", "--count must be a whole number from 1 to 10000, not '1000000000'"},
+        {"--size 10x10 --count 1000000000",
+         "--count must be a whole number from 1 to 10000, not '1000000000'"},
         {"--size 10x10 --count 4294967297", "--count must be a whole number from 1 to 10000"},
         {"--size 10x10 --count 1 --threads 100000", "--threads must be a whole number from 0 to 256"},
         {"--size 10x10 --count 1 --page 99999999999", "--page must be a whole number from 0 to 9999"},
@@ -141,7 +142,8 @@ TEST_F(ContentToolTest, GenerateAndContentCheckRefuseNumbersOutsideTheirRanges) 
     }
     // content-check took "3x" for 3 and aborted when it could not start that many threads.
     WriteFile(dir_ / "p.txt", "x|0|0,");
-    WriteFile(dir_ / "p.json", R"([{"id":"x","row":1,"col":3,"iLC":[0],"cls":[{"id":0,"aD":1},{"id":1},{"id":2,"aD":2}]}])");
+    WriteFile(dir_ / "p.json",
+              R"([{"id":"x","row":1,"col":3,"iLC":[0],"cls":[{"id":0,"aD":1},{"id":1},{"id":2,"aD":2}]}])");
     const Case checks[] = {
         {"--threads 100000", "--threads needs a whole number from 1 to 256, not '100000'"},
         {"--threads 0", "--threads needs a whole number from 1 to 256"},
@@ -157,8 +159,10 @@ TEST_F(ContentToolTest, GenerateAndContentCheckRefuseNumbersOutsideTheirRanges) 
     const ToolRun check = Tool("content-check --threads 256 --sample 1 " + dir_.string());
     EXPECT_EQ(check.exitCode, 0) << check.output;
     // The bounds themselves are allowed.
-    const ToolRun edge = Tool("generate --kind square --size 5x5 --count 1 --seed 0 --page 9999 --threads 256 "
-                              "--shifts 100000 --walls 0 --pack e --out " + Path("edge"));
+    const ToolRun edge = Tool(
+        "generate --kind square --size 5x5 --count 1 --seed 0 --page 9999 --threads 256 "
+        "--shifts 100000 --walls 0 --pack e --out " +
+        Path("edge"));
     EXPECT_EQ(edge.exitCode, 0) << edge.output;
     EXPECT_NE(ReadFile(dir_ / "edge" / "e.txt").find("e-9999-001|9999|"), std::string::npos)
         << ReadFile(dir_ / "edge" / "e.txt");
