@@ -35,10 +35,11 @@ GeneratorOptions EndlessLevelMaker::OptionsFor(GridKind kind, int size) {
     return options;
 }
 
-std::optional<GameComponents::LevelData> EndlessLevelMaker::Make(const EndlessLevelCode& code) {
+std::optional<GameComponents::LevelData> EndlessLevelMaker::Make(const EndlessLevelCode& code,
+                                                                 const std::atomic<bool>* cancel) {
     if (code.size < EndlessLevelCode::kMinSize || code.size > EndlessLevelCode::kMaxSize) return std::nullopt;
     const LevelGenerator generator(OptionsFor(code.kind, code.size));
-    std::optional<GeneratedLevel> made = generator.Generate(code.seed);
+    std::optional<GeneratedLevel> made = generator.Generate(code.seed, cancel);
     if (!made) return std::nullopt;
     PackLevel level;
     level.id = code.ToString();
@@ -50,9 +51,11 @@ std::optional<GameComponents::LevelData> EndlessLevelMaker::Make(const EndlessLe
     return std::move(parsed.levels.front());
 }
 
-std::optional<EndlessLevel> EndlessLevelMaker::MakeFrom(EndlessLevelCode code, int tries) {
+std::optional<EndlessLevel> EndlessLevelMaker::MakeFrom(EndlessLevelCode code, int tries,
+                                                        const std::atomic<bool>* cancel) {
     for (int i = 0; i < tries; ++i) {
-        if (auto level = Make(code)) return EndlessLevel{code, std::move(*level)};
+        if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
+        if (auto level = Make(code, cancel)) return EndlessLevel{code, std::move(*level)};
         ++code.seed;
     }
     return std::nullopt;

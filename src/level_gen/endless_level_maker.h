@@ -5,6 +5,7 @@
 // the code, the colours, dots and walls are those the pack texts would hold. Every level made is
 // proven unique by the generator's solver; a seed the generator cannot make unique gives nothing.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -26,10 +27,13 @@ class EndlessLevelMaker {
 
     static GeneratorOptions OptionsFor(GridKind kind, int size);
 
-    // The level of exactly this code; nullopt when its seed gives no unique level.
-    static std::optional<GameComponents::LevelData> Make(const EndlessLevelCode& code);
+    // The level of exactly this code; nullopt when its seed gives no unique level. While *cancel
+    // (optional, set by another thread) is true it gives up soon with nullopt.
+    static std::optional<GameComponents::LevelData> Make(const EndlessLevelCode& code,
+                                                         const std::atomic<bool>* cancel = nullptr);
     // The first seed from `code.seed` on (at most `tries` of them) that gives a level.
-    static std::optional<EndlessLevel> MakeFrom(EndlessLevelCode code, int tries = 16);
+    static std::optional<EndlessLevel> MakeFrom(EndlessLevelCode code, int tries = 16,
+                                                const std::atomic<bool>* cancel = nullptr);
 };
 
 }  // namespace Packs

@@ -9,6 +9,7 @@ EndlessLevelQueue::~EndlessLevelQueue() {
         std::lock_guard lock(mutex_);
         stop_ = true;
         wanted_.reset();
+        cancel_ = true;
     }
     wake_.notify_all();
     idle_.notify_all();
@@ -23,6 +24,7 @@ void EndlessLevelQueue::Request(const EndlessLevelCode& from, int tries) {
         ++request_;
         ready_.reset();
         failed_ = false;
+        if (working_) cancel_ = true;
     }
     wake_.notify_all();
 }
@@ -55,8 +57,10 @@ void EndlessLevelQueue::Run() {
         const int tries = tries_;
         wanted_.reset();
         working_ = true;
+        cancel_ = false;
         lock.unlock();
-        std::optional<EndlessLevel> made = maker_ ? maker_(code, tries) : EndlessLevelMaker::MakeFrom(code, tries);
+        std::optional<EndlessLevel> made =
+            maker_ ? maker_(code, tries, cancel_) : EndlessLevelMaker::MakeFrom(code, tries, &cancel_);
         lock.lock();
         working_ = false;
         if (request == request_) {  // else asked for another one meanwhile

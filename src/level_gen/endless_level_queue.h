@@ -1,9 +1,11 @@
 #pragma once
 // EndlessLevelQueue: makes endless levels on a worker thread, one ahead of play. Ask for a level with
 // Request; the worker makes it (the first seed from the asked one that gives a unique level) and
-// TakeReady hands it over on the asking thread. A new request replaces one not yet started; a level
-// still being made when the queue goes is awaited (the generator is not interruptible mid-level).
+// TakeReady hands it over on the asking thread. A new request replaces the one before: a level not
+// yet started is forgotten, and one being made is cancelled, as it is when the queue goes, so neither
+// a new choice of board nor quitting waits for a level nobody will play.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -17,7 +19,9 @@ namespace Packs {
 class EndlessLevelQueue {
   public:
     // What makes the levels on the worker: the first of `tries` seeds from the code that gives one.
-    using Maker = std::function<std::optional<EndlessLevel>(const EndlessLevelCode& from, int tries)>;
+    // Once `cancel` is true nobody wants the level any more: the maker should give up soon.
+    using Maker = std::function<std::optional<EndlessLevel>(const EndlessLevelCode& from, int tries,
+                                                            const std::atomic<bool>& cancel)>;
 
     // `maker` empty: the shipped generator (EndlessLevelMaker::MakeFrom).
     explicit EndlessLevelQueue(Maker maker = {});
@@ -50,6 +54,7 @@ class EndlessLevelQueue {
     std::optional<EndlessLevel> ready_;
     bool failed_ = false;
     bool stop_ = false;
+    std::atomic<bool> cancel_{false};  // the level being made is no longer wanted
     std::thread worker_;
 };
 

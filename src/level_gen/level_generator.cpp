@@ -41,8 +41,13 @@ constexpr int64_t kSessionShare = 100;  // at most this fraction of the fresh so
 
 class Attempt {
   public:
-    Attempt(const GeneratorOptions& options, SplitMixRandom& rnd, const LevelSolver& solver)
-        : o_(options), rnd_(rnd), solver_(solver), board_(options.kind, options.cols, options.rows) {}
+    Attempt(const GeneratorOptions& options, SplitMixRandom& rnd, const LevelSolver& solver,
+            const std::atomic<bool>* cancel)
+        : o_(options),
+          rnd_(rnd),
+          solver_(solver),
+          cancel_(cancel),
+          board_(options.kind, options.cols, options.rows) {}
 
     std::optional<GeneratedLevel> Run() {
         if (!PlaceHoles()) return std::nullopt;
@@ -212,6 +217,7 @@ class Attempt {
 
     bool MakeUnique() {
         while (true) {
+            if (Cancelled()) return false;
             SolveResult r;
             if (o_.redraws == Redraws::All) {
                 if (auto other = LocalAlternative()) {
@@ -275,6 +281,7 @@ class Attempt {
     // made around `focus`; most changes that spoil uniqueness open another way to draw the lines
     // right there, which a look at the cells around it finds far sooner than a solve of the board.
     bool Accept(SolutionPaths trial, int focus, const Change& change) {
+        if (Cancelled()) return false;
         SolutionPaths saved = std::move(paths_);
         const GridBoard before = board_;
         paths_ = std::move(trial);
@@ -520,9 +527,14 @@ class Attempt {
         return level;
     }
 
+    // Once cancelled the attempt refuses every change and its solves answer "unknown", so it ends
+    // without a level.
+    bool Cancelled() const { return cancel_ && cancel_->load(std::memory_order_relaxed); }
+
     const GeneratorOptions& o_;
     SplitMixRandom& rnd_;
     const LevelSolver& solver_;
+    const std::atomic<bool>* cancel_;
     GridBoard board_;
     SolutionPaths paths_;
     int wallsLeft_ = 0;
@@ -542,12 +554,16 @@ LevelGenerator::LevelGenerator(GeneratorOptions options) : options_(options) {
     options_.minColors = std::min(options_.minColors, options_.maxColors);
 }
 
-std::optional<GeneratedLevel> LevelGenerator::Generate(uint64_t seed) const {
+std::optional<GeneratedLevel> LevelGenerator::Generate(uint64_t seed, const std::atomic<bool>* cancel) const {
     SplitMixRandom rnd(seed);
-    const LevelSolver solver(options_.conflictLimit);
+    LevelSolver solver(options_.conflictLimit);
+    // The stop flag only ends a solve early; until it is raised the answers are the same.
+    if (cancel) solver.SetStop(cancel);
     for (int attempt = 1; attempt <= options_.maxAttempts; ++attempt) {
-        Attempt a(options_, rnd, solver);
+        if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
+        Attempt a(options_, rnd, solver, cancel);
         if (auto level = a.Run()) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
             level->attempts = attempt;
             return level;
         }

@@ -13,6 +13,7 @@
 // around it, which spares most solves.
 // The result is accepted only when a fresh solve proves it unique and finds the intended lines.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,8 +63,9 @@ class LevelGenerator {
   public:
     explicit LevelGenerator(GeneratorOptions options);
 
-    // Deterministic: the same options and seed give the same level.
-    std::optional<GeneratedLevel> Generate(uint64_t seed) const;
+    // Deterministic: the same options and seed give the same level. While *cancel (optional, set by
+    // another thread) is true it gives up soon, within one solver call, with nullopt.
+    std::optional<GeneratedLevel> Generate(uint64_t seed, const std::atomic<bool>* cancel = nullptr) const;
 
     // Level i of a run comes from a seed derived from (seed, i), so the result does not depend on
     // the number of threads. `progress` (optional) is called with the count done, from any thread

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -139,6 +140,55 @@ TEST(EndlessLevelQueueTest, MakesTheLevelAskedForLastOnItsWorker) {
     EXPECT_EQ(direct->idLineColors, level->level.idLineColors);
     EXPECT_FALSE(queue.TakeReady().has_value()) << "handed over once";
     EXPECT_FALSE(queue.Busy());
+}
+
+// A maker for the queue tests: the level of code `slow` is only given up on, once cancelled (or
+// after a minute, which a test would report as not cancelled); any other code gives a level at once.
+struct CancellableMaker {
+    EndlessLevelCode slow;
+    std::atomic<bool> started{false};
+    std::atomic<bool> sawCancel{false};
+
+    EndlessLevelQueue::Maker Get() {
+        return [this](const EndlessLevelCode& from, int,
+                      const std::atomic<bool>& cancel) -> std::optional<EndlessLevel> {
+            if (!(from == slow)) return EndlessLevel{from, {}};
+            started = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!cancel && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawCancel = cancel.load();
+            return std::nullopt;
+        };
+    }
+    void WaitStarted() const {
+        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+TEST(EndlessLevelQueueTest, ANewRequestCancelsTheLevelBeingMade) {
+    CancellableMaker maker{{GridKind::Square, 15, 1}};
+    EndlessLevelQueue queue(maker.Get());
+    queue.Request(maker.slow);
+    maker.WaitStarted();
+    queue.Request({GridKind::Square, 5, 2});
+    std::optional<EndlessLevel> level;
+    bool failed = false;
+    while (!(level = queue.TakeReady(&failed)) && !failed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(level.has_value()) << "the cancelled level must not count as the new one failing";
+    EXPECT_EQ(level->code, (EndlessLevelCode{GridKind::Square, 5, 2}));
+    EXPECT_TRUE(maker.sawCancel) << "the player chose another board: the level being made was wanted no more";
+}
+
+TEST(EndlessLevelQueueTest, GoingCancelsTheLevelBeingMade) {
+    CancellableMaker maker{{GridKind::Hexa, 15, 1}};
+    {
+        EndlessLevelQueue queue(maker.Get());
+        queue.Request(maker.slow);
+        maker.WaitStarted();
+    }
+    EXPECT_TRUE(maker.sawCancel) << "quitting must not wait for a level nobody will play";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
 
@@ -106,6 +107,20 @@ TEST(LevelGeneratorTest, SameSeedSameLevelWhateverTheThreadCount) {
         distinct.insert(one[i]->paths);
     }
     EXPECT_EQ(distinct.size(), one.size()) << "different seeds should give different levels";
+}
+
+TEST(LevelGeneratorTest, ACancelFlagGivesUpOnlyOnceRaised) {
+    const LevelGenerator gen(Options(GridKind::Square, 8, 0, 0));
+    std::atomic<bool> cancel{false};
+    for (uint64_t seed : {3u, 4u}) {
+        const auto plain = gen.Generate(seed);
+        const auto watched = gen.Generate(seed, &cancel);
+        ASSERT_TRUE(plain && watched) << seed;
+        EXPECT_EQ(plain->board, watched->board) << "a lowered flag changes nothing: " << seed;
+        EXPECT_EQ(plain->paths, watched->paths) << seed;
+    }
+    cancel = true;
+    EXPECT_FALSE(gen.Generate(3, &cancel).has_value());
 }
 
 // A join is refused when the fresh solver's conflict budget runs out, and the levels depend on it.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ struct EndlessFixture {
     explicit EndlessFixture(std::set<std::string> refusedCodes) : refused(std::move(refusedCodes)) {
         // A level of the code's size, named by the code; none for a refused code. Like the
         // generator, a seed that gives nothing is skipped for the next one, `tries` times.
-        auto make = [this](const Packs::EndlessLevelCode& from, int tries) -> std::optional<Packs::EndlessLevel> {
+        auto make = [this](const Packs::EndlessLevelCode& from, int tries,
+                           const std::atomic<bool>&) -> std::optional<Packs::EndlessLevel> {
             Packs::EndlessLevelCode code = from;
             for (int i = 0; i < tries; ++i, ++code.seed) {
                 if (refused.count(code.ToString())) continue;
