@@ -102,7 +102,7 @@ void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiSt
         },
         [this]() { return run_; }, [this]() { return deps_.values.endlessBestRun.Value(); },
         [this]() { OpenCodeScreen(); }});
-    if (current_) screen_->Choose(current_->kind == Packs::GridKind::Hexa, current_->size);
+    ShowChoice();
 
     Packs::Node& codeNode = screens.CreateChild("PopupLevelCode");
     codeNode.AddComponent<Packs::RectTransform>().Stretch();
@@ -163,6 +163,7 @@ void EndlessWiring::RefuseScreenCode() {
     run_ = before.run;
     waiting_ = false;
     next_.reset();
+    ShowChoice();
     if (active_ && current_) {
         if (code_.empty()) {
             // It was still waiting for its first level: ask for it again.
@@ -206,7 +207,13 @@ void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
     code_.clear();
     wonCurrent_ = false;
     Packs::Log::Info("Endless Play: {0}x{0} {1}", from.size, from.kind == Packs::GridKind::Hexa ? "hex" : "square");
+    ShowChoice();
     ShowState();
+}
+
+void EndlessWiring::ShowChoice() {
+    // Play started by a level code or from the command line shows its board on the endless screen too.
+    if (screen_ && current_) screen_->Choose(current_->kind == Packs::GridKind::Hexa, current_->size);
 }
 
 void EndlessWiring::Poll() {

@@ -119,6 +119,8 @@ class EndlessWiring {
     void Open(Packs::EndlessLevel level);
     Packs::EndlessLevelCode Following(const Packs::EndlessLevelCode& code);
     void ShowState();
+    // Sets the endless screen's kind and size to the board being played.
+    void ShowChoice();
     void PlayChosen();
     void RefuseScreenCode();
 

@@ -1140,6 +1140,11 @@ TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
 
     EXPECT_TRUE(game.app->Endless()->CopyCode());
     EXPECT_EQ(game.platform.device.GetClipboardText(), code);
+    // The endless screen offers the board of the code, not its own first choice (square 7).
+    PopupEndless* screen = game.app->Endless()->Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Hexa());
+    EXPECT_EQ(screen->Size(), 6);
 
     // The level after the win: made while this one was played, of the same kind and size.
     game.app->Session().NextLevelByGameWin();
