@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "core/bounded_file.h"
 #include "core/log.h"
 #include "engine/input.h"
 #include "engine/run_options.h"
@@ -96,15 +96,13 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = Format("cannot read {0}", path);
+    std::string text;
+    std::string why;
+    if (!ReadBoundedFile(path, kMaxBytes, text, why)) {
+        error = Format("cannot read {0}: {1}", path, why);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string why;
-    auto player = Parse(text.str(), why);
+    auto player = Parse(text, why);
     if (!player) error = Format("{0} {1}", path, why);
     return player;
 }

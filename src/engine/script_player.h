@@ -11,6 +11,7 @@
 //   FRAME quit                        quit after that frame
 // Input of a frame reaches the engine before that frame's update.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,7 +44,10 @@ class ScriptPlayer {
   public:
     // Parses a script; on the first bad line returns nullopt with "line N: reason" in `error`.
     static std::optional<ScriptPlayer> Parse(const std::string& text, std::string& error);
+    // Reads and parses a script file: only a regular file of at most kMaxBytes (a FIFO or a device is
+    // refused with "cannot read PATH: reason" instead of blocking or filling the memory).
     static std::optional<ScriptPlayer> Load(const std::string& path, std::string& error);
+    static constexpr std::size_t kMaxBytes = 4u << 20;
 
     // Queues the frame's finger and key events.
     void InjectInput(long long frame, Input& input) const;

@@ -1,31 +1,12 @@
 #include "level_data/text_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "core/bounded_file.h"
 
 namespace Packs {
 
 TextFileResult ReadTextFile(const std::string& path) {
     TextFileResult result;
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        result.error = errno ? std::strerror(errno) : "cannot open the file";
-        return result;
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        result.text.append(buffer, got);
-        if (got < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) {
-        result.error = errno ? std::strerror(errno) : "cannot read the file";
-        result.text.clear();
-        return result;
-    }
+    if (!ReadBoundedFile(path, kMaxTextFileBytes, result.text, result.error)) return result;
     if (result.text.compare(0, 3, "\xEF\xBB\xBF") == 0) result.text.erase(0, 3);
     result.ok = true;
     return result;

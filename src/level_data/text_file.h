@@ -1,6 +1,9 @@
 #pragma once
 // Reading whole text files (pack texts, scene data). A leading UTF-8 byte order mark is dropped.
+// Only regular files are read, so a FIFO or a device given as a path is refused instead of blocking
+// or filling the memory.
 
+#include <cstddef>
 #include <string>
 
 namespace Packs {
@@ -10,6 +13,9 @@ struct TextFileResult {
     std::string text;   // the file's text when ok
     std::string error;  // why it could not be read otherwise
 };
+
+// The largest text file read: far above the largest pack text shipped (under 2 MB).
+inline constexpr std::size_t kMaxTextFileBytes = 64u << 20;
 
 TextFileResult ReadTextFile(const std::string& path);
 

@@ -127,7 +127,10 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
     }
     std::string error;
     EXPECT_FALSE(ScriptPlayer::Load("/nonexistent/script.txt", error));
-    EXPECT_EQ(error, "cannot read /nonexistent/script.txt");
+    EXPECT_EQ(error, "cannot read /nonexistent/script.txt: No such file or directory");
+    // A device (or a FIFO) as the script is refused at once instead of being read for ever.
+    EXPECT_FALSE(ScriptPlayer::Load("/dev/zero", error));
+    EXPECT_EQ(error, "cannot read /dev/zero: not a regular file");
 }
 
 // The frame loop on a headless host: the script's tap reaches a button, the frame budget ends

@@ -1,11 +1,6 @@
 #include "input_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "core/bounded_file.h"
 
 namespace Tools {
 
@@ -17,39 +12,8 @@ bool Refuse(std::string& error, const std::string& path, const std::string& why)
 }  // namespace
 
 bool InputFile::Read(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return Refuse(error, path, std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return Refuse(error, path, "not a regular file");
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
-        return Refuse(error, path,
-                      "is " + std::to_string(info.st_size) + " bytes, more than the limit of " +
-                          std::to_string(maxBytes));
-    // O_NONBLOCK: should the path have been swapped for a FIFO since the check, opening it does not
-    // wait for a writer; the second check then refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Refuse(error, path, std::strerror(errno));
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Refuse(error, path, "not a regular file");
-    }
-    text.clear();
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const std::string why = std::strerror(errno);
-            ::close(fd);
-            return Refuse(error, path, why);
-        }
-        if (got == 0) break;
-        if (text.size() + static_cast<std::size_t>(got) > maxBytes) {
-            ::close(fd);
-            return Refuse(error, path, "grew beyond the limit of " + std::to_string(maxBytes) + " bytes");
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    std::string why;
+    if (!Packs::ReadBoundedFile(path, maxBytes, text, why)) return Refuse(error, path, why);
     return true;
 }
 
