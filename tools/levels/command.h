@@ -6,6 +6,8 @@
 //
 // A command returns the process exit code.
 
+#include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,18 @@ struct Command {
 };
 
 std::vector<Command>& Commands();
+
+// A whole number from `least` to `most` that is the whole text: false for anything else (no
+// number, trailing characters, out of range, or beyond what a long long holds).
+inline bool ParseWholeNumber(const std::string& text, long long least, long long most, long long& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || v < least || v > most) return false;
+    value = v;
+    return true;
+}
 
 struct CommandRegistrar {
     CommandRegistrar(std::string name, std::string usage, std::string summary,

@@ -10,9 +10,7 @@
 // on unreadable input or bad arguments.
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -75,13 +73,11 @@ int RunContentCheck(const std::vector<std::string>& args) {
         if ((args[i] == "--sample" || args[i] == "--threads") && i + 1 < args.size()) {
             const bool isSample = args[i] == "--sample";
             // More threads than any machine here has would only fail to start.
-            const long most = isSample ? 1000000 : 256;
+            const long long most = isSample ? 1000000 : 256;
             const std::string& text = args[++i];
-            char* end = nullptr;
-            errno = 0;
-            const long value = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || errno != 0 || value < 1 || value > most) {
-                std::fprintf(stderr, "content-check: %s needs a whole number from 1 to %ld, not '%s'\n",
+            long long value = 0;
+            if (!Tools::ParseWholeNumber(text, 1, most, value)) {
+                std::fprintf(stderr, "content-check: %s needs a whole number from 1 to %lld, not '%s'\n",
                              args[i - 1].c_str(), most, text.c_str());
                 return 2;
             }

@@ -38,25 +38,15 @@ const char* kUsage =
     "  --redraws  where other solutions are first looked for by redrawing a few cells: none, joins\n"
     "             (default; the same levels as none, sooner) or all (sooner still, other levels)\n";
 
-bool ParseInt(const std::string& s, long long& v) {
-    try {
-        size_t used = 0;
-        v = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 // Two whole numbers joined by `sep`, each from 0 to kPairMost (larger ones would not fit an int
 // and are refused rather than wrapped).
 constexpr long long kPairMost = 1000000;
 bool ParsePair(const std::string& s, char sep, int& a, int& b) {
     const size_t at = s.find(sep);
     long long x = 0, y = 0;
-    if (at == std::string::npos || !ParseInt(s.substr(0, at), x) || !ParseInt(s.substr(at + 1), y))
+    if (at == std::string::npos || !Tools::ParseWholeNumber(s.substr(0, at), 0, kPairMost, x) ||
+        !Tools::ParseWholeNumber(s.substr(at + 1), 0, kPairMost, y))
         return false;
-    if (x < 0 || y < 0 || x > kPairMost || y > kPairMost) return false;
     a = static_cast<int>(x);
     b = static_cast<int>(y);
     return true;
@@ -131,7 +121,7 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
         } else if (k == "--id-prefix") {
             a.idPrefix = v;
         } else if (const NumberOption* option = FindNumberOption(k)) {
-            if (!ParseInt(v, n) || n < option->least || n > option->most) {
+            if (!Tools::ParseWholeNumber(v, option->least, option->most, n)) {
                 error = std::string(k) + " must be a whole number from " + std::to_string(option->least) +
                         " to " + std::to_string(option->most) + ", not '" + v + "'";
                 return false;
