@@ -77,7 +77,9 @@ class SolveDeadline {
     // Whether there is anything to watch: without it Expired() is always false.
     bool Watched() const { return watched_; }
     bool Expired() const {
-        return (stop_ && stop_->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > end_;
+        // Without a time limit (only a stop flag, as the endless levels' cancel) no clock is read.
+        return (stop_ && stop_->load(std::memory_order_relaxed)) ||
+               (end_ != std::chrono::steady_clock::time_point::max() && std::chrono::steady_clock::now() > end_);
     }
 
   private:
