@@ -1,6 +1,7 @@
 // Endless play's flow over the session, with a level maker that refuses chosen codes: a code from
 // the code screen whose level cannot be made gives back the play before it (the open level, the
 // run, the next level) instead of ending it, and a refused code from the command line is a failure.
+// With a play scene built, the endless screen offers the board being played all along.
 
 #include "main/endless_wiring.h"
 
@@ -16,6 +17,10 @@
 #include "data_manager/memory_data_storage.h"
 #include "engine/null_device.h"
 #include "game_view/game_view_instance.h"
+#include "screens/popup_endless.h"
+#include "screens/popup_event.h"
+#include "screens/popup_level_code.h"
+#include "../screens/ui_fixture.h"
 
 namespace GameComponents {
 namespace {
@@ -127,6 +132,52 @@ TEST(EndlessWiring, ARefusedCodeWithoutARunLeavesNoEndlessPlayAndFromTheCommandL
         EXPECT_NE(f.failures.front().find("H7-1"), std::string::npos) << f.failures.front();
         EXPECT_EQ(f.wiring->LevelCode(), "");
     }
+}
+
+// The wiring in a play scene of the null engine: its endless screen and code screen are live.
+struct EndlessSceneFixture : ScreensTest::CanvasFixture, EndlessFixture {
+    Packs::PopupEvent popups;
+    explicit EndlessSceneFixture(std::set<std::string> refusedCodes) : EndlessFixture(std::move(refusedCodes)) {
+        Packs::Node& ui = canvasNode->CreateChild("Ui");
+        ui.AddComponent<Packs::RectTransform>().Stretch();
+        Packs::Node& screens = canvasNode->CreateChild("Screens");
+        screens.AddComponent<Packs::RectTransform>().Stretch();
+        wiring->BuildScene(ui, screens, UiStyle{}, popups);
+        Frames(1);
+    }
+    ~EndlessSceneFixture() { wiring->SceneGone(); }
+};
+
+TEST(EndlessWiring, TheEndlessScreenOffersTheBoardPlayedAlsoAfterARefusedCode) {
+    EndlessSceneFixture f({"H9-ZZ"});
+    PopupEndless* screen = f.wiring->Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(f.wiring->CodeScreen(), nullptr);
+    ASSERT_TRUE(f.wiring->Start(Packs::GridKind::Square, 12));
+    f.wiring->Poll();
+    const std::string played = f.wiring->LevelCode();
+    ASSERT_EQ(played.substr(0, 4), "S12-");
+    EXPECT_FALSE(screen->Hexa());
+    EXPECT_EQ(screen->Size(), 12);
+
+    // While the code's level is awaited the screen shows the code's board; once it is refused, the
+    // board played before it again.
+    std::string message;
+    ASSERT_TRUE(f.wiring->OpenCodeFromScreen("H9-ZZ", message));
+    EXPECT_TRUE(screen->Hexa());
+    EXPECT_EQ(screen->Size(), 9);
+    f.wiring->Poll();
+    EXPECT_EQ(f.wiring->LevelCode(), played);
+    EXPECT_FALSE(screen->Hexa());
+    EXPECT_EQ(screen->Size(), 12);
+    EXPECT_EQ(f.wiring->CodeScreen()->Message(), "LevelCodeNoLevel") << "the code screen says why";
+
+    // A code that gives a level: its board from then on.
+    ASSERT_TRUE(f.wiring->OpenCodeFromScreen("H6-5", message));
+    f.wiring->Poll();
+    EXPECT_EQ(f.wiring->LevelCode(), "H6-5");
+    EXPECT_TRUE(screen->Hexa());
+    EXPECT_EQ(screen->Size(), 6);
 }
 
 }  // namespace
