@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../screens/ui_fixture.h"
 #include "core/log.h"
 #include "core/text_keys.h"
 #include "data_manager/memory_data_storage.h"
@@ -20,7 +21,6 @@
 #include "screens/popup_endless.h"
 #include "screens/popup_event.h"
 #include "screens/popup_level_code.h"
-#include "../screens/ui_fixture.h"
 
 namespace GameComponents {
 namespace {
@@ -137,7 +137,8 @@ TEST(EndlessWiring, ARefusedCodeWithoutARunLeavesNoEndlessPlayAndFromTheCommandL
 // The wiring in a play scene of the null engine: its endless screen and code screen are live.
 struct EndlessSceneFixture : ScreensTest::CanvasFixture, EndlessFixture {
     Packs::PopupEvent popups;
-    explicit EndlessSceneFixture(std::set<std::string> refusedCodes) : EndlessFixture(std::move(refusedCodes)) {
+    explicit EndlessSceneFixture(std::set<std::string> refusedCodes)
+        : EndlessFixture(std::move(refusedCodes)) {
         Packs::Node& ui = canvasNode->CreateChild("Ui");
         ui.AddComponent<Packs::RectTransform>().Stretch();
         Packs::Node& screens = canvasNode->CreateChild("Screens");
