@@ -19,6 +19,11 @@
 //   and `endless_x_previous` are the rates over the previous generator's, and `_x_previous_median`
 //   the median over the levels of the previous generator's time over theirs.
 // SolverMemory/15: the peak of heap bytes in use while solving the shipped 15×15 levels.
+// EndlessWait/HEX/SIZE: how long a player waits for a fresh endless level (from the request to the
+//   level handed over, the real generator behind the queue), for 8 requests of fixed seeds, made
+//   one at a time on one worker and raced on as many as this machine gives play (`racers`), the
+//   two in turn. Counters: median and worst wait of each (`one_`, `race_`, seconds) and
+//   `race_x_one`, the median over the requests of the one worker's wait over the racers'.
 
 #include <benchmark/benchmark.h>
 
@@ -30,9 +35,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "level_gen/endless_level_queue.h"
 #include "level_gen/level_generator.h"
 #include "level_gen/level_solver.h"
 #include "level_gen/split_mix_random.h"
@@ -230,6 +238,58 @@ void SolverMemory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
 }
 BENCHMARK(SolverMemory)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double WaitSeconds(Packs::EndlessLevelQueue& queue, const Packs::EndlessLevelCode& code) {
+    const auto start = std::chrono::steady_clock::now();
+    queue.Request(code);
+    bool failed = false;
+    std::optional<Packs::EndlessLevel> level;
+    while (!(level = queue.TakeReady(&failed)) && !failed) queue.WaitIdle();
+    benchmark::DoNotOptimize(level);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void EndlessWait(benchmark::State& state) {
+    const GridKind kind = state.range(0) ? GridKind::Hexa : GridKind::Square;
+    const int size = static_cast<int>(state.range(1));
+    constexpr int kRequests = 8;
+    const int racers = Packs::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency());
+    std::vector<double> one, race, ratios;
+    for (auto _ : state) {
+        Packs::EndlessLevelQueue single({}, 1);
+        Packs::EndlessLevelQueue raced({}, racers);
+        for (int i = 0; i < kRequests; ++i) {
+            const Packs::EndlessLevelCode code{
+                kind, size,
+                static_cast<uint32_t>(Packs::SplitMixRandom::Derive(2412, static_cast<uint64_t>(i)))};
+            double a = 0, b = 0;
+            if (i % 2 == 0) {
+                a = WaitSeconds(single, code);
+                b = WaitSeconds(raced, code);
+            } else {
+                b = WaitSeconds(raced, code);
+                a = WaitSeconds(single, code);
+            }
+            one.push_back(a);
+            race.push_back(b);
+            ratios.push_back(a / std::max(b, 1e-9));
+        }
+    }
+    state.counters["racers"] = racers;
+    state.counters["one_median_s"] = Median(one);
+    state.counters["one_worst_s"] = *std::max_element(one.begin(), one.end());
+    state.counters["race_median_s"] = Median(race);
+    state.counters["race_worst_s"] = *std::max_element(race.begin(), race.end());
+    state.counters["race_x_one"] = Median(ratios);
+}
+BENCHMARK(EndlessWait)
+    ->Args({1, 11})
+    ->Args({1, 14})
+    ->Args({0, 15})
+    ->ArgNames({"hex", "size"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // without: the whole game (GameApp) on the engine's null platform (update, tasks, tweens, the draw
 // list; no rasterising), an endless level open (square 15x15, or hexagonal 11x11) and a line drawn
 // on it by a finger. In the "generating" case an EndlessLevelQueue makes levels of that kind and
-// size one after another on its worker thread for the whole of the timed loop (a new one is asked
-// for as soon as one is made).
+// size one after another on its workers for the whole of the timed loop (a new one is asked for as
+// soon as one is made), raced on as many workers as play uses on this machine.
 // Frames are timed by the wall clock: what the player sees is how long the main thread takes per
 // frame, whatever the other thread does.
 //
@@ -60,7 +60,9 @@ struct GameHarness {
     Packs::NullPlatform platform;
     Packs::Engine engine{platform.Services()};
     std::unique_ptr<GameApp> app;
-    Packs::EndlessLevelQueue queue;
+    // As many workers as play races on this machine.
+    Packs::EndlessLevelQueue queue{{},
+                                   Packs::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency())};
     uint32_t seed = 100;
     long long made = 0;
     double generatingSeconds = 0;  // the timed loops' wall time while generating
@@ -108,7 +110,8 @@ struct GameHarness {
     void KeepGenerating() {
         if (queue.Busy()) return;
         if (queue.TakeReady()) ++made;
-        queue.Request(Packs::EndlessLevelCode{board.kind, board.size, seed++});
+        queue.Request(Packs::EndlessLevelCode{board.kind, board.size, seed});
+        seed += 16 * static_cast<uint32_t>(queue.Racers());  // the racers' seeds, each once
     }
 
     // One frame of play: a finger draws the solution's longest line through the engine's input, a

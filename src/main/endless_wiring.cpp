@@ -1,5 +1,7 @@
 #include "main/endless_wiring.h"
 
+#include <thread>
+
 #include "core/log.h"
 #include "engine/component.h"
 #include "engine/i_device.h"
@@ -55,7 +57,13 @@ std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values
 }
 
 EndlessWiring::EndlessWiring(Deps deps)
-    : deps_(std::move(deps)), queue_(deps_.makeLevels), seeds_(std::random_device{}()) {
+    : deps_(std::move(deps)),
+      // Self-play runs wait for each level on one worker; play races for fresh levels on the cores
+      // the frames leave free.
+      queue_(
+          deps_.makeLevels,
+          deps_.waitForLevels ? 1 : Packs::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency())),
+      seeds_(std::random_device{}()) {
     nextLevel_ = deps_.session.NextEndlessLevelEvent.Scoped([this]() { OpenNext(); });
 }
 

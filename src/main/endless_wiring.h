@@ -1,5 +1,5 @@
 #pragma once
-// EndlessWiring: endless play in the game scene. It owns the worker that makes the levels (one ahead
+// EndlessWiring: endless play in the game scene. It owns the workers that make the levels (one ahead
 // of play), opens each level in the session in the endless mode, shows the level's code with its
 // copy button and a progress ring while the player waits for a level, and keeps the endless wins
 // and the best run (wins in a row) in its persisted values. The endless screen (PopupEndless)
@@ -56,7 +56,8 @@ class EndlessWiring {
         // A short line on the in-game screen; optional.
         std::function<void(const std::string&)> notice;
         // Self-play runs: the frame waits for a level the player waits for, so that such a run goes
-        // the same way frame by frame however fast the machine makes levels.
+        // the same way frame by frame however fast the machine makes levels; the levels are made on
+        // one worker (play races for them on several).
         bool waitForLevels = false;
         // The player started play on the endless or level code screen; optional (the scene closes
         // the menus over the board, so that the level, or the ring while it is made, shows).

@@ -1,11 +1,15 @@
-// Endless level codes, the levels they name, and the worker that makes them ahead of play.
+// Endless level codes, the levels they name, and the workers that make them ahead of play.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "level_data/level_data.h"
 #include "level_gen/endless_level_code.h"
@@ -189,6 +193,158 @@ TEST(EndlessLevelQueueTest, GoingCancelsTheLevelBeingMade) {
         maker.WaitStarted();
     }
     EXPECT_TRUE(maker.sawCancel) << "quitting must not wait for a level nobody will play";
+}
+
+// A maker for the racing tests: it notes each call's seed and tries; the code `winner` gives a level
+// at once, `failing` codes give none at once, and any other code waits until cancelled (at most a
+// minute, which a test reports as not cancelled) and then gives a level only if `lateLevel`.
+struct RaceMaker {
+    uint32_t winner = 0;
+    std::set<uint32_t> failing;
+    bool lateLevel = false;
+    // The winner waits until this many `failing` codes have been given up on, and this many calls
+    // have begun.
+    int winnerAfterFailures = 0;
+    size_t winnerAfterCalls = 0;
+    std::mutex mutex;
+    std::vector<std::pair<uint32_t, int>> calls;
+    std::atomic<int> failures{0};
+    std::atomic<int> slowDone{0};
+    std::atomic<int> slowSawCancel{0};
+
+    EndlessLevelQueue::Maker Get() {
+        return [this](const EndlessLevelCode& from, int tries,
+                      const std::atomic<bool>& cancel) -> std::optional<EndlessLevel> {
+            {
+                std::lock_guard lock(mutex);
+                calls.emplace_back(from.seed, tries);
+            }
+            if (failing.count(from.seed)) {
+                ++failures;
+                return std::nullopt;
+            }
+            if (from.seed == winner) {
+                while (failures < winnerAfterFailures || CallCount() < winnerAfterCalls)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return EndlessLevel{from, {}};
+            }
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!cancel && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (cancel) ++slowSawCancel;
+            ++slowDone;
+            return lateLevel ? std::optional<EndlessLevel>(EndlessLevel{from, {}}) : std::nullopt;
+        };
+    }
+    size_t CallCount() {
+        std::lock_guard lock(mutex);
+        return calls.size();
+    }
+    std::set<std::pair<uint32_t, int>> Calls() {
+        std::lock_guard lock(mutex);
+        return {calls.begin(), calls.end()};
+    }
+};
+
+std::optional<EndlessLevel> WaitForLevel(EndlessLevelQueue& queue, bool& failed) {
+    std::optional<EndlessLevel> level;
+    failed = false;
+    while (!(level = queue.TakeReady(&failed)) && !failed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return level;
+}
+
+TEST(EndlessLevelQueueTest, RacersTakeSeedsOfTheirOwnAndTheFirstLevelMadeIsHandedOver) {
+    const struct {
+        uint32_t from;
+        int tries;
+        int racers;
+        std::set<std::pair<uint32_t, int>> calls;  // racer 1 wins
+    } cases[] = {
+        {100, 5, 3, {{100, 5}, {105, 5}, {110, 5}}},
+        {UINT32_MAX - 1, 4, 2, {{UINT32_MAX - 1, 4}, {2, 4}}},  // seeds wrap around
+    };
+    for (const auto& c : cases) {
+        RaceMaker maker;
+        maker.winner = static_cast<uint32_t>(c.from + static_cast<uint32_t>(c.tries));
+        maker.winnerAfterCalls = static_cast<size_t>(c.racers);  // every racer under way
+        EndlessLevelQueue queue(maker.Get(), c.racers);
+        ASSERT_EQ(queue.Racers(), c.racers);
+        queue.Request({GridKind::Hexa, 11, c.from}, c.tries);
+        bool failed = false;
+        const std::optional<EndlessLevel> level = WaitForLevel(queue, failed);
+        ASSERT_TRUE(level.has_value());
+        EXPECT_EQ(level->code, (EndlessLevelCode{GridKind::Hexa, 11, maker.winner}))
+            << "the code of the seed it came from";
+        EXPECT_FALSE(queue.Busy());
+        // The losers were cancelled by the win, not by the queue going.
+        while (maker.slowDone < c.racers - 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(maker.slowSawCancel, c.racers - 1);
+        EXPECT_EQ(maker.Calls(), c.calls);
+    }
+}
+
+TEST(EndlessLevelQueueTest, ARacerFailingIsNoFailureWhileOthersRaceAndAllFailingIs) {
+    {
+        RaceMaker maker;
+        maker.failing = {100};
+        maker.winner = 116;
+        maker.winnerAfterFailures = 1;  // the level comes only after the first racer gave up
+        EndlessLevelQueue queue(maker.Get(), 3);
+        queue.Request({GridKind::Square, 15, 100});
+        bool failed = false;
+        const std::optional<EndlessLevel> level = WaitForLevel(queue, failed);
+        ASSERT_TRUE(level.has_value());
+        EXPECT_EQ(level->code.seed, 116u);
+    }
+    {
+        RaceMaker maker;
+        maker.failing = {100, 116, 132};
+        EndlessLevelQueue queue(maker.Get(), 3);
+        queue.Request({GridKind::Square, 15, 100});
+        bool failed = false;
+        EXPECT_FALSE(WaitForLevel(queue, failed).has_value());
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(queue.Busy());
+        EXPECT_EQ(maker.Calls().size(), 3u);
+    }
+}
+
+TEST(EndlessLevelQueueTest, AnExactCodeRunsOnOneRacerAndALateLevelIsNotHandedOverAgain) {
+    {
+        RaceMaker maker;
+        maker.winner = 7;
+        EndlessLevelQueue queue(maker.Get(), 4);
+        queue.Request({GridKind::Hexa, 9, 7}, 1);
+        bool failed = false;
+        ASSERT_TRUE(WaitForLevel(queue, failed).has_value());
+        queue.WaitIdle();
+        EXPECT_EQ(maker.Calls(), (std::set<std::pair<uint32_t, int>>{{7, 1}}))
+            << "no other seed may stand in";
+    }
+    {
+        // A loser that finishes its level after all once the winner's was taken.
+        RaceMaker maker;
+        maker.winner = 16;
+        maker.winnerAfterCalls = 2;
+        maker.lateLevel = true;
+        EndlessLevelQueue queue(maker.Get(), 2);
+        queue.Request({GridKind::Square, 12, 0});
+        bool failed = false;
+        const std::optional<EndlessLevel> level = WaitForLevel(queue, failed);
+        ASSERT_TRUE(level.has_value());
+        EXPECT_EQ(level->code.seed, 16u);
+        while (maker.slowDone < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        queue.WaitIdle();
+        EXPECT_FALSE(queue.TakeReady(&failed).has_value());
+        EXPECT_FALSE(failed);
+    }
+}
+
+TEST(EndlessLevelQueueTest, RacersLeaveAThreadForTheFrames) {
+    const std::pair<unsigned, int> cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {64, 4}};
+    for (const auto& [threads, racers] : cases)
+        EXPECT_EQ(EndlessLevelQueue::RacersFor(threads), racers) << threads;
 }
 
 }  // namespace
