@@ -45,7 +45,7 @@ using namespace GameComponents;
 
 constexpr double kFrame = 1.0 / 60.0;
 // The largest endless square board; hexagonal levels of the shipped packs' largest size (an
-// endless hexagonal 15x15 level takes a minute or more to make).
+// endless hexagonal 15x15 level may take a minute to make).
 struct BoardKind {
     Packs::GridKind kind;
     int size;
