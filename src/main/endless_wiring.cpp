@@ -109,7 +109,10 @@ void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiSt
             if (Start(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size)) PlayChosen();
         },
         [this]() { return run_; }, [this]() { return deps_.values.endlessBestRun.Value(); },
-        [this]() { OpenCodeScreen(); }});
+        [this]() { OpenCodeScreen(); },
+        [this](bool hexa, int size) {
+            Prepare(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size);
+        }});
     ShowChoice();
 
     Packs::Node& codeNode = screens.CreateChild("PopupLevelCode");
@@ -190,10 +193,25 @@ void EndlessWiring::RefuseScreenCode() {
 
 bool EndlessWiring::Start(Packs::GridKind kind, int size) {
     if (size < Packs::EndlessLevelCode::kMinSize || size > Packs::EndlessLevelCode::kMaxSize) return false;
+    if (!active_ && prepared_ && prepared_->kind == kind && prepared_->size == size) {
+        // Its level is being made already, or is made.
+        const Packs::EndlessLevelCode code = *prepared_;
+        Begin(code);
+        return true;
+    }
     const Packs::EndlessLevelCode code{kind, size, FreshSeed(seeds_)};
     Begin(code);
     queue_.Request(code);
     return true;
+}
+
+void EndlessWiring::Prepare(Packs::GridKind kind, int size) {
+    // During a run the workers make its next level; and a board already on its way is not asked again.
+    if (active_ || size < Packs::EndlessLevelCode::kMinSize || size > Packs::EndlessLevelCode::kMaxSize)
+        return;
+    if (prepared_ && prepared_->kind == kind && prepared_->size == size) return;
+    prepared_ = Packs::EndlessLevelCode{kind, size, FreshSeed(seeds_)};
+    queue_.Request(*prepared_);
 }
 
 bool EndlessWiring::StartCode(const std::string& text, std::string& error) {
@@ -207,6 +225,7 @@ bool EndlessWiring::StartCode(const std::string& text, std::string& error) {
 
 void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
     before_.reset();
+    prepared_.reset();  // the workers make this play's levels from now on
     active_ = true;
     waiting_ = true;
     run_ = 0;

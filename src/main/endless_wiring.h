@@ -85,8 +85,11 @@ class EndlessWiring {
 
     // Opens the endless screen (the menu's entry).
     void OpenEndless();
-    // Endless play of this kind and side from a fresh seed.
+    // Endless play of this kind and side from a fresh seed (the level made ahead for it, if any).
     bool Start(Packs::GridKind kind, int size);
+    // While no endless play is on, makes a fresh level of this kind and side ahead (the endless
+    // screen's choice), for a Start of the same board to open at once.
+    void Prepare(Packs::GridKind kind, int size);
     // Exactly the level of this code, then more of its kind and size; false (with the reason in
     // `error`) when the text is not a code or its seed gives no level.
     bool StartCode(const std::string& text, std::string& error);
@@ -148,6 +151,7 @@ class EndlessWiring {
     std::mt19937 seeds_;
     Packs::Subscription nextLevel_;
     std::optional<Before> before_;  // a code from the code screen is being made
+    std::optional<Packs::EndlessLevelCode> prepared_;  // the level made ahead, outside play
     PopupEndless* screen_ = nullptr;
     PopupLevelCode* codeScreen_ = nullptr;
     EndlessBar* bar_ = nullptr;

@@ -15,8 +15,18 @@ void PopupEndless::Choose(bool hexa, int size) {
     Refresh();
 }
 
+void PopupEndless::PickKind(bool hexa) {
+    Choose(hexa, size_);
+    TellChoice();
+}
+
 void PopupEndless::StepSize(int delta) {
     Choose(hexa_, size_ + delta);
+    TellChoice();
+}
+
+void PopupEndless::TellChoice() {
+    if (deps_.onChoice) deps_.onChoice(hexa_, size_);
 }
 
 void PopupEndless::Play() {
@@ -39,9 +49,11 @@ void PopupEndless::Awake() {
     UiBuilder::Label(panel, "Title", top, {0, -40}, {700, 110}, texts.Text(Packs::TextKeys::EndlessTitle), 72,
                      style.text);
     square_ = &UiBuilder::MakeButton(panel, "Square", top, {-170, -170}, {320, row},
-                                     texts.Text(Packs::TextKeys::EndlessSquare), style, [this]() { Choose(false, size_); });
-    hexaButton_ = &UiBuilder::MakeButton(panel, "Hexa", top, {170, -170}, {320, row},
-                                         texts.Text(Packs::TextKeys::EndlessHexa), style, [this]() { Choose(true, size_); });
+                                     texts.Text(Packs::TextKeys::EndlessSquare), style,
+                                     [this]() { PickKind(false); });
+    hexaButton_ =
+        &UiBuilder::MakeButton(panel, "Hexa", top, {170, -170}, {320, row},
+                               texts.Text(Packs::TextKeys::EndlessHexa), style, [this]() { PickKind(true); });
     UiBuilder::MakeButton(panel, "Smaller", top, {-270, -310}, {row, row}, "-", style, [this]() { StepSize(-1); });
     sizeLabel_ = &UiBuilder::Label(panel, "Size", top, {0, -310}, {380, row}, "", 64, style.text);
     UiBuilder::MakeButton(panel, "Larger", top, {270, -310}, {row, row}, "+", style, [this]() { StepSize(1); });
@@ -59,6 +71,7 @@ void PopupEndless::Awake() {
 
 void PopupEndless::OnOpen() {
     Refresh();
+    TellChoice();
 }
 
 void PopupEndless::Refresh() {

@@ -32,6 +32,9 @@ class PopupEndless : public Packs::Popup {
         std::function<int()> bestRun;
         // Opens the level code screen; optional (without it the screen offers no code entry).
         std::function<void()> onEnterCode;
+        // The board shown as the screen opens and each time the player changes it; optional (the
+        // scene makes that board's level ahead, so that Play mostly opens it at once).
+        std::function<void(bool hexa, int size)> onChoice;
     };
 
     explicit PopupEndless(Deps deps) : deps_(std::move(deps)) {}
@@ -40,6 +43,8 @@ class PopupEndless : public Packs::Popup {
     int Size() const { return size_; }
     // The choice the screen starts from (clamped to the sizes offered).
     void Choose(bool hexa, int size);
+    // The player's changes of the choice.
+    void PickKind(bool hexa);
     void StepSize(int delta);
     void Play();
 
@@ -50,6 +55,7 @@ class PopupEndless : public Packs::Popup {
 
   private:
     void Refresh();
+    void TellChoice();
 
     Deps deps_;
     bool hexa_ = false;

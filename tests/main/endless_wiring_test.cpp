@@ -1,15 +1,19 @@
 // Endless play's flow over the session, with a level maker that refuses chosen codes: a code from
 // the code screen whose level cannot be made gives back the play before it (the open level, the
 // run, the next level) instead of ending it, and a refused code from the command line is a failure.
-// With a play scene built, the endless screen offers the board being played all along.
+// With a play scene built, the endless screen offers the board being played all along, and outside
+// play the board it shows is made ahead for its Play.
 
 #include "main/endless_wiring.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../screens/ui_fixture.h"
@@ -41,6 +45,8 @@ struct EndlessFixture {
     GameViewInstance session;
     std::vector<std::string> failures;
     const std::set<std::string> refused;  // read by the worker: fixed before it starts
+    std::mutex askedMutex;
+    std::vector<std::string> asked;  // the codes the worker was asked for, in turn
     std::unique_ptr<EndlessWiring> wiring;
 
     explicit EndlessFixture(std::set<std::string> refusedCodes) : refused(std::move(refusedCodes)) {
@@ -48,6 +54,10 @@ struct EndlessFixture {
         // generator, a seed that gives nothing is skipped for the next one, `tries` times.
         auto make = [this](const Packs::EndlessLevelCode& from, int tries,
                            const std::atomic<bool>&) -> std::optional<Packs::EndlessLevel> {
+            {
+                std::lock_guard lock(askedMutex);
+                asked.push_back(from.ToString());
+            }
             Packs::EndlessLevelCode code = from;
             for (int i = 0; i < tries; ++i, ++code.seed) {
                 if (refused.count(code.ToString())) continue;
@@ -61,6 +71,10 @@ struct EndlessFixture {
         wiring = std::make_unique<EndlessWiring>(EndlessWiring::Deps{
             session, values, texts, device, [this](const std::string& line) { failures.push_back(line); }, {},
             /*waitForLevels=*/true, {}, make});
+    }
+    std::vector<std::string> Asked() {
+        std::lock_guard lock(askedMutex);
+        return asked;
     }
     std::string OpenLevelId() const {
         return session.CurrentGroupLevel().empty() ? std::string() : session.CurrentGroupLevel().front().id;
@@ -179,6 +193,41 @@ TEST(EndlessWiring, TheEndlessScreenOffersTheBoardPlayedAlsoAfterARefusedCode) {
     EXPECT_EQ(f.wiring->LevelCode(), "H6-5");
     EXPECT_TRUE(screen->Hexa());
     EXPECT_EQ(screen->Size(), 6);
+}
+
+TEST(EndlessWiring, TheEndlessScreensBoardIsMadeAheadOutsidePlayAndItsPlayOpensThatLevel) {
+    EndlessSceneFixture f({});
+    PopupEndless* screen = f.wiring->Screen();
+    ASSERT_NE(screen, nullptr);
+    // The maker gives its levels at once: each request is served before the next is made here (a
+    // request never made is reported after a minute).
+    auto served = [&f](size_t count) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (f.Asked().size() < count && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::vector<std::string> asked = f.Asked();
+        return asked.size() == count ? asked.back() : std::string("not asked");
+    };
+    screen->StepSize(2);
+    EXPECT_EQ(served(1).substr(0, 3), "S9-");
+    screen->PickKind(true);
+    const std::string ahead = served(2);
+    EXPECT_EQ(ahead.substr(0, 3), "H9-");
+    screen->PickKind(true);  // the same board: its level is on its way already
+
+    screen->Play();
+    f.wiring->Poll();
+    EXPECT_EQ(f.wiring->LevelCode(), ahead) << "Play opens the level made ahead";
+    EXPECT_EQ(f.OpenLevelId(), ahead);
+
+    // During the run the screen's changes ask for nothing: the workers make the run's next level.
+    screen->StepSize(1);
+    f.wiring->OnWin();
+    f.session.NextLevelByGameWin();
+    f.wiring->Poll();
+    EXPECT_EQ(f.wiring->LevelCode().substr(0, 3), "H9-");
+    EXPECT_NE(f.wiring->LevelCode(), ahead);
+    EXPECT_EQ(f.wiring->Run(), 1);
 }
 
 }  // namespace
