@@ -1,6 +1,8 @@
 # The one front door. Every target installs what is missing, configures and builds as needed.
 #   make play   build and start the game
-#   make test   build and run every test (also the unit tests under ASan/UBSan)
+#   make test   check the layout of the code, build and run every test (also the unit tests under
+#               ASan/UBSan)
+#   make format lay out every C++ file as .clang-format says; make format-check only reports
 #   make bench  build and run the benchmarks
 #   make serve  start the score service on its embedded store (build/serve/scores.sqlite)
 #   make bench-server  load-test the score service on SQLite and Redis (about 10 minutes)
@@ -9,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BOOTSTRAP := bash tools/bootstrap.sh
 ARGS ?=
 
-.PHONY: all deps build build-asan play test test-fast test-asan bench bench-server serve fuzz validate-content content update-golden sounds package test-package icons format clean
+.PHONY: all deps build build-asan play test test-fast test-asan bench bench-server serve fuzz validate-content content update-golden sounds package test-package icons format format-check clean
 
 all: build
 
@@ -42,7 +44,7 @@ test-asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --preset asan -j $(JOBS)
 
-test: test-fast test-asan
+test: format-check test-fast test-asan
 
 bench: build
 	@$(BOOTSTRAP) bench
@@ -87,6 +89,10 @@ sounds:
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+# Every tracked C++ file must already be laid out as `make format` would lay it out.
+format-check: deps
+	@bash tools/format_check.sh
 
 clean:
 	@rm -rf build

@@ -1,7 +1,12 @@
 # Shared build settings and helpers for every Pipework target.
 
 add_library(pipework_options INTERFACE)
+option(PIPEWORK_WERROR "Treat warnings in the project's own code as errors" ON)
 target_compile_options(pipework_options INTERFACE -Wall -Wextra -Wpedantic)
+if(PIPEWORK_WERROR)
+    # Third-party headers come in as system includes, so only our own code is held to this.
+    target_compile_options(pipework_options INTERFACE -Werror)
+endif()
 target_include_directories(pipework_options INTERFACE ${PIPEWORK_ROOT}/src)
 if(PIPEWORK_SANITIZE)
     target_compile_options(pipework_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

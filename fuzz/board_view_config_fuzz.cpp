@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "quiet_log.h"
 #include "board_view/board_view_config.h"
+#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GameComponents::BoardViewConfig config;

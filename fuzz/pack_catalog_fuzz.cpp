@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "quiet_log.h"
 #include "core/main_thread_dispatcher.h"
 #include "level_data/i_text_asset_loader.h"
 #include "level_data/pack_catalog.h"
+#include "quiet_log.h"
 
 namespace {
 

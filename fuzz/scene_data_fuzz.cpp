@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "quiet_log.h"
 #include "data_manager/memory_data_storage.h"
 #include "main/game_values.h"
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
+#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using GameComponents::SceneData;

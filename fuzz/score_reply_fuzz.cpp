@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (const auto& answer : {GameComponents::TopScoreData::ParseReply(text), GameComponents::TopScoreData::Parse(text)}) {
+    for (const auto& answer :
+         {GameComponents::TopScoreData::ParseReply(text), GameComponents::TopScoreData::Parse(text)}) {
         if (!answer) continue;
         const auto back = GameComponents::TopScoreData::Parse(answer->ToJson());
         if (!back || !(*back == *answer)) std::abort();

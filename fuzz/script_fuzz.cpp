@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "quiet_log.h"
 #include "engine/input.h"
 #include "engine/script_player.h"
+#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Packs::ScriptPlayer;

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "quiet_log.h"
 #include "app/startup_scene_values.h"
+#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto root = nlohmann::json::parse(data, data + size, nullptr, false);

@@ -7,14 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "quiet_log.h"
 #include "app/text_catalog.h"
 #include "core/text_keys.h"
+#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Packs::TextCatalog;
     std::string error;
-    auto catalog = TextCatalog::LoadText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json", error);
+    auto catalog =
+        TextCatalog::LoadText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json", error);
     if (!catalog) {
         if (error.empty()) {
             std::fprintf(stderr, "refused without a reason\n");

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "quiet_log.h"
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/text_puzzle.h"
+#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Packs::TextPuzzle puzzle;

@@ -23,7 +23,8 @@ class IScoreStore {
     // created with the defaults), then answers with the lists. Returns nothing, with `error` set,
     // when the store cannot be reached or fails; a reply means the score is durably recorded.
     virtual std::optional<TopScoreReply> SubmitScore(const std::string& deviceId, int64_t score,
-                                                     const ListSizes& sizes, const NewPlayerDefaults& defaults,
+                                                     const ListSizes& sizes,
+                                                     const NewPlayerDefaults& defaults,
                                                      std::string& error) = 0;
 
     // Sets the player's name and country (creating the player with score 0 when unknown); moves the

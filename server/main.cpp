@@ -40,7 +40,8 @@ int BadOption(const std::string& message) {
 }
 
 bool ParseInt(const std::string& text, long long low, long long high, long long& out) {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     out = std::stoll(text);
     return out >= low && out <= high;
 }
@@ -54,16 +55,18 @@ int main(int argc, char** argv) {
         long long low, high;
         long long value = -1;
     };
-    Override overrides[] = {{"--max-score", 1, 1LL << 50}, {"--tops", 0, 100},   {"--tops-country", 0, 100},
-                            {"--greater", 0, 100},         {"--less", 0, 100},   {"--rate", 0, 1000000},
-                            {"--threads", 1, 1024},          {"--top-cache-ms", 0, 60000}};
+    Override overrides[] = {
+        {"--max-score", 1, 1LL << 50}, {"--tops", 0, 100},          {"--tops-country", 0, 100},
+        {"--greater", 0, 100},         {"--less", 0, 100},          {"--rate", 0, 1000000},
+        {"--threads", 1, 1024},        {"--top-cache-ms", 0, 60000}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
         }
-        if (i + 1 >= argc) return BadOption(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown option " + arg);
+        if (i + 1 >= argc)
+            return BadOption(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown option " + arg);
         const std::string value = argv[++i];
         if (arg == "--store") {
             storeText = value;

@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
-            std::cout << "usage: pipework-max-rank-points [--assets DIR] [--headroom N] [--verbose]\n"
-                         "Prints the most rank points the packs under DIR (default: the source tree's assets)\n"
-                         "can award, times N (default 1).\n";
+            std::cout
+                << "usage: pipework-max-rank-points [--assets DIR] [--headroom N] [--verbose]\n"
+                   "Prints the most rank points the packs under DIR (default: the source tree's assets)\n"
+                   "can award, times N (default 1).\n";
             return 0;
         }
         if (arg == "--verbose") {
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
         const int id = pack.value("id", 0);
         PackFiles files;
         std::string error;
-        if (!PackFiles::Load(assets + "/packs/" + name + ".txt", assets + "/packs/" + name + ".json", id, files,
-                             error)) {
+        if (!PackFiles::Load(assets + "/packs/" + name + ".txt", assets + "/packs/" + name + ".json", id,
+                             files, error)) {
             std::cerr << "pipework-max-rank-points: " << error << "\n";
             return 1;
         }
@@ -82,20 +83,21 @@ int main(int argc, char** argv) {
         boards += static_cast<long long>(pages.size());
         ++packs;
         if (verbose) {
-            std::printf("%-20s %4zu levels %3zu boards %6lld level points\n", name.c_str(), files.levels.size(),
-                        pages.size(), packPoints);
+            std::printf("%-20s %4zu levels %3zu boards %6lld level points\n", name.c_str(),
+                        files.levels.size(), pages.size(), packPoints);
         }
     }
     long long rebuilt = 0;
     for (long long p = 0; p < levels; ++p) {
-        rebuilt += std::min<long long>(p / PostScoreRankStore::kRebuildTierSize, PostScoreRankStore::kRebuildMaxTier) +
+        rebuilt += std::min<long long>(p / PostScoreRankStore::kRebuildTierSize,
+                                       PostScoreRankStore::kRebuildMaxTier) +
                    1 + GameConst::ScoreRankPerfectThenNormalPass;
     }
     const long long total = std::max(firstWins, rebuilt) + boards * GameConst::ScoreRankByPassedBoard +
                             packs * GameConst::ScoreRankByPassedPack;
     if (verbose) {
-        std::printf("levels %lld (first wins %lld, rebuild %lld), boards %lld, packs %lld\n", levels, firstWins,
-                    rebuilt, boards, packs);
+        std::printf("levels %lld (first wins %lld, rebuild %lld), boards %lld, packs %lld\n", levels,
+                    firstWins, rebuilt, boards, packs);
     }
     std::printf("%lld\n", total * headroom);
     return 0;

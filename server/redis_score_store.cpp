@@ -138,7 +138,8 @@ Reply Command(redisContext* c, const std::vector<std::string>& args) {
 }
 
 std::string Text(const redisReply* r) {
-    if (r && (r->type == REDIS_REPLY_STRING || r->type == REDIS_REPLY_STATUS)) return std::string(r->str, r->len);
+    if (r && (r->type == REDIS_REPLY_STRING || r->type == REDIS_REPLY_STATUS))
+        return std::string(r->str, r->len);
     return {};
 }
 
@@ -146,7 +147,8 @@ bool ParseRow(const redisReply* r, ScoreRow& row) {
     if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != 4) return false;
     row.name = Text(r->element[0]);
     row.country = Text(r->element[1]);
-    if (r->element[2]->type != REDIS_REPLY_INTEGER || r->element[3]->type != REDIS_REPLY_INTEGER) return false;
+    if (r->element[2]->type != REDIS_REPLY_INTEGER || r->element[3]->type != REDIS_REPLY_INTEGER)
+        return false;
     row.score = r->element[2]->integer;
     row.rank = r->element[3]->integer;
     return true;
@@ -185,7 +187,8 @@ std::unique_ptr<RedisScoreStore> RedisScoreStore::Open(const std::string& host, 
         return nullptr;
     }
     int major = 0, minor = 0;
-    if (std::sscanf(text.c_str() + at + 14, "%d.%d", &major, &minor) != 2 || major < 6 || (major == 6 && minor < 2)) {
+    if (std::sscanf(text.c_str() + at + 14, "%d.%d", &major, &minor) != 2 || major < 6 ||
+        (major == 6 && minor < 2)) {
         error = "redis at " + host + ":" + std::to_string(port) + " is older than 6.2 (no ZADD GT)";
         return nullptr;
     }
@@ -263,16 +266,18 @@ Reply RunScript(redisContext* c, const char* script, std::string& sha, const std
 }  // namespace
 
 std::optional<TopScoreReply> RedisScoreStore::SubmitScore(const std::string& deviceId, int64_t score,
-                                                          const ListSizes& sizes, const NewPlayerDefaults& defaults,
+                                                          const ListSizes& sizes,
+                                                          const NewPlayerDefaults& defaults,
                                                           std::string& error) {
     Context c = Acquire(error);
     if (!c) return std::nullopt;
     const bool cached = topCache_.count() > 0;
-    Reply r = RunScript(c.get(), kSubmitScript, ShaFor(0), prefix_ + "all",
-                        {prefix_, deviceId, std::to_string(score), defaults.namePrefix, defaults.country,
-                         std::to_string(cached ? 0 : sizes.tops), std::to_string(cached ? 0 : sizes.tops_country),
-                         std::to_string(sizes.users_greater), std::to_string(sizes.users_less)},
-                        error);
+    Reply r =
+        RunScript(c.get(), kSubmitScript, ShaFor(0), prefix_ + "all",
+                  {prefix_, deviceId, std::to_string(score), defaults.namePrefix, defaults.country,
+                   std::to_string(cached ? 0 : sizes.tops), std::to_string(cached ? 0 : sizes.tops_country),
+                   std::to_string(sizes.users_greater), std::to_string(sizes.users_less)},
+                  error);
     if (!r) return std::nullopt;
     TopScoreReply reply;
     if (r->type != REDIS_REPLY_ARRAY || r->elements != 6 || !ParseRows(r->element[0], reply.tops) ||
@@ -300,8 +305,9 @@ bool RedisScoreStore::CachedTops(redisContext* c, const std::string& country, co
             return true;
         }
     }
-    Reply r = RunScript(c, kTopsScript, ShaFor(2), prefix_ + "all",
-                        {prefix_, country, std::to_string(sizes.tops), std::to_string(sizes.tops_country)}, error);
+    Reply r =
+        RunScript(c, kTopsScript, ShaFor(2), prefix_ + "all",
+                  {prefix_, country, std::to_string(sizes.tops), std::to_string(sizes.tops_country)}, error);
     if (!r) return false;
     if (r->type != REDIS_REPLY_ARRAY || r->elements != 2 || !ParseRows(r->element[0], reply.tops) ||
         !ParseRows(r->element[1], reply.tops_country)) {
@@ -314,8 +320,9 @@ bool RedisScoreStore::CachedTops(redisContext* c, const std::string& country, co
     return true;
 }
 
-bool RedisScoreStore::UpdateInfo(const std::string& deviceId, const std::string& name, const std::string& country,
-                                 const NewPlayerDefaults& defaults, std::string& error) {
+bool RedisScoreStore::UpdateInfo(const std::string& deviceId, const std::string& name,
+                                 const std::string& country, const NewPlayerDefaults& defaults,
+                                 std::string& error) {
     Context c = Acquire(error);
     if (!c) return false;
     Reply r = RunScript(c.get(), kUpdateInfoScript, ShaFor(1), prefix_ + "all",

@@ -26,11 +26,13 @@ class RedisScoreStore : public IScoreStore {
     // Connects once to check the server (it must support ZADD GT: Redis 6.2 or later). With
     // `topListsCacheMs` above 0 the two top lists (the same for every player of a country) are read at
     // most that often per process and shared between requests; 0 reads them on every request.
-    static std::unique_ptr<RedisScoreStore> Open(const std::string& host, int port, const std::string& keyPrefix,
-                                                 std::string& error, int topListsCacheMs = 0);
+    static std::unique_ptr<RedisScoreStore> Open(const std::string& host, int port,
+                                                 const std::string& keyPrefix, std::string& error,
+                                                 int topListsCacheMs = 0);
 
-    std::optional<TopScoreReply> SubmitScore(const std::string& deviceId, int64_t score, const ListSizes& sizes,
-                                             const NewPlayerDefaults& defaults, std::string& error) override;
+    std::optional<TopScoreReply> SubmitScore(const std::string& deviceId, int64_t score,
+                                             const ListSizes& sizes, const NewPlayerDefaults& defaults,
+                                             std::string& error) override;
     bool UpdateInfo(const std::string& deviceId, const std::string& name, const std::string& country,
                     const NewPlayerDefaults& defaults, std::string& error) override;
     bool Seed(const std::vector<SeedPlayer>& players, std::string& error) override;

@@ -63,7 +63,9 @@ std::string ReplyJson::TopScores(const TopScoreReply& reply) {
     return j.dump();
 }
 
-std::string ReplyJson::Ok() { return R"({"status":1,"message":""})"; }
+std::string ReplyJson::Ok() {
+    return R"({"status":1,"message":""})";
+}
 
 std::string ReplyJson::Error(const std::string& code, const std::string& message) {
     nlohmann::ordered_json j;
@@ -81,8 +83,9 @@ std::optional<TopScoreReply> ReplyJson::ParseTopScores(const std::string& text) 
     TopScoreReply reply;
     const auto u = d->find("user"), uc = d->find("user_country");
     if (!ReadRows(*d, "tops", reply.tops) || !ReadRows(*d, "tops_country", reply.tops_country) ||
-        !ReadRows(*d, "users_greater", reply.users_greater) || !ReadRows(*d, "users_less", reply.users_less) ||
-        u == d->end() || uc == d->end() || !ReadRow(*u, reply.user) || !ReadRow(*uc, reply.user_country)) {
+        !ReadRows(*d, "users_greater", reply.users_greater) ||
+        !ReadRows(*d, "users_less", reply.users_less) || u == d->end() || uc == d->end() ||
+        !ReadRow(*u, reply.user) || !ReadRow(*uc, reply.user_country)) {
         return std::nullopt;
     }
     return reply;

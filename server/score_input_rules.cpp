@@ -56,8 +56,8 @@ int64_t ScoreInputRules::CountNameCharacters(std::string_view text) {
             cp = (cp << 6) | (b & 0x3F);
         }
         if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return -1;  // overlong
-        if (cp >= 0xD800 && cp <= 0xDFFF) return -1;                                                  // surrogate
-        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return -1;                                       // control
+        if (cp >= 0xD800 && cp <= 0xDFFF) return -1;             // surrogate
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return -1;  // control
         ++count;
         i += len;
     }

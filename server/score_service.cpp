@@ -68,8 +68,10 @@ ScoreService::ScoreService(IScoreStore& store, ScoreSettings settings)
       settings_(std::move(settings)),
       limiter_(settings_.ratePerSecond, settings_.rateBurst),
       server_(std::make_unique<httplib::Server>()) {
-    if (!settings_.appConfigFile.empty()) appConfig_ = std::make_unique<OperatorFile>(settings_.appConfigFile);
-    if (!settings_.remoteConfigFile.empty()) remoteConfig_ = std::make_unique<OperatorFile>(settings_.remoteConfigFile);
+    if (!settings_.appConfigFile.empty())
+        appConfig_ = std::make_unique<OperatorFile>(settings_.appConfigFile);
+    if (!settings_.remoteConfigFile.empty())
+        remoteConfig_ = std::make_unique<OperatorFile>(settings_.remoteConfigFile);
     if (!settings_.eventsFile.empty()) {
         events_ = std::make_unique<EventSink>(settings_.eventsFile, settings_.eventsMaxBytes);
     }
@@ -87,34 +89,49 @@ ScoreService::ScoreService(IScoreStore& store, ScoreSettings settings)
 ScoreService::~ScoreService() = default;
 
 int ScoreService::Bind(const std::string& host, int port, std::string& error) {
-    const int bound = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (bound < 0) error = "cannot listen on " + host + ":" + std::to_string(port);
     return bound;
 }
 
-bool ScoreService::Run() { return server_->listen_after_bind(); }
+bool ScoreService::Run() {
+    return server_->listen_after_bind();
+}
 
-void ScoreService::Stop() { server_->stop(); }
+void ScoreService::Stop() {
+    server_->stop();
+}
 
 void ScoreService::Routes() {
     httplib::Server& s = *server_;
 
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (limiter_.Allow(req.remote_addr, RateLimiter::Clock::now())) return httplib::Server::HandlerResponse::Unhandled;
+        if (limiter_.Allow(req.remote_addr, RateLimiter::Clock::now()))
+            return httplib::Server::HandlerResponse::Unhandled;
         Refuse(res, 429, "rate_limited", "too many requests; try again later");
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    s.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        switch (res.status) {
-            case 404: Refuse(res, 404, "not_found", "no such path"); break;
-            case 413: Refuse(res, 413, "too_large", "request is too large"); break;
-            case 414: Refuse(res, 414, "too_large", "request address is too long"); break;
-            default: Refuse(res, res.status, "bad_request", "the request could not be read"); break;
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    s.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            switch (res.status) {
+                case 404:
+                    Refuse(res, 404, "not_found", "no such path");
+                    break;
+                case 413:
+                    Refuse(res, 413, "too_large", "request is too large");
+                    break;
+                case 414:
+                    Refuse(res, 414, "too_large", "request address is too long");
+                    break;
+                default:
+                    Refuse(res, res.status, "bad_request", "the request could not be read");
+                    break;
+            }
+            return httplib::Server::HandlerResponse::Handled;
+        }));
 
     s.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         Packs::Log::Error("pipework-scores: request {0} failed with an exception", req.path);
@@ -143,7 +160,8 @@ void ScoreService::Routes() {
     // Rule failures answer 200 with status 0 so that the client shows the reason to the player.
     s.Post("/scores/update-info", [this](const httplib::Request& req, httplib::Response& res) {
         std::string deviceId, name, country;
-        if (!Field(req, "device_id", deviceId) || !Field(req, "name", name) || !Field(req, "country_code", country)) {
+        if (!Field(req, "device_id", deviceId) || !Field(req, "name", name) ||
+            !Field(req, "country_code", country)) {
             return Refuse(res, 200, "missing_field", "device_id, name and country_code are required");
         }
         std::string reason = ScoreInputRules::CheckDeviceId(deviceId);
@@ -162,8 +180,8 @@ void ScoreService::Routes() {
 
     s.Get("/app/config", [this](const httplib::Request& req, httplib::Response& res) {
         std::string name, os;
-        if (!Field(req, "name", name) || !Field(req, "os", os) || name.empty() || os.empty() || name.size() > 64 ||
-            os.size() > 64) {
+        if (!Field(req, "name", name) || !Field(req, "os", os) || name.empty() || os.empty() ||
+            name.size() > 64 || os.size() > 64) {
             nlohmann::ordered_json j;
             j["data"] = nullptr;
             j["message"] = "name and os are required";
@@ -180,7 +198,8 @@ void ScoreService::Routes() {
 
     s.Get("/config/remote", [this](const httplib::Request&, httplib::Response& res) {
         const auto file = remoteConfig_ ? remoteConfig_->Get() : nullptr;
-        Send(res, 200, file ? file->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) : "{}");
+        Send(res, 200,
+             file ? file->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) : "{}");
     });
 
     s.Post("/events", [this](const httplib::Request& req, httplib::Response& res) {
@@ -212,8 +231,10 @@ void ScoreService::Routes() {
             add(body);
         }
         switch (events_->Append(lines)) {
-            case EventSink::Result::Stored: break;
-            case EventSink::Result::Full: return Refuse(res, 507, "events_full", "the event log is full");
+            case EventSink::Result::Stored:
+                break;
+            case EventSink::Result::Full:
+                return Refuse(res, 507, "events_full", "the event log is full");
             case EventSink::Result::Failed:
                 Packs::Log::Error("pipework-scores: cannot write {0}", settings_.eventsFile);
                 return Refuse(res, 503, "events_failed", "events cannot be stored now");

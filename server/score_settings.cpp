@@ -35,27 +35,48 @@ bool ScoreSettings::Load(const std::string& path, std::string& error) {
     const auto base = std::filesystem::path(path).parent_path();
     try {
         for (const auto& [key, value] : j.items()) {
-            if (key == "tops") sizes.tops = value.get<int>();
-            else if (key == "tops_country") sizes.tops_country = value.get<int>();
-            else if (key == "users_greater") sizes.users_greater = value.get<int>();
-            else if (key == "users_less") sizes.users_less = value.get<int>();
-            else if (key == "default_name_prefix") newPlayer.namePrefix = value.get<std::string>();
-            else if (key == "default_country") newPlayer.country = value.get<std::string>();
-            else if (key == "max_score") maxScore = value.get<int64_t>();
-            else if (key == "redis_key_prefix") redisKeyPrefix = value.get<std::string>();
-            else if (key == "top_lists_cache_ms") topListsCacheMs = value.get<int>();
-            else if (key == "max_body_bytes") maxBodyBytes = value.get<size_t>();
-            else if (key == "read_timeout_seconds") readTimeoutSeconds = value.get<int>();
-            else if (key == "write_timeout_seconds") writeTimeoutSeconds = value.get<int>();
-            else if (key == "keep_alive_seconds") keepAliveSeconds = value.get<int>();
-            else if (key == "threads") threads = value.get<int>();
-            else if (key == "rate_per_second") ratePerSecond = value.get<double>();
-            else if (key == "rate_burst") rateBurst = value.get<double>();
-            else if (key == "app_config_file") appConfigFile = Resolve(base, value.get<std::string>());
-            else if (key == "remote_config_file") remoteConfigFile = Resolve(base, value.get<std::string>());
-            else if (key == "events_file") eventsFile = Resolve(base, value.get<std::string>());
-            else if (key == "events_max_bytes") eventsMaxBytes = value.get<int64_t>();
-            else if (!key.empty() && key[0] == '_') continue;  // comments
+            if (key == "tops")
+                sizes.tops = value.get<int>();
+            else if (key == "tops_country")
+                sizes.tops_country = value.get<int>();
+            else if (key == "users_greater")
+                sizes.users_greater = value.get<int>();
+            else if (key == "users_less")
+                sizes.users_less = value.get<int>();
+            else if (key == "default_name_prefix")
+                newPlayer.namePrefix = value.get<std::string>();
+            else if (key == "default_country")
+                newPlayer.country = value.get<std::string>();
+            else if (key == "max_score")
+                maxScore = value.get<int64_t>();
+            else if (key == "redis_key_prefix")
+                redisKeyPrefix = value.get<std::string>();
+            else if (key == "top_lists_cache_ms")
+                topListsCacheMs = value.get<int>();
+            else if (key == "max_body_bytes")
+                maxBodyBytes = value.get<size_t>();
+            else if (key == "read_timeout_seconds")
+                readTimeoutSeconds = value.get<int>();
+            else if (key == "write_timeout_seconds")
+                writeTimeoutSeconds = value.get<int>();
+            else if (key == "keep_alive_seconds")
+                keepAliveSeconds = value.get<int>();
+            else if (key == "threads")
+                threads = value.get<int>();
+            else if (key == "rate_per_second")
+                ratePerSecond = value.get<double>();
+            else if (key == "rate_burst")
+                rateBurst = value.get<double>();
+            else if (key == "app_config_file")
+                appConfigFile = Resolve(base, value.get<std::string>());
+            else if (key == "remote_config_file")
+                remoteConfigFile = Resolve(base, value.get<std::string>());
+            else if (key == "events_file")
+                eventsFile = Resolve(base, value.get<std::string>());
+            else if (key == "events_max_bytes")
+                eventsMaxBytes = value.get<int64_t>();
+            else if (!key.empty() && key[0] == '_')
+                continue;  // comments
             else {
                 error = "settings file " + path + ": unknown key \"" + key + "\"";
                 return false;

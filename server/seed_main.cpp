@@ -14,7 +14,8 @@ using namespace GameComponents;
 
 namespace {
 
-const char* const kUsage = R"(usage: pipework-scores-seed --store sqlite:PATH|redis://HOST:PORT --players N [options]
+const char* const kUsage =
+    R"(usage: pipework-scores-seed --store sqlite:PATH|redis://HOST:PORT --players N [options]
 
   --players N      how many players to add (device ids seed0000000001, seed0000000002 ...)
   --max-score N    scores are drawn from 0..N (default 5000), skewed towards low totals
@@ -45,12 +46,18 @@ int main(int argc, char** argv) {
         }
         const std::string value = argv[++i];
         try {
-            if (arg == "--store") storeText = value;
-            else if (arg == "--key-prefix") prefix = value;
-            else if (arg == "--players") players = std::stoll(value);
-            else if (arg == "--max-score") maxScore = std::stoll(value);
-            else if (arg == "--first") first = std::stoll(value);
-            else if (arg == "--random-seed") seed = std::stoll(value);
+            if (arg == "--store")
+                storeText = value;
+            else if (arg == "--key-prefix")
+                prefix = value;
+            else if (arg == "--players")
+                players = std::stoll(value);
+            else if (arg == "--max-score")
+                maxScore = std::stoll(value);
+            else if (arg == "--first")
+                first = std::stoll(value);
+            else if (arg == "--random-seed")
+                seed = std::stoll(value);
             else {
                 std::cerr << "pipework-scores-seed: unknown option " << arg << "\n";
                 return 2;

@@ -10,7 +10,7 @@ namespace GameComponents {
 
 namespace {
 
-constexpr int kBucketShift = 8;  // count blocks of 256 scores
+constexpr int kBucketShift = 8;   // count blocks of 256 scores
 const char* const kOverall = "";  // the country key of the overall counts
 
 const char* const kSchema = R"sql(
@@ -31,7 +31,8 @@ CREATE TABLE IF NOT EXISTS bucket_counts(
 )sql";
 
 const char* const kSelectPlayer = "SELECT seq, name, country, score FROM players WHERE device_id = ?1";
-const char* const kInsertPlayer = "INSERT INTO players(device_id, name, country, score) VALUES(?1, '', ?2, ?3)";
+const char* const kInsertPlayer =
+    "INSERT INTO players(device_id, name, country, score) VALUES(?1, '', ?2, ?3)";
 const char* const kSetDefaultName = "UPDATE players SET name = ?1 || seq WHERE seq = ?2";
 const char* const kSetScore = "UPDATE players SET score = ?1 WHERE device_id = ?2";
 const char* const kSetInfo = "UPDATE players SET name = ?1, country = ?2 WHERE device_id = ?3";
@@ -44,9 +45,11 @@ const char* const kAddBucketCount =
 const char* const kCountGreater =
     "SELECT (SELECT COALESCE(SUM(n), 0) FROM bucket_counts WHERE country = ?1 AND bucket > ?2) + "
     "(SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE country = ?1 AND score > ?3 AND score < ?4)";
-const char* const kTops = "SELECT name, country, score FROM players ORDER BY score DESC, device_id DESC LIMIT ?1";
+const char* const kTops =
+    "SELECT name, country, score FROM players ORDER BY score DESC, device_id DESC LIMIT ?1";
 const char* const kTopsCountry =
-    "SELECT name, country, score FROM players WHERE country = ?1 ORDER BY score DESC, device_id DESC LIMIT ?2";
+    "SELECT name, country, score FROM players WHERE country = ?1 ORDER BY score DESC, device_id DESC LIMIT "
+    "?2";
 const char* const kGreater =
     "SELECT name, country, score FROM players WHERE (score, device_id) > (?1, ?2) "
     "ORDER BY score ASC, device_id ASC LIMIT ?3";
@@ -55,7 +58,8 @@ const char* const kLess =
     "ORDER BY score DESC, device_id DESC LIMIT ?3";
 const char* const kUpsertSeed =
     "INSERT INTO players(device_id, name, country, score) VALUES(?1, ?2, ?3, ?4) "
-    "ON CONFLICT(device_id) DO UPDATE SET name = excluded.name, country = excluded.country, score = excluded.score";
+    "ON CONFLICT(device_id) DO UPDATE SET name = excluded.name, country = excluded.country, score = "
+    "excluded.score";
 const char* const kRebuildCounts = R"sql(
 DELETE FROM score_counts;
 DELETE FROM bucket_counts;
@@ -83,7 +87,8 @@ class SqliteScoreStore::Connection {
     }
 
     bool Open(const std::string& path, std::string& error) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+        if (sqlite3_open_v2(path.c_str(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
             error = "cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
             return false;
@@ -151,7 +156,8 @@ bool Step(Connection& c, sqlite3_stmt* stmt, std::string& error) {
 }
 
 // Reads a player; false on a store error, `found` tells whether the player exists.
-bool LoadPlayer(Connection& c, const std::string& deviceId, PlayerRecord& out, bool& found, std::string& error) {
+bool LoadPlayer(Connection& c, const std::string& deviceId, PlayerRecord& out, bool& found,
+                std::string& error) {
     sqlite3_stmt* stmt = c.Statement(kSelectPlayer, error);
     if (!stmt) return false;
     BindText(stmt, 1, deviceId);
@@ -187,7 +193,8 @@ bool AddCount(Connection& c, const std::string& country, int64_t score, int64_t 
 }
 
 // Counts the player in (delta 1) or out of (delta -1) the overall and the country counts.
-bool CountPlayer(Connection& c, const std::string& country, int64_t score, int64_t delta, std::string& error) {
+bool CountPlayer(Connection& c, const std::string& country, int64_t score, int64_t delta,
+                 std::string& error) {
     return AddCount(c, kOverall, score, delta, error) && AddCount(c, country, score, delta, error);
 }
 
@@ -214,8 +221,8 @@ class WriteTransaction {
 };
 
 // Creates a player with the defaults; the default name carries the player's sequence number.
-bool InsertPlayer(Connection& c, const std::string& deviceId, int64_t score, const NewPlayerDefaults& defaults,
-                  std::string& error) {
+bool InsertPlayer(Connection& c, const std::string& deviceId, int64_t score,
+                  const NewPlayerDefaults& defaults, std::string& error) {
     sqlite3_stmt* stmt = c.Statement(kInsertPlayer, error);
     if (!stmt) return false;
     BindText(stmt, 1, deviceId);
@@ -262,7 +269,8 @@ class RankCounter {
 };
 
 // Runs a prepared list query (already bound) into rows ranked by `ranks`.
-bool ReadRows(Connection& c, sqlite3_stmt* stmt, RankCounter& ranks, std::vector<ScoreRow>& out, std::string& error) {
+bool ReadRows(Connection& c, sqlite3_stmt* stmt, RankCounter& ranks, std::vector<ScoreRow>& out,
+              std::string& error) {
     int rc = 0;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         ScoreRow row;
@@ -320,7 +328,8 @@ void SqliteScoreStore::Release(std::unique_ptr<Connection> connection) {
 }
 
 std::optional<TopScoreReply> SqliteScoreStore::SubmitScore(const std::string& deviceId, int64_t score,
-                                                           const ListSizes& sizes, const NewPlayerDefaults& defaults,
+                                                           const ListSizes& sizes,
+                                                           const NewPlayerDefaults& defaults,
                                                            std::string& error) {
     auto c = Acquire(error);
     if (!c) return std::nullopt;
@@ -404,8 +413,9 @@ std::optional<TopScoreReply> ReadReply(Connection& cc, const std::string& device
 
 }  // namespace
 
-bool SqliteScoreStore::UpdateInfo(const std::string& deviceId, const std::string& name, const std::string& country,
-                                  const NewPlayerDefaults& defaults, std::string& error) {
+bool SqliteScoreStore::UpdateInfo(const std::string& deviceId, const std::string& name,
+                                  const std::string& country, const NewPlayerDefaults& defaults,
+                                  std::string& error) {
     auto c = Acquire(error);
     if (!c) return false;
     {
@@ -425,7 +435,8 @@ bool SqliteScoreStore::UpdateInfo(const std::string& deviceId, const std::string
         BindText(stmt, 3, deviceId);
         if (!Step(*c, stmt, error)) return false;
         if (country != me.country) {
-            if (!AddCount(*c, me.country, me.score, -1, error) || !AddCount(*c, country, me.score, 1, error)) {
+            if (!AddCount(*c, me.country, me.score, -1, error) ||
+                !AddCount(*c, country, me.score, 1, error)) {
                 return false;
             }
         }

@@ -25,8 +25,9 @@ class SqliteScoreStore : public IScoreStore {
     // Opens (creating when needed) the database; nullptr, with `error`, when it cannot be used.
     static std::unique_ptr<SqliteScoreStore> Open(const std::string& path, std::string& error);
 
-    std::optional<TopScoreReply> SubmitScore(const std::string& deviceId, int64_t score, const ListSizes& sizes,
-                                             const NewPlayerDefaults& defaults, std::string& error) override;
+    std::optional<TopScoreReply> SubmitScore(const std::string& deviceId, int64_t score,
+                                             const ListSizes& sizes, const NewPlayerDefaults& defaults,
+                                             std::string& error) override;
     bool UpdateInfo(const std::string& deviceId, const std::string& name, const std::string& country,
                     const NewPlayerDefaults& defaults, std::string& error) override;
     bool Seed(const std::vector<SeedPlayer>& players, std::string& error) override;

@@ -20,8 +20,8 @@ class StoreFactory {
     };
     static bool Parse(const std::string& text, Address& address, std::string& error);
     // `topListsCacheMs`: see RedisScoreStore::Open (the SQLite store reads the lists every time).
-    static std::unique_ptr<IScoreStore> Open(const Address& address, const std::string& redisKeyPrefix, std::string& error,
-                                             int topListsCacheMs = 0);
+    static std::unique_ptr<IScoreStore> Open(const Address& address, const std::string& redisKeyPrefix,
+                                             std::string& error, int topListsCacheMs = 0);
 };
 
 }  // namespace GameComponents

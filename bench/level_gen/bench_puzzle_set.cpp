@@ -30,8 +30,8 @@ std::string BenchPuzzleSet::DefaultFolder() {
 }
 
 std::string BenchPuzzleSet::GroupOf(const GridBoard& board) {
-    return std::string(board.Kind() == GridKind::Hexa ? "hex " : "square ") + std::to_string(board.Cols()) + "x" +
-           std::to_string(board.Rows());
+    return std::string(board.Kind() == GridKind::Hexa ? "hex " : "square ") + std::to_string(board.Cols()) +
+           "x" + std::to_string(board.Rows());
 }
 
 std::vector<std::pair<std::string, GridBoard>> BenchPuzzleSet::ShippedBoards() {
@@ -109,7 +109,8 @@ bool BenchPuzzleSet::Load(const std::string& folder, std::string& error) {
             if (it == packs.end()) {
                 GameComponents::PackFiles files;
                 std::string why;
-                if (!GameComponents::PackFiles::Load((dir / index).string(), (dir / levels).string(), 0, files, why)) {
+                if (!GameComponents::PackFiles::Load((dir / index).string(), (dir / levels).string(), 0,
+                                                     files, why)) {
                     error = where + why;
                     return false;
                 }

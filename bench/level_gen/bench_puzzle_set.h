@@ -17,7 +17,7 @@
 namespace Packs {
 
 struct BenchPuzzle {
-    std::string name;  // as in VERDICTS
+    std::string name;   // as in VERDICTS
     std::string group;  // "square 10x10", "hex 11x11", ...
     GridBoard board;
     SolveVerdict verdict = SolveVerdict::Unknown;

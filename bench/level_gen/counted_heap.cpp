@@ -31,9 +31,15 @@ void CountedFree(void* p) {
 
 namespace CountedHeap {
 
-long long Now() { return gHeapNow.load(); }
-void ResetPeak() { gHeapPeak = gHeapNow.load(); }
-long long Peak() { return gHeapPeak.load(); }
+long long Now() {
+    return gHeapNow.load();
+}
+void ResetPeak() {
+    gHeapPeak = gHeapNow.load();
+}
+long long Peak() {
+    return gHeapPeak.load();
+}
 
 }  // namespace CountedHeap
 

@@ -191,8 +191,10 @@ void ShippedSettings(benchmark::State& state) {
             for (size_t k = 0; k < settings.size(); ++k) {
                 const size_t s = (k + static_cast<size_t>(i)) % settings.size();
                 const auto start = std::chrono::steady_clock::now();
-                auto level = generators[s].Generate(Packs::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
-                const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                auto level =
+                    generators[s].Generate(Packs::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
+                const double spent =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 benchmark::DoNotOptimize(level);
                 settings[s].made += level ? 1 : 0;
                 settings[s].seconds += spent;
@@ -211,12 +213,19 @@ void ShippedSettings(benchmark::State& state) {
         if (&setting == &previous) continue;
         state.counters[name + "_x_previous"] = rate / std::max(previousRate, 1e-9);
         std::vector<double> ratios;
-        for (size_t i = 0; i < setting.ms.size(); ++i) ratios.push_back(previous.ms[i] / std::max(setting.ms[i], 1e-9));
+        for (size_t i = 0; i < setting.ms.size(); ++i)
+            ratios.push_back(previous.ms[i] / std::max(setting.ms[i], 1e-9));
         state.counters[name + "_x_previous_median"] = Median(ratios);
         if (setting.redraws == Packs::Redraws::Joins) state.counters["shipped_of_goal"] = rate / goal;
     }
 }
-BENCHMARK(ShippedSettings)->Arg(10)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ShippedSettings)
+    ->Arg(10)
+    ->Arg(15)
+    ->ArgName("size")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 
 void SolverMemory(benchmark::State& state) {
     const auto& boards = Shipped(GridKind::Square, static_cast<int>(state.range(0)));

@@ -64,7 +64,9 @@ SolveVerdict Check(int cols, int rows, SolutionPaths& paths, double seconds, Sol
     return r.verdict;
 }
 
-std::pair<int, int> Step(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+std::pair<int, int> Step(int a, int b) {
+    return {std::min(a, b), std::max(a, b)};
+}
 
 // Cuts a line at a step `other` does not use; false when no such step leaves two pieces of two cells.
 bool Cut(SolutionPaths& paths, const SolutionPaths& other, std::mt19937_64& rnd) {
@@ -93,7 +95,8 @@ bool Cut(SolutionPaths& paths, const SolutionPaths& other, std::mt19937_64& rnd)
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: repair_puzzle IN OUT_TXT SEED [CHECK_SECONDS [TOTAL_SECONDS [MAX_COLORS]]]\n");
+        std::fprintf(stderr,
+                     "usage: repair_puzzle IN OUT_TXT SEED [CHECK_SECONDS [TOTAL_SECONDS [MAX_COLORS]]]\n");
         return 2;
     }
     const double checkSeconds = argc > 4 ? std::atof(argv[4]) : 60;
@@ -103,7 +106,8 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1]);
     int cols = 0, rows = 0;
     std::string line;
-    if (!std::getline(in, line) || std::sscanf(line.c_str(), "%d %d", &cols, &rows) != 2 || cols < 2 || rows < 2) {
+    if (!std::getline(in, line) || std::sscanf(line.c_str(), "%d %d", &cols, &rows) != 2 || cols < 2 ||
+        rows < 2) {
         std::fprintf(stderr, "repair_puzzle: %s: no board size\n", argv[1]);
         return 2;
     }
@@ -132,14 +136,17 @@ int main(int argc, char** argv) {
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     int cuts = 0, joins = 0;
     for (;;) {
         SolutionPaths other;
         const SolveVerdict v = Check(cols, rows, paths, checkSeconds, &other);
         if (v == SolveVerdict::Unique) break;
         if (v != SolveVerdict::Multiple || !Cut(paths, other, rnd)) {
-            std::fprintf(stderr, "repair_puzzle: %s: undecided after %d cuts (%.0f s)\n", argv[1], cuts, elapsed());
+            std::fprintf(stderr, "repair_puzzle: %s: undecided after %d cuts (%.0f s)\n", argv[1], cuts,
+                         elapsed());
             return 3;
         }
         ++cuts;
@@ -178,7 +185,8 @@ int main(int argc, char** argv) {
         }
     }
     if (paths.size() > maxColors) {
-        std::fprintf(stderr, "repair_puzzle: %s: %zu colours, more than %zu\n", argv[1], paths.size(), maxColors);
+        std::fprintf(stderr, "repair_puzzle: %s: %zu colours, more than %zu\n", argv[1], paths.size(),
+                     maxColors);
         return 4;
     }
     const GridBoard board = BoardOf(cols, rows, paths);
@@ -186,9 +194,11 @@ int main(int argc, char** argv) {
     bool written = true;
     if (paths.size() <= sizeof kSymbols - 1) {
         std::string grid(static_cast<size_t>(cols * rows), '.');
-        for (size_t k = 0; k < paths.size(); ++k) grid[paths[k].front()] = grid[paths[k].back()] = kSymbols[k];
+        for (size_t k = 0; k < paths.size(); ++k)
+            grid[paths[k].front()] = grid[paths[k].back()] = kSymbols[k];
         std::ofstream out(base.string() + ".txt");
-        for (int r = 0; r < rows; ++r) out << grid.substr(static_cast<size_t>(r * cols), static_cast<size_t>(cols)) << "\n";
+        for (int r = 0; r < rows; ++r)
+            out << grid.substr(static_cast<size_t>(r * cols), static_cast<size_t>(cols)) << "\n";
         written = static_cast<bool>(out);
     } else {
         std::string error;
@@ -197,6 +207,7 @@ int main(int argc, char** argv) {
         written = Packs::PackWriter::Write(dir, name, {{name, 0, board, paths}}, error);
         if (!written) std::fprintf(stderr, "repair_puzzle: %s\n", error.c_str());
     }
-    std::printf("%s: %zu colours, %d cuts, %d joins, %.0f s\n", argv[2], paths.size(), cuts, joins, elapsed());
+    std::printf("%s: %zu colours, %d cuts, %d joins, %.0f s\n", argv[2], paths.size(), cuts, joins,
+                elapsed());
     return written ? 0 : 2;
 }

@@ -3,10 +3,10 @@
 // (StepSolver) and the three at once as `pipework-levels solve` runs them (PortfolioSolver, "auto").
 //
 // Puzzles: the benchmark set of bench/level_gen/puzzles (few colours, long lines; see its README),
-// each with its known verdict, and the first shipped 15x15 levels (walls; all unique). Every engine decides unique/multiple/none on every puzzle with its own time
-// budget per puzzle; an undecided puzzle counts with the time it was given. A decided verdict that
-// differs from the known one, or a solution that is not one, is reported as an ERROR and makes
-// the run fail (exit 1).
+// each with its known verdict, and the first shipped 15x15 levels (walls; all unique). Every engine decides
+// unique/multiple/none on every puzzle with its own time budget per puzzle; an undecided puzzle counts with
+// the time it was given. A decided verdict that differs from the known one, or a solution that is not one, is
+// reported as an ERROR and makes the run fail (exit 1).
 //
 // Printed per group of board kind and size: the puzzle count and the known verdicts, per engine
 // the median and worst time per puzzle, the total and the undecided count, and the ratios of
@@ -77,7 +77,8 @@ double EnvSeconds(const char* name, double fallback) {
 std::vector<BenchPuzzle> Shipped(GridKind kind, int size, size_t count) {
     std::vector<BenchPuzzle> out;
     for (auto& [id, board] : Packs::BenchPuzzleSet::ShippedBoards()) {
-        if (out.size() >= count || board.Cols() != size || board.Rows() != size || board.Kind() != kind) continue;
+        if (out.size() >= count || board.Cols() != size || board.Rows() != size || board.Kind() != kind)
+            continue;
         BenchPuzzle p;
         p.name = "shipped " + id;
         p.group = "shipped " + Packs::BenchPuzzleSet::GroupOf(board);
@@ -164,11 +165,12 @@ void PrintRow(const std::string& name, int count, const std::string& verdicts,
     for (int e = 0; e < kEngines; ++e) f[e] = FiguresOf(runs[e]);
     std::printf("%-21s %3d %-9s", name.c_str(), count, verdicts.c_str());
     for (int e = 0; e < kEngines; ++e) {
-        std::printf("| %8s %8s %9s %3d ", Ms(f[e].median).c_str(), Ms(f[e].worst).c_str(), Ms(f[e].total).c_str(),
-                    f[e].undecided);
+        std::printf("| %8s %8s %9s %3d ", Ms(f[e].median).c_str(), Ms(f[e].worst).c_str(),
+                    Ms(f[e].total).c_str(), f[e].undecided);
     }
     std::printf("| %7s %7s | %7s %7s\n", Ratio(f[kSat].median, f[kAuto].median).c_str(),
-                Ratio(f[kSat].total, f[kAuto].total).c_str(), Ratio(f[kPrevious].median, f[kAuto].median).c_str(),
+                Ratio(f[kSat].total, f[kAuto].total).c_str(),
+                Ratio(f[kPrevious].median, f[kAuto].median).c_str(),
                 Ratio(f[kPrevious].total, f[kAuto].total).c_str());
 }
 
@@ -201,7 +203,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             }
         } else {
             std::fprintf(stderr,
-                         "usage: bench_solver [--cap S] [--previous-cap S] [--frontier-cap S] [--step-cap S] [--filter TEXT] [--no-shipped] "
+                         "usage: bench_solver [--cap S] [--previous-cap S] [--frontier-cap S] [--step-cap S] "
+                         "[--filter TEXT] [--no-shipped] "
                          "[--verbose]\n");
             return false;
         }
@@ -228,14 +231,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> errors;
     std::array<std::vector<Run>, kEngines> all;
     int count = 0;
-    std::printf("solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver, "
-                "StepSolver, auto (PortfolioSolver: step, frontier and two SAT solvers at once, the first answer)\n"
-                "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s, StepSolver %.1f s, auto %.1f s; "
-                "undecided puzzles count with the time they were given\n",
-                o.cap, o.previousCap, o.frontierCap, o.stepCap, o.cap);
+    std::printf(
+        "solver benchmark: SAT reference (LevelSolver), previous search (FlowSearchSolver), FrontierSolver, "
+        "StepSolver, auto (PortfolioSolver: step, frontier and two SAT solvers at once, the first answer)\n"
+        "budget per puzzle: SAT %.1f s, previous %.1f s, FrontierSolver %.1f s, StepSolver %.1f s, auto %.1f "
+        "s; "
+        "undecided puzzles count with the time they were given\n",
+        o.cap, o.previousCap, o.frontierCap, o.stepCap, o.cap);
     for (const auto& p : puzzles) {
         if (!o.filter.empty() && p.group.find(o.filter) == std::string::npos) continue;
-        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.name == p.group; });
+        auto g =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.name == p.group; });
         if (g == groups.end()) g = groups.insert(groups.end(), Group{p.group, {}, {}});
         ++g->known[p.verdict == SolveVerdict::Unique ? 0 : p.verdict == SolveVerdict::Multiple ? 1 : 2];
         ++count;
@@ -247,13 +253,14 @@ int main(int argc, char** argv) {
             const double cpuStart = CpuMs();
             const SolveResult r = Solve(static_cast<Engine>(e), p.board, o);
             Run run;
-            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             run.cpuMs = CpuMs() - cpuStart;
             run.heapBytes = CountedHeap::Peak() - before;
             run.verdict = r.verdict;
             if (r.verdict != SolveVerdict::Unknown && r.verdict != p.verdict) {
-                errors.push_back(std::string(kEngineNames[e]) + " decided " + Packs::ToString(r.verdict) + " on " +
-                                 p.name + " (known: " + Packs::ToString(p.verdict) + ")");
+                errors.push_back(std::string(kEngineNames[e]) + " decided " + Packs::ToString(r.verdict) +
+                                 " on " + p.name + " (known: " + Packs::ToString(p.verdict) + ")");
             }
             for (const auto& s : r.solutions) {
                 if (!Packs::LevelSolver::IsSolution(p.board, s)) {
@@ -282,9 +289,10 @@ int main(int argc, char** argv) {
     std::array<int, 3> known{};
     for (const auto& g : groups) {
         for (int k = 0; k < 3; ++k) known[k] += g.known[k];
-        PrintRow(g.name, static_cast<int>(g.runs[0].size()),
-                 std::to_string(g.known[0]) + "/" + std::to_string(g.known[1]) + "/" + std::to_string(g.known[2]),
-                 g.runs);
+        PrintRow(
+            g.name, static_cast<int>(g.runs[0].size()),
+            std::to_string(g.known[0]) + "/" + std::to_string(g.known[1]) + "/" + std::to_string(g.known[2]),
+            g.runs);
     }
     PrintRow("all", count,
              std::to_string(known[0]) + "/" + std::to_string(known[1]) + "/" + std::to_string(known[2]), all);
@@ -297,9 +305,10 @@ int main(int argc, char** argv) {
         autoCpu.push_back(r.cpuMs);
         autoCpuTotal += r.cpuMs;
     }
-    std::printf("auto, CPU time of all its threads: median %s ms, total %s ms (wall: median %s ms, total %s ms)\n",
-                Ms(Median(autoCpu)).c_str(), Ms(autoCpuTotal).c_str(), Ms(f[kAuto].median).c_str(),
-                Ms(f[kAuto].total).c_str());
+    std::printf(
+        "auto, CPU time of all its threads: median %s ms, total %s ms (wall: median %s ms, total %s ms)\n",
+        Ms(Median(autoCpu)).c_str(), Ms(autoCpuTotal).c_str(), Ms(f[kAuto].median).c_str(),
+        Ms(f[kAuto].total).c_str());
     std::printf("peak heap in use during one solve (MB):");
     for (int e = 0; e < kEngines; ++e) std::printf(" %s %.2f", kEngineNames[e], f[e].heap / 1048576.0);
     std::printf("\n");
@@ -322,12 +331,13 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("auto goals: undecided %d (goal 0); worst up to 36x20 %s ms (goal <= 100); 40x20 median %s ms "
-                "(goal < 20); hex 11x11 median %s ms (goal < 20), worst %s ms (goal < 200); peak heap %.1f MB "
-                "(goal < 100)\n",
-                f[kAuto].undecided, upTo36 ? Ms(worstUpTo36).c_str() : "-", large.empty() ? "-" : Ms(Median(large)).c_str(),
-                hex.empty() ? "-" : Ms(Median(hex)).c_str(), hex.empty() ? "-" : Ms(hexWorst).c_str(),
-                f[kAuto].heap / 1048576.0);
+    std::printf(
+        "auto goals: undecided %d (goal 0); worst up to 36x20 %s ms (goal <= 100); 40x20 median %s ms "
+        "(goal < 20); hex 11x11 median %s ms (goal < 20), worst %s ms (goal < 200); peak heap %.1f MB "
+        "(goal < 100)\n",
+        f[kAuto].undecided, upTo36 ? Ms(worstUpTo36).c_str() : "-",
+        large.empty() ? "-" : Ms(Median(large)).c_str(), hex.empty() ? "-" : Ms(Median(hex)).c_str(),
+        hex.empty() ? "-" : Ms(hexWorst).c_str(), f[kAuto].heap / 1048576.0);
     for (const auto& e : errors) std::printf("ERROR: %s\n", e.c_str());
     if (!errors.empty()) {
         std::printf("ERROR: %zu wrong answers\n", errors.size());

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "level_data/level_data.h"
+#include "level_data/path_finding.h"
 #include "line_engine/in_memory_line_session.h"
 #include "line_engine/line_process.h"
-#include "level_data/path_finding.h"
 #include "plain_path_search.h"
 
 using namespace GameComponents;

@@ -7,10 +7,10 @@
 // Frames are timed by the wall clock: what the player sees is how long the main thread takes per
 // frame, whatever the other thread does.
 //
-// Arguments: generation (0 = none, 1 = generating) and board (0 = square, 1 = hexagonal). Counters: the 99th percentile and the slowest frame
-// of each repetition, the board side, the cells of the drawn stroke and the longest line drawn (a
-// check that the frames do draw). Repetitions are interleaved at random, and at the end the
-// medians (means when run once) with and without generation and their ratio are printed per board.
+// Arguments: generation (0 = none, 1 = generating) and board (0 = square, 1 = hexagonal). Counters: the 99th
+// percentile and the slowest frame of each repetition, the board side, the cells of the drawn stroke and the
+// longest line drawn (a check that the frames do draw). Repetitions are interleaved at random, and at the end
+// the medians (means when run once) with and without generation and their ratio are printed per board.
 
 #include <benchmark/benchmark.h>
 
@@ -29,14 +29,14 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/null_platform.h"
+#include "game_view/auto_play_solution.h"
 #include "level_data/level_data_object.h"
+#include "level_data/pack_catalog.h"
 #include "level_gen/endless_level_maker.h"
 #include "level_gen/endless_level_queue.h"
-#include "game_view/auto_play_solution.h"
 #include "main/auto_play_driver.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
-#include "level_data/pack_catalog.h"
 
 namespace {
 
@@ -158,7 +158,6 @@ GameHarness& Harness(int board) {
     return *harnesses[board];
 }
 
-
 void BM_GameFrame(benchmark::State& state) {
     const bool generating = state.range(0) == 1;
     GameHarness& h = Harness(static_cast<int>(state.range(1)));
@@ -177,7 +176,9 @@ void BM_GameFrame(benchmark::State& state) {
         h.Frame();
         frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
     }
-    if (generating) h.generatingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (generating)
+        h.generatingSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetLabel(std::string(h.board.name) + (generating ? ", generating" : ", no generation"));
     // The slow frames: what a player would see as a stutter.
     std::sort(frames.begin(), frames.end());
@@ -215,15 +216,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const auto& times = medians_.empty() ? means_ : medians_;
         for (int board = 0; board < 2; ++board) {
             const std::string hex = std::to_string(board);
-            const auto idle = times.find("generating:0/hex:" + hex), busy = times.find("generating:1/hex:" + hex);
+            const auto idle = times.find("generating:0/hex:" + hex),
+                       busy = times.find("generating:1/hex:" + hex);
             if (idle == times.end() || busy == times.end() || idle->second <= 0) continue;
             const GameHarness& h = Harness(board);
-            std::printf("game frame (wall clock) on %s, %s: %.1f us without generation, %.1f us while such levels "
-                        "are made; ratio %.3f\n",
-                        h.board.name, &times == &medians_ ? "medians" : "means", idle->second, busy->second,
-                        busy->second / idle->second);
-            std::printf("the worker made %lld %s levels in %.1f s of generating frames\n", h.made, h.board.name,
-                        h.generatingSeconds);
+            std::printf(
+                "game frame (wall clock) on %s, %s: %.1f us without generation, %.1f us while such levels "
+                "are made; ratio %.3f\n",
+                h.board.name, &times == &medians_ ? "medians" : "means", idle->second, busy->second,
+                busy->second / idle->second);
+            std::printf("the worker made %lld %s levels in %.1f s of generating frames\n", h.made,
+                        h.board.name, h.generatingSeconds);
         }
         std::fflush(stdout);
     }

@@ -18,16 +18,22 @@ int main(int argc, char** argv) {
     long long players = 0, requests = 2000, cacheMs = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
-        if (arg == "--store") storeText = value;
-        else if (arg == "--players") players = std::stoll(value);
-        else if (arg == "--requests") requests = std::stoll(value);
-        else if (arg == "--key-prefix") prefix = value;
-        else if (arg == "--top-cache-ms") cacheMs = std::stoll(value);
+        if (arg == "--store")
+            storeText = value;
+        else if (arg == "--players")
+            players = std::stoll(value);
+        else if (arg == "--requests")
+            requests = std::stoll(value);
+        else if (arg == "--key-prefix")
+            prefix = value;
+        else if (arg == "--top-cache-ms")
+            cacheMs = std::stoll(value);
     }
     StoreFactory::Address address;
     std::string error;
     if (players < 1 || !StoreFactory::Parse(storeText, address, error)) {
-        std::cerr << "usage: pipework-scores-query-bench --store STORE --players N [--requests K] " << error << "\n";
+        std::cerr << "usage: pipework-scores-query-bench --store STORE --players N [--requests K] " << error
+                  << "\n";
         return 2;
     }
     auto store = StoreFactory::Open(address, prefix, error, static_cast<int>(cacheMs));
@@ -53,8 +59,10 @@ int main(int argc, char** argv) {
         if (k >= 200) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
-    std::printf("query cost (%lld players, %zu queries): median %.1f us, p99 %.1f us\n", players, micros.size(),
-                at(0.5), at(0.99));
+    const auto at = [&](double q) {
+        return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
+    std::printf("query cost (%lld players, %zu queries): median %.1f us, p99 %.1f us\n", players,
+                micros.size(), at(0.5), at(0.99));
     return 0;
 }

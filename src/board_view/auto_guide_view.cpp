@@ -15,7 +15,7 @@ void AutoGuideView::Setup(CellTypeMap cellTypeMap) {
 }
 
 void AutoGuideView::AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos,
-                                  std::function<void()> _doneAction) {
+                                 std::function<void()> _doneAction) {
     doneAction = std::move(_doneAction);
     GetNode().SetActive(true);
     start_ = startPos;

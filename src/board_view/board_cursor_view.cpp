@@ -4,7 +4,8 @@ namespace GameComponents {
 
 void BoardCursorView::Show(Packs::Vector2 localPosition, CellTypeMap cellTypeMap, bool penDown) {
     GetNode().SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
-    const float scale = (cellTypeMap == CellTypeMap::Hexa ? scaleHexa : 1.0f) * (penDown ? holdingScale : 1.0f);
+    const float scale =
+        (cellTypeMap == CellTypeMap::Hexa ? scaleHexa : 1.0f) * (penDown ? holdingScale : 1.0f);
     if (ring) {
         ring->SetColor(penDown ? holdingColor : idleColor);
         ring->GetNode().SetLocalScale(scale);

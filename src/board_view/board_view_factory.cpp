@@ -140,8 +140,8 @@ std::unique_ptr<Node> MakeCell(const char* name, const std::vector<const char*>&
 }  // namespace
 
 BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const BoardViewConfig& config,
-                                   BoardViewStores& stores, BoardViewValues& values,
-                                   BoardCellList& cellList, Packs::ScreenAreas* screenAreas) {
+                                   BoardViewStores& stores, BoardViewValues& values, BoardCellList& cellList,
+                                   Packs::ScreenAreas* screenAreas) {
     auto pictures = std::make_shared<Pictures>(config);
     BoardViews out;
     ColorStore* colorStore = &stores.colorStore;
@@ -157,9 +157,9 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Cells.
     auto bgOwned = std::make_unique<Node>("BoardBg");
     Node& bgNode = *bgOwned;
-    auto& bg = bgNode.AddComponent<BoardBgView>(BoardBgView::Deps{
-        stores.colorBorderStore, values.currentBorderColorCellIndex, cellList, *colorStore,
-        values.worldPointTopOfBoard});
+    auto& bg = bgNode.AddComponent<BoardBgView>(
+        BoardBgView::Deps{stores.colorBorderStore, values.currentBorderColorCellIndex, cellList, *colorStore,
+                          values.worldPointTopOfBoard});
     bg.squareCellTemplate.SetMaker([pictures, config] {
         return MakeCell<CellViewSquare>(
             "CellViewSquare", {"topBorder", "rightBorder", "bottomBorder", "leftBorder"},
@@ -233,16 +233,16 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
         BoardMesh& letterMesh = AddMesh(letter, nullptr, config.dots.labelOrder);
         Node& number = label.CreateChild("Number");
         BoardMesh& numberMesh = AddMesh(number, nullptr, config.dots.labelOrder);
-        auto& letters =
-            label.AddComponent<LetterView>(LetterView::Deps{letter, number, v->isEnableLetter, v->isEnableNumber});
+        auto& letters = label.AddComponent<LetterView>(
+            LetterView::Deps{letter, number, v->isEnableLetter, v->isEnableNumber});
         letters.letters = config.dots.letters;
         letters.numbers = config.dots.numbers;
 
         auto& view = node->AddComponent<DefaultColorIndexView>(
             DefaultColorIndexView::Deps{animator, &animator, &letters});
         auto& receiver = node->AddComponent<ColorSpriteIndexToColor>(*colorStore);
-        auto& sizes = node->AddComponent<ScaleSizeCell>(
-            ScaleSizeCell::Deps{body, label, ring, v->isHexaPlaying, v->isEnableBorderDot, &v->IndexNeonBorderDot});
+        auto& sizes = node->AddComponent<ScaleSizeCell>(ScaleSizeCell::Deps{
+            body, label, ring, v->isHexaPlaying, v->isEnableBorderDot, &v->IndexNeonBorderDot});
         sizes.scaleSquareCellView = {config.dots.scaleSquareCellView, config.dots.scaleSquareCellView, 1};
         sizes.scaleHexaCellView = {config.dots.scaleHexaCellView, config.dots.scaleHexaCellView, 1};
         sizes.scaleSquareLetterView = {config.dots.scaleSquareLetterView, config.dots.scaleSquareLetterView,
@@ -317,7 +317,8 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     Node& cursorPicture = cursorNode.CreateChild("Ring");
     MeshData ringMesh;
     ShapeMesh::AddRing(ringMesh, {}, config.cursor.innerRadius, config.cursor.outerRadius, 48);
-    cursor.ring = &AddMesh(cursorPicture, Finished(std::move(ringMesh)), config.cursor.order, config.cursor.idleColor);
+    cursor.ring =
+        &AddMesh(cursorPicture, Finished(std::move(ringMesh)), config.cursor.order, config.cursor.idleColor);
     cursor.idleColor = config.cursor.idleColor;
     cursor.holdingColor = config.cursor.holdingColor;
     cursorNode.SetActive(false);

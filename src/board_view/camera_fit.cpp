@@ -59,7 +59,7 @@ FitRect CameraFit::BoardBounds(Packs::Vector2 center, Packs::Vector2 boardSize, 
 }
 
 FitRect CameraFit::BoardOnScreen(const FitRect& bounds, Packs::Vector2 position, float orthographicSize,
-                                     Packs::Vector2 screen) {
+                                 Packs::Vector2 screen) {
     if (orthographicSize <= 0.0f) return {};
     const float k = screen.y / (2.0f * orthographicSize);  // pixels per board unit
     return {screen.x * 0.5f + (bounds.x - position.x) * k, screen.y * 0.5f + (bounds.y - position.y) * k,

@@ -55,8 +55,8 @@ struct FreeRectFitInput {
     Packs::Vector2 center;
     Packs::Vector2 boardSize;
     bool isHexaMap = false;
-    Packs::Vector2 screen;     // the camera's window, pixels
-    FitRect freeRect;      // the part the bars leave, window pixels, origin bottom-left
+    Packs::Vector2 screen;           // the camera's window, pixels
+    FitRect freeRect;                // the part the bars leave, window pixels, origin bottom-left
     float paddingHorizontal = 0.0f;  // board units kept free left and right of the board
     float paddingVertical = 0.0f;    // and above and below it
     std::optional<float> ratioRowColOfLevelBoard;
@@ -76,7 +76,7 @@ class CameraFit {
     // Where a board rectangle lands on a window of `screen` pixels for a camera at `position` with
     // `orthographicSize` (window pixels, origin bottom-left).
     static FitRect BoardOnScreen(const FitRect& bounds, Packs::Vector2 position, float orthographicSize,
-                                     Packs::Vector2 screen);
+                                 Packs::Vector2 screen);
 };
 
 }  // namespace GameComponents

@@ -16,7 +16,8 @@ void GameViewCamera::Awake() {
 }
 
 void GameViewCamera::OnEnable() {
-    if (screenAreas) screenAreasSubscription_ = screenAreas->OnChanged.Scoped([this] { RefreshView({}, {}); });
+    if (screenAreas)
+        screenAreasSubscription_ = screenAreas->OnChanged.Scoped([this] { RefreshView({}, {}); });
     UpdateScreenPointTopOfBoard();
     topOfBoardSubscription_ = worldPointTopOfBoard->OnDataChanged.Scoped(
         [this](const Packs::SerializedPosition&) { UpdateScreenPointTopOfBoard(); });

@@ -28,7 +28,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
         Packs::SavedDataSizeObject& sizeUICanvas;
         Packs::SavedDataFloatObject& heightViewTopSafeArea;
         Packs::SavedDataFloatObject* ratioRowColOfLevelBoard = nullptr;  // optional
-        Packs::ScreenAreas* screenAreas = nullptr;                        // optional
+        Packs::ScreenAreas* screenAreas = nullptr;                       // optional
     };
     explicit GameViewCamera(const Deps& deps)
         : targetCamera(&deps.targetCamera),
@@ -90,7 +90,7 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     Packs::SavedDataSizeObject* sizeUICanvas;
     Packs::SavedDataFloatObject* heightViewTopSafeArea;
     Packs::SavedDataFloatObject* ratioRowColOfLevelBoard;  // optional
-    Packs::ScreenAreas* screenAreas;                        // optional
+    Packs::ScreenAreas* screenAreas;                       // optional
 };
 
 }  // namespace GameComponents

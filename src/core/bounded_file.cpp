@@ -21,7 +21,8 @@ bool ReadBoundedFile(const std::string& path, std::size_t maxBytes, std::string&
         return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        why = "is " + std::to_string(info.st_size) + " bytes, more than the limit of " + std::to_string(maxBytes);
+        why = "is " + std::to_string(info.st_size) + " bytes, more than the limit of " +
+              std::to_string(maxBytes);
         return false;
     }
     // O_NONBLOCK: should the path have been swapped for a FIFO since the check, opening it does not

@@ -19,7 +19,9 @@ template <typename P>
 class IntPrefsOver : public IIntPrefs {
   public:
     explicit IntPrefsOver(P& prefs) : prefs_(prefs) {}
-    int GetInt(const std::string& key, int defaultValue = 0) override { return prefs_.GetInt(key, defaultValue); }
+    int GetInt(const std::string& key, int defaultValue = 0) override {
+        return prefs_.GetInt(key, defaultValue);
+    }
     void SetInt(const std::string& key, int value) override { prefs_.SetInt(key, value); }
 
   private:

@@ -37,8 +37,8 @@ class Canvas : public Cloneable<Canvas> {
     Vector2 LandscapeReferenceResolution() const { return landscape_; }
     void SetLandscapeReferenceResolution(Vector2 r) { landscape_ = r; }
     // The scale factor for a window of `pixels` (0 for an empty window or reference).
-    static float ScaleFactorFor(CanvasScaleMode mode, Vector2 reference, Vector2 landscapeReference, float match,
-                                Vector2 pixels);
+    static float ScaleFactorFor(CanvasScaleMode mode, Vector2 reference, Vector2 landscapeReference,
+                                float match, Vector2 pixels);
     Camera* RenderCamera() const { return camera_; }
     void SetRenderCamera(Camera* camera) { camera_ = camera; }
     int SortingOrder() const { return sortingOrder_; }

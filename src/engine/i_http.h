@@ -31,7 +31,8 @@ class IHttp {
                           HttpCallback done) = 0;
     // A JSON document as the body (application/json). A back end without it answers with a
     // connection error.
-    virtual void PostJson(const std::string& url, const std::string& json, double timeoutSeconds, HttpCallback done) {
+    virtual void PostJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                          HttpCallback done) {
         (void)url;
         (void)json;
         (void)timeoutSeconds;

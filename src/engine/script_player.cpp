@@ -77,8 +77,8 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             long long width = 0, height = 0;
             if (w.size() != 4 || !ToCount(w[2], width) || !ToCount(w[3], height) ||
                 !RunOptions::ValidWindowSide(width) || !RunOptions::ValidWindowSide(height)) {
-                return fail(Format("resize needs W H in pixels, each from {0} to {1}", RunOptions::kMinWindowSide,
-                                   RunOptions::kMaxWindowSide));
+                return fail(Format("resize needs W H in pixels, each from {0} to {1}",
+                                   RunOptions::kMinWindowSide, RunOptions::kMaxWindowSide));
             }
             c.width = static_cast<int>(width);
             c.height = static_cast<int>(height);

@@ -32,7 +32,7 @@ struct ScriptCommand {
     std::string text;  // key name or screenshot path
     int width = 0;     // resize
     int height = 0;
-    int line = 0;      // of the script text, for messages
+    int line = 0;  // of the script text, for messages
 };
 
 struct WindowSize {

@@ -11,8 +11,8 @@
 #include "data_manager/saved_data_int_object.h"
 #include "data_manager/saved_data_string_object.h"
 #include "game_view/game_view_instance.h"
-#include "progress/win_count_archive.h"
 #include "level_data/level_data.h"
+#include "progress/win_count_archive.h"
 
 namespace GameComponents {
 

@@ -164,34 +164,37 @@ GameViewInstance::Boards BoardsOf(const LevelGroups& groups) {
 void GameViewInstance::OpenBoard(LevelDataObject& pack, int idPage, std::function<void(bool)> done) {
     const int request = ++openRequest_;
     LevelDataObject* packPtr = &pack;
-    pack.GetGroupLevelData([this, packPtr, idPage, request, done = std::move(done)](const LevelGroups& groups) {
-        // A later request replaces one whose pack was still loading.
-        bool opened = false;
-        if (request == openRequest_ && ChooseBoard(packPtr, BoardsOf(groups), idPage)) {
-            if (const LevelData* level = FirstLevelToPlay()) opened = OpenLevelOfBoard(level->id);
-        }
-        if (done) done(opened);
-    });
+    pack.GetGroupLevelData(
+        [this, packPtr, idPage, request, done = std::move(done)](const LevelGroups& groups) {
+            // A later request replaces one whose pack was still loading.
+            bool opened = false;
+            if (request == openRequest_ && ChooseBoard(packPtr, BoardsOf(groups), idPage)) {
+                if (const LevelData* level = FirstLevelToPlay()) opened = OpenLevelOfBoard(level->id);
+            }
+            if (done) done(opened);
+        });
 }
 
-void GameViewInstance::OpenLevelOfPack(LevelDataObject& pack, int levelIndex, std::function<void(bool)> done) {
+void GameViewInstance::OpenLevelOfPack(LevelDataObject& pack, int levelIndex,
+                                       std::function<void(bool)> done) {
     const int request = ++openRequest_;
     LevelDataObject* packPtr = &pack;
-    pack.GetGroupLevelData([this, packPtr, levelIndex, request, done = std::move(done)](const LevelGroups& groups) {
-        bool opened = false;
-        const std::vector<LevelData>& all = packPtr->cachedAllLevelData();
-        if (request != openRequest_) {
-            // replaced by a later request
-        } else if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= all.size()) {
-            Packs::Log::Warning("Pack {0} Has No Level {1} (It Has {2})", packPtr->IdPackString(), levelIndex,
-                                all.size());
-        } else {
-            const LevelData& level = all[static_cast<std::size_t>(levelIndex)];
-            const std::string id = level.id;
-            if (ChooseBoard(packPtr, BoardsOf(groups), level.idPage)) opened = OpenLevelOfBoard(id);
-        }
-        if (done) done(opened);
-    });
+    pack.GetGroupLevelData(
+        [this, packPtr, levelIndex, request, done = std::move(done)](const LevelGroups& groups) {
+            bool opened = false;
+            const std::vector<LevelData>& all = packPtr->cachedAllLevelData();
+            if (request != openRequest_) {
+                // replaced by a later request
+            } else if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= all.size()) {
+                Packs::Log::Warning("Pack {0} Has No Level {1} (It Has {2})", packPtr->IdPackString(),
+                                    levelIndex, all.size());
+            } else {
+                const LevelData& level = all[static_cast<std::size_t>(levelIndex)];
+                const std::string id = level.id;
+                if (ChooseBoard(packPtr, BoardsOf(groups), level.idPage)) opened = OpenLevelOfBoard(id);
+            }
+            if (done) done(opened);
+        });
 }
 
 bool GameViewInstance::findNextLevel(bool isGetLevelNotYetWin, LevelData& out) const {

@@ -11,14 +11,14 @@
 
 #include "core/color.h"
 #include "core/event.h"
+#include "core/play_mode.h"
 #include "game_view/i_game_view.h"
 #include "game_view/i_game_view_change_effect.h"
-#include "progress/i_streak_level_process.h"
-#include "core/play_mode.h"
 #include "level_data/level_data.h"
 #include "level_data/level_group.h"
 #include "line_engine/board_cell_list.h"
 #include "line_engine/i_line_session.h"
+#include "progress/i_streak_level_process.h"
 
 namespace GameComponents {
 
@@ -29,9 +29,9 @@ class GameViewInstance : public ILineSession {
   public:
     // Colour of the pack group the player chose (selection screens write it, the bar reads it).
     Packs::Color packGroupColorSelect = Packs::Color::White();
-    LevelScoreStore* levelScoreStore = nullptr;               // required for the next-level rule
-    IStreakLevelProcess* dailyStreak = nullptr;               // optional until the daily mode exists
-    IStreakLevelProcess* weeklyStreak = nullptr;              // optional until the weekly mode exists
+    LevelScoreStore* levelScoreStore = nullptr;   // required for the next-level rule
+    IStreakLevelProcess* dailyStreak = nullptr;   // optional until the daily mode exists
+    IStreakLevelProcess* weeklyStreak = nullptr;  // optional until the weekly mode exists
     // The difficulty word of a grid size (a column count); empty text when not configured.
     std::function<std::string(int gridSize)> difficultHelper;
 

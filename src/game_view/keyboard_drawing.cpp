@@ -19,8 +19,8 @@ bool IsArrow(const std::string& key) {
 
 }  // namespace
 
-std::optional<KeyboardDrawing::Cell> KeyboardDrawing::Neighbour(CellTypeMap kind, int columns, int rows, Cell from,
-                                                                const std::string& key) {
+std::optional<KeyboardDrawing::Cell> KeyboardDrawing::Neighbour(CellTypeMap kind, int columns, int rows,
+                                                                Cell from, const std::string& key) {
     const bool shift = key.rfind("Shift+", 0) == 0;
     const std::string base = shift ? key.substr(6) : key;
     Cell to = from;
@@ -42,7 +42,8 @@ std::optional<KeyboardDrawing::Cell> KeyboardDrawing::Neighbour(CellTypeMap kind
 
 Packs::Vector2 KeyboardDrawing::CursorPosition() const {
     const LevelData* level = Level();
-    if (level && level->cellTypeMap() == CellTypeMap::Hexa) return Packs::HexCellCentre(cursor_.col, cursor_.row);
+    if (level && level->cellTypeMap() == CellTypeMap::Hexa)
+        return Packs::HexCellCentre(cursor_.col, cursor_.row);
     return Packs::SquareCellCentre(cursor_.col, cursor_.row);
 }
 
@@ -102,7 +103,8 @@ bool KeyboardDrawing::OnKey(const std::string& name) {
         Toggle();
         return true;
     }
-    if (std::optional<Cell> to = Neighbour(level->cellTypeMap(), level->col, level->row, cursor_, name)) Step(*to);
+    if (std::optional<Cell> to = Neighbour(level->cellTypeMap(), level->col, level->row, cursor_, name))
+        Step(*to);
     return true;
 }
 

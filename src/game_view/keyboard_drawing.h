@@ -38,7 +38,8 @@ class KeyboardDrawing {
 
     // The cell one key away on a board of the kind and size, or none at the edge or for a key
     // that does not move the cursor.
-    static std::optional<Cell> Neighbour(CellTypeMap kind, int columns, int rows, Cell from, const std::string& key);
+    static std::optional<Cell> Neighbour(CellTypeMap kind, int columns, int rows, Cell from,
+                                         const std::string& key);
 
     // A key name as the input reports it; true when the board took it.
     bool OnKey(const std::string& name);

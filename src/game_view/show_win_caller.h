@@ -16,7 +16,8 @@ class ShowWinCaller {
         Packs::SavedDataIntObject& winCount;
         const ICloudScoreManager* _cloudScoreManager = nullptr;  // optional
     };
-    explicit ShowWinCaller(Deps deps) : _cloudScoreManager(deps._cloudScoreManager), winCount(deps.winCount) {}
+    explicit ShowWinCaller(Deps deps)
+        : _cloudScoreManager(deps._cloudScoreManager), winCount(deps.winCount) {}
 
     Packs::Event<> winGameLiteEvent;
     Packs::Event<> winGameFullEvent;

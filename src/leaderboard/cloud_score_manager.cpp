@@ -34,7 +34,9 @@ std::string CloudScoreManager::DayKey(const Packs::DateTime& date) {
     return text;
 }
 
-std::string CloudScoreManager::KeySaveCachedToday() const { return DayKey(deps_.clock.Now()); }
+std::string CloudScoreManager::KeySaveCachedToday() const {
+    return DayKey(deps_.clock.Now());
+}
 
 std::string CloudScoreManager::DeviceId() {
     std::string id = deps_.UniqueIdPlayerRank.Value();
@@ -66,32 +68,36 @@ void CloudScoreManager::LoadTopScoreToday(bool isForceFetchNewFromServer) {
 void CloudScoreManager::GetTopScore(AnswerCallback done) {
     if (deps_.lastTimeLoadData.Value() == KeySaveCachedToday()) {
         if (!_currTopScoreData || _currTopScoreData->tops.empty()) {
-            if (auto cached = TopScoreData::Parse(deps_.dataCached.Value())) _currTopScoreData = std::move(*cached);
+            if (auto cached = TopScoreData::Parse(deps_.dataCached.Value()))
+                _currTopScoreData = std::move(*cached);
         }
         done(_currTopScoreData ? &*_currTopScoreData : nullptr);
         return;
     }
     if (deps_.device.InternetReachability() == Packs::NetworkReachability::NotReachable) return;
     deps_.IsLoadingData.SetValue(true);
-    deps_.downloads.Get(TopUrl(), settings_.timeoutSeconds, [this, done](const Packs::HttpResponse& response) {
-        std::optional<TopScoreData> answer;
-        if (response.Ok()) answer = TopScoreData::ParseReply(response.body);
-        if (!answer) {
-            if (response.Ok()) {
-                Packs::Log::Warning("Top scores reply is unreadable ({0} bytes), ignored", response.body.size());
-            } else {
-                Packs::Log::Warning("Top scores request failed: {0}",
-                             response.connectionError ? response.error : "HTTP " + std::to_string(response.status));
+    deps_.downloads.Get(
+        TopUrl(), settings_.timeoutSeconds, [this, done](const Packs::HttpResponse& response) {
+            std::optional<TopScoreData> answer;
+            if (response.Ok()) answer = TopScoreData::ParseReply(response.body);
+            if (!answer) {
+                if (response.Ok()) {
+                    Packs::Log::Warning("Top scores reply is unreadable ({0} bytes), ignored",
+                                        response.body.size());
+                } else {
+                    Packs::Log::Warning("Top scores request failed: {0}",
+                                        response.connectionError ? response.error
+                                                                 : "HTTP " + std::to_string(response.status));
+                }
+                deps_.IsLoadingData.SetValue(false);
+                return;
             }
+            _currTopScoreData = std::move(*answer);
+            deps_.lastTimeLoadData.SetValue(KeySaveCachedToday());
+            done(&*_currTopScoreData);
             deps_.IsLoadingData.SetValue(false);
-            return;
-        }
-        _currTopScoreData = std::move(*answer);
-        deps_.lastTimeLoadData.SetValue(KeySaveCachedToday());
-        done(&*_currTopScoreData);
-        deps_.IsLoadingData.SetValue(false);
-        if (_currTopScoreData) CacheDataToLocal(*_currTopScoreData);
-    });
+            if (_currTopScoreData) CacheDataToLocal(*_currTopScoreData);
+        });
 }
 
 void CloudScoreManager::UpdateMyRank(TopScoreData* data, bool isGetDataFromCloud) {
@@ -177,15 +183,15 @@ void CloudScoreManager::AddGreaterScoreThanMeFromTopList(std::vector<ScoreData>&
                                                          const ScoreData& me) {
     const TopScoreData& data = *_currTopScoreData;
     std::vector<ScoreData> candidates;
-    auto named = [&](const std::string& name) {
-        return HasName(rows, name) || HasName(candidates, name);
-    };
-    for (auto it = data.users_greater.rbegin(); it != data.users_greater.rend() && candidates.size() < size; ++it) {
+    auto named = [&](const std::string& name) { return HasName(rows, name) || HasName(candidates, name); };
+    for (auto it = data.users_greater.rbegin(); it != data.users_greater.rend() && candidates.size() < size;
+         ++it) {
         if (it->score > me.score && !named(it->name)) candidates.push_back(*it);
     }
     for (auto it = data.tops.rbegin(); it != data.tops.rend() && candidates.size() < size; ++it) {
         if (it->score <= me.score) continue;
-        auto existing = std::find_if(rows.begin(), rows.end(), [&](const ScoreData& r) { return r.name == it->name; });
+        auto existing =
+            std::find_if(rows.begin(), rows.end(), [&](const ScoreData& r) { return r.name == it->name; });
         if (existing != rows.end()) {
             existing->rank = it->rank;
         } else if (!HasName(candidates, it->name)) {
@@ -265,15 +271,17 @@ void CloudScoreManager::StopUpdateInfoCoroutine() {
 void CloudScoreManager::UpdateInfo(const std::string& newName, const std::string& countryCode,
                                    DoneCallback doneCallback) {
     StopUpdateInfoCoroutine();
-    Packs::Log::Info("{0}", "Updated IeUpdateUpdateInfo2: " + settings_.urlUpdateInfo + "," + newName + " |" + countryCode);
-    const Packs::FormFields fields = {{"device_id", DeviceId()}, {"name", newName}, {"country_code", countryCode}};
+    Packs::Log::Info("{0}", "Updated IeUpdateUpdateInfo2: " + settings_.urlUpdateInfo + "," + newName + " |" +
+                                countryCode);
+    const Packs::FormFields fields = {
+        {"device_id", DeviceId()}, {"name", newName}, {"country_code", countryCode}};
     updateInfoTask_ = deps_.downloads.PostForm(
         settings_.urlUpdateInfo, fields, settings_.timeoutSeconds,
         [this, newName, countryCode, doneCallback](const Packs::HttpResponse& response) {
             updateInfoTask_ = DownloadManagerHelper::kNoTask;
             const std::string error = response.connectionError ? response.error
                                       : response.Ok()          ? std::string()
-                                                               : "HTTP/1.1 " + std::to_string(response.status);
+                                                      : "HTTP/1.1 " + std::to_string(response.status);
             if (error.empty()) {
                 Packs::Log::Info("{0}", "Name Form upload complete!");
             } else {
@@ -293,13 +301,15 @@ void CloudScoreManager::UpdateInfo(const std::string& newName, const std::string
                 const auto text = reply.find("message");
                 if (text != reply.end()) {
                     message = text->is_string() ? text->get<std::string>()
-                              : text->is_null() ? std::string()
-                                                : text->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                              : text->is_null()
+                                  ? std::string()
+                                  : text->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
                 }
             }
             if (accepted) {
                 UpdateNewName(newName);
-                if (_currTopScoreData && _currTopScoreData->user && _currTopScoreData->user->country != countryCode)
+                if (_currTopScoreData && _currTopScoreData->user &&
+                    _currTopScoreData->user->country != countryCode)
                     LoadTopScoreToday(true);
                 Packs::Log::Info("{0}", "Updated urlUpdateInfo: " + newName + "," + countryCode);
                 if (doneCallback) doneCallback(true, "");

@@ -37,7 +37,7 @@ class CloudScoreManager : public ICloudScoreManager {
 
     struct Deps {
         DownloadManagerHelper& downloads;
-        const Packs::IDevice& device;  // network reachability
+        const Packs::IDevice& device;        // network reachability
         const Packs::ICalendarClock& clock;  // local date of the day key
         Packs::SavedDataIntObject& winCount;
         Packs::SavedDataStringObject& dataCached;
@@ -47,7 +47,7 @@ class CloudScoreManager : public ICloudScoreManager {
         Packs::SavedDataStringObject& UniqueIdPlayerRank;
     };
     struct Settings {
-        std::string urlGetTop;      // holds "{0}" (device id) and "{1}" (score)
+        std::string urlGetTop;  // holds "{0}" (device id) and "{1}" (score)
         std::string urlUpdateInfo;
         double timeoutSeconds = 15;
     };
@@ -69,7 +69,9 @@ class CloudScoreManager : public ICloudScoreManager {
     void StopUpdateInfoCoroutine();
     bool IsUpdatingInfo() const;
 
-    std::size_t CachedTopCount() const override { return _currTopScoreData ? _currTopScoreData->tops.size() : 0; }
+    std::size_t CachedTopCount() const override {
+        return _currTopScoreData ? _currTopScoreData->tops.size() : 0;
+    }
 
     // "dd.MM.yyyy" of the clock's local date.
     std::string KeySaveCachedToday() const;
@@ -86,7 +88,8 @@ class CloudScoreManager : public ICloudScoreManager {
     static void CalculateUserGreaterAndLessRanks(TopScoreData& data);
     void CacheDataToLocal(const TopScoreData& data);
     void UpdateNewName(const std::string& newName);
-    void AddGreaterScoreThanMeFromTopList(std::vector<ScoreData>& rows, std::size_t size, const ScoreData& me);
+    void AddGreaterScoreThanMeFromTopList(std::vector<ScoreData>& rows, std::size_t size,
+                                          const ScoreData& me);
     void AddLessScoreThanMeFromTopList(std::vector<ScoreData>& rows, std::size_t size, const ScoreData& me);
     std::string TopUrl();
 

@@ -26,7 +26,9 @@ class CountryConfigStore {
     // when the list is empty.
     CountryData GetCountryData(const std::string& countryCode) const;
     std::string FlagImage(const CountryData& country) const { return FlagImage(country.code); }
-    std::string FlagImage(const std::string& countryCode) const { return countryFlagStore_.FlagImage(countryCode); }
+    std::string FlagImage(const std::string& countryCode) const {
+        return countryFlagStore_.FlagImage(countryCode);
+    }
 
   private:
     const CountryFlagStore& countryFlagStore_;

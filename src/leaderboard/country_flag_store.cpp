@@ -10,7 +10,8 @@ std::string CountryFlagStore::NormalCode(const std::string& countryCode) {
     while (begin < end && std::isspace(static_cast<unsigned char>(countryCode[begin]))) ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(countryCode[end - 1]))) --end;
     std::string code;
-    for (std::size_t i = begin; i < end; ++i) code += static_cast<char>(std::toupper(static_cast<unsigned char>(countryCode[i])));
+    for (std::size_t i = begin; i < end; ++i)
+        code += static_cast<char>(std::toupper(static_cast<unsigned char>(countryCode[i])));
     return code;
 }
 

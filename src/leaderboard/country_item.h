@@ -23,7 +23,8 @@ class CountryItem : public Packs::Component {
     };
     explicit CountryItem(Parts parts) : parts_(parts) {}
 
-    static CountryItem& Build(Packs::Node& parent, const std::string& name, float y, float width, float height);
+    static CountryItem& Build(Packs::Node& parent, const std::string& name, float y, float width,
+                              float height);
 
     Packs::Color colorActive = Packs::Color::FromHex(0x3FA9F5);
     Packs::Color colorInActive = Packs::Color::FromHex(0x232A3D);

@@ -19,13 +19,17 @@ DownloadManagerHelper::TaskId DownloadManagerHelper::Get(const std::string& url,
     return id;
 }
 
-DownloadManagerHelper::TaskId DownloadManagerHelper::PostForm(const std::string& url, const Packs::FormFields& fields,
-                                                              double timeoutSeconds, Packs::HttpCallback done) {
+DownloadManagerHelper::TaskId DownloadManagerHelper::PostForm(const std::string& url,
+                                                              const Packs::FormFields& fields,
+                                                              double timeoutSeconds,
+                                                              Packs::HttpCallback done) {
     const TaskId id = next_++;
     http_.PostForm(url, fields, timeoutSeconds, Wrap(id, std::move(done)));
     return id;
 }
 
-void DownloadManagerHelper::Stop(TaskId id) { running_->erase(id); }
+void DownloadManagerHelper::Stop(TaskId id) {
+    running_->erase(id);
+}
 
 }  // namespace GameComponents

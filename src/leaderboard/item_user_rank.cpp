@@ -9,8 +9,9 @@
 
 namespace GameComponents {
 
-ItemUserRank& ItemUserRank::Build(Packs::Node& parent, const std::string& name, float y, float width, float height,
-                                  const UserRankUiStore& store, std::string txtYouLng, const std::string& newRankText) {
+ItemUserRank& ItemUserRank::Build(Packs::Node& parent, const std::string& name, float y, float width,
+                                  float height, const UserRankUiStore& store, std::string txtYouLng,
+                                  const std::string& newRankText) {
     const TopRankView::Parts row = TopRankView::BuildParts(parent, name, {0, y}, width, height, store);
     Packs::Node& node = row.background.GetNode();
     auto& badge = UiBuilder::Label(node, "NewRank", {1, 1}, {-10, 28}, {240, 56}, newRankText, 34,
@@ -64,8 +65,9 @@ void ItemUserRank::AddScoreToUI(int scoreAdd, bool isEndItemScoreAdd, bool isHas
     for (Floating& f : floating_)
         if (!f.active) slot = &f;
     if (!slot) {
-        auto& text = UiBuilder::Label(parts_.viewScoreAdd, "Add" + std::to_string(floating_.size()), {0.5f, 0.5f}, {0, 0},
-                                      {200, 70}, "", 44, Packs::Color::FromHex(0x61FF00));
+        auto& text =
+            UiBuilder::Label(parts_.viewScoreAdd, "Add" + std::to_string(floating_.size()), {0.5f, 0.5f},
+                             {0, 0}, {200, 70}, "", 44, Packs::Color::FromHex(0x61FF00));
         floating_.push_back({&text, 0, false});
         slot = &floating_.back();
     }
@@ -94,7 +96,8 @@ void ItemUserRank::Update(float deltaTime) {
         } else if (pulse_ < 2 * kPulseSeconds) {
             scale = 1.2f;
         } else if (pulse_ < 3 * kPulseSeconds) {
-            scale = 1.2f - 0.2f * Packs::Easing::Evaluate(Packs::Ease::InOutQuad, (pulse_ - 2 * kPulseSeconds) / kPulseSeconds);
+            scale = 1.2f - 0.2f * Packs::Easing::Evaluate(Packs::Ease::InOutQuad,
+                                                          (pulse_ - 2 * kPulseSeconds) / kPulseSeconds);
         } else {
             pulse_ = -1;
         }
@@ -104,10 +107,12 @@ void ItemUserRank::Update(float deltaTime) {
         if (!f.active) continue;
         f.elapsed += deltaTime;
         const float t = f.elapsed;
-        f.text->GetNode().SetLocalScale(Packs::Easing::Evaluate(Packs::Ease::OutElastic, std::min(1.0f, t / 0.25f)));
+        f.text->GetNode().SetLocalScale(
+            Packs::Easing::Evaluate(Packs::Ease::OutElastic, std::min(1.0f, t / 0.25f)));
         const float alpha = t < 0.25f ? t / 0.25f : std::max(0.0f, 1 - (t - 0.25f) / 0.75f);
         f.text->SetAlpha(alpha);
-        const float rise = t < 0.25f ? 0 : 100 * Packs::Easing::Evaluate(Packs::Ease::OutExpo, std::min(1.0f, (t - 0.25f)));
+        const float rise =
+            t < 0.25f ? 0 : 100 * Packs::Easing::Evaluate(Packs::Ease::OutExpo, std::min(1.0f, (t - 0.25f)));
         f.text->GetNode().GetComponent<Packs::RectTransform>()->SetAnchoredPosition({0, rise});
         if (t >= 1.25f) {
             f.active = false;
@@ -117,7 +122,8 @@ void ItemUserRank::Update(float deltaTime) {
 }
 
 std::size_t ItemUserRank::FloatingTexts() const {
-    return static_cast<std::size_t>(std::count_if(floating_.begin(), floating_.end(), [](const Floating& f) { return f.active; }));
+    return static_cast<std::size_t>(
+        std::count_if(floating_.begin(), floating_.end(), [](const Floating& f) { return f.active; }));
 }
 
 void ItemUserRank::ResetFloating() {
@@ -139,7 +145,11 @@ void ItemUserRank::ActiveInfoView(bool active) {
     }
 }
 
-void ItemUserRank::ShowViewNewRank() { parts_.viewNewRank.GetNode().SetActive(true); }
-void ItemUserRank::HideViewNewRank() { parts_.viewNewRank.GetNode().SetActive(false); }
+void ItemUserRank::ShowViewNewRank() {
+    parts_.viewNewRank.GetNode().SetActive(true);
+}
+void ItemUserRank::HideViewNewRank() {
+    parts_.viewNewRank.GetNode().SetActive(false);
+}
 
 }  // namespace GameComponents

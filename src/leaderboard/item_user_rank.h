@@ -25,8 +25,9 @@ class ItemUserRank : public Packs::Component {
     ItemUserRank(const UserRankUiStore& store, Parts parts, std::string txtYouLng)
         : _userRankUiStore(store), parts_(parts), txtYouLng(std::move(txtYouLng)) {}
 
-    static ItemUserRank& Build(Packs::Node& parent, const std::string& name, float y, float width, float height,
-                               const UserRankUiStore& store, std::string txtYouLng, const std::string& newRankText);
+    static ItemUserRank& Build(Packs::Node& parent, const std::string& name, float y, float width,
+                               float height, const UserRankUiStore& store, std::string txtYouLng,
+                               const std::string& newRankText);
 
     bool isMyInfo = false;
     std::string UserName;

@@ -12,13 +12,13 @@ void PopupInfoScoreRankEarn::Awake() {
     UiBuilder::Panel(panel, style_.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {820, 110}, texts_.Text(Packs::TextKeys::ScoreInfoTitle), 66,
-                     style_.text);
-    auto& text = UiBuilder::Label(panel, "Text", top, {0, -200}, {800, 480}, texts_.Text(Packs::TextKeys::ScoreInfoText),
-                                  44, style_.text);
+    UiBuilder::Label(panel, "Title", top, {0, -60}, {820, 110}, texts_.Text(Packs::TextKeys::ScoreInfoTitle),
+                     66, style_.text);
+    auto& text = UiBuilder::Label(panel, "Text", top, {0, -200}, {800, 480},
+                                  texts_.Text(Packs::TextKeys::ScoreInfoText), 44, style_.text);
     text.SetWrap(true);
-    UiBuilder::MakeButton(panel, "Close", {0.5f, 0}, {0, 60}, {420, 120}, texts_.Text(Packs::TextKeys::ButtonClose),
-                          style_, [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Close", {0.5f, 0}, {0, 60}, {420, 120},
+                          texts_.Text(Packs::TextKeys::ButtonClose), style_, [this]() { Close(); });
 }
 
 }  // namespace GameComponents

@@ -42,16 +42,18 @@ void PopupLeaderBoard::Awake() {
     myRankView_->EditAction = [this]() { EditMyInfoEvent.Raise(); };
     myRankView_->GetNode().SetActive(false);
 
-    editButton_ = &UiBuilder::MakeButton(panel, "Edit", top, {-230, -1640}, {420, 120},
-                                         deps_.texts.Text(Packs::TextKeys::ButtonEditProfile), style,
-                                         [this]() { if (myRankView_) myRankView_->TriggerClickEdit(); });
-    UiBuilder::MakeButton(panel, "Close", top, {230, -1640}, {420, 120}, deps_.texts.Text(Packs::TextKeys::ButtonClose),
-                          style, [this]() { Close(); });
+    editButton_ =
+        &UiBuilder::MakeButton(panel, "Edit", top, {-230, -1640}, {420, 120},
+                               deps_.texts.Text(Packs::TextKeys::ButtonEditProfile), style, [this]() {
+                                   if (myRankView_) myRankView_->TriggerClickEdit();
+                               });
+    UiBuilder::MakeButton(panel, "Close", top, {230, -1640}, {420, 120},
+                          deps_.texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
 
     Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
     UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.75f), 30);
-    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140}, deps_.texts.Text(Packs::TextKeys::LeaderboardLoading),
-                     56, style.text);
+    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
+                     deps_.texts.Text(Packs::TextKeys::LeaderboardLoading), 56, style.text);
     loadingView_ = &loading;
     loading.SetActive(false);
 }
@@ -98,8 +100,8 @@ void PopupLeaderBoard::Refresh() {
     if (!imageTabGlobal_) return;
     imageTabGlobal_->SetColor(tabIndex_ == 0 ? colorTabActive : colorTabInActive);
     imageTabCountry_->SetColor(tabIndex_ == 1 ? colorTabActive : colorTabInActive);
-    const std::string title =
-        deps_.texts.Text(tabIndex_ == 0 ? Packs::TextKeys::LeaderboardGlobal : Packs::TextKeys::LeaderboardCountry);
+    const std::string title = deps_.texts.Text(tabIndex_ == 0 ? Packs::TextKeys::LeaderboardGlobal
+                                                              : Packs::TextKeys::LeaderboardCountry);
     title_->SetText(title);
     TopTitleEvent.Raise(title);
     const auto& answer = deps_.cloudScoreManager.CurrentTopScoreData();
@@ -132,6 +134,8 @@ const MyRankView* PopupLeaderBoard::ShownMyRank() const {
     return myRankView_ && myRankView_->GetNode().ActiveSelf() ? myRankView_ : nullptr;
 }
 
-bool PopupLeaderBoard::LoadingShown() const { return loadingView_ && loadingView_->ActiveSelf(); }
+bool PopupLeaderBoard::LoadingShown() const {
+    return loadingView_ && loadingView_->ActiveSelf();
+}
 
 }  // namespace GameComponents

@@ -23,8 +23,8 @@ void PopupSelectCountry::Awake() {
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110}, deps_.texts.Text(Packs::TextKeys::SelectCountryTitle),
-                     66, style.text);
+    UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110},
+                     deps_.texts.Text(Packs::TextKeys::SelectCountryTitle), 66, style.text);
     Packs::Node& viewport = UiBuilder::Rect(panel, "List", top, {0, -200}, {kListWidth, 1180});
     viewport.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::FromHex(0x10131C));
     viewport.AddComponent<Packs::RectMask>();
@@ -39,10 +39,10 @@ void PopupSelectCountry::Awake() {
     scrollRect_->SetViewport(viewport.GetComponent<Packs::RectTransform>());
     scrollRect_->SetHorizontal(false);
     scrollRect_->SetVertical(true);
-    UiBuilder::MakeButton(panel, "Ok", top, {-230, -1520}, {420, 120}, deps_.texts.Text(Packs::TextKeys::ButtonOk), style,
-                          [this]() { TriggerClickOK(); });
-    UiBuilder::MakeButton(panel, "Close", top, {230, -1520}, {420, 120}, deps_.texts.Text(Packs::TextKeys::ButtonClose),
-                          style, [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Ok", top, {-230, -1520}, {420, 120},
+                          deps_.texts.Text(Packs::TextKeys::ButtonOk), style, [this]() { TriggerClickOK(); });
+    UiBuilder::MakeButton(panel, "Close", top, {230, -1520}, {420, 120},
+                          deps_.texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
 }
 
 void PopupSelectCountry::OnEnable() {
@@ -56,8 +56,9 @@ void PopupSelectCountry::OnEnable() {
     if (!deps_.cloudScoreManager.CurrentTopScoreData()) return;
     std::vector<CountryData> list = deps_.countryConfigStore.Countries();
     const std::string chosen = CountryFlagStore::NormalCode(countryCodeTmp_);
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const CountryData& c) { return CountryFlagStore::NormalCode(c.code) == chosen; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const CountryData& c) {
+        return CountryFlagStore::NormalCode(c.code) == chosen;
+    });
     if (it != list.end()) std::rotate(list.begin(), it, it + 1);
     for (const CountryData& country : list) {
         if (shown_ == pool_.size()) {

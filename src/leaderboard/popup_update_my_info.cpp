@@ -36,17 +36,19 @@ void PopupUpdateMyInfo::Awake() {
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -80}, {860, 110}, deps_.texts.Text(Packs::TextKeys::ProfileTitle), 72,
-                     style.text);
-    UiBuilder::Label(panel, "NameLabel", top, {0, -200}, {820, 70}, deps_.texts.Text(Packs::TextKeys::ProfileNameLabel),
-                     44, style.text, Packs::TextAlign::MiddleLeft);
+    UiBuilder::Label(panel, "Title", top, {0, -80}, {860, 110},
+                     deps_.texts.Text(Packs::TextKeys::ProfileTitle), 72, style.text);
+    UiBuilder::Label(panel, "NameLabel", top, {0, -200}, {820, 70},
+                     deps_.texts.Text(Packs::TextKeys::ProfileNameLabel), 44, style.text,
+                     Packs::TextAlign::MiddleLeft);
     Packs::Node& field = UiBuilder::Rect(panel, "NameField", top, {0, -300}, {820, 110});
     UiBuilder::Panel(field, Packs::Color::FromHex(0x0E1118), 20);
     auto& label = UiBuilder::Label(field, "Text", {0.5f, 0.5f}, {0, 0}, {780, 100}, "", 54, style.text,
                                    Packs::TextAlign::MiddleLeft);
     _inputFieldName = &field.AddComponent<TextField>(TextField::Deps{label, deps_.maxNameLength});
     UiBuilder::Label(panel, "CountryLabel", top, {0, -420}, {820, 70},
-                     deps_.texts.Text(Packs::TextKeys::ProfileCountryLabel), 44, style.text, Packs::TextAlign::MiddleLeft);
+                     deps_.texts.Text(Packs::TextKeys::ProfileCountryLabel), 44, style.text,
+                     Packs::TextAlign::MiddleLeft);
     auto& country = UiBuilder::MakeButton(panel, "Country", top, {0, -530}, {820, 120}, "", style, [this]() {
         if (deps_.openCountryPicker) deps_.openCountryPicker();
     });
@@ -60,8 +62,8 @@ void PopupUpdateMyInfo::Awake() {
     updateButton_ = &UiBuilder::MakeButton(panel, "Update", top, {-210, -900}, {380, 130},
                                            deps_.texts.Text(Packs::TextKeys::ButtonUpdate), style,
                                            [this]() { TriggerClickUpdate(); });
-    UiBuilder::MakeButton(panel, "Close", top, {210, -900}, {380, 130}, deps_.texts.Text(Packs::TextKeys::ButtonClose),
-                          style, [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Close", top, {210, -900}, {380, 130},
+                          deps_.texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
     Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
     UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.8f), 30);
     UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
@@ -70,7 +72,8 @@ void PopupUpdateMyInfo::Awake() {
     loading.SetActive(false);
 
     AskEnterNameEvent.Subscribe([this]() { ShowMessage(deps_.texts.Text(Packs::TextKeys::AskEnterName)); });
-    AskInternetConnect.Subscribe([this]() { ShowMessage(deps_.texts.Text(Packs::TextKeys::AskInternetConnect)); });
+    AskInternetConnect.Subscribe(
+        [this]() { ShowMessage(deps_.texts.Text(Packs::TextKeys::AskInternetConnect)); });
     updateInfoErrorEvent.Subscribe([this](const std::string& m) { ShowMessage(m); });
 }
 
@@ -108,8 +111,10 @@ void PopupUpdateMyInfo::ShowCountry() {
     countryNameEvent.Raise(country.name);
     if (countryName_) countryName_->SetText(country.name);
     if (countryFlag_) {
-        countryFlag_->SetShape(country.flag.empty() ? Packs::Shape::Rect() : Packs::Shape::Picture(country.flag));
-        countryFlag_->SetColor(country.flag.empty() ? Packs::Color::FromHex(0x59607A) : Packs::Color::White());
+        countryFlag_->SetShape(country.flag.empty() ? Packs::Shape::Rect()
+                                                    : Packs::Shape::Picture(country.flag));
+        countryFlag_->SetColor(country.flag.empty() ? Packs::Color::FromHex(0x59607A)
+                                                    : Packs::Color::White());
     }
 }
 
@@ -123,7 +128,9 @@ void PopupUpdateMyInfo::ShowLoading(bool show) {
     if (_loadingView) _loadingView->SetActive(show);
 }
 
-bool PopupUpdateMyInfo::LoadingShown() const { return _loadingView && _loadingView->ActiveSelf(); }
+bool PopupUpdateMyInfo::LoadingShown() const {
+    return _loadingView && _loadingView->ActiveSelf();
+}
 
 void PopupUpdateMyInfo::ShowMessage(const std::string& text) {
     message_ = text;
@@ -164,7 +171,8 @@ void PopupUpdateMyInfo::TriggerClickUpdate() {
         if (ok) {
             Close();
         } else {
-            updateInfoErrorEvent.Raise(message.empty() ? deps_.texts.Text(Packs::TextKeys::UpdateInfoFailed) : message);
+            updateInfoErrorEvent.Raise(message.empty() ? deps_.texts.Text(Packs::TextKeys::UpdateInfoFailed)
+                                                       : message);
         }
     });
 }

@@ -32,7 +32,7 @@ class PopupUpdateMyInfo : public Packs::Popup {
         const Packs::IDevice& device;
         const Packs::ITextSource& texts;
         UiStyle style;
-        std::size_t maxNameLength;           // what the text field takes
+        std::size_t maxNameLength;                // what the text field takes
         std::function<void()> openCountryPicker;  // optional
     };
     explicit PopupUpdateMyInfo(Deps deps) : deps_(std::move(deps)) {}

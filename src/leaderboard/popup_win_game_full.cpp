@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/rect_transform.h"
@@ -24,16 +24,19 @@ void PopupWinGameFull::Awake() {
     bgPopup = &panel;
     bgPopupTF_ = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {900, 110}, deps_.texts.Text(Packs::TextKeys::WinTitle), 76,
-                     style.text);
+    UiBuilder::Label(panel, "Title", top, {0, -60}, {900, 110}, deps_.texts.Text(Packs::TextKeys::WinTitle),
+                     76, style.text);
     containerTF_ = &UiBuilder::Rect(panel, "Rows", top, {0, -kTopBand}, {kRowWidth, 7 * kRowStep});
-    Packs::Node& awards = UiBuilder::Rect(panel, "Awards", top, {0, -(kTopBand + 7 * kRowStep + 20)}, {900, 400});
-    auto& noAward = UiBuilder::Label(awards, "CompletedLevelMoves", top, {0, 0}, {900, ItemScoreEarn::kHeight},
-                                     deps_.texts.Text(Packs::TextKeys::CompletedLevelMoves), 46, style.text);
+    Packs::Node& awards =
+        UiBuilder::Rect(panel, "Awards", top, {0, -(kTopBand + 7 * kRowStep + 20)}, {900, 400});
+    auto& noAward =
+        UiBuilder::Label(awards, "CompletedLevelMoves", top, {0, 0}, {900, ItemScoreEarn::kHeight},
+                         deps_.texts.Text(Packs::TextKeys::CompletedLevelMoves), 46, style.text);
     noAward.GetNode().SetActive(false);
     viewItemScoreEarn_ = &awards.AddComponent<ViewItemScoreEarn>(awards, noAward, deps_.stepEarnScoreGame);
     UiBuilder::MakeButton(panel, "NextLevel", {0.5f, 0}, {-130, 60}, {560, 130},
-                          deps_.texts.Text(Packs::TextKeys::ButtonNextLevel), style, [this]() { TriggerNextLevel(); });
+                          deps_.texts.Text(Packs::TextKeys::ButtonNextLevel), style,
+                          [this]() { TriggerNextLevel(); });
     UiBuilder::MakeButton(panel, "Info", {0.5f, 0}, {300, 60}, {130, 130}, "?", style, [this]() {
         if (deps_.openScoreInfo) deps_.openScoreInfo();
     });
@@ -81,12 +84,13 @@ void PopupWinGameFull::Build() {
     oldPosition_ = o;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i == pool_.size()) {
-            pool_.push_back(&ItemUserRank::Build(*containerTF_, "Rank" + std::to_string(i), 0, kRowWidth, kRowHeight,
-                                                 deps_.userRankUiStore, deps_.texts.Text(Packs::TextKeys::YouWord),
-                                                 deps_.texts.Text(Packs::TextKeys::NewRank)));
+            pool_.push_back(&ItemUserRank::Build(
+                *containerTF_, "Rank" + std::to_string(i), 0, kRowWidth, kRowHeight, deps_.userRankUiStore,
+                deps_.texts.Text(Packs::TextKeys::YouWord), deps_.texts.Text(Packs::TextKeys::NewRank)));
         }
         ItemUserRank* item = pool_[i];
-        item->GetNode().GetComponent<Packs::RectTransform>()->SetAnchoredPosition({0, RowY(static_cast<int>(i))});
+        item->GetNode().GetComponent<Packs::RectTransform>()->SetAnchoredPosition(
+            {0, RowY(static_cast<int>(i))});
         const bool mine = static_cast<int>(i) == o;
         item->UserName.clear();
         item->Setup(rows[i], mine);
@@ -146,14 +150,17 @@ void PopupWinGameFull::Update(float deltaTime) {
         second->GetNode().GetComponent<Packs::RectTransform>()->SetAnchoredPosition({0, yb + (ya - yb) * t});
         if (t >= 1) {
             swapElapsed_ = -1;
-            std::swap(shownRows_[static_cast<std::size_t>(swapA_)], shownRows_[static_cast<std::size_t>(swapB_)]);
+            std::swap(shownRows_[static_cast<std::size_t>(swapA_)],
+                      shownRows_[static_cast<std::size_t>(swapB_)]);
             if (overtaken_) overtaken_->SetRank(overtaken_->userRank.rank);
             if (myUserRankItem_) myUserRankItem_->SetRank(me_.rank);
         }
     }
 }
 
-float PopupWinGameFull::BackgroundHeight() const { return bgPopupTF_->GetComponent<Packs::RectTransform>()->Size().y; }
+float PopupWinGameFull::BackgroundHeight() const {
+    return bgPopupTF_->GetComponent<Packs::RectTransform>()->Size().y;
+}
 
 void PopupWinGameFull::OnCacheChanged() {
     if (!Showing() || !myUserRankItem_) return;
@@ -168,7 +175,8 @@ void PopupWinGameFull::OnCacheChanged() {
 
 void PopupWinGameFull::TriggerNextLevel() {
     // Real time: the guard also counts while the screen is closed.
-    if (Packs::Engine* engine = GetEngine()) now_ = static_cast<float>(engine->Clock().realtimeSinceStartup());
+    if (Packs::Engine* engine = GetEngine())
+        now_ = static_cast<float>(engine->Clock().realtimeSinceStartup());
     if (now_ - timeTriggerNextLevel < kNextLevelGuardSeconds) return;
     timeTriggerNextLevel = now_;
     deps_.cloudScoreManager.ForceGetNewDataLaterIfMeIsNo1();

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_string_object.h"
 #include "leaderboard/cloud_score_manager.h"
 #include "leaderboard/item_user_rank.h"

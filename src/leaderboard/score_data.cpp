@@ -35,7 +35,8 @@ bool ReadInt(const Json& value, std::int32_t& out) {
     }
     if (!value.is_number_integer()) return false;
     const auto v = value.get<std::int64_t>();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return false;
     out = static_cast<std::int32_t>(v);
     return true;
 }
@@ -84,7 +85,8 @@ std::optional<TopScoreData> ReadData(const Json& data) {
     TopScoreData answer;
     if (!ReadList(data, "tops", answer.tops) || !ReadList(data, "tops_country", answer.tops_country) ||
         !ReadUser(data, "user", answer.user) || !ReadUser(data, "user_country", answer.user_country) ||
-        !ReadList(data, "users_greater", answer.users_greater) || !ReadList(data, "users_less", answer.users_less))
+        !ReadList(data, "users_greater", answer.users_greater) ||
+        !ReadList(data, "users_less", answer.users_less))
         return std::nullopt;
     return answer;
 }
@@ -109,7 +111,9 @@ std::string TopScoreData::ToJson() const {
     return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-std::optional<TopScoreData> TopScoreData::Parse(const std::string& text) { return ReadData(ParseText(text)); }
+std::optional<TopScoreData> TopScoreData::Parse(const std::string& text) {
+    return ReadData(ParseText(text));
+}
 
 std::optional<TopScoreData> TopScoreData::ParseReply(const std::string& text) {
     const Json doc = ParseText(text);

@@ -17,14 +17,15 @@ std::string TopRankView::FormatN0(long long value) {
     return negative ? "-" + out : out;
 }
 
-TopRankView& TopRankView::Build(Packs::Node& parent, const std::string& name, Packs::Vector2 offset, float width,
-                                float height, const UserRankUiStore& store) {
+TopRankView& TopRankView::Build(Packs::Node& parent, const std::string& name, Packs::Vector2 offset,
+                                float width, float height, const UserRankUiStore& store) {
     const Parts parts = BuildParts(parent, name, offset, width, height, store);
     return parts.background.GetNode().AddComponent<TopRankView>(store, parts);
 }
 
-TopRankView::Parts TopRankView::BuildParts(Packs::Node& parent, const std::string& name, Packs::Vector2 offset,
-                                           float width, float height, const UserRankUiStore& store) {
+TopRankView::Parts TopRankView::BuildParts(Packs::Node& parent, const std::string& name,
+                                           Packs::Vector2 offset, float width, float height,
+                                           const UserRankUiStore& store) {
     const Packs::Vector2 topLeft{0, 1};
     const Packs::Vector2 left{0, 0.5f};
     const Packs::Vector2 right{1, 0.5f};
@@ -35,8 +36,8 @@ TopRankView::Parts TopRankView::BuildParts(Packs::Node& parent, const std::strin
     // Left-anchored parts are placed by their left edge, the score by its right edge.
     Packs::Node& medal = UiBuilder::Rect(row, "Medal", left, {24, 0}, {h * 0.7f, h * 0.7f});
     auto& medalImage = medal.AddComponent<Packs::Image>(Packs::Shape::Circle(), store.colorNo1);
-    auto& medalNumber = UiBuilder::Label(medal, "MedalNumber", {0.5f, 0.5f}, {0, 0}, {h * 0.7f, h * 0.7f}, "", h * 0.36f,
-                                         Packs::Color::FromHex(0x161A26));
+    auto& medalNumber = UiBuilder::Label(medal, "MedalNumber", {0.5f, 0.5f}, {0, 0}, {h * 0.7f, h * 0.7f}, "",
+                                         h * 0.36f, Packs::Color::FromHex(0x161A26));
     medalNumber.GetNode().GetComponent<Packs::RectTransform>()->SetPivot({0.5f, 0.5f});
     auto& number = UiBuilder::Label(row, "RankNo", left, {24 - h * 0.35f, 0}, {h * 1.4f, h}, "", h * 0.42f,
                                     Packs::Color::White());
@@ -46,8 +47,9 @@ TopRankView::Parts TopRankView::BuildParts(Packs::Node& parent, const std::strin
     auto& flagImage = flag.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::White());
     const float nameLeft = flagLeft + h * 0.64f + 24;
     const float scoreWidth = width * 0.26f;
-    auto& nameText = UiBuilder::Label(row, "Name", left, {nameLeft, 0}, {width - nameLeft - scoreWidth - 40, h}, "",
-                                      h * 0.38f, Packs::Color::White(), Packs::TextAlign::MiddleLeft);
+    auto& nameText =
+        UiBuilder::Label(row, "Name", left, {nameLeft, 0}, {width - nameLeft - scoreWidth - 40, h}, "",
+                         h * 0.38f, Packs::Color::White(), Packs::TextAlign::MiddleLeft);
     auto& score = UiBuilder::Label(row, "Score", right, {-24, 0}, {scoreWidth, h}, "", h * 0.4f,
                                    Packs::Color::White(), Packs::TextAlign::MiddleRight);
     return Parts{rankNo, nameText, score, flagImage, background};

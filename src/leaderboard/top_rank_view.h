@@ -25,8 +25,8 @@ class TopRankView : public Packs::Component {
     TopRankView(const UserRankUiStore& store, Parts parts) : _userRankUiStore(store), parts_(parts) {}
 
     // A row of `width` × `height` canvas units at the top-left `offset` of `parent`.
-    static TopRankView& Build(Packs::Node& parent, const std::string& name, Packs::Vector2 offset, float width,
-                              float height, const UserRankUiStore& store);
+    static TopRankView& Build(Packs::Node& parent, const std::string& name, Packs::Vector2 offset,
+                              float width, float height, const UserRankUiStore& store);
     // The row's nodes without the view (for views built on this one).
     static Parts BuildParts(Packs::Node& parent, const std::string& name, Packs::Vector2 offset, float width,
                             float height, const UserRankUiStore& store);

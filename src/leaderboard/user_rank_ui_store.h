@@ -10,7 +10,8 @@ namespace GameComponents {
 
 class UserRankUiStore {
   public:
-    explicit UserRankUiStore(const CountryFlagStore& countryFlagStore) : _countryFlagStore(countryFlagStore) {}
+    explicit UserRankUiStore(const CountryFlagStore& countryFlagStore)
+        : _countryFlagStore(countryFlagStore) {}
 
     Packs::Color colorNo1 = Packs::Color::FromHex(0xFFC83D);
     Packs::Color colorNo2 = Packs::Color::FromHex(0xC9D3DD);
@@ -21,7 +22,9 @@ class UserRankUiStore {
 
     Packs::Color ColorNoRank(int rank) const;
     Packs::Color ColorMyNameText(bool isMe) const { return isMe ? colorMyName : colorMyNameDefault; }
-    std::string CountryFlag(const std::string& countryCode) const { return _countryFlagStore.FlagImage(countryCode); }
+    std::string CountryFlag(const std::string& countryCode) const {
+        return _countryFlagStore.FlagImage(countryCode);
+    }
 
   private:
     const CountryFlagStore& _countryFlagStore;

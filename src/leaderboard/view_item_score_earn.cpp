@@ -78,10 +78,11 @@ void ViewItemScoreEarn::ShowStepScoreEarn(std::function<void(int, bool)> progres
             Packs::Node& line = UiBuilder::Rect(containerTF, "Award" + std::to_string(i), {0.5f, 1},
                                                 {0, -static_cast<float>(i) * ItemScoreEarn::kHeight},
                                                 {900, ItemScoreEarn::kHeight});
-            auto& title = UiBuilder::Label(line, "Title", {0, 0.5f}, {0, 0}, {700, ItemScoreEarn::kHeight}, "", 46,
-                                           Packs::Color::White(), Packs::TextAlign::MiddleRight);
-            auto& points = UiBuilder::Label(line, "Points", {1, 0.5f}, {0, 0}, {200, ItemScoreEarn::kHeight}, "", 50,
-                                            Packs::Color::FromHex(0x61FF00), Packs::TextAlign::MiddleLeft);
+            auto& title = UiBuilder::Label(line, "Title", {0, 0.5f}, {0, 0}, {700, ItemScoreEarn::kHeight},
+                                           "", 46, Packs::Color::White(), Packs::TextAlign::MiddleRight);
+            auto& points =
+                UiBuilder::Label(line, "Points", {1, 0.5f}, {0, 0}, {200, ItemScoreEarn::kHeight}, "", 50,
+                                 Packs::Color::FromHex(0x61FF00), Packs::TextAlign::MiddleLeft);
             pool_.push_back(&line.AddComponent<ItemScoreEarn>(title, points));
         }
         ItemScoreEarn* line = pool_[i];

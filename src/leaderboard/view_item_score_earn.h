@@ -17,7 +17,9 @@ class ViewItemScoreEarn : public Packs::Component {
   public:
     ViewItemScoreEarn(Packs::Node& containerTF, Packs::Text& txtCompletedLevelMoves,
                       Packs::SavedDataStringObject& stepEarnScoreGame)
-        : containerTF(containerTF), txtCompletedLevelMoves(txtCompletedLevelMoves), stepEarnScoreGame(stepEarnScoreGame) {}
+        : containerTF(containerTF),
+          txtCompletedLevelMoves(txtCompletedLevelMoves),
+          stepEarnScoreGame(stepEarnScoreGame) {}
 
     Packs::Node& containerTF;
     Packs::Text& txtCompletedLevelMoves;

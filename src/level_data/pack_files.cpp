@@ -28,7 +28,8 @@ bool PackFiles::Load(const std::string& indexPath, const std::string& levelPath,
         error = levelPath + ": cannot read: " + levelText.error;
         return false;
     }
-    return Parse(indexPath, levelPath, std::move(indexText.text), std::move(levelText.text), packId, out, error);
+    return Parse(indexPath, levelPath, std::move(indexText.text), std::move(levelText.text), packId, out,
+                 error);
 }
 
 bool PackFiles::Parse(const std::string& indexPath, const std::string& levelPath, std::string indexText,

@@ -46,7 +46,8 @@ std::optional<GameComponents::LevelData> EndlessLevelMaker::Make(const EndlessLe
     level.page = 0;
     level.board = std::move(made->board);
     level.paths = std::move(made->paths);
-    auto parsed = GameComponents::PackTextParser::ParseLevels("[" + PackWriter::LevelObject(level) + "]", kPackId);
+    auto parsed =
+        GameComponents::PackTextParser::ParseLevels("[" + PackWriter::LevelObject(level) + "]", kPackId);
     if (!parsed.ok || parsed.levels.size() != 1) return std::nullopt;
     return std::move(parsed.levels.front());
 }

@@ -374,7 +374,8 @@ class Search {
         // Steps that hug walls and lines first: they leave no pockets behind, so the first solution
         // comes sooner. The order does not change which solutions exist.
         int room[kMaxDegree];
-        for (int i = 0; i < out.count; ++i) room[i] = owner_[out.moves[i]] == kEmpty ? Room(out.moves[i]) : -1;
+        for (int i = 0; i < out.count; ++i)
+            room[i] = owner_[out.moves[i]] == kEmpty ? Room(out.moves[i]) : -1;
         for (int i = 1; i < out.count; ++i) {
             for (int j = i; j > 0 && room[j] < room[j - 1]; --j) {
                 std::swap(room[j], room[j - 1]);
@@ -436,6 +437,8 @@ SolveResult FlowSearchSolver::CheckOnly(const GridBoard& board, const SolutionPa
     return CheckOnlyBy(*this, board, intended);
 }
 
-int FlowSearchSolver::Count(const GridBoard& board, int limit) const { return CountOf(Solve(board, limit), limit); }
+int FlowSearchSolver::Count(const GridBoard& board, int limit) const {
+    return CountOf(Solve(board, limit), limit);
+}
 
 }  // namespace Packs

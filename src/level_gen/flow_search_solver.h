@@ -29,7 +29,8 @@ namespace Packs {
 class FlowSearchSolver {
   public:
     // nodeLimit < 0 and seconds <= 0: no limit.
-    explicit FlowSearchSolver(int64_t nodeLimit = -1, double seconds = 0) : nodeLimit_(nodeLimit), seconds_(seconds) {}
+    explicit FlowSearchSolver(int64_t nodeLimit = -1, double seconds = 0)
+        : nodeLimit_(nodeLimit), seconds_(seconds) {}
 
     // Finds up to `maxSolutions` solutions (at least 1); the verdict means what it does for
     // LevelSolver::Solve (with maxSolutions == 1 a found solution gives Unknown: nothing more was

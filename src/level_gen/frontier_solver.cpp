@@ -15,9 +15,15 @@ enum : uint8_t { kUntouched = 0, kFull = 1, kEnd = 2 };
 
 // Where the far side of a piece of line is: another end (its position) or a dot (-1 - colour).
 using Label = int32_t;
-inline bool IsColor(Label l) { return l < 0; }
-inline int ColorOf(Label l) { return -1 - l; }
-inline Label OfColor(int c) { return -1 - c; }
+inline bool IsColor(Label l) {
+    return l < 0;
+}
+inline int ColorOf(Label l) {
+    return -1 - l;
+}
+inline Label OfColor(int c) {
+    return -1 - c;
+}
 
 class Sweep {
   public:
@@ -152,7 +158,8 @@ class Sweep {
                 around_[p * 6 + aroundCount_[p]++] = q;
                 if (q > static_cast<int>(p)) forward_[p * 6 + forwardCount_[p]++] = q;
             }
-            std::sort(forward_.begin() + static_cast<long>(p * 6), forward_.begin() + static_cast<long>(p * 6) + forwardCount_[p]);
+            std::sort(forward_.begin() + static_cast<long>(p * 6),
+                      forward_.begin() + static_cast<long>(p * 6) + forwardCount_[p]);
         }
     }
 
@@ -180,7 +187,9 @@ class Sweep {
             int v = 0;
             if (from < width_) {
                 v = kind_[from];
-                if (v == kEnd) v = IsColor(label_[from]) ? 2 + width_ + ColorOf(label_[from]) : 2 + (label_[from] - base);
+                if (v == kEnd)
+                    v = IsColor(label_[from]) ? 2 + width_ + ColorOf(label_[from])
+                                              : 2 + (label_[from] - base);
             }
             if (wide_) {
                 key_[2 * s] = static_cast<uint8_t>(v & 0xff);
@@ -461,9 +470,7 @@ class Sweep {
     SolutionPaths Paths(const StepList& path) const {
         const int cells = board_.CellCount();
         std::vector<int> link(static_cast<size_t>(cells) * 2, -1);
-        auto add = [&](int a, int b) {
-            (link[a * 2] < 0 ? link[a * 2] : link[a * 2 + 1]) = b;
-        };
+        auto add = [&](int a, int b) { (link[a * 2] < 0 ? link[a * 2] : link[a * 2 + 1]) = b; };
         for (size_t layer = 0; layer + 1 < path.size(); ++layer) {
             for (int i = 0; i < path[layer].steps; ++i) {
                 const int a = order_[layer];
@@ -474,7 +481,9 @@ class Sweep {
         }
         SolutionPaths paths(static_cast<size_t>(colors_));
         for (int cell = 0; cell < cells; ++cell) {
-            if (!board_.IsOpen(cell) || board_.DotColor(cell) < 0 || board_.DotKind(cell) != GridBoard::kDotStart) continue;
+            if (!board_.IsOpen(cell) || board_.DotColor(cell) < 0 ||
+                board_.DotKind(cell) != GridBoard::kDotStart)
+                continue;
             std::vector<int>& p = paths[board_.DotColor(cell)];
             int prev = -1;
             for (int at = cell; at >= 0;) {
@@ -545,6 +554,8 @@ SolveResult FrontierSolver::CheckOnly(const GridBoard& board, const SolutionPath
     return CheckOnlyBy(*this, board, intended);
 }
 
-int FrontierSolver::Count(const GridBoard& board, int limit) const { return CountOf(Solve(board, limit), limit); }
+int FrontierSolver::Count(const GridBoard& board, int limit) const {
+    return CountOf(Solve(board, limit), limit);
+}
 
 }  // namespace Packs

@@ -27,7 +27,8 @@ namespace Packs {
 class FrontierSolver {
   public:
     // stateLimit < 0 and seconds <= 0: no limit.
-    explicit FrontierSolver(int64_t stateLimit = -1, double seconds = 0) : stateLimit_(stateLimit), seconds_(seconds) {}
+    explicit FrontierSolver(int64_t stateLimit = -1, double seconds = 0)
+        : stateLimit_(stateLimit), seconds_(seconds) {}
 
     // Finds up to `maxSolutions` solutions (at least 1); the verdict means what it does for
     // LevelSolver::Solve (with maxSolutions == 1 a found solution gives Unknown: nothing more was

@@ -304,16 +304,18 @@ class Attempt {
     // question that the move allows (the board before it being unique): just as exact, mostly
     // answered sooner.
     bool StaysUnique(const GridBoard& before, const Change& change) {
-        if (o_.redraws == Redraws::None) return solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique;
+        if (o_.redraws == Redraws::None)
+            return solver_.CheckOnly(board_, paths_).verdict == SolveVerdict::Unique;
         if (!session_) {
-            const int64_t budget = o_.conflictLimit < 0 ? kSessionConflicts
-                                                        : std::min(kSessionConflicts, o_.conflictLimit / kSessionShare);
+            const int64_t budget = o_.conflictLimit < 0
+                                       ? kSessionConflicts
+                                       : std::min(kSessionConflicts, o_.conflictLimit / kSessionShare);
             // Colour codes for the board before the first join too, which its narrower question asks about.
             session_.emplace(board_, std::max(static_cast<int>(paths_.size()), before.ColorCount()), budget);
         }
-        const std::optional<bool> unique = change.join
-                                               ? session_->UniqueAfterJoin(before, board_, paths_, change.a, change.b)
-                                               : session_->UniqueAfterEndMove(board_, paths_, change.a, change.b);
+        const std::optional<bool> unique =
+            change.join ? session_->UniqueAfterJoin(before, board_, paths_, change.a, change.b)
+                        : session_->UniqueAfterEndMove(board_, paths_, change.a, change.b);
         if (unique) return *unique;
         const SolveResult r = session_->CheckOnly(board_, paths_);
         if (r.verdict != SolveVerdict::Unknown) return r.verdict == SolveVerdict::Unique;
@@ -325,8 +327,9 @@ class Attempt {
     bool RedrawnNear(int focus) const {
         const int row = board_.Row(focus);
         const int col = board_.Col(focus);
-        for (const auto& [top, left, side] : {std::tuple{row - 1, col - 1, 4}, std::tuple{row - 2, col - 2, 4},
-                                              std::tuple{row - 2, col - 2, 5}, std::tuple{row - 3, col - 3, 7}}) {
+        for (const auto& [top, left, side] :
+             {std::tuple{row - 1, col - 1, 4}, std::tuple{row - 2, col - 2, 4},
+              std::tuple{row - 2, col - 2, 5}, std::tuple{row - 3, col - 3, 7}}) {
             if (LocalRedraw(std::max(0, top), std::max(0, left), side)) return true;
         }
         return false;
@@ -399,7 +402,8 @@ class Attempt {
                 const auto to = line.begin() + static_cast<long>(pieces[p].to) + 1;
                 differs = differs || !std::equal(from, to, redraw[p].begin(), redraw[p].end());
                 line.erase(from, to);
-                line.insert(line.begin() + static_cast<long>(pieces[p].from), redraw[p].begin(), redraw[p].end());
+                line.insert(line.begin() + static_cast<long>(pieces[p].from), redraw[p].begin(),
+                            redraw[p].end());
             }
             if (differs) return whole;
         }

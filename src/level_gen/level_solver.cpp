@@ -249,7 +249,8 @@ SolveVerdict VerdictOf(size_t found, int wanted, bool stopped) {
 }
 
 int CountOf(const SolveResult& r, int limit) {
-    if (r.verdict == SolveVerdict::Unknown && static_cast<int>(r.solutions.size()) < std::max(1, limit)) return -1;
+    if (r.verdict == SolveVerdict::Unknown && static_cast<int>(r.solutions.size()) < std::max(1, limit))
+        return -1;
     return static_cast<int>(r.solutions.size());
 }
 

@@ -68,10 +68,12 @@ SolveResult CheckOnlyBy(const Solver& solver, const GridBoard& board, const Solu
 // (optional): Expired() once either says so.
 class SolveDeadline {
   public:
-    SolveDeadline(double seconds, const std::atomic<bool>* stop) : stop_(stop), watched_(seconds > 0 || stop) {
+    SolveDeadline(double seconds, const std::atomic<bool>* stop)
+        : stop_(stop), watched_(seconds > 0 || stop) {
         if (seconds > 0) {
             end_ = std::chrono::steady_clock::now() +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(seconds));
         }
     }
     // Whether there is anything to watch: without it Expired() is always false.
@@ -79,7 +81,8 @@ class SolveDeadline {
     bool Expired() const {
         // Without a time limit (only a stop flag, as the endless levels' cancel) no clock is read.
         return (stop_ && stop_->load(std::memory_order_relaxed)) ||
-               (end_ != std::chrono::steady_clock::time_point::max() && std::chrono::steady_clock::now() > end_);
+               (end_ != std::chrono::steady_clock::time_point::max() &&
+                std::chrono::steady_clock::now() > end_);
     }
 
   private:

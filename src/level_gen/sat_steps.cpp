@@ -50,7 +50,8 @@ std::vector<std::vector<int>> StepGraph::SmallLoops(const GridBoard& board) cons
             const int right = board.Neighbour(cell, 1);
             const int down = board.Neighbour(cell, 2);
             const int diag = down == GridBoard::kNone ? GridBoard::kNone : board.Neighbour(down, 1);
-            if (right != GridBoard::kNone && diag != GridBoard::kNone) out.push_back({cell, right, down, diag});
+            if (right != GridBoard::kNone && diag != GridBoard::kNone)
+                out.push_back({cell, right, down, diag});
             continue;
         }
         // Each hexagonal triangle is found once from its cell with the smallest id.

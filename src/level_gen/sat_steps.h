@@ -19,7 +19,9 @@ struct StepGraph {
     // Steps are numbered by cell, then direction, each once from its smaller cell.
     explicit StepGraph(const GridBoard& board);
 
-    int Other(int edge, int cell) const { return edges[edge].first == cell ? edges[edge].second : edges[edge].first; }
+    int Other(int edge, int cell) const {
+        return edges[edge].first == cell ? edges[edge].second : edges[edge].first;
+    }
     // The step between two neighbours, -1 when there is none.
     int EdgeBetween(const GridBoard& board, int a, int b) const;
     // The steps that leave `set` from its cells, in the order of the cells and their steps.

@@ -17,7 +17,8 @@ constexpr int64_t kCellsPerClockLook = 1 << 16;
 
 class StepSearch {
   public:
-    StepSearch(const GridBoard& board, int cap, int64_t nodeLimit, double seconds, const std::atomic<bool>* stop)
+    StepSearch(const GridBoard& board, int cap, int64_t nodeLimit, double seconds,
+               const std::atomic<bool>* stop)
         : board_(board), cap_(cap), nodeLimit_(nodeLimit), deadline_(seconds, stop), n_(board.CellCount()) {
         const size_t n = static_cast<size_t>(n_);
         target_.assign(n, 0);
@@ -128,8 +129,8 @@ class StepSearch {
     enum Kind : int { kEdge = 0, kUnion = 1 };
     struct Change {
         Kind kind;
-        int a;  // the edge, or the root that was attached
-        int b;  // the root it was attached to
+        int a;                        // the edge, or the root that was attached
+        int b;                        // the root it was attached to
         int rank, endA, endB, color;  // the old fields of b
     };
 
@@ -332,7 +333,7 @@ class StepSearch {
     std::vector<int> a_, b_;  // each step's two cells
     std::vector<int8_t> state_;
     std::vector<int> target_, used_, open_, degree_;
-    std::vector<int> inc_;  // per cell: its steps
+    std::vector<int> inc_;                                  // per cell: its steps
     std::vector<int> parent_, rank_, endA_, endB_, color_;  // pieces of line, by their root cell
     std::vector<Change> trail_;
     std::vector<int> queue_;
@@ -360,6 +361,8 @@ SolveResult StepSolver::CheckOnly(const GridBoard& board, const SolutionPaths& i
     return CheckOnlyBy(*this, board, intended);
 }
 
-int StepSolver::Count(const GridBoard& board, int limit) const { return CountOf(Solve(board, limit), limit); }
+int StepSolver::Count(const GridBoard& board, int limit) const {
+    return CountOf(Solve(board, limit), limit);
+}
 
 }  // namespace Packs

@@ -20,7 +20,8 @@ namespace Packs {
 class StepSolver {
   public:
     // nodeLimit < 0 and seconds <= 0: no limit.
-    explicit StepSolver(int64_t nodeLimit = -1, double seconds = 0) : nodeLimit_(nodeLimit), seconds_(seconds) {}
+    explicit StepSolver(int64_t nodeLimit = -1, double seconds = 0)
+        : nodeLimit_(nodeLimit), seconds_(seconds) {}
 
     // Finds up to `maxSolutions` solutions (at least 1); the verdict means what it does for
     // LevelSolver::Solve. stats.conflicts holds the number of search decisions.

@@ -63,7 +63,9 @@ void UniquenessSession::Build() {
     nextVar_ = ColorVar(static_cast<int>(g_->cells.size()), 0);
 }
 
-int UniquenessSession::DotVar(int compact) const { return static_cast<int>(g_->edges.size()) + 1 + compact; }
+int UniquenessSession::DotVar(int compact) const {
+    return static_cast<int>(g_->edges.size()) + 1 + compact;
+}
 
 int UniquenessSession::ColorVar(int compact, int bit) const {
     return static_cast<int>(g_->edges.size() + g_->cells.size()) + 1 + compact * bits_ + bit;
@@ -133,7 +135,8 @@ void UniquenessSession::AssumeDots(const GridBoard& board) {
             continue;
         }
         s.assume(DotVar(at));
-        for (int bit = 0; bit < bits_; ++bit) s.assume(((color >> bit) & 1) ? ColorVar(at, bit) : -ColorVar(at, bit));
+        for (int bit = 0; bit < bits_; ++bit)
+            s.assume(((color >> bit) & 1) ? ColorVar(at, bit) : -ColorVar(at, bit));
     }
 }
 
@@ -149,7 +152,8 @@ std::optional<bool> UniquenessSession::Solvable(const GridBoard& board, int from
         s.add(-active);
         s.add(-EdgeVar(avoid));
         const int at = g_->compact[from];
-        for (int bit = 0; bit < bits_; ++bit) s.add(((color >> bit) & 1) ? -ColorVar(at, bit) : ColorVar(at, bit));
+        for (int bit = 0; bit < bits_; ++bit)
+            s.add(((color >> bit) & 1) ? -ColorVar(at, bit) : ColorVar(at, bit));
         s.add(0);
     }
     SetPhases(board, near);
@@ -157,7 +161,8 @@ std::optional<bool> UniquenessSession::Solvable(const GridBoard& board, int from
     while (true) {
         if (active) s.assume(active);
         AssumeDots(board);
-        if (conflictLimit_ >= 0) s.limit("conflicts", static_cast<int>(std::min<int64_t>(conflictLimit_, INT_MAX)));
+        if (conflictLimit_ >= 0)
+            s.limit("conflicts", static_cast<int>(std::min<int64_t>(conflictLimit_, INT_MAX)));
         const int status = s.solve();
         if (status == 20) {
             answer = false;
@@ -198,7 +203,8 @@ std::optional<bool> UniquenessSession::UniqueAfterJoin(const GridBoard& before, 
     for (const auto& line : lines) {
         if (std::find(line.begin(), line.end(), ea) != line.end()) color = joined.DotColor(line.front());
     }
-    if (color == GridBoard::kNone || before.DotColor(ea) == GridBoard::kNone || before.DotColor(eb) == GridBoard::kNone)
+    if (color == GridBoard::kNone || before.DotColor(ea) == GridBoard::kNone ||
+        before.DotColor(eb) == GridBoard::kNone)
         return std::nullopt;
     const std::optional<bool> without = Solvable(joined, ea, eb, color, lines);
     if (!without) return std::nullopt;
@@ -229,7 +235,8 @@ SolveResult UniquenessSession::CheckOnly(const GridBoard& board, const SolutionP
     const int active = nextVar_++;
     s.add(-active);
     for (const auto& path : intended) {
-        for (size_t i = 1; i < path.size(); ++i) s.add(-EdgeVar(g_->EdgeBetween(board, path[i - 1], path[i])));
+        for (size_t i = 1; i < path.size(); ++i)
+            s.add(-EdgeVar(g_->EdgeBetween(board, path[i - 1], path[i])));
     }
     s.add(0);
     // The search starts from the intended lines: other solutions mostly differ only locally.
@@ -239,7 +246,8 @@ SolveResult UniquenessSession::CheckOnly(const GridBoard& board, const SolutionP
     while (true) {
         s.assume(active);
         AssumeDots(board);
-        if (conflictLimit_ >= 0) s.limit("conflicts", static_cast<int>(std::min<int64_t>(conflictLimit_, INT_MAX)));
+        if (conflictLimit_ >= 0)
+            s.limit("conflicts", static_cast<int>(std::min<int64_t>(conflictLimit_, INT_MAX)));
         ++result.stats.satCalls;
         const int status = s.solve();
         if (status == 20) {

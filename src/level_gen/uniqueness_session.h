@@ -48,11 +48,12 @@ class UniquenessSession {
     //
     // A join: `joined` is `before` with its lines ending at the neighbours `ea` and `eb` joined
     // into one (the step between them added, the two dots gone).
-    std::optional<bool> UniqueAfterJoin(const GridBoard& before, const GridBoard& joined, const SolutionPaths& lines,
-                                        int ea, int eb);
+    std::optional<bool> UniqueAfterJoin(const GridBoard& before, const GridBoard& joined,
+                                        const SolutionPaths& lines, int ea, int eb);
     // A line-end move: `moved` is the unique board with the end cell `cell` of one line handed to
     // the touching end `end` of another (which `cell` now ends).
-    std::optional<bool> UniqueAfterEndMove(const GridBoard& moved, const SolutionPaths& lines, int end, int cell);
+    std::optional<bool> UniqueAfterEndMove(const GridBoard& moved, const SolutionPaths& lines, int end,
+                                           int cell);
 
   private:
     bool SameShape(const GridBoard& board) const;
@@ -70,7 +71,8 @@ class UniquenessSession {
     // Whether the board has a solution in which no line of colour `color` steps between `from` and
     // `to` (any solution when from < 0): nullopt when the call's budget ran out first or the board
     // does not fit the session. The search starts from `near` (lines of a board of the series).
-    std::optional<bool> Solvable(const GridBoard& board, int from, int to, int color, const SolutionPaths& near);
+    std::optional<bool> Solvable(const GridBoard& board, int from, int to, int color,
+                                 const SolutionPaths& near);
 
     GridBoard shape_;
     int64_t conflictLimit_;

@@ -26,12 +26,12 @@
 #include "core/event.h"
 #include "core/vector2.h"
 #include "level_data/level_data.h"
+#include "level_data/path_finding.h"
 #include "line_engine/board_cell.h"
 #include "line_engine/i_line_process.h"
 #include "line_engine/i_line_session.h"
 #include "line_engine/line_map.h"
 #include "line_engine/passed_enum.h"
-#include "level_data/path_finding.h"
 #include "line_engine/position_set.h"
 
 namespace GameComponents {

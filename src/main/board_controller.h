@@ -4,11 +4,11 @@
 // finger of the touch relay to it: a finger's world point at depth 10 in front of the board camera,
 // in the board node's local space.
 
+#include "board_view/finger_touch_trigger.h"
 #include "core/event.h"
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/finger.h"
-#include "board_view/finger_touch_trigger.h"
 #include "game_view/game_view.h"
 
 namespace GameComponents {

@@ -1,8 +1,6 @@
 #include "main/effects_wiring.h"
 
-#include "core/i_text_source.h"
 #include "app/sound_manager.h"
-#include "core/text_keys.h"
 #include "app/toast_controller.h"
 #include "app/vibrate_manager.h"
 #include "board_view/board_view_factory.h"
@@ -11,7 +9,9 @@
 #include "board_view/tutorial_hand_view.h"
 #include "board_view/tutorial_screen_view.h"
 #include "board_view/win_effect_view.h"
+#include "core/i_text_source.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/image.h"
 #include "engine/mesh_renderer.h"
 #include "engine/rect_transform.h"

@@ -44,7 +44,8 @@ const std::vector<std::pair<std::string, std::string>>& EndlessValues::Required(
     return names;
 }
 
-std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values, std::vector<std::string>& missing) {
+std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values,
+                                                   std::vector<std::string>& missing) {
     const std::size_t before = missing.size();
     auto need = [&](auto* object, const char* name, const char* kind) {
         if (!object) missing.push_back(std::string(name) + " (" + kind + ")");
@@ -86,8 +87,9 @@ bool EndlessWiring::StartRequested(const GameOptions& options) {
     const int size = options.endlessSize;
     if ((kind != "square" && kind != "hex") || size < Packs::EndlessLevelCode::kMinSize ||
         size > Packs::EndlessLevelCode::kMaxSize) {
-        deps_.fail(Packs::Format("Cannot Start Endless Play: {0} {1} (square|hex, a size from {2} to {3})", kind,
-                                 size, Packs::EndlessLevelCode::kMinSize, Packs::EndlessLevelCode::kMaxSize));
+        deps_.fail(Packs::Format("Cannot Start Endless Play: {0} {1} (square|hex, a size from {2} to {3})",
+                                 kind, size, Packs::EndlessLevelCode::kMinSize,
+                                 Packs::EndlessLevelCode::kMaxSize));
         return false;
     }
     return Start(kind == "hex" ? Packs::GridKind::Hexa : Packs::GridKind::Square, size);
@@ -98,7 +100,8 @@ void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiSt
     popups_ = &popups;
     Packs::Node& barNode = ui.CreateChild("EndlessBar");
     barNode.AddComponent<Packs::RectTransform>().Stretch();
-    bar_ = &barNode.AddComponent<EndlessBar>(EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }, areas});
+    bar_ = &barNode.AddComponent<EndlessBar>(
+        EndlessBar::Deps{deps_.texts, style, [this]() { CopyCode(); }, areas});
     barNode.AddComponent<EndlessPump>(*this);
 
     Packs::Node& screenNode = screens.CreateChild("PopupEndless");
@@ -233,7 +236,8 @@ void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
     current_ = from;
     code_.clear();
     wonCurrent_ = false;
-    Packs::Log::Info("Endless Play: {0}x{0} {1}", from.size, from.kind == Packs::GridKind::Hexa ? "hex" : "square");
+    Packs::Log::Info("Endless Play: {0}x{0} {1}", from.size,
+                     from.kind == Packs::GridKind::Hexa ? "hex" : "square");
     ShowChoice();
     ShowState();
 }
@@ -272,7 +276,8 @@ void EndlessWiring::Poll() {
         waiting_ = false;
         active_ = false;
         ShowState();
-        deps_.fail(Packs::Format("Endless Level Could Not Be Made: {0}", current_ ? current_->ToString() : ""));
+        deps_.fail(
+            Packs::Format("Endless Level Could Not Be Made: {0}", current_ ? current_->ToString() : ""));
     }
 }
 
@@ -311,7 +316,8 @@ Packs::EndlessLevelCode EndlessWiring::Following(const Packs::EndlessLevelCode& 
 }
 
 void EndlessWiring::OnWin() {
-    if (!active_ || code_.empty() || wonCurrent_ || deps_.session.CurrentPlayMode() != PlayMode::Endless) return;
+    if (!active_ || code_.empty() || wonCurrent_ || deps_.session.CurrentPlayMode() != PlayMode::Endless)
+        return;
     wonCurrent_ = true;
     deps_.values.endlessWins.SetValue(deps_.values.endlessWins.Value() + 1);
     ++run_;

@@ -41,7 +41,8 @@ struct EndlessValues {
     Packs::SavedDataIntObject& endlessBestRun;
 
     static const std::vector<std::pair<std::string, std::string>>& Required();
-    static std::unique_ptr<EndlessValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);
+    static std::unique_ptr<EndlessValues> Bind(const PersistedValues& values,
+                                               std::vector<std::string>& missing);
 };
 
 class EndlessWiring {
@@ -150,7 +151,7 @@ class EndlessWiring {
     int run_ = 0;
     std::mt19937 seeds_;
     Packs::Subscription nextLevel_;
-    std::optional<Before> before_;  // a code from the code screen is being made
+    std::optional<Before> before_;                     // a code from the code screen is being made
     std::optional<Packs::EndlessLevelCode> prepared_;  // the level made ahead, outside play
     PopupEndless* screen_ = nullptr;
     PopupLevelCode* codeScreen_ = nullptr;

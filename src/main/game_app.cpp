@@ -60,7 +60,8 @@ LevelButtonColor LevelButtonColors(const SceneData& game) {
     if (const nlohmann::json* list = game.Find("levelButtonColors"); list && list->is_array()) {
         for (const nlohmann::json& entry : *list) {
             if (!entry.is_string()) continue;
-            if (std::optional<Packs::Color> color = Packs::MyColorUtil::FromRGBHex(entry.get<std::string>())) {
+            if (std::optional<Packs::Color> color =
+                    Packs::MyColorUtil::FromRGBHex(entry.get<std::string>())) {
                 out.colors.push_back(*color);
             }
         }
@@ -70,12 +71,18 @@ LevelButtonColor LevelButtonColors(const SceneData& game) {
 
 const char* PlayModeName(PlayMode mode) {
     switch (mode) {
-        case PlayMode::FreePlay: return "FreePlay";
-        case PlayMode::DailyPuzzle: return "DailyPuzzle";
-        case PlayMode::WeeklyPuzzle: return "WeeklyPuzzle";
-        case PlayMode::TimeTrial: return "TimeTrial";
-        case PlayMode::None: return "None";
-        case PlayMode::Endless: return "Endless";
+        case PlayMode::FreePlay:
+            return "FreePlay";
+        case PlayMode::DailyPuzzle:
+            return "DailyPuzzle";
+        case PlayMode::WeeklyPuzzle:
+            return "WeeklyPuzzle";
+        case PlayMode::TimeTrial:
+            return "TimeTrial";
+        case PlayMode::None:
+            return "None";
+        case PlayMode::Endless:
+            return "Endless";
     }
     return "None";
 }
@@ -133,13 +140,15 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     modesValues_ = ModesValues::Bind(persisted_, missing);
     if (!values_ || !leaderboardValues_ || !modesValues_) {
         values_.reset();
-        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        for (const std::string& name : missing)
+            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         badRequest_ = true;
         return;
     }
     menuValues_ = MenuValues::Bind(persisted_, missing);
     if (!menuValues_) {
-        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        for (const std::string& name : missing)
+            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         values_.reset();
         badRequest_ = true;
         return;
@@ -177,17 +186,19 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     statusUpdater_->txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
     statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
-    leaderboard_ = std::make_unique<LeaderboardWiring>(LeaderboardWiring::Deps{
-        engine_, *texts_, popupEvent_, *values_, *leaderboardValues_, rootFolder_, options_.leaderboardService});
+    leaderboard_ = std::make_unique<LeaderboardWiring>(
+        LeaderboardWiring::Deps{engine_, *texts_, popupEvent_, *values_, *leaderboardValues_, rootFolder_,
+                                options_.leaderboardService});
     showWinCaller_ =
         std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount, &leaderboard_->Client()});
 
     // A hint is paid for only when the board takes it (not on a won level).
-    hintCaller_ = std::make_unique<HintCaller>(HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() {
-        const bool shown = session_.Hint();
-        if (shown && effects_) effects_->PlayHint();
-        return shown;
-    }});
+    hintCaller_ =
+        std::make_unique<HintCaller>(HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() {
+                                                          const bool shown = session_.Hint();
+                                                          if (shown && effects_) effects_->PlayHint();
+                                                          return shown;
+                                                      }});
     // Without hints: a rewarded house card earns one when it is ready, else the notice says so.
     hintCaller_->playAdsForTakeHintFreeEvent.Subscribe([this]() {
         if (services_ && services_->AskForHint()) return;
@@ -211,23 +222,31 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
 
     endlessValues_ = EndlessValues::Bind(persisted_, missing);
     if (!endlessValues_) {
-        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        for (const std::string& name : missing)
+            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         badRequest_ = true;
         values_.reset();
         return;
     }
-    endless_ = std::make_unique<EndlessWiring>(EndlessWiring::Deps{
-        session_, *endlessValues_, *texts_, engine_.GetPlatform().Device(), [this](const std::string& line) { Fail(line); },
-        [this](const std::string& line) {
-            if (inGame_) inGame_->ShowNotice(line);
-        },
-        options_.autoplay || options_.quitAfterWin, [this]() {
-            if (menus_ && menus_->Menu() && menus_->Menu()->Showing()) menus_->Menu()->CloseNoAnim();
-        },
-        {}});
-    menus_ = std::make_unique<MenuWiring>(MenuWiring::Deps{
-        engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_, *levelScoreStore_, popupEvent_,
-        *gameView_, [this]() { OpenPackList(); }, [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
+    endless_ = std::make_unique<EndlessWiring>(
+        EndlessWiring::Deps{session_,
+                            *endlessValues_,
+                            *texts_,
+                            engine_.GetPlatform().Device(),
+                            [this](const std::string& line) { Fail(line); },
+                            [this](const std::string& line) {
+                                if (inGame_) inGame_->ShowNotice(line);
+                            },
+                            options_.autoplay || options_.quitAfterWin,
+                            [this]() {
+                                if (menus_ && menus_->Menu() && menus_->Menu()->Showing())
+                                    menus_->Menu()->CloseNoAnim();
+                            },
+                            {}});
+    menus_ = std::make_unique<MenuWiring>(
+        MenuWiring::Deps{engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_,
+                         *levelScoreStore_, popupEvent_, *gameView_, [this]() { OpenPackList(); },
+                         [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
     // The menu's entries open the play modes' and the leaderboard's screens.
     MenuTargets& targets = menus_->Targets();
     targets.daily = [this]() { modes_->OpenDaily(); };
@@ -323,9 +342,9 @@ void GameApp::Start() {
         engine_.Quit();
         return;
     }
-    services_ = std::make_unique<ServicesWiring>(ServicesWiring::Deps{
-        engine_, game_, persisted_, *values_, *texts_, *storage_, screenAreas_, dataFolder_,
-        std::move(notificationManager_)});
+    services_ = std::make_unique<ServicesWiring>(
+        ServicesWiring::Deps{engine_, game_, persisted_, *values_, *texts_, *storage_, screenAreas_,
+                             dataFolder_, std::move(notificationManager_)});
     if (!services_->Ready()) {
         badRequest_ = true;
         engine_.Quit();
@@ -336,14 +355,16 @@ void GameApp::Start() {
     engine_.OnButtonClick.Subscribe([this]() { effects_->PlayButton(); });
     modes_->Timer().onRunningOut.Subscribe([this]() { effects_->PlayTimeRunningOut(); });
     // Scene indexes follow the scene data's order; the scenes are registered in that order.
-    startupIndex_ = engine_.Scenes().AddScene("Startup", [this](Packs::Scene& scene) { BuildStartupScene(scene); });
+    startupIndex_ =
+        engine_.Scenes().AddScene("Startup", [this](Packs::Scene& scene) { BuildStartupScene(scene); });
     tutorialIndex_ =
         engine_.Scenes().AddScene("Tutorial", [this](Packs::Scene& scene) { BuildPlayScene(scene, true); });
-    gameIndex_ = engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
+    gameIndex_ =
+        engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
     shutdownIndex_ = engine_.Scenes().AddScene("Shutdown", [](Packs::Scene&) {});
     // A level asked for on the command line opens in the game scene, whatever the tutorial flag.
-    engine_.Scenes().LoadScene(options_.LevelRequested() || EndlessWiring::Requested(options_) ? gameIndex_
-                                                                                               : startupIndex_);
+    engine_.Scenes().LoadScene(
+        options_.LevelRequested() || EndlessWiring::Requested(options_) ? gameIndex_ : startupIndex_);
     started_ = true;
 }
 
@@ -377,7 +398,8 @@ void GameApp::BuildStartupScene(Packs::Scene& scene) {
     check.parentTF = &ui;
     check.popupPrefab = newVersionPrompt_.get();
 
-    auto& startup = root.CreateChild("StartupScene").AddComponent<Packs::StartupScene>(values_->passedTutorial);
+    auto& startup =
+        root.CreateChild("StartupScene").AddComponent<Packs::StartupScene>(values_->passedTutorial);
     startup.tutorialSceneBuildIndex = tutorialIndex_;
     startup.mainSceneBuildIndex = gameIndex_;
 }
@@ -409,9 +431,9 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     std::vector<ILevelDataObject*> timeTrialPacks;
     for (LevelDataObject* pack : packs_->List("timeTrial")) timeTrialPacks.push_back(pack);
     root.CreateChild("CountCompletePacks")
-        .AddComponent<CountCompletePacks>(CountCompletePacks::Deps{
-            packs_->freePlay(), *levelScoreStore_, values_->countCompletePacks, values_->winCount, nullptr, nullptr,
-            std::move(timeTrialPacks)});
+        .AddComponent<CountCompletePacks>(
+            CountCompletePacks::Deps{packs_->freePlay(), *levelScoreStore_, values_->countCompletePacks,
+                                     values_->winCount, nullptr, nullptr, std::move(timeTrialPacks)});
 
     autoPlay_ = &root.CreateChild("SelfPlay").AddComponent<AutoPlayDriver>(camera, board);
 
@@ -423,7 +445,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     commands.previousLevel = [this]() { session_.StepLevel(-1); };
     commands.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
     commands.enabled = [this]() {
-        return BaseScreenOnTop() && !(services_ && services_->CardOpen()) && !(endless_ && endless_->RingShowing());
+        return BaseScreenOnTop() && !(services_ && services_->CardOpen()) &&
+               !(endless_ && endless_->RingShowing());
     };
     flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
 
@@ -453,18 +476,18 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();
-    packList_ = &listNode.AddComponent<PopupSelectPackage>(PopupSelectPackage::Deps{
-        session_, packs_->freePlay(), *levelScoreStore_, *texts_, style,
-        [this](LevelDataObject& pack, Packs::Color color) {
-            if (!levelList_) return;
-            popupEvent_.ShowPopup(&levelList_->GetNode());
-            levelList_->Open(pack, color);
-        }});
+    packList_ = &listNode.AddComponent<PopupSelectPackage>(
+        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, *texts_, style,
+                                 [this](LevelDataObject& pack, Packs::Color color) {
+                                     if (!levelList_) return;
+                                     popupEvent_.ShowPopup(&levelList_->GetNode());
+                                     levelList_->Open(pack, color);
+                                 }});
 
     Packs::Node& levelsNode = screens.CreateChild("PopupSelectLevel");
     levelsNode.AddComponent<Packs::RectTransform>().Stretch();
-    levelList_ = &levelsNode.AddComponent<PopupSelectLevel>(PopupSelectLevel::Deps{
-        session_, *levelScoreStore_, *texts_, style, LevelButtonColors(game_)});
+    levelList_ = &levelsNode.AddComponent<PopupSelectLevel>(
+        PopupSelectLevel::Deps{session_, *levelScoreStore_, *texts_, style, LevelButtonColors(game_)});
     levelList_->packSelectEvent.Add([](const std::string& name) { Packs::Log::Info("Select {0}", name); });
 
     Packs::Node& pauseNode = screens.CreateChild("PopupPause");
@@ -487,9 +510,10 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     leaderboard_->BuildScreens(screens, style, [this]() { session_.NextLevelByGameWin(); });
 
-    services_->BuildPlayScene(ServicesWiring::SceneParts{root, ui, screens, popupEvent_, style, [this](const std::string& text) {
-                                                             if (inGame_) inGame_->ShowNotice(text);
-                                                         }});
+    services_->BuildPlayScene(
+        ServicesWiring::SceneParts{root, ui, screens, popupEvent_, style, [this](const std::string& text) {
+                                       if (inGame_) inGame_->ShowNotice(text);
+                                   }});
 
     modes_->BuildScene(root, ui, screens,
                        ModesWiring::SceneHooks{*inGame_, style, [this]() { OpenPackList(); },
@@ -498,8 +522,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                                                },
                                                tutorial, options_.LevelRequested()});
     // The in-game notices, the modes' banner and the in-app banners sound as a notice.
-    inAppNoticeSound_ =
-        services_->InApp().EventShow.Scoped([this](const std::string&, const std::string&) { effects_->PlayNotice(); });
+    inAppNoticeSound_ = services_->InApp().EventShow.Scoped(
+        [this](const std::string&, const std::string&) { effects_->PlayNotice(); });
     inGame_->onNoticeShown.Subscribe([this]() { effects_->PlayNotice(); });
     if (modes_->Banner()) modes_->Banner()->onShown.Subscribe([this]() { effects_->PlayNotice(); });
 
@@ -528,8 +552,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     hintCaller_->OnEnable();
     if (tutorial) {
         effects_->BuildTutorial({root, board, &cameraNode, *gameView_, values_->passedTutorial,
-                                 game_.Int("tutorial.level", 0), gameIndex_, [this]() { OpenTutorialLevel(); },
-                                 [this]() { FinishTutorial(); }});
+                                 game_.Int("tutorial.level", 0), gameIndex_,
+                                 [this]() { OpenTutorialLevel(); }, [this]() { FinishTutorial(); }});
     } else {
         OpenRequestedLevel();
         // Without a level asked for, the game starts at the main menu, over the first open board.
@@ -628,7 +652,8 @@ void GameApp::OpenFirstFreePlayPack() {
 void GameApp::OnLevelGenerated(const LevelData& level) {
     statusUpdater_->TriggerSetup(level);
     Packs::Log::Info("Level Opened: {0} Result: {1} Best: {2}", level.id,
-                     static_cast<int>(levelScoreStore_->GetLevelScore(level.id)), values_->bestMoveStr.Value());
+                     static_cast<int>(levelScoreStore_->GetLevelScore(level.id)),
+                     values_->bestMoveStr.Value());
     // The award list of the win screen holds the awards of one win.
     postScoreRankStore_->ClearStepEarnPostScore();
     if (inGame_) inGame_->HideBadge();
@@ -714,8 +739,8 @@ nlohmann::json GameApp::State() const {
     state["pack"] = pack ? nlohmann::json(pack->IdPackString()) : nlohmann::json();
     const LevelData* level = session_.CurrentLevel();
     state["level"] = level ? nlohmann::json(level->id) : nlohmann::json();
-    state["level_code"] = endless_ && !endless_->LevelCode().empty() ? nlohmann::json(endless_->LevelCode())
-                                                                      : nlohmann::json();
+    state["level_code"] =
+        endless_ && !endless_->LevelCode().empty() ? nlohmann::json(endless_->LevelCode()) : nlohmann::json();
     state["moves"] = values_ ? values_->currentMoveDrawLine.Value() : 0;
     state["won"] = session_.Instance() && session_.Instance()->IsWinningCurrentLevel();
     state["hints"] = values_ ? values_->hintCount.Value() : 0;

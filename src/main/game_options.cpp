@@ -87,7 +87,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
         } else if (arg == "--daily" || arg == "--weekly") {
             int index = 0;
             if (!hasValue || !ParseInt(args[i + 1], index) || index < 0) {
-                problem(Packs::Format("Option {0} Needs A Level Index: {1}", arg, hasValue ? args[i + 1] : ""));
+                problem(
+                    Packs::Format("Option {0} Needs A Level Index: {1}", arg, hasValue ? args[i + 1] : ""));
                 if (hasValue) ++i;
                 continue;
             }
@@ -108,7 +109,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args, std::vector
         } else if (arg == "--screen") {
             const std::string name = hasValue ? args[i + 1] : "";
             if (name != "daily" && name != "weekly" && name != "time-trial" && name != "achievements") {
-                problem(Packs::Format("Option --screen Needs daily, weekly, time-trial or achievements: {0}", name));
+                problem(Packs::Format("Option --screen Needs daily, weekly, time-trial or achievements: {0}",
+                                      name));
                 if (hasValue) ++i;
                 continue;
             }

@@ -40,7 +40,9 @@ struct GameOptions {
     std::optional<std::string> date;
     std::optional<std::string> screen;
     // A mode or a level was asked for: the run starts in the game scene.
-    bool LevelRequested() const { return pack || daily || weekly || timeTrialLength || levelCode || endlessKind; }
+    bool LevelRequested() const {
+        return pack || daily || weekly || timeTrialLength || levelCode || endlessKind;
+    }
     // Endless play, checked when it starts: a level code, or a board kind and side.
     std::optional<std::string> levelCode;
     std::optional<std::string> endlessKind;

@@ -26,7 +26,8 @@ std::unique_ptr<LeaderboardValues> LeaderboardValues::Bind(const PersistedValues
     auto* name = str("nickNameGame");
     auto* country = str("countryCode");
     if (missing.size() != before) return nullptr;
-    return std::unique_ptr<LeaderboardValues>(new LeaderboardValues{*cached, *day, *loading, *id, *name, *country});
+    return std::unique_ptr<LeaderboardValues>(
+        new LeaderboardValues{*cached, *day, *loading, *id, *name, *country});
 }
 
 }  // namespace GameComponents

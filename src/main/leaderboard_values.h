@@ -23,7 +23,8 @@ struct LeaderboardValues {
 
     static const std::vector<std::pair<std::string, std::string>>& Required();
     // nullptr when a name is missing or of another kind (each appended to `missing`).
-    static std::unique_ptr<LeaderboardValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);
+    static std::unique_ptr<LeaderboardValues> Bind(const PersistedValues& values,
+                                                   std::vector<std::string>& missing);
 };
 
 }  // namespace GameComponents

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/rect_transform.h"
 #include "leaderboard/popup_info_score_rank_earn.h"
 #include "leaderboard/popup_leader_board.h"
@@ -28,8 +28,8 @@ bool IsLoopbackService(const std::string& url) {
     for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]", "https://127.0.0.1",
                              "https://localhost", "https://[::1]"}) {
         const std::string prefix = host;
-        if (url.rfind(prefix, 0) == 0 && (url.size() == prefix.size() || url[prefix.size()] == ':' ||
-                                          url[prefix.size()] == '/'))
+        if (url.rfind(prefix, 0) == 0 &&
+            (url.size() == prefix.size() || url[prefix.size()] == ':' || url[prefix.size()] == '/'))
             return true;
     }
     return false;
@@ -44,7 +44,8 @@ class LeaderboardWiring::ServiceReachability : public Packs::IDevice {
     ServiceReachability(Packs::IDevice& device, bool loopback) : device_(device), loopback_(loopback) {}
     std::string PersistentDataPath() const override { return device_.PersistentDataPath(); }
     Packs::NetworkReachability InternetReachability() const override {
-        return loopback_ ? Packs::NetworkReachability::ReachableViaLocalAreaNetwork : device_.InternetReachability();
+        return loopback_ ? Packs::NetworkReachability::ReachableViaLocalAreaNetwork
+                         : device_.InternetReachability();
     }
     bool OpenUrl(const std::string& url) override { return device_.OpenUrl(url); }
     void SetClipboardText(const std::string& text) override { device_.SetClipboardText(text); }
@@ -88,7 +89,8 @@ LeaderboardWiring::LeaderboardWiring(Deps deps) : deps_(std::move(deps)) {
 
 LeaderboardWiring::~LeaderboardWiring() = default;
 
-void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style, std::function<void()> nextLevel) {
+void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style,
+                                     std::function<void()> nextLevel) {
     Packs::Node& boardNode = screens.CreateChild("PopupLeaderBoard");
     boardNode.AddComponent<Packs::RectTransform>().Stretch();
     boardNode.SetActive(false);
@@ -101,8 +103,8 @@ void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style,
     profileNode.AddComponent<Packs::RectTransform>().Stretch();
     profileNode.SetActive(false);
     profile_ = &profileNode.AddComponent<PopupUpdateMyInfo>(PopupUpdateMyInfo::Deps{
-        *client_, lb.nickNameGame, lb.countryCode, lb.dataCached, *countries_, *reachability_, deps_.texts, style,
-        maxNameLength_, [this]() { OpenCountryPicker(); }});
+        *client_, lb.nickNameGame, lb.countryCode, lb.dataCached, *countries_, *reachability_, deps_.texts,
+        style, maxNameLength_, [this]() { OpenCountryPicker(); }});
     profile_->_timeOutCallAPi = static_cast<float>(updateTimeoutSeconds_);
 
     Packs::Node& pickerNode = screens.CreateChild("PopupSelectCountry");
@@ -151,7 +153,9 @@ void LeaderboardWiring::OpenCountryPicker() {
     if (picker_) deps_.popups.ShowPopup(&picker_->GetNode());
 }
 
-void LeaderboardWiring::OnWin() { client_->LoadTopScoreToday(false); }
+void LeaderboardWiring::OnWin() {
+    client_->LoadTopScoreToday(false);
+}
 
 nlohmann::json LeaderboardWiring::State() const {
     nlohmann::json state = nlohmann::json::object();

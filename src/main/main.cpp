@@ -40,7 +40,8 @@ std::string RootFolder() {
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const fs::path bin = self.parent_path();
-        for (const fs::path& folder : {bin.parent_path() / "share/pipework", bin.parent_path().parent_path()}) {
+        for (const fs::path& folder :
+             {bin.parent_path() / "share/pipework", bin.parent_path().parent_path()}) {
             if (hasAssets(folder)) return fs::weakly_canonical(folder, ec).string();
         }
     }
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
         game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(), dataFolder);
         // Desktop reminders when the session has a notification service (else they stay silent).
         if (auto notifier = LibnotifyNotifier::Create("Pipework")) {
-            auto reminders = std::make_unique<DesktopNotificationManager>(std::move(notifier), dataFolder + "reminders.json");
+            auto reminders = std::make_unique<DesktopNotificationManager>(std::move(notifier),
+                                                                          dataFolder + "reminders.json");
             reminders->StartPolling();
             game->UseNotificationManager(std::move(reminders));
         }

@@ -8,7 +8,8 @@ const std::vector<std::pair<std::string, std::string>>& MenuValues::Required() {
     return names;
 }
 
-std::unique_ptr<MenuValues> MenuValues::Bind(const PersistedValues& values, std::vector<std::string>& missing) {
+std::unique_ptr<MenuValues> MenuValues::Bind(const PersistedValues& values,
+                                             std::vector<std::string>& missing) {
     const std::size_t before = missing.size();
     auto need = [&](auto* object, const char* name, const char* kind) {
         if (!object) missing.push_back(std::string(name) + " (" + kind + ")");

@@ -1,7 +1,7 @@
 #include "main/menu_wiring.h"
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/rect_transform.h"
 #include "screens/background_image_ui.h"
 #include "screens/keyboard_focus.h"
@@ -52,34 +52,35 @@ void MenuWiring::Build(Packs::Node& popups) {
                       through(&MenuTargets::themes),      through(&MenuTargets::settings),
                       through(&MenuTargets::endless)};
     std::vector<Packs::Color> logoColors;
-    if (const DotTheme* theme =
-            deps_.boardStores.dotSelectThemeStore.ThemeOrDefault(deps_.boardValues.CurrentDotsThemeStore.Value())) {
+    if (const DotTheme* theme = deps_.boardStores.dotSelectThemeStore.ThemeOrDefault(
+            deps_.boardValues.CurrentDotsThemeStore.Value())) {
         for (int i = 0; i < 3; ++i) logoColors.push_back(theme->color(i));
     }
 
     Packs::Node& menuNode = popups.CreateChild("PopupMenu");
     menuNode.AddComponent<Packs::RectTransform>().Stretch();
-    menu_ = &menuNode.AddComponent<PopupMenu>(PopupMenu::Deps{texts, style, calls, deps_.values.winCount,
-                                                              deps_.values.postScoreRank, nullptr,
-                                                              &deps_.engine.GetPlatform().Device(), nullptr, logoColors});
+    menu_ = &menuNode.AddComponent<PopupMenu>(
+        PopupMenu::Deps{texts, style, calls, deps_.values.winCount, deps_.values.postScoreRank, nullptr,
+                        &deps_.engine.GetPlatform().Device(), nullptr, logoColors});
     // The intro is the menu's opening.
     menu_->isHasAnimOpenPopup = false;
     // The menu's backdrop shows the chosen background.
     if (Packs::Node* backdrop = menu_->GetNode().Find("Backdrop")) {
         backdrop->AddComponent<BackgroundImageUI>(deps_.boardValues.currentBackgroundThemeIndex,
-                                                   deps_.boardStores.backgroundThemeStore);
+                                                  deps_.boardStores.backgroundThemeStore);
     }
     menu_->AskInterNetConnectEvent.Subscribe(
         [this]() { ShowAlert(Packs::TextKeys::NoConnectionTitle, Packs::TextKeys::NoConnectionMessage); });
 
     Packs::Node& settingsNode = popups.CreateChild("PopupSetting");
     settingsNode.AddComponent<Packs::RectTransform>().Stretch();
-    settings_ = &settingsNode.AddComponent<PopupSetting>(PopupSetting::Deps{
-        texts, style, deps_.levelScoreStore, deps_.menuValues.soundOn, deps_.menuValues.musicOn,
-        deps_.menuValues.vibrateOn, [this]() {
-            if (deps_.reloadGameScene) deps_.reloadGameScene();
-        },
-        [this]() { OpenThemes(); }});
+    settings_ = &settingsNode.AddComponent<PopupSetting>(
+        PopupSetting::Deps{texts, style, deps_.levelScoreStore, deps_.menuValues.soundOn,
+                           deps_.menuValues.musicOn, deps_.menuValues.vibrateOn,
+                           [this]() {
+                               if (deps_.reloadGameScene) deps_.reloadGameScene();
+                           },
+                           [this]() { OpenThemes(); }});
 
     Packs::Node& themesNode = popups.CreateChild("PopupThemes");
     themesNode.AddComponent<Packs::RectTransform>().Stretch();
@@ -88,8 +89,8 @@ void MenuWiring::Build(Packs::Node& popups) {
 
     Packs::Node& rateNode = popups.CreateChild("PopupAskUserRateGame");
     rateNode.AddComponent<Packs::RectTransform>().Stretch();
-    rate_ = &rateNode.AddComponent<PopupAskUserRateGame>(PopupAskUserRateGame::Deps{texts, style, nullptr, nullptr});
-
+    rate_ = &rateNode.AddComponent<PopupAskUserRateGame>(
+        PopupAskUserRateGame::Deps{texts, style, nullptr, nullptr});
 
     // The alert last: it opens over any of the others.
     Packs::Node& alertNode = popups.CreateChild("PopupAlertMessage");

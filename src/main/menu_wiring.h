@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "core/i_text_source.h"
 #include "board_view/board_view_stores.h"
 #include "board_view/board_view_values.h"
 #include "core/color.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "engine/engine.h"
 #include "game_view/game_view.h"
 #include "main/game_values.h"

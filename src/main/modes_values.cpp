@@ -4,17 +4,24 @@ namespace GameComponents {
 
 const std::vector<std::pair<std::string, std::string>>& ModesValues::Required() {
     static const std::vector<std::pair<std::string, std::string>> names = {
-        {"dailyStreakCompleted", "int"},        {"dailyStreakCurrent", "int"},
-        {"dailyStreakLongest", "int"},          {"weeklyStreakCompleted", "int"},
-        {"weeklyStreakCurrent", "int"},         {"weeklyStreakLongest", "int"},
-        {"dailyCountLevelInTimeRange", "int"},  {"weeklyCountLevelInTimeRange", "int"},
-        {"timerModeBoardSize", "int"},          {"gamePassed", "int"},
-        {"maxTime", "int"},                     {"isLoadingDataPack", "bool"},
+        {"dailyStreakCompleted", "int"},
+        {"dailyStreakCurrent", "int"},
+        {"dailyStreakLongest", "int"},
+        {"weeklyStreakCompleted", "int"},
+        {"weeklyStreakCurrent", "int"},
+        {"weeklyStreakLongest", "int"},
+        {"dailyCountLevelInTimeRange", "int"},
+        {"weeklyCountLevelInTimeRange", "int"},
+        {"timerModeBoardSize", "int"},
+        {"gamePassed", "int"},
+        {"maxTime", "int"},
+        {"isLoadingDataPack", "bool"},
     };
     return names;
 }
 
-std::unique_ptr<ModesValues> ModesValues::Bind(const PersistedValues& values, std::vector<std::string>& missing) {
+std::unique_ptr<ModesValues> ModesValues::Bind(const PersistedValues& values,
+                                               std::vector<std::string>& missing) {
     const std::size_t before = missing.size();
     auto i = [&](const char* name) {
         auto* object = values.Find<Packs::SavedDataIntObject>(name);

@@ -32,7 +32,8 @@ struct ModesValues {
     // The names every shipped scene data must configure, with their kinds.
     static const std::vector<std::pair<std::string, std::string>>& Required();
     // nullptr when a name is missing or of another kind (each appended to `missing`).
-    static std::unique_ptr<ModesValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);
+    static std::unique_ptr<ModesValues> Bind(const PersistedValues& values,
+                                             std::vector<std::string>& missing);
 };
 
 }  // namespace GameComponents

@@ -63,7 +63,8 @@ ModesWiring::ModesWiring(Deps deps)
         return std::make_unique<StreakLevelProcess>(std::move(d));
     };
     daily_ = streak("daily", dayIndex_, v.dailyStreakCompleted, v.dailyStreakCurrent, v.dailyStreakLongest);
-    weekly_ = streak("weekly", weekIndex_, v.weeklyStreakCompleted, v.weeklyStreakCurrent, v.weeklyStreakLongest);
+    weekly_ =
+        streak("weekly", weekIndex_, v.weeklyStreakCompleted, v.weeklyStreakCurrent, v.weeklyStreakLongest);
     deps_.session.dailyStreak = daily_.get();
     deps_.session.weeklyStreak = weekly_.get();
     // The pick of a period is turned into levels through the packs' index entries.
@@ -93,7 +94,8 @@ ModesWiring::ModesWiring(Deps deps)
             OpenTimeTrial();
         }
     }));
-    subscriptions_.push_back(trigger_->OnGameStarted.Scoped([this](int seconds) { timeMode_->StartRun(seconds); }));
+    subscriptions_.push_back(
+        trigger_->OnGameStarted.Scoped([this](int seconds) { timeMode_->StartRun(seconds); }));
     subscriptions_.push_back(trigger_->completeCurrentBoardEvent.Scoped([this] {
         if (showNotice_) showNotice_(deps_.texts.Text(Packs::ModeTextKeys::TimeTrialNoNextBoard));
     }));
@@ -125,19 +127,24 @@ ModesWiring::ModesWiring(Deps deps)
     actions.winCount = &deps_.values.winCount;
     actions.prefs = &deps_.prefs;
     actions.internetConnected = [this] {
-        return deps_.engine.GetPlatform().Device().InternetReachability() != Packs::NetworkReachability::NotReachable;
+        return deps_.engine.GetPlatform().Device().InternetReachability() !=
+               Packs::NetworkReachability::NotReachable;
     };
     actions.levelsWinThenShowRate = game.Int("modes.winCountActions.levelsWinThenShowRate", 0);
     if (const nlohmann::json* list = game.Find("modes.winCountActions.events"); list && list->is_array()) {
         for (const nlohmann::json& e : *list) {
-            if (e.is_object()) actions.events.push_back({e.value("count", 0), e.value("event", std::string())});
+            if (e.is_object())
+                actions.events.push_back({e.value("count", 0), e.value("event", std::string())});
         }
     }
     actionByWinCount_ = std::make_unique<ActionByWinCount>(actions);
     // Analytics and the rating prompt come with the services; until then they are logged.
-    subscriptions_.push_back(actionByWinCount_->OnAnalyticsEvent.Scoped(
-        [](const std::string& name, int count) { Packs::Log::Info("Analytics Event: {0} {1}", name, count); }));
-    subscriptions_.push_back(actionByWinCount_->actionAskRate.Scoped([] { Packs::Log::Info("Rating Asked"); }));
+    subscriptions_.push_back(
+        actionByWinCount_->OnAnalyticsEvent.Scoped([](const std::string& name, int count) {
+            Packs::Log::Info("Analytics Event: {0} {1}", name, count);
+        }));
+    subscriptions_.push_back(
+        actionByWinCount_->actionAskRate.Scoped([] { Packs::Log::Info("Rating Asked"); }));
     actionByWinCount_->OnEnable();
 
     BuildAchievements();
@@ -165,24 +172,28 @@ void ModesWiring::BuildAchievements() {
         s.id = id;
         return s;
     };
-    AchiveCategoryStore free = category(Packs::ModeTextKeys::CategoryFreePlay, Packs::Color::FromHex(0x4FC3F7));
+    AchiveCategoryStore free =
+        category(Packs::ModeTextKeys::CategoryFreePlay, Packs::Color::FromHex(0x4FC3F7));
     int id = 1;
     for (const PackGroup& group : deps_.packs.freePlay().GetPackGroups()) {
-        free._archivePacks.push_back(packsItem(group.groupName.GetText(), group.packs, ArchiveType::FreePack, id++));
+        free._archivePacks.push_back(
+            packsItem(group.groupName.GetText(), group.packs, ArchiveType::FreePack, id++));
     }
-    AchiveCategoryStore modes = category(Packs::ModeTextKeys::CategoryDailyWeekly, Packs::Color::FromHex(0xFFB74D));
-    modes._archivePacks.push_back(
-        packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks), daily_->Packs(), ArchiveType::DailyPuzzle, 101));
-    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks), weekly_->Packs(),
-                                            ArchiveType::WeeklyPuzzle, 102));
-    AchiveCategoryStore trial = category(Packs::ModeTextKeys::CategoryTimeTrial, Packs::Color::FromHex(0x4DD0E1));
+    AchiveCategoryStore modes =
+        category(Packs::ModeTextKeys::CategoryDailyWeekly, Packs::Color::FromHex(0xFFB74D));
+    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
+                                            daily_->Packs(), ArchiveType::DailyPuzzle, 101));
+    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
+                                            weekly_->Packs(), ArchiveType::WeeklyPuzzle, 102));
+    AchiveCategoryStore trial =
+        category(Packs::ModeTextKeys::CategoryTimeTrial, Packs::Color::FromHex(0x4DD0E1));
     const Packs::TextKey trialTitles[] = {Packs::ModeTextKeys::AchievementShortPack,
                                           Packs::ModeTextKeys::AchievementMediumPack,
                                           Packs::ModeTextKeys::AchievementLongPack};
     const std::vector<LevelDataObject*> timePacks = deps_.packs.List("timeTrial");
     for (std::size_t i = 0; i < timePacks.size() && i < 3; ++i) {
-        trial._archivePacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]}, ArchiveType::TimeTrial,
-                                                201 + static_cast<int>(i)));
+        trial._archivePacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]},
+                                                ArchiveType::TimeTrial, 201 + static_cast<int>(i)));
     }
     AchiveCategoryStore wins = category(Packs::ModeTextKeys::CategoryWins, Packs::Color::FromHex(0xAED581));
     for (const WinCountArchive& goal : deps_.winCountArchives) {
@@ -213,9 +224,16 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
         node.AddComponent<Packs::RectTransform>().Stretch();
         return node;
     };
-    PopupStreakPuzzle::Deps daily{*daily_, deps_.session, deps_.levelScoreStore, deps_.texts, deps_.clock,
-                                  v.dailyCountLevelInTimeRange, v.isLoadingDataPack, style,
-                                  ColorOf(game, "modes.daily.titleColor", style.accent), LevelButtonColors()};
+    PopupStreakPuzzle::Deps daily{*daily_,
+                                  deps_.session,
+                                  deps_.levelScoreStore,
+                                  deps_.texts,
+                                  deps_.clock,
+                                  v.dailyCountLevelInTimeRange,
+                                  v.isLoadingDataPack,
+                                  style,
+                                  ColorOf(game, "modes.daily.titleColor", style.accent),
+                                  LevelButtonColors()};
     dailyPopup_ = &screen("PopupDailyPuzzle").AddComponent<PopupDailyPuzzle>(daily);
     weeklyPopup_ = &screen("PopupWeeklyPuzzle")
                         .AddComponent<PopupWeeklyPuzzle>(PopupStreakPuzzle::Deps{
@@ -229,15 +247,16 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
     achievementPopup_ = &screen("PopupAchievement")
                              .AddComponent<PopupAchievement>(PopupAchievement::Deps{
                                  deps_.texts, achievements_, deps_.packs.freePlay(), deps_.levelScoreStore,
-                                 deps_.values.countCompletePacks, deps_.values.winCount, deps_.values.winCountPerfect,
-                                 v.dailyStreakCurrent, v.dailyStreakLongest, v.dailyStreakCompleted, style,
-                                 dailyStreakCategory_});
+                                 deps_.values.countCompletePacks, deps_.values.winCount,
+                                 deps_.values.winCountPerfect, v.dailyStreakCurrent, v.dailyStreakLongest,
+                                 v.dailyStreakCompleted, style, dailyStreakCategory_});
     winLite_ = &screen("PopupWinGameLite")
                     .AddComponent<PopupWinGameLite>(PopupWinGameLite::Deps{
                         deps_.texts, deps_.values.winCount, deps_.values.postScoreRank, style,
                         [this] {
                             const LevelData* level = deps_.session.CurrentLevel();
-                            return level && deps_.levelScoreStore.GetLevelScore(level->id) == PassedEnum::PassedPerfect;
+                            return level && deps_.levelScoreStore.GetLevelScore(level->id) ==
+                                                PassedEnum::PassedPerfect;
                         },
                         [this] {
                             return deps_.engine.GetPlatform().Device().InternetReachability() !=
@@ -261,13 +280,15 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
         if (openPackList_) openPackList_();
     });
     gameOver_ = &screen("PopupGameOver")
-                     .AddComponent<PopupGameOver>(PopupGameOver::Deps{deps_.texts, v.gamePassed, v.maxTime, style,
-                                                                      [this] { OpenTimeTrial(); }});
-    gift_ = &screen("PopupGiftHintDaily").AddComponent<PopupGiftHintDaily>(PopupGiftHintDaily::Deps{deps_.texts, style});
-    gift_->takeHintEvent.Subscribe([this](int hints) { deps_.values.hintCount.SetValue(deps_.values.hintCount.Value() + hints); });
-    for (Packs::Popup* popup : std::initializer_list<Packs::Popup*>{dailyPopup_, weeklyPopup_, timeTrialPopup_,
-                                                                    achievementPopup_, winLite_, winAll_,
-                                                                    congratulations_, gameOver_, gift_}) {
+                     .AddComponent<PopupGameOver>(PopupGameOver::Deps{deps_.texts, v.gamePassed, v.maxTime,
+                                                                      style, [this] { OpenTimeTrial(); }});
+    gift_ = &screen("PopupGiftHintDaily")
+                 .AddComponent<PopupGiftHintDaily>(PopupGiftHintDaily::Deps{deps_.texts, style});
+    gift_->takeHintEvent.Subscribe(
+        [this](int hints) { deps_.values.hintCount.SetValue(deps_.values.hintCount.Value() + hints); });
+    for (Packs::Popup* popup :
+         std::initializer_list<Packs::Popup*>{dailyPopup_, weeklyPopup_, timeTrialPopup_, achievementPopup_,
+                                              winLite_, winAll_, congratulations_, gameOver_, gift_}) {
         popup->GetNode().SetActive(false);
     }
 
@@ -280,12 +301,14 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
 
     Packs::Node& bannerNode = ui.CreateChild("BannerNotice");
     bannerNode.AddComponent<Packs::RectTransform>().Stretch();
-    banner_ = &bannerNode.AddComponent<BannerNotice>(BannerNotice::Deps{style, game.Float("modes.noticeSeconds", 3.0f)});
+    banner_ = &bannerNode.AddComponent<BannerNotice>(
+        BannerNotice::Deps{style, game.Float("modes.noticeSeconds", 3.0f)});
 
     root.CreateChild("TimeModeProcess").AddComponent<TimeModeProcessComponent>().process = timeMode_.get();
     if (!preloadStarted_) {
         preloadStarted_ = true;
-        root.CreateChild("PreloadLevelHelper").AddComponent<PreloadLevelHelperComponent>().helper = preload_.get();
+        root.CreateChild("PreloadLevelHelper").AddComponent<PreloadLevelHelperComponent>().helper =
+            preload_.get();
     }
     // Once a launch, in the game scene of a normal start.
     if (!hooks.tutorial && !hooks.levelRequested && !giftChecked_) {
@@ -356,9 +379,15 @@ bool ModesWiring::OpenScreen(const std::string& name) {
 
 void ModesWiring::OpenLastPopup(PlayMode mode) {
     switch (mode) {
-        case PlayMode::DailyPuzzle: OpenDaily(); break;
-        case PlayMode::WeeklyPuzzle: OpenWeekly(); break;
-        case PlayMode::TimeTrial: OpenTimeTrial(); break;
+        case PlayMode::DailyPuzzle:
+            OpenDaily();
+            break;
+        case PlayMode::WeeklyPuzzle:
+            OpenWeekly();
+            break;
+        case PlayMode::TimeTrial:
+            OpenTimeTrial();
+            break;
         default:
             if (openPackList_) openPackList_();
     }
@@ -426,12 +455,14 @@ void ModesWiring::ShowAchievementNotice(const std::string& title, const std::str
 
 void ModesWiring::AddState(nlohmann::json& state) const {
     auto counters = [](StreakLevelProcess& p) {
-        return nlohmann::json{{"completed", p.StreakCompleted()}, {"current", p.StreakCurrent()},
+        return nlohmann::json{{"completed", p.StreakCompleted()},
+                              {"current", p.StreakCurrent()},
                               {"longest", p.StreakLongest()}};
     };
     state["streaks"] = {{"daily", counters(*daily_)}, {"weekly", counters(*weekly_)}};
     if (deps_.session.CurrentPlayMode() == PlayMode::TimeTrial) {
-        state["time_trial"] = {{"remaining", timeMode_->RemainingSeconds()}, {"boards_won", timeMode_->BoardsWon()},
+        state["time_trial"] = {{"remaining", timeMode_->RemainingSeconds()},
+                               {"boards_won", timeMode_->BoardsWon()},
                                {"running", timeMode_->RunActive()}};
     }
 }

@@ -20,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/i_text_source.h"
 #include "core/i_calendar_clock.h"
+#include "core/i_text_source.h"
 #include "data_manager/i_data_storage.h"
 #include "data_manager/i_int_prefs.h"
 #include "engine/engine.h"

@@ -7,20 +7,24 @@ const std::vector<std::pair<std::string, std::string>>& ServiceValues::Required(
         {"interstitialsOn", "bool"},           {"analyticsSending", "bool"},
         {"notificationsOn", "bool"},           {"deltaTimeShowInterstitial", "int"},
         {"lastTimeShowInterstitial", "float"}, {"allowOpenAppAd", "int"},
-        {"flagCanRequestPermission", "bool"}, {"deltaTimeShowFullAdsAuto", "int"},
+        {"flagCanRequestPermission", "bool"},  {"deltaTimeShowFullAdsAuto", "int"},
     };
     return names;
 }
 
-std::unique_ptr<ServiceValues> ServiceValues::Bind(const PersistedValues& values, std::vector<std::string>& missing) {
+std::unique_ptr<ServiceValues> ServiceValues::Bind(const PersistedValues& values,
+                                                   std::vector<std::string>& missing) {
     const std::size_t before = missing.size();
     auto need = [&](auto* object, const char* name, const char* kind) {
         if (!object) missing.push_back(std::string(name) + " (" + kind + ")");
         return object;
     };
-    auto* interstitials = need(values.Find<Packs::SavedDataBoolObject>("interstitialsOn"), "interstitialsOn", "bool");
-    auto* sending = need(values.Find<Packs::SavedDataBoolObject>("analyticsSending"), "analyticsSending", "bool");
-    auto* notifications = need(values.Find<Packs::SavedDataBoolObject>("notificationsOn"), "notificationsOn", "bool");
+    auto* interstitials =
+        need(values.Find<Packs::SavedDataBoolObject>("interstitialsOn"), "interstitialsOn", "bool");
+    auto* sending =
+        need(values.Find<Packs::SavedDataBoolObject>("analyticsSending"), "analyticsSending", "bool");
+    auto* notifications =
+        need(values.Find<Packs::SavedDataBoolObject>("notificationsOn"), "notificationsOn", "bool");
     auto* delta = need(values.Find<Packs::SavedDataIntObject>("deltaTimeShowInterstitial"),
                        "deltaTimeShowInterstitial", "int");
     auto* last = need(values.Find<Packs::SavedDataFloatObject>("lastTimeShowInterstitial"),
@@ -31,8 +35,8 @@ std::unique_ptr<ServiceValues> ServiceValues::Bind(const PersistedValues& values
     auto* autoInterval = need(values.Find<Packs::SavedDataIntObject>("deltaTimeShowFullAdsAuto"),
                               "deltaTimeShowFullAdsAuto", "int");
     if (missing.size() != before) return nullptr;
-    return std::unique_ptr<ServiceValues>(
-        new ServiceValues{*interstitials, *sending, *notifications, *delta, *last, *openApp, *permission, *autoInterval});
+    return std::unique_ptr<ServiceValues>(new ServiceValues{*interstitials, *sending, *notifications, *delta,
+                                                            *last, *openApp, *permission, *autoInterval});
 }
 
 }  // namespace GameComponents

@@ -29,7 +29,8 @@ struct ServiceValues {
     static const std::vector<std::pair<std::string, std::string>>& Required();
     // Binds every member; nullptr when a name is missing or of another kind (each appended to
     // `missing` as "name (kind)").
-    static std::unique_ptr<ServiceValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);
+    static std::unique_ptr<ServiceValues> Bind(const PersistedValues& values,
+                                               std::vector<std::string>& missing);
 };
 
 }  // namespace GameComponents

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/text_keys.h"
 #include "app/text_pattern.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/component.h"
 #include "engine/rect_transform.h"
 #include "service_views/banner_size_view_ui.h"
@@ -30,11 +30,11 @@
 #include "services/in_app_rating.h"
 #include "services/link_analytics.h"
 #include "services/link_opener.h"
-#include "services/open_link_helper.h"
-#include "services/rate_config.h"
 #include "services/notification_controller.h"
 #include "services/notification_daily_schedule.h"
+#include "services/open_link_helper.h"
 #include "services/pictures_folder.h"
+#include "services/rate_config.h"
 #include "services/remote_config.h"
 #include "services/share_config.h"
 #include "services/silent_notification_manager.h"
@@ -104,7 +104,9 @@ class ReportingRemoteConfig : public Packs::IRemoteConfigService {
     std::function<void()> onFailed_;
 };
 
-const char* FormatName(Packs::AdFormat f) { return Packs::ToString(f); }
+const char* FormatName(Packs::AdFormat f) {
+    return Packs::ToString(f);
+}
 
 template <std::size_t N, typename T>
 void ReadArray(const nlohmann::json* list, std::array<T, N>& out) {
@@ -128,7 +130,8 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     std::vector<std::string> missing;
     values_ = ServiceValues::Bind(deps_.persisted, missing);
     if (!values_) {
-        for (const std::string& name : missing) Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+        for (const std::string& name : missing)
+            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
         return;
     }
     Packs::Engine& engine = deps_.engine;
@@ -150,8 +153,9 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
 
     Packs::AdsManagerConfig ads;
     ads.enableAds = game.Bool("services.ads.enabled", true);
-    ads.bannerPosition =
-        game.String("services.ads.bannerPosition", "bottom") == "top" ? Packs::AdPosition::Top : Packs::AdPosition::Bottom;
+    ads.bannerPosition = game.String("services.ads.bannerPosition", "bottom") == "top"
+                             ? Packs::AdPosition::Top
+                             : Packs::AdPosition::Bottom;
     // The house units (the desktop runs as the first kind of platform).
     ads.androidBannerId = "house-banner";
     ads.androidInterstitialId = "house-interstitial";
@@ -159,7 +163,8 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     ads.androidRewardInterstitialId = "house-reward-interstitial";
     ads.androidOpenAppAdsId = "house-app-open";
     adsManager_ = std::make_unique<Packs::AdsManager>(
-        ads, Packs::AdsManager::Deps{*provider_, *timers_, engine.Dispatcher(), *clock_, platform.Device().Platform()});
+        ads, Packs::AdsManager::Deps{*provider_, *timers_, engine.Dispatcher(), *clock_,
+                                     platform.Device().Platform()});
     Packs::AdsController::Settings policy;
     policy.deltaTimeShowInterstitialConfig = &values_->deltaTimeShowInterstitial;
     policy.lastTimeShowInterstitial = &values_->lastTimeShowInterstitial;
@@ -167,11 +172,12 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     policy.showAdsNextGame = &values_->interstitialsOn;
     policy.allowOpenAppAd = &values_->allowOpenAppAd;
     policy.winCountAskForShowInterstitial = &deps_.values.winCount;
-    adsController_ =
-        std::make_unique<Packs::AdsController>(*adsManager_, policy, *clock_, engine.Dispatcher(), &appState_);
+    adsController_ = std::make_unique<Packs::AdsController>(*adsManager_, policy, *clock_,
+                                                            engine.Dispatcher(), &appState_);
     autoShow_ = std::make_unique<Packs::AutoShowInterstitialAds>(
-        *adsManager_, Packs::AutoShowInterstitialAds::Settings{&values_->deltaTimeShowFullAdsAuto,
-                                                               &values_->lastTimeShowInterstitial, &deps_.values.winCount});
+        *adsManager_,
+        Packs::AutoShowInterstitialAds::Settings{&values_->deltaTimeShowFullAdsAuto,
+                                                 &values_->lastTimeShowInterstitial, &deps_.values.winCount});
 
     // Analytics: lines in the data folder; posts to the service's intake when it is configured.
     const std::string address = game.String("services.address", "");
@@ -179,7 +185,8 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     Packs::FileAnalyticsSink::Options sinkOptions;
     sinkOptions.filePath = deps_.dataFolder + game.String("services.analytics.file", "analytics.jsonl");
     sinkOptions.maxFileBytes = static_cast<std::size_t>(game.Int("services.analytics.maxFileBytes", 1 << 20));
-    sinkOptions.batchSize = static_cast<std::size_t>(std::max(1, game.Int("services.analytics.batchSize", 20)));
+    sinkOptions.batchSize =
+        static_cast<std::size_t>(std::max(1, game.Int("services.analytics.batchSize", 20)));
     sinkOptions.intakeUrl = address.empty() ? "" : address + "/events";
     sinkOptions.timeoutSeconds = timeout;
     sink_ = std::make_unique<Packs::FileAnalyticsSink>(
@@ -204,13 +211,15 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
             std::make_unique<Packs::HttpRemoteConfigService>(platform.Http(), *clock_, remote), [this]() {
                 if (connectionFailShown_) return;
                 connectionFailShown_ = true;
-                inAppEvent_->InvokeEventShow(Packs::TextKeys::NoConnectionTitle, Packs::TextKeys::NoConnectionText);
+                inAppEvent_->InvokeEventShow(Packs::TextKeys::NoConnectionTitle,
+                                             Packs::TextKeys::NoConnectionText);
             });
         remoteConfig_ = std::make_unique<Packs::RemoteConfig>(*remoteService_, platform.Device().Platform());
         if (const nlohmann::json* list = game.Find("services.remoteConfig"); list && list->is_array()) {
             for (const nlohmann::json& entry : *list) {
                 const std::string key = entry.value("key", std::string());
-                auto* value = deps_.persisted.Find<Packs::SavedDataIntObject>(entry.value("value", std::string()));
+                auto* value =
+                    deps_.persisted.Find<Packs::SavedDataIntObject>(entry.value("value", std::string()));
                 if (key.empty() || !value) continue;
                 remoteConfig_->listConfigData.push_back({key, key, value});
             }
@@ -218,7 +227,8 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
     } else {
         Packs::Log::Info("No Service Address: Remote Configuration And Analytics Posts Are Off");
     }
-    autoShowEvent_ = autoShow_->autoAdsNowFireEvent.Scoped([this](std::string name) { analytics_->LogEvent(name); });
+    autoShowEvent_ =
+        autoShow_->autoAdsNowFireEvent.Scoped([this](std::string name) { analytics_->LogEvent(name); });
     analyticsInit_->onInitialized.Subscribe([this]() {
         analytics_->Setup();
         if (remoteConfig_) remoteConfig_->Init();
@@ -226,32 +236,37 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
 
     // Reminders: the desktop's notification service when there is one, else silent.
     notifications_ = deps_.notifications ? std::move(deps_.notifications)
-                                          : std::make_unique<Packs::SilentNotificationManager>();
+                                         : std::make_unique<Packs::SilentNotificationManager>();
     reminderTexts_ = std::make_unique<Packs::CustomNotificationSetting>(
-        Packs::CustomNotificationSetting::CreateInstanceWithData(1, deps_.texts.Text(Packs::TextKeys::ReminderTitle),
-                                                                 deps_.texts.Text(Packs::TextKeys::HouseAdBanner),
-                                                                 Packs::SystemLanguage::English));
+        Packs::CustomNotificationSetting::CreateInstanceWithData(
+            1, deps_.texts.Text(Packs::TextKeys::ReminderTitle),
+            deps_.texts.Text(Packs::TextKeys::HouseAdBanner), Packs::SystemLanguage::English));
     notificationController_ = std::make_unique<Packs::NotificationController>(
-        *notifications_, platform.Prefs(), *timers_, platform.Device().Platform(), &values_->flagCanRequestPermission);
+        *notifications_, platform.Prefs(), *timers_, platform.Device().Platform(),
+        &values_->flagCanRequestPermission);
     schedule_ = std::make_unique<Packs::NotificationDailySchedule>(Packs::NotificationDailySchedule::Deps{
         deps_.storage, *notifications_, *reminderTexts_, *clock_, nullptr, &values_->notificationsOn});
 
     shareService_ = std::make_unique<Packs::ClipboardShareService>(platform.Device());
-    share_ = std::make_unique<Packs::ShareConfig>(
-        *shareService_, platform.Device().Platform(),
-        Packs::StoreLink{game.String("services.share.storeAddress", ""), game.String("services.share.packageId", "")});
+    share_ =
+        std::make_unique<Packs::ShareConfig>(*shareService_, platform.Device().Platform(),
+                                             Packs::StoreLink{game.String("services.share.storeAddress", ""),
+                                                              game.String("services.share.packageId", "")});
     share_->subject = deps_.texts.Text(Packs::TextKeys::AppTitle);
     inAppEvent_ = std::make_unique<NotificationInAppEvent>(deps_.texts);
     const Packs::StoreLink store{game.String("services.share.storeAddress", ""),
                                  game.String("services.share.packageId", "")};
     linkOpener_ = std::make_unique<Packs::LinkOpener>(platform.Device());
-    rateConfig_ = std::make_unique<Packs::RateConfig>(*linkOpener_, platform.Prefs(), platform.Device().Platform(), store);
+    rateConfig_ = std::make_unique<Packs::RateConfig>(*linkOpener_, platform.Prefs(),
+                                                      platform.Device().Platform(), store);
     rateConfig_->reviewFallbackToStorePage = game.Bool("services.rating.fallbackToStorePage", true);
     review_ = std::make_unique<Packs::NoStoreReviewService>();
     rating_ = std::make_unique<Packs::InAppRating>(*rateConfig_, *review_);
     rating_->OnEnable();
-    moreGames_ = std::make_unique<Packs::OpenLinkHelper>(*linkOpener_, game.String("services.moreGamesLink", ""));
-    linkAnalytics_ = std::make_unique<Packs::LinkAnalytics>(*analytics_, rateConfig_.get(), share_.get(), moreGames_.get());
+    moreGames_ =
+        std::make_unique<Packs::OpenLinkHelper>(*linkOpener_, game.String("services.moreGamesLink", ""));
+    linkAnalytics_ = std::make_unique<Packs::LinkAnalytics>(*analytics_, rateConfig_.get(), share_.get(),
+                                                            moreGames_.get());
 
     pause_ = engine.OnApplicationPause.Scoped([this](bool paused) {
         schedule_->OnApplicationPause(paused);
@@ -287,8 +302,9 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
     held_ = nullptr;
     notice_ = parts.notice;
     popupEvent_ = &parts.popupEvent;
-    parts.root.CreateChild("ServiceTimers").AddComponent<ServiceTicker>(*timers_,
-                                                                       [this](float step) { FixedUpdate(step); });
+    parts.root.CreateChild("ServiceTimers").AddComponent<ServiceTicker>(*timers_, [this](float step) {
+        FixedUpdate(step);
+    });
     parts.root.CreateChild("ServiceKeys").AddComponent<ServiceKeys>([this]() { ShareScreenshot(); });
 
     // The banner's space: the screens stand above it and the board is fitted above them.
@@ -310,17 +326,20 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
 
     Packs::Node& promptNode = parts.popups.CreateChild("PopupAskWatchAdTakeHint");
     promptNode.AddComponent<Packs::RectTransform>().Stretch();
-    hintPrompt_ = &promptNode.AddComponent<PopupAskWatchAdTakeHint>(PopupAskWatchAdTakeHint::Deps{
-        deps_.texts, parts.style, *adsManager_, [this]() { EarnHint(); },
-        [this]() {
-            if (notice_) notice_(deps_.texts.Text(Packs::TextKeys::NoHintsLeft));
-        }});
+    hintPrompt_ = &promptNode.AddComponent<PopupAskWatchAdTakeHint>(
+        PopupAskWatchAdTakeHint::Deps{deps_.texts, parts.style, *adsManager_, [this]() { EarnHint(); },
+                                      [this]() {
+                                          if (notice_)
+                                              notice_(deps_.texts.Text(Packs::TextKeys::NoHintsLeft));
+                                      }});
     promptNode.SetActive(false);
 
     Packs::Node& bannerNode = parts.ui.CreateChild("NotificationInApp");
     bannerNode.AddComponent<Packs::RectTransform>().Stretch();
-    inAppView_ = &bannerNode.AddComponent<NotificationInApp>(NotificationInApp::Deps{parts.style, &values_->notificationsOn});
-    parts.ui.CreateChild("NotificationInAppController").AddComponent<NotificationInAppController>(*inAppEvent_, *inAppView_);
+    inAppView_ = &bannerNode.AddComponent<NotificationInApp>(
+        NotificationInApp::Deps{parts.style, &values_->notificationsOn});
+    parts.ui.CreateChild("NotificationInAppController")
+        .AddComponent<NotificationInAppController>(*inAppEvent_, *inAppView_);
 
     // The automatic interstitial: a countdown, then the card.
     Packs::Node& countdownNode = parts.ui.CreateChild("ViewAutoShowAds");
@@ -335,10 +354,12 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
 
     Packs::Node& cardsNode = parts.ui.CreateChild("HouseAds");
     cardsNode.AddComponent<Packs::RectTransform>().Stretch();
-    cards_ = &cardsNode.AddComponent<HouseAdCards>(HouseAdCards::Deps{*provider_, *adsManager_, deps_.texts, parts.style});
+    cards_ = &cardsNode.AddComponent<HouseAdCards>(
+        HouseAdCards::Deps{*provider_, *adsManager_, deps_.texts, parts.style});
 
     // The banner is shown once the player has won the games the interstitials wait for.
-    if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial) adsManager_->ShowBanner();
+    if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial)
+        adsManager_->ShowBanner();
 }
 
 void ServicesWiring::FixedUpdate(float step) {
@@ -350,7 +371,8 @@ void ServicesWiring::FixedUpdate(float step) {
 void ServicesWiring::OnWin() {
     if (!Ready()) return;
     analytics_->LogEventWinCount(deps_.values.winCount.Value());
-    if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial) adsManager_->ShowBanner();
+    if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial)
+        adsManager_->ShowBanner();
     wonBeforeNextLevel_ = true;
 }
 
@@ -374,10 +396,14 @@ void ServicesWiring::EarnHint() {
 }
 
 void ServicesWiring::ShowAchievement(const std::string& title, const std::string& text) {
-    if (inAppEvent_) inAppEvent_->InvokeEventShow(title.empty() ? deps_.texts.Text(Packs::TextKeys::AchievementTitle) : title, text);
+    if (inAppEvent_)
+        inAppEvent_->InvokeEventShow(
+            title.empty() ? deps_.texts.Text(Packs::TextKeys::AchievementTitle) : title, text);
 }
 
-bool ServicesWiring::CardOpen() const { return provider_ && provider_->OpenCard() != nullptr; }
+bool ServicesWiring::CardOpen() const {
+    return provider_ && provider_->OpenCard() != nullptr;
+}
 
 void ServicesWiring::PostToMain(std::function<void()> action) {
     deps_.engine.Dispatcher().Enqueue(std::move(action));
@@ -400,12 +426,14 @@ void ServicesWiring::TakeScreenshot() {
             folder, deps_.game.String("services.screenshotPrefix", "pipework"), Stamp(clock_->Now()));
         if (!ec && host->SaveScreenshot(candidate)) path = candidate;
     }
-    if (path.empty()) Packs::Log::Warning("Sharing Without A Screenshot: No Pictures Folder Could Be Written");
+    if (path.empty())
+        Packs::Log::Warning("Sharing Without A Screenshot: No Pictures Folder Could Be Written");
     lastScreenshot_ = path;
     share_->ShareWithImage(path);
     if (notice_) {
-        notice_(path.empty() ? deps_.texts.Text(Packs::TextKeys::ShareCopied)
-                             : Packs::TextPattern::Fill(deps_.texts.Text(Packs::TextKeys::ScreenshotSaved), {path}));
+        notice_(path.empty()
+                    ? deps_.texts.Text(Packs::TextKeys::ShareCopied)
+                    : Packs::TextPattern::Fill(deps_.texts.Text(Packs::TextKeys::ScreenshotSaved), {path}));
     }
 }
 

@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/abstract_data_storage.h"
 #include "engine/engine.h"
 #include "engine/screen_areas.h"

@@ -65,7 +65,8 @@ AchievementFigures::Item AchievementFigures::ForItem(const ArchivePackStore& sto
         item.desc = store.desc;
         const int n = store.askWinCountPerfect ? winCountPerfect : winCount;
         // A goal of no wins at all is reached from the start.
-        item.progress = store.winCountAsk > 0 ? static_cast<float>(n) / static_cast<float>(store.winCountAsk) : 1.0f;
+        item.progress =
+            store.winCountAsk > 0 ? static_cast<float>(n) / static_cast<float>(store.winCountAsk) : 1.0f;
         if (item.progress >= 1) (store.askWinCountPerfect ? item.perfectMark : item.passedMark) = true;
         return item;
     }

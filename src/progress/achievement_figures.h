@@ -41,8 +41,9 @@ class AchievementFigures {
 
     // descTxtDataFormat: the localised description with "{}" for the title; txtPackFormat: the
     // localised word for "packs".
-    static Item ForItem(const ArchivePackStore& store, LevelScoreStore& scores, int winCount, int winCountPerfect,
-                        const std::string& descTxtDataFormat, const std::string& txtPackFormat);
+    static Item ForItem(const ArchivePackStore& store, LevelScoreStore& scores, int winCount,
+                        int winCountPerfect, const std::string& descTxtDataFormat,
+                        const std::string& txtPackFormat);
     static std::string HeaderText(int countCompletePacks, const PackDataObject& freePacks);
     // Empty text when the format has fewer than two "{}".
     static std::string DailyStreakText(const std::string& descTxtFormat, int currentStreak, int longestStreak,

@@ -6,7 +6,9 @@ namespace GameComponents {
 
 ActionByWinCount::ActionByWinCount(Deps deps) : deps_(std::move(deps)) {
     wired_ = deps_.winCount && deps_.prefs && deps_.internetConnected;
-    if (!wired_) Packs::Log::Error("Action By Win Count Is Missing The Win Count, The Preferences Or The Connection Test");
+    if (!wired_)
+        Packs::Log::Error(
+            "Action By Win Count Is Missing The Win Count, The Preferences Or The Connection Test");
 }
 
 void ActionByWinCount::OnEnable() {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "progress/win_count_archive.h"
 #include "progress/achive_category_store.h"
+#include "progress/win_count_archive.h"
 
 namespace GameComponents {
 

@@ -8,7 +8,8 @@ namespace GameComponents {
 
 AutoAddHintDaily::AutoAddHintDaily(Deps deps) : deps_(std::move(deps)) {
     wired_ = deps_.currentHintCount && deps_.prefs && deps_.clock;
-    if (!wired_) Packs::Log::Error("Auto Add Hint Daily Is Missing The Hint Count, The Preferences Or The Clock");
+    if (!wired_)
+        Packs::Log::Error("Auto Add Hint Daily Is Missing The Hint Count, The Preferences Or The Clock");
 }
 
 std::string AutoAddHintDaily::DayKey(const Packs::DateTime& date) {

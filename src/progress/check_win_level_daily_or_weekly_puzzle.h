@@ -2,9 +2,9 @@
 // CheckWinLevelDailyOrWeeklyPuzzle: reports a won level to the daily streak in the daily mode and
 // to the weekly streak in the weekly mode; other modes report nothing.
 
-#include "progress/i_streak_level_process.h"
 #include "core/play_mode.h"
 #include "level_data/level_data.h"
+#include "progress/i_streak_level_process.h"
 
 namespace GameComponents {
 

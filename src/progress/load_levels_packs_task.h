@@ -11,8 +11,8 @@ namespace GameComponents {
 class LoadLevelsPacksTask {
   public:
     struct Deps {
-        std::vector<LevelDataObject*> _dailyPuzzle;      // the daily streak's Packs()
-        std::vector<LevelDataObject*> _weeklyPuzzle;     // the weekly streak's Packs()
+        std::vector<LevelDataObject*> _dailyPuzzle;   // the daily streak's Packs()
+        std::vector<LevelDataObject*> _weeklyPuzzle;  // the weekly streak's Packs()
         std::vector<LevelDataObject*> _timeTrialPuzzle;
     };
     explicit LoadLevelsPacksTask(Deps deps) : deps_(std::move(deps)) {}

@@ -7,10 +7,9 @@
 namespace GameComponents {
 
 const PeriodDateTexts::Names& PeriodDateTexts::English() {
-    static const Names names{
-        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-        {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-         "November", "December"}};
+    static const Names names{{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+                             {"January", "February", "March", "April", "May", "June", "July", "August",
+                              "September", "October", "November", "December"}};
     return names;
 }
 

@@ -19,7 +19,9 @@ class PeriodDateTexts {
     static const Names& English();
 
     static std::string Day(const Packs::DateTime& date, const Names& names = English());
-    static std::string Today(const Packs::DateTime& now, const Names& names = English()) { return Day(now, names); }
+    static std::string Today(const Packs::DateTime& now, const Names& names = English()) {
+        return Day(now, names);
+    }
     static std::string CurrentWeek(const Packs::DateTime& now, const Names& names = English());
 };
 

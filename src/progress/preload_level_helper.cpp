@@ -6,7 +6,8 @@
 namespace GameComponents {
 
 PreloadLevelHelper::PreloadLevelHelper(Deps deps) : deps_(std::move(deps)) {
-    if (!deps_._levelScoreStore) Packs::Log::Error("Preload Level Helper Is Missing: {0}", "_levelScoreStore");
+    if (!deps_._levelScoreStore)
+        Packs::Log::Error("Preload Level Helper Is Missing: {0}", "_levelScoreStore");
 }
 
 void PreloadLevelHelper::Start() {
@@ -14,7 +15,8 @@ void PreloadLevelHelper::Start() {
     if (deps_.freePacks && deps_._levelScoreStore) {
         for (const auto& group : deps_.freePacks->GetPackGroups())
             for (LevelDataObject* pack : group.packs)
-                if (pack && !deps_._levelScoreStore->isCompletedPack(pack->IdPack())) freePackNotComplete_.push_back(pack);
+                if (pack && !deps_._levelScoreStore->isCompletedPack(pack->IdPack()))
+                    freePackNotComplete_.push_back(pack);
     }
     freeDone_ = modesDone_ = false;
     LoadFree(0);
@@ -60,7 +62,8 @@ void PreloadLevelHelper::LoadModes(int stage, int index) {
     while (stage < 3) {
         CursorOf(stage) = index;
         const auto& list = StageList(stage);
-        if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)]) break;
+        if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)])
+            break;
         if (index >= 0 && index < static_cast<int>(list.size())) {
             ++index;  // a missing pack is passed over
             continue;

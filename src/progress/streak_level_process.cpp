@@ -47,7 +47,8 @@ void StreakLevelProcess::CalPackLevelsInfoDict() {
 
 std::vector<LevelDataInfo> StreakLevelProcess::JoinedList() const {
     std::vector<LevelDataInfo> joined;
-    for (const auto& [id, entries] : packLevelsInfo_) joined.insert(joined.end(), entries.begin(), entries.end());
+    for (const auto& [id, entries] : packLevelsInfo_)
+        joined.insert(joined.end(), entries.begin(), entries.end());
     return joined;
 }
 
@@ -201,7 +202,8 @@ void StreakLevelProcess::TriggerWinLevel(const LevelData& levelData) {
     OnWinRecorded.Raise();
 }
 
-void StreakLevelProcess::GetLevelsByLevelsInfo(const std::vector<LevelDataInfo>& levelInfos, LevelsCallback callback) {
+void StreakLevelProcess::GetLevelsByLevelsInfo(const std::vector<LevelDataInfo>& levelInfos,
+                                               LevelsCallback callback) {
     if (!wired_ || !callback) return;
     if (levelInfos.empty()) {
         callback({});

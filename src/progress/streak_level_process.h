@@ -22,11 +22,11 @@
 #include "data_manager/data_value.h"
 #include "data_manager/i_data_storage.h"
 #include "data_manager/saved_data_int_object.h"
-#include "progress/i_streak_level_process.h"
 #include "level_data/level_data.h"
 #include "level_data/level_data_object.h"
 #include "progress/i_have_index.h"
 #include "progress/i_pack_levels_info_source.h"
+#include "progress/i_streak_level_process.h"
 
 namespace GameComponents {
 
@@ -49,7 +49,8 @@ class StreakLevelProcess : public IPackLevelsInfoSource, public IStreakLevelProc
         Packs::SavedDataIntObject* streakLongest = nullptr;
     };
     using LevelsCallback = std::function<void(const std::vector<LevelData>&)>;
-    using LevelCallback = std::function<void(const std::vector<LevelData>& packLevels, const LevelData& level)>;
+    using LevelCallback =
+        std::function<void(const std::vector<LevelData>& packLevels, const LevelData& level)>;
 
     // Logs an error naming every missing required reference; the process then does nothing.
     explicit StreakLevelProcess(Deps deps);
@@ -61,7 +62,9 @@ class StreakLevelProcess : public IPackLevelsInfoSource, public IStreakLevelProc
 
     // Fills PackLevelsInfoDict from the packs' index entries, in pack order.
     void CalPackLevelsInfoDict() override;
-    const Packs::OrderedMap<int, std::vector<LevelDataInfo>>& PackLevelsInfoDict() const { return packLevelsInfo_; }
+    const Packs::OrderedMap<int, std::vector<LevelDataInfo>>& PackLevelsInfoDict() const {
+        return packLevelsInfo_;
+    }
 
     int CurrentIndex();
     // The current period's levels, in pick order.
@@ -91,7 +94,8 @@ class StreakLevelProcess : public IPackLevelsInfoSource, public IStreakLevelProc
 
   private:
     std::vector<LevelDataInfo> JoinedList() const;
-    std::vector<LevelDataInfo> EntriesOf(const std::vector<int>& positions, const std::vector<LevelDataInfo>& joined) const;
+    std::vector<LevelDataInfo> EntriesOf(const std::vector<int>& positions,
+                                         const std::vector<LevelDataInfo>& joined) const;
     bool IsListWon(int timeIndex, const Packs::StringSet& won, const std::vector<LevelDataInfo>& joined);
     void RequestFrom(std::size_t packIndex, std::string levelId, LevelCallback callback);
 

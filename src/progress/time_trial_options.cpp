@@ -9,7 +9,9 @@ namespace GameComponents {
 TimeTrialOptions::TimeTrialOptions(Deps deps) : deps_(deps) {
     wired_ = deps_.shortPack && deps_.mediumPack && deps_.longPack && deps_.levelScoreStore &&
              deps_.timerModeBoardSize && deps_.timerModeTrigger;
-    if (!wired_) Packs::Log::Error("Time Trial Options Are Missing A Pack, The Score Store, The Board Size Or The Trigger");
+    if (!wired_)
+        Packs::Log::Error(
+            "Time Trial Options Are Missing A Pack, The Score Store, The Board Size Or The Trigger");
 }
 
 const std::array<TimeTrialOption, 15>& TimeTrialOptions::All() {
@@ -19,7 +21,8 @@ const std::array<TimeTrialOption, 15>& TimeTrialOptions::All() {
         const int seconds[] = {30, 60, 120};
         for (int l = 0; l < 3; ++l)
             for (int n = 0; n < 5; ++n)
-                out[static_cast<std::size_t>(l * 5 + n)] = {static_cast<TimeTrialLength>(l), firstSize[l] + n, seconds[l]};
+                out[static_cast<std::size_t>(l * 5 + n)] = {static_cast<TimeTrialLength>(l), firstSize[l] + n,
+                                                            seconds[l]};
         return out;
     }();
     return options;

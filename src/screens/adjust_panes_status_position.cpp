@@ -2,7 +2,8 @@
 
 namespace GameComponents {
 
-float AdjustPanesStatusPosition::PaneY(float a, float canvasHeight, float safeTop, bool hasRatio, float ratio) {
+float AdjustPanesStatusPosition::PaneY(float a, float canvasHeight, float safeTop, bool hasRatio,
+                                       float ratio) {
     const float c = hasRatio && ratio >= kTallBoardRatio ? 2.0f : -8.0f;
     return -(canvasHeight * 0.5f - a - safeTop + c);
 }

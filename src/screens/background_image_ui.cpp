@@ -33,9 +33,11 @@ void BackgroundImageUI::Refresh() {
     if (ImgBG_) ImgBG_->SetActive(shown_);
     if (!picture) return;
     const Packs::Color a = picture->top;
-    const Packs::Color b = picture->kind == BackgroundPicture::Kind::Gradient ? picture->bottom : picture->top;
+    const Packs::Color b =
+        picture->kind == BackgroundPicture::Kind::Gradient ? picture->bottom : picture->top;
     for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const float k = bands_.size() > 1 ? static_cast<float>(i) / static_cast<float>(bands_.size() - 1) : 0.0f;
+        const float k =
+            bands_.size() > 1 ? static_cast<float>(i) / static_cast<float>(bands_.size() - 1) : 0.0f;
         bands_[i]->SetColor({a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, 1.0f});
     }
 }

@@ -16,7 +16,8 @@ class BackgroundImageUI : public Packs::Component {
   public:
     static constexpr int kBands = 24;
 
-    BackgroundImageUI(Packs::SavedDataIntObject& indexBgTheme, const BackgroundThemeStore& backgroundThemeStore)
+    BackgroundImageUI(Packs::SavedDataIntObject& indexBgTheme,
+                      const BackgroundThemeStore& backgroundThemeStore)
         : indexBgTheme_(indexBgTheme), backgroundThemeStore_(backgroundThemeStore) {}
 
     void Refresh();

@@ -8,8 +8,9 @@ void BackgroundThemesView::Fill() {
         ItemThemeBackground* item = Take<ItemThemeBackground>();
         if (!item) return;
         const BackgroundPicture* picture = deps_.backgroundThemeStore.GetBackgroundSprite(index);
-        item->Setup(index, picture, defaultColor, deps_.currentIndexBackgroundTheme,
-                    [this](int chosen) { selectThemeEvent.Raise(chosen); }, picture ? picture->name : std::string());
+        item->Setup(
+            index, picture, defaultColor, deps_.currentIndexBackgroundTheme,
+            [this](int chosen) { selectThemeEvent.Raise(chosen); }, picture ? picture->name : std::string());
         item->Active();
     }
 }

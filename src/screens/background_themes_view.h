@@ -28,7 +28,9 @@ class BackgroundThemesView : public ThemePageBase {
     Packs::Color defaultColor = Packs::Color::FromHex(0x2E3650);
 
   protected:
-    ItemThemeView& MakeTemplateItem(Packs::Node& node) override { return node.AddComponent<ItemThemeBackground>(); }
+    ItemThemeView& MakeTemplateItem(Packs::Node& node) override {
+        return node.AddComponent<ItemThemeBackground>();
+    }
     void Fill() override;
 
   private:

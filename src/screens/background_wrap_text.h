@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/i_text_source.h"
 #include "core/color.h"
+#include "core/i_text_source.h"
 #include "engine/component.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"

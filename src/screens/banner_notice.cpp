@@ -12,8 +12,10 @@ void BannerNotice::Awake() {
     banner_ = &UiBuilder::Rect(GetNode(), "Banner", {0.5f, 1.0f}, {0, 0}, {1000, kHeight});
     if (auto* rect = banner_->GetComponent<Packs::RectTransform>()) rect->SetPivot({0.5f, 0.0f});
     UiBuilder::Panel(*banner_, deps_.style.accent.WithAlpha(0.95f), 30).SetRaycastTarget(false);
-    title_ = &UiBuilder::Label(*banner_, "Title", {0.5f, 1.0f}, {0, -20}, {960, 70}, "", 50, deps_.style.text);
-    message_ = &UiBuilder::Label(*banner_, "Message", {0.5f, 0.0f}, {0, 30}, {960, 70}, "", 38, deps_.style.text);
+    title_ =
+        &UiBuilder::Label(*banner_, "Title", {0.5f, 1.0f}, {0, -20}, {960, 70}, "", 50, deps_.style.text);
+    message_ =
+        &UiBuilder::Label(*banner_, "Message", {0.5f, 0.0f}, {0, 30}, {960, 70}, "", 38, deps_.style.text);
     banner_->SetActive(false);
 }
 
@@ -30,7 +32,8 @@ void BannerNotice::Show(const std::string& title, const std::string& message) {
 void BannerNotice::Place() {
     // Above the top edge when out, hanging 20 units under it when in (ease-out).
     const float t = 1 - (1 - slide_) * (1 - slide_);
-    if (auto* rect = banner_->GetComponent<Packs::RectTransform>()) rect->SetAnchoredPosition({0, -t * (kHeight + 20)});
+    if (auto* rect = banner_->GetComponent<Packs::RectTransform>())
+        rect->SetAnchoredPosition({0, -t * (kHeight + 20)});
 }
 
 void BannerNotice::Update(float deltaTime) {

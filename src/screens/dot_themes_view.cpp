@@ -6,8 +6,9 @@ void DotThemesView::Fill() {
     for (const DotTheme& theme : deps_.dotSelectThemeStore.dotThemes) {
         ItemThemeDots* item = Take<ItemThemeDots>();
         if (!item) return;
-        item->Setup(theme, deps_.CurrentDotsThemeStore,
-                    [this](const std::string& name) { selectLineEvent.Raise(name); }, Style());
+        item->Setup(
+            theme, deps_.CurrentDotsThemeStore,
+            [this](const std::string& name) { selectLineEvent.Raise(name); }, Style());
         item->Active();
     }
 }

@@ -24,11 +24,13 @@ void EndlessBar::Awake() {
     UiBuilder::Panel(*strip_, style.panel, style.cornerRadius);
     label_ = &UiBuilder::Label(*strip_, "Code", {0.0f, 0.5f}, {20, 0}, {560, 100}, "", 46, style.text);
     copy_ = &UiBuilder::MakeButton(*strip_, "Copy", {1.0f, 0.5f}, {-20, 0}, {300, 90},
-                                   deps_.texts.Text(Packs::TextKeys::ButtonCopyCode), style, [this]() {
+                                   deps_.texts.Text(Packs::TextKeys::ButtonCopyCode), style,
+                                   [this]() {
                                        if (deps_.onCopy) deps_.onCopy();
                                    })
                  .GetNode();
-    if (deps_.areas) band_ = &strip_->AddComponent<Packs::ScreenAreaReserver>(*deps_.areas, Packs::ScreenEdge::Top);
+    if (deps_.areas)
+        band_ = &strip_->AddComponent<Packs::ScreenAreaReserver>(*deps_.areas, Packs::ScreenEdge::Top);
     strip_->SetActive(false);
 
     // Over the board's area: a dim that holds the board's touches, and a card with a ring and a dot
@@ -44,8 +46,8 @@ void EndlessBar::Awake() {
     // On the ring's band (the rect's top edge sits at its offset).
     Packs::Node& dot = UiBuilder::Rect(*spinner_, "Dot", {0.5f, 1.0f}, {0, 8}, {40, 40});
     dot.AddComponent<Packs::Image>(Packs::Shape::Circle(), style.accent);
-    UiBuilder::Label(card, "Making", {0.5f, 0.0f}, {0, 40}, {600, 90}, deps_.texts.Text(Packs::TextKeys::EndlessMaking),
-                     46, style.text);
+    UiBuilder::Label(card, "Making", {0.5f, 0.0f}, {0, 40}, {600, 90},
+                     deps_.texts.Text(Packs::TextKeys::EndlessMaking), 46, style.text);
     waitingLayer_->SetActive(false);
 }
 
@@ -115,7 +117,8 @@ void EndlessBar::PlaceWaiting() {
     if (!engine || !own || !layer) return;
     const Packs::Vector2 pixels = engine->GetScreen().size;
     if (pixels.x <= 0 || pixels.y <= 0) return;
-    const Packs::Rect free = deps_.areas ? deps_.areas->FreeRect(pixels) : Packs::Rect{0, 0, pixels.x, pixels.y};
+    const Packs::Rect free =
+        deps_.areas ? deps_.areas->FreeRect(pixels) : Packs::Rect{0, 0, pixels.x, pixels.y};
     // This node covers the window: window pixels to its units.
     const Packs::Rect frame = own->GetRect();
     const float sx = frame.width / pixels.x, sy = frame.height / pixels.y;

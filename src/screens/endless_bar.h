@@ -1,8 +1,8 @@
 #pragma once
 // EndlessBar: the strip by the board while endless levels are played (under the top bar of a
 // portrait window, in the status pane of a landscape one; the board is fitted clear of it): the
-// level's code with a button that copies it, and, while the next level is still being made, a card with a spinning
-// progress ring in the middle of the board's area. The board under the card is dimmed and takes no
+// level's code with a button that copies it, and, while the next level is still being made, a card with a
+// spinning progress ring in the middle of the board's area. The board under the card is dimmed and takes no
 // touches until the level is there.
 
 #include <functional>

@@ -20,8 +20,8 @@ class ItemThemeBackground : public Packs::Cloneable<ItemThemeBackground, ItemThe
 
     // picture may be null (an entry without a picture shows defaultColor).
     void Setup(int indexTheme, const BackgroundPicture* picture, Packs::Color defaultColor,
-               Packs::SavedDataIntObject& currentIndexBackgroundTheme, std::function<void(int)> actionClickTheme,
-               const std::string& name);
+               Packs::SavedDataIntObject& currentIndexBackgroundTheme,
+               std::function<void(int)> actionClickTheme, const std::string& name);
     void TriggerClick() override;
     int IndexTheme() const { return indexTheme_; }
 

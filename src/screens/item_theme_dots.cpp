@@ -24,7 +24,8 @@ bool ItemThemeDots::IsCurrent() {
 
 void ItemThemeDots::Listen(Packs::Subscription& subscription) {
     if (CurrentDotsThemeStore_) {
-        subscription = CurrentDotsThemeStore_->OnDataChanged.Scoped([this](const std::string&) { RefreshMark(); });
+        subscription =
+            CurrentDotsThemeStore_->OnDataChanged.Scoped([this](const std::string&) { RefreshMark(); });
     }
 }
 

@@ -4,8 +4,10 @@
 
 namespace GameComponents {
 
-void ItemThemeLines::Setup(int indexTheme, Packs::Color color, Packs::SavedDataIntObject& currentIndexLineTheme,
-                           std::function<void(int)> actionClickTheme, const UiStyle& style, const std::string& name) {
+void ItemThemeLines::Setup(int indexTheme, Packs::Color color,
+                           Packs::SavedDataIntObject& currentIndexLineTheme,
+                           std::function<void(int)> actionClickTheme, const UiStyle& style,
+                           const std::string& name) {
     indexTheme_ = indexTheme;
     current_ = &currentIndexLineTheme;
     actionClickTheme_ = std::move(actionClickTheme);

@@ -24,16 +24,25 @@ void Edge(Packs::Node& parent, const char* name, Packs::Vector2 anchorMin, Packs
     node.AddComponent<Packs::Image>(Packs::Shape::Rect(), color);
 }
 
-bool IsTab(const std::string& key) { return key == "Tab"; }
-bool IsBackTab(const std::string& key) { return key == "Shift+Tab"; }
+bool IsTab(const std::string& key) {
+    return key == "Tab";
+}
+bool IsBackTab(const std::string& key) {
+    return key == "Shift+Tab";
+}
 // The direction of an arrow key on screen (y up); false for other keys.
 bool ArrowDirection(const std::string& key, float& x, float& y) {
     x = y = 0;
-    if (key == "Right") x = 1;
-    else if (key == "Left") x = -1;
-    else if (key == "Up") y = 1;
-    else if (key == "Down") y = -1;
-    else return false;
+    if (key == "Right")
+        x = 1;
+    else if (key == "Left")
+        x = -1;
+    else if (key == "Up")
+        y = 1;
+    else if (key == "Down")
+        y = -1;
+    else
+        return false;
     return true;
 }
 
@@ -59,8 +68,12 @@ Packs::Vector2 Centre(const Packs::Button& button) {
     const Packs::Rect r = rect->WorldRect();
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
-bool IsActivate(const std::string& key) { return key == "Return" || key == "Enter" || key == "Keypad Enter"; }
-bool IsBack(const std::string& key) { return key == "Escape" || key == "AC Back"; }
+bool IsActivate(const std::string& key) {
+    return key == "Return" || key == "Enter" || key == "Keypad Enter";
+}
+bool IsBack(const std::string& key) {
+    return key == "Escape" || key == "AC Back";
+}
 
 }  // namespace
 

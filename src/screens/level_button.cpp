@@ -69,7 +69,8 @@ void LevelButton::Setup(int levelIndex, bool shouldPlay, const LevelData& level,
     if (SquareView) SquareView->SetActive(!hexa);
     if (HexaView) HexaView->SetActive(hexa);
 
-    const Packs::Color color = levelButtonColor ? levelButtonColor->GetColor(levelIndex) : Packs::Color::White();
+    const Packs::Color color =
+        levelButtonColor ? levelButtonColor->GetColor(levelIndex) : Packs::Color::White();
     for (Packs::Graphic* graphic : borderGraphics) graphic->SetColor(color);
     for (Packs::Graphic* graphic : bgGraphics) graphic->SetColor(color.WithAlpha(alphaColorBgButton));
     for (Packs::Text* text : levelTexts) text->SetText(std::to_string(levelIndex + 1));

@@ -13,7 +13,8 @@ void ShowAll(const std::vector<Packs::Node*>& nodes, bool show) {
 
 }  // namespace
 
-void LevelInfoButton::Setup(int levelIndex, bool shouldPlay, const LevelDataInfo& levelData, OpenAction action) {
+void LevelInfoButton::Setup(int levelIndex, bool shouldPlay, const LevelDataInfo& levelData,
+                            OpenAction action) {
     levelData_ = levelData;
     actionOpenLevel_ = std::move(action);
     Packs::Node& node = GetNode();

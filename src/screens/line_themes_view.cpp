@@ -1,7 +1,7 @@
 #include "screens/line_themes_view.h"
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 
 namespace GameComponents {
 
@@ -10,9 +10,10 @@ void LineThemesView::Fill() {
     for (int index = 0; index < count; ++index) {
         ItemThemeLines* item = Take<ItemThemeLines>();
         if (!item) return;
-        item->Setup(index, deps_._colorBorderStore.GetColor(index), deps_.currentIndexLineTheme,
-                    [this](int chosen) { selectLineEvent.Raise(chosen); }, Style(),
-                    Packs::Format(deps_.texts.Text(Packs::TextKeys::ThemeBorderName), index + 1));
+        item->Setup(
+            index, deps_._colorBorderStore.GetColor(index), deps_.currentIndexLineTheme,
+            [this](int chosen) { selectLineEvent.Raise(chosen); }, Style(),
+            Packs::Format(deps_.texts.Text(Packs::TextKeys::ThemeBorderName), index + 1));
         item->Active();
     }
 }

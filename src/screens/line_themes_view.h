@@ -2,9 +2,9 @@
 // LineThemesView: the themes screen's page of cell-border colours, one tile per colour of the list;
 // a tap raises selectLineEvent with the colour's index.
 
-#include "core/i_text_source.h"
 #include "board_view/color_border_store.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "screens/item_theme_lines.h"
 #include "screens/theme_page_base.h"
@@ -27,7 +27,9 @@ class LineThemesView : public ThemePageBase {
     Packs::Event<int> selectLineEvent;
 
   protected:
-    ItemThemeView& MakeTemplateItem(Packs::Node& node) override { return node.AddComponent<ItemThemeLines>(); }
+    ItemThemeView& MakeTemplateItem(Packs::Node& node) override {
+        return node.AddComponent<ItemThemeLines>();
+    }
     void Fill() override;
 
   private:

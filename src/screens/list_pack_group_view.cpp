@@ -7,9 +7,9 @@
 namespace GameComponents {
 
 void ListPackGroupView::Setup(const std::vector<PackGroup>& groups) {
-    if (blocks_.size() == groups.size() &&
-        std::all_of(blocks_.begin(), blocks_.end(),
-                    [](PackGroupView* b) { return b->PoolerStatus() == Packs::ObjPoolerStatus::Active; })) {
+    if (blocks_.size() == groups.size() && std::all_of(blocks_.begin(), blocks_.end(), [](PackGroupView* b) {
+            return b->PoolerStatus() == Packs::ObjPoolerStatus::Active;
+        })) {
         for (PackGroupView* block : blocks_) block->RefreshView();
         Layout();
         return;
@@ -55,11 +55,13 @@ void ListPackGroupView::Layout() {
     }
     const float tallest = *std::max_element(heights.begin(), heights.end());
     const float totalWidth = width * static_cast<float>(columns) + kGap * static_cast<float>(columns - 1);
-    const float scale = std::min({1.0f, size.y / std::max(1.0f, tallest), size.x / std::max(1.0f, totalWidth)});
+    const float scale =
+        std::min({1.0f, size.y / std::max(1.0f, tallest), size.x / std::max(1.0f, totalWidth)});
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
         auto* rect = blocks_[i]->GetNode().GetComponent<Packs::RectTransform>();
         if (!rect) continue;
-        const float x = (-totalWidth * 0.5f + (width + kGap) * static_cast<float>(places[i].first) + width * 0.5f);
+        const float x =
+            (-totalWidth * 0.5f + (width + kGap) * static_cast<float>(places[i].first) + width * 0.5f);
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
         rect->SetPivot({0.5f, 1});
         rect->SetSizeDelta({width, blocks_[i]->Height()});

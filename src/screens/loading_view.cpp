@@ -22,7 +22,9 @@ void LoadingView::Update(float deltaTime) {
     timeLoading_ += deltaTime;
     if (timeLoading_ < timeOut) {
         // Clockwise: rotation angles grow counter-clockwise.
-        if (deps_.rectComponent) deps_.rectComponent->SetLocalRotation(deps_.rectComponent->LocalRotation() - rotateSpeed * deltaTime);
+        if (deps_.rectComponent)
+            deps_.rectComponent->SetLocalRotation(deps_.rectComponent->LocalRotation() -
+                                                  rotateSpeed * deltaTime);
         return;
     }
     if (isLoading_) {

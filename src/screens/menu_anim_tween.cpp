@@ -12,7 +12,9 @@ using Packs::Vector3;
 
 namespace {
 
-Vector3 WithY(Vector3 p, float y) { return {p.x, y, p.z}; }
+Vector3 WithY(Vector3 p, float y) {
+    return {p.x, y, p.z};
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void MenuAnimTween::StartAnimation() {
         .SetDelay(1.2f)
         .SetEase(Ease::InOutCubic);
     tweens.Scale(logo, {1, 1, 1}, 1.5f).SetDelay(1.0f).SetEase(Ease::InOutCubic);
-    tweens.Value(0.0f, 1.0f, 1.2f, [this](float a) { SetLogoAlpha(a); }, this);
+    tweens.Value(
+        0.0f, 1.0f, 1.2f, [this](float a) { SetLogoAlpha(a); }, this);
 }
 
 void MenuAnimTween::StartCentrePhase() {
@@ -130,9 +133,12 @@ void MenuAnimTween::StartRoundPhase() {
     for (const Round& r : rounds) {
         if (!r.always && !r.node->ActiveSelf()) continue;
         ++roundLeft_;
-        tweens.Scale(*r.node, {1, 1, 1}, 0.8f).SetDelay(r.delay).SetEase(easeOutTypeCircleBtn).OnComplete([this]() {
-            if (--roundLeft_ == 0) finishPending_ = true;
-        });
+        tweens.Scale(*r.node, {1, 1, 1}, 0.8f)
+            .SetDelay(r.delay)
+            .SetEase(easeOutTypeCircleBtn)
+            .OnComplete([this]() {
+                if (--roundLeft_ == 0) finishPending_ = true;
+            });
     }
     if (roundLeft_ == 0) finishPending_ = true;
 }
@@ -145,7 +151,8 @@ void MenuAnimTween::Skip() {
     logo.SetLocalScale(1.0f);
     SetLogoAlpha(1);
     Packs::Node& panel = deps_.centerBtnView;
-    panel.SetLocalPosition(WithY(deps_.centerBtnViewPosBottom.LocalPosition(), deps_.centerBtnViewPosTop.LocalPosition().y));
+    panel.SetLocalPosition(
+        WithY(deps_.centerBtnViewPosBottom.LocalPosition(), deps_.centerBtnViewPosTop.LocalPosition().y));
     for (Packs::Node* node : AllButtons()) node->SetLocalScale(1.0f);
     finishPending_ = true;
 }

@@ -48,7 +48,8 @@ void PackView::UpdateView() {
     }
     totalCount_ = static_cast<int>(infos.size());
     if (progressText) progressText->SetText(Packs::Format(progressPattern, passedCount_, totalCount_));
-    const PassedEnum status = levelScoreStore ? levelScoreStore->PassedStatusOfListLevelIds(ids) : PassedEnum::None;
+    const PassedEnum status =
+        levelScoreStore ? levelScoreStore->PassedStatusOfListLevelIds(ids) : PassedEnum::None;
     if (passedView) passedView->SetActive(status == PassedEnum::Passed);
     if (passedPerfectView) passedPerfectView->SetActive(status == PassedEnum::PassedPerfect);
     for (Packs::Graphic* graphic : colorGraphics) graphic->SetColor(_color.WithAlpha(graphic->GetColor().a));

@@ -28,7 +28,8 @@ void PageView::ClearChilds() {
 }
 
 void PageView::Setup(const std::string& titlePage, const std::string& idLevelShouldPlay,
-                     const std::vector<LevelData>& levels, std::function<void(const LevelData&)> actionOpenLevel) {
+                     const std::vector<LevelData>& levels,
+                     std::function<void(const LevelData&)> actionOpenLevel) {
     currentLevels_ = levels;
     GetNode().SetLocalScale(1.0f);
     if (titleText) titleText->SetText(titlePage);
@@ -62,8 +63,8 @@ void PageView::Layout() {
     float best = 0;
     for (int columns = 1; columns <= n; ++columns) {
         const int rows = (n + columns - 1) / columns;
-        const float cell = std::min(
-            {size.x / static_cast<float>(columns), size.y / static_cast<float>(rows), largest});
+        const float cell =
+            std::min({size.x / static_cast<float>(columns), size.y / static_cast<float>(rows), largest});
         if (cell >= best - 0.01f) {
             best = cell;
             bestColumns = columns;
@@ -82,7 +83,8 @@ void PageView::Layout() {
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetPivot({0.5f, 0.5f});
         rect->SetSizeDelta({button, button});
-        for (Packs::Text* text : buttons_[static_cast<std::size_t>(i)]->levelTexts) text->SetFontSize(button * 0.4f);
+        for (Packs::Text* text : buttons_[static_cast<std::size_t>(i)]->levelTexts)
+            text->SetFontSize(button * 0.4f);
         rect->SetAnchoredPosition({-width * 0.5f + cell * (static_cast<float>(column) + 0.5f),
                                    height * 0.5f - cell * (static_cast<float>(row) + 0.5f)});
     }

@@ -31,8 +31,8 @@ class PageView : public Packs::Cloneable<PageView, Packs::ObjPooler> {
     float maxButtonSize = 190;
     float buttonGap = 0.22f;  // gap between buttons, as a share of a button
 
-    void Setup(const std::string& titlePage, const std::string& idLevelShouldPlay, const std::vector<LevelData>& levels,
-               std::function<void(const LevelData&)> actionOpenLevel);
+    void Setup(const std::string& titlePage, const std::string& idLevelShouldPlay,
+               const std::vector<LevelData>& levels, std::function<void(const LevelData&)> actionOpenLevel);
     void ClearChilds();
     // Places the buttons in the grid for the container's current size.
     void Layout();

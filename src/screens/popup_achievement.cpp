@@ -16,8 +16,8 @@ void PopupAchievement::Awake() {
     Packs::Node& panel = UiBuilder::Fill(root, "Panel");
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 0);
     const Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -70}, {1000, 110}, deps_.texts.Text(Packs::ModeTextKeys::AchievementsTitle),
-                     76, style.text);
+    UiBuilder::Label(panel, "Title", top, {0, -70}, {1000, 110},
+                     deps_.texts.Text(Packs::ModeTextKeys::AchievementsTitle), 76, style.text);
     header_ = &UiBuilder::Label(panel, "Header", top, {0, -170}, {1000, 70}, "", 46, style.accent);
     containerTF_ = &UiBuilder::Fill(panel, "Categories");
     UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 40}, {400, 110},
@@ -46,7 +46,8 @@ void PopupAchievement::Update(float deltaTime) {
     if (coverTime_ < 0) return;
     coverTime_ = std::min(kTimeLoadingView, coverTime_ + deltaTime);
     const float x = coverTime_ / kTimeLoadingView;
-    if (auto* image = loadingView_->GetComponent<Packs::Image>()) image->SetAlpha(1 - (3 * x * x - 2 * x * x * x));
+    if (auto* image = loadingView_->GetComponent<Packs::Image>())
+        image->SetAlpha(1 - (3 * x * x - 2 * x * x * x));
     if (coverTime_ >= kTimeLoadingView) {
         coverTime_ = -1;
         loadingView_->SetActive(false);
@@ -60,17 +61,18 @@ const std::string& PopupAchievement::HeaderText() const {
 
 void PopupAchievement::Rebuild() {
     const UiStyle& style = deps_.style;
-    header_->SetText(Packs::Format(deps_.texts.Text(Packs::ModeTextKeys::AchievementsHeader),
-                                   AchievementFigures::HeaderText(deps_.countCompletePacks.Value(), deps_.packDataObject)));
+    header_->SetText(Packs::Format(
+        deps_.texts.Text(Packs::ModeTextKeys::AchievementsHeader),
+        AchievementFigures::HeaderText(deps_.countCompletePacks.Value(), deps_.packDataObject)));
     for (const auto& child : containerTF_->Children()) {
         if (child->IsDestroying()) continue;
         child->SetActive(false);
         child->Destroy();
     }
     rows_.clear();
-    streakText_ = AchievementFigures::DailyStreakText(deps_.texts.Text(Packs::ModeTextKeys::AchievementDailyStreak),
-                                                      deps_.dailyCurrentStreak.Value(),
-                                                      deps_.dailyLongestStreak.Value(), deps_.dailyCompleted.Value());
+    streakText_ = AchievementFigures::DailyStreakText(
+        deps_.texts.Text(Packs::ModeTextKeys::AchievementDailyStreak), deps_.dailyCurrentStreak.Value(),
+        deps_.dailyLongestStreak.Value(), deps_.dailyCompleted.Value());
     const std::string descFormat = deps_.texts.Text(Packs::ModeTextKeys::AchievementDescFormat);
     const std::string packWord = deps_.texts.Text(Packs::ModeTextKeys::AchievementPacksWord);
     const Vector2 top{0.5f, 1.0f};
@@ -83,13 +85,14 @@ void PopupAchievement::Rebuild() {
     float x = twoColumns_ ? -470 : 0;
     float y = -240;
     int index = 0;
-    auto addRow = [&](const std::string& title, const std::string& desc, float progress, const std::string& mark,
-                      Packs::Color markColor) {
-        Packs::Node& row = UiBuilder::Rect(*containerTF_, Packs::Format("Item{0}", index++), top, {x, y}, {width, 66});
+    auto addRow = [&](const std::string& title, const std::string& desc, float progress,
+                      const std::string& mark, Packs::Color markColor) {
+        Packs::Node& row =
+            UiBuilder::Rect(*containerTF_, Packs::Format("Item{0}", index++), top, {x, y}, {width, 66});
         UiBuilder::Label(row, "Title", {0.0f, 1.0f}, {10, 0}, {560, 40}, title, 34, style.text,
                          Packs::TextAlign::MiddleLeft);
-        UiBuilder::Label(row, "Desc", {0.0f, 0.0f}, {10, 0}, {560, 32}, desc, 24, style.disabledText.WithAlpha(0.7f),
-                         Packs::TextAlign::MiddleLeft);
+        UiBuilder::Label(row, "Desc", {0.0f, 0.0f}, {10, 0}, {560, 32}, desc, 24,
+                         style.disabledText.WithAlpha(0.7f), Packs::TextAlign::MiddleLeft);
         // A row without progress (the streak counters) has no bar.
         if (progress >= 0) {
             Packs::Node& bar = UiBuilder::Rect(row, "Bar", {1.0f, 0.5f}, {-170, 0}, {240, 22});
@@ -111,21 +114,24 @@ void PopupAchievement::Rebuild() {
     int categoryIndex = 0;
     const std::size_t categories = deps_.archiveGroupPacksStore.archiveCategory.size();
     for (const AchiveCategoryStore& category : deps_.archiveGroupPacksStore.archiveCategory) {
-        if (twoColumns_ && categoryIndex > 0 && static_cast<std::size_t>(categoryIndex) == (categories + 1) / 2) {
+        if (twoColumns_ && categoryIndex > 0 &&
+            static_cast<std::size_t>(categoryIndex) == (categories + 1) / 2) {
             x = 470;
             y = -240;
         }
-        Packs::Node& titleNode = UiBuilder::Rect(*containerTF_, Packs::Format("Category{0}", categoryIndex), top,
-                                                 {x, y}, {width, 52});
+        Packs::Node& titleNode = UiBuilder::Rect(*containerTF_, Packs::Format("Category{0}", categoryIndex),
+                                                 top, {x, y}, {width, 52});
         UiBuilder::Panel(titleNode, category.color.WithAlpha(0.3f), 16).SetRaycastTarget(false);
-        UiBuilder::Label(titleNode, "Title", {0.5f, 0.5f}, {0, 0}, {width - 20, 48}, category.title, 34, category.color);
+        UiBuilder::Label(titleNode, "Title", {0.5f, 0.5f}, {0, 0}, {width - 20, 48}, category.title, 34,
+                         category.color);
         y -= titleStep;
         for (const ArchivePackStore& store : category._archivePacks) {
             const AchievementFigures::Item item =
                 AchievementFigures::ForItem(store, deps_.levelScoreStore, deps_.winCount.Value(),
                                             deps_.winCountPerfect.Value(), descFormat, packWord);
             rows_.push_back({category.title, item});
-            addRow(item.title, item.desc, item.progress, item.perfectMark ? perfect : (item.passedMark ? won : ""),
+            addRow(item.title, item.desc, item.progress,
+                   item.perfectMark ? perfect : (item.passedMark ? won : ""),
                    item.perfectMark ? style.focus : Packs::Color::FromHex(0xAED581));
         }
         if (categoryIndex == deps_.dailyStreakCategory) {

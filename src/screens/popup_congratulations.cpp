@@ -20,7 +20,8 @@ void PopupCongratulations::Awake() {
         if (Packs::Text* label = UiBuilder::ButtonLabel(*playNext_)) label->SetText(text);
     });
     UiBuilder::MakeButton(panel, "Packs", {0.5f, 0.0f}, {0, 80}, {460, 120},
-                          deps_.texts.Text(Packs::TextKeys::ButtonPacks), style, [this]() { BackToSelectPopupNow(); });
+                          deps_.texts.Text(Packs::TextKeys::ButtonPacks), style,
+                          [this]() { BackToSelectPopupNow(); });
 }
 
 void PopupCongratulations::Open() {

@@ -39,7 +39,8 @@ void PopupEndless::Awake() {
     const UiStyle& style = deps_.style;
     Packs::Node& dim = UiBuilder::Fill(root, "Dim");
     UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
-    // Seven rows (offsets are the rows' top edges); the panel fits a landscape canvas (1080 high) as well as a portrait one.
+    // Seven rows (offsets are the rows' top edges); the panel fits a landscape canvas (1080 high) as well as
+    // a portrait one.
     Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 990});
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
@@ -54,15 +55,18 @@ void PopupEndless::Awake() {
     hexaButton_ =
         &UiBuilder::MakeButton(panel, "Hexa", top, {170, -170}, {320, row},
                                texts.Text(Packs::TextKeys::EndlessHexa), style, [this]() { PickKind(true); });
-    UiBuilder::MakeButton(panel, "Smaller", top, {-270, -310}, {row, row}, "-", style, [this]() { StepSize(-1); });
+    UiBuilder::MakeButton(panel, "Smaller", top, {-270, -310}, {row, row}, "-", style,
+                          [this]() { StepSize(-1); });
     sizeLabel_ = &UiBuilder::Label(panel, "Size", top, {0, -310}, {380, row}, "", 64, style.text);
-    UiBuilder::MakeButton(panel, "Larger", top, {270, -310}, {row, row}, "+", style, [this]() { StepSize(1); });
+    UiBuilder::MakeButton(panel, "Larger", top, {270, -310}, {row, row}, "+", style,
+                          [this]() { StepSize(1); });
     runLabel_ = &UiBuilder::Label(panel, "Run", top, {0, -440}, {700, 80}, "", 48, style.textMuted);
-    UiBuilder::MakeButton(panel, "Play", top, {0, -540}, {560, row}, texts.Text(Packs::TextKeys::EndlessPlay), style,
-                          [this]() { Play(); });
+    UiBuilder::MakeButton(panel, "Play", top, {0, -540}, {560, row}, texts.Text(Packs::TextKeys::EndlessPlay),
+                          style, [this]() { Play(); });
     if (deps_.onEnterCode) {
         UiBuilder::MakeButton(panel, "EnterCode", top, {0, -680}, {560, row},
-                              texts.Text(Packs::TextKeys::EndlessEnterCode), style, [this]() { deps_.onEnterCode(); });
+                              texts.Text(Packs::TextKeys::EndlessEnterCode), style,
+                              [this]() { deps_.onEnterCode(); });
     }
     UiBuilder::MakeButton(panel, "Close", top, {0, deps_.onEnterCode ? -820.0f : -680.0f}, {560, row},
                           texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });

@@ -15,12 +15,12 @@ void PopupGameOver::Awake() {
     const UiStyle& style = deps_.style;
     Packs::Node& panel = ModalPanel::Build(*this, style, {860, 700});
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -90}, {800, 120}, deps_.texts.Text(Packs::ModeTextKeys::GameOverTitle), 84,
-                     style.accent);
+    UiBuilder::Label(panel, "Title", top, {0, -90}, {800, 120},
+                     deps_.texts.Text(Packs::ModeTextKeys::GameOverTitle), 84, style.accent);
     description_ = &UiBuilder::Label(panel, "Description", top, {0, -280}, {800, 160}, "", 46, style.text);
     actionSetDescriptionText.Subscribe([this](const std::string& text) { description_->SetText(text); });
-    UiBuilder::MakeButton(panel, "Ok", {0.5f, 0.0f}, {0, 80}, {400, 130}, deps_.texts.Text(Packs::ModeTextKeys::ButtonOk),
-                          style, [this]() {
+    UiBuilder::MakeButton(panel, "Ok", {0.5f, 0.0f}, {0, 80}, {400, 130},
+                          deps_.texts.Text(Packs::ModeTextKeys::ButtonOk), style, [this]() {
                               CloseNoAnim();
                               if (deps_.onDone) deps_.onDone();
                           });

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "engine/text.h"
 #include "screens/popup.h"

@@ -9,13 +9,15 @@ namespace GameComponents {
 void PopupGiftHintDaily::Awake() {
     const UiStyle& style = deps_.style;
     Packs::Node& panel = ModalPanel::Build(*this, style, {820, 700});
-    UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -100}, {760, 120}, deps_.texts.Text(Packs::ModeTextKeys::GiftHintTitle),
-                     72, style.accent);
+    UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -100}, {760, 120},
+                     deps_.texts.Text(Packs::ModeTextKeys::GiftHintTitle), 72, style.accent);
     UiBuilder::Label(panel, "Message", {0.5f, 1.0f}, {0, -210}, {760, 90},
                      deps_.texts.Text(Packs::ModeTextKeys::GiftHintMessage), 40, style.text);
-    textHintCount_ = &UiBuilder::Label(panel, "Count", {0.5f, 1.0f}, {0, -300}, {500, 140}, "", 110, style.focus);
+    textHintCount_ =
+        &UiBuilder::Label(panel, "Count", {0.5f, 1.0f}, {0, -300}, {500, 140}, "", 110, style.focus);
     UiBuilder::MakeButton(panel, "Take", {0.5f, 0.0f}, {0, 80}, {460, 130},
-                          deps_.texts.Text(Packs::ModeTextKeys::ButtonTakeHint), style, [this]() { TakeHint(); });
+                          deps_.texts.Text(Packs::ModeTextKeys::ButtonTakeHint), style,
+                          [this]() { TakeHint(); });
 }
 
 void PopupGiftHintDaily::Open() {

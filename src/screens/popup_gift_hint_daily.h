@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "engine/text.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"

@@ -86,7 +86,8 @@ void PopupInGame::Awake() {
     // In portrait the bar stands off the bottom edge; the room below it is part of the bar.
     bannerSpace_ = &UiBuilder::Rect(*footer_, "BannerSpace", bottom, {0, 0}, {1080, 0});
     UiBuilder::Panel(*bannerSpace_, style.panel, 0);
-    bottomBar_ = &footer_->AddComponent<AdjustPositionBottomBar>(*footer_->GetComponent<Packs::RectTransform>());
+    bottomBar_ =
+        &footer_->AddComponent<AdjustPositionBottomBar>(*footer_->GetComponent<Packs::RectTransform>());
     bottomBar_->paddingBottomBelow16_9 = style.bottomBarPaddingBelow16_9;
     bottomBar_->paddingBottomAbove16_9 = style.bottomBarPaddingAbove16_9;
     const Vector2 size{196, 120};
@@ -96,8 +97,9 @@ void PopupInGame::Awake() {
                                                     }));
     undo_ = &UiBuilder::MakeButton(*footer_, "Undo", bottom, {}, size, T(Packs::TextKeys::ButtonUndo), style,
                                    [this]() { deps_.session.Undo(); });
-    restart_ = &UiBuilder::MakeButton(*footer_, "Restart", bottom, {}, size, T(Packs::TextKeys::ButtonRestart),
-                                      style, [this]() { deps_.session.ReloadLevel(); });
+    restart_ =
+        &UiBuilder::MakeButton(*footer_, "Restart", bottom, {}, size, T(Packs::TextKeys::ButtonRestart),
+                               style, [this]() { deps_.session.ReloadLevel(); });
     hint_ = &UiBuilder::MakeButton(*footer_, "Hint", bottom, {}, size, T(Packs::TextKeys::ButtonHint), style,
                                    [this]() {
                                        if (deps_.onHint) deps_.onHint();
@@ -130,7 +132,8 @@ void PopupInGame::Awake() {
     notice_->SetActive(false);
 
     if (deps_.screenAreas) {
-        headerBand_ = &header_->AddComponent<Packs::ScreenAreaReserver>(*deps_.screenAreas, Packs::ScreenEdge::Top);
+        headerBand_ =
+            &header_->AddComponent<Packs::ScreenAreaReserver>(*deps_.screenAreas, Packs::ScreenEdge::Top);
         footerBand_ =
             &footer_->AddComponent<Packs::ScreenAreaReserver>(*deps_.screenAreas, Packs::ScreenEdge::Bottom);
     }
@@ -163,7 +166,8 @@ void PopupInGame::Layout(bool landscape) {
         const float width = 196, gap = 16;
         const float x0 = -(width * 5 + gap * 4) / 2 + width / 2;
         for (std::size_t i = 0; i < footerButtons_.size(); ++i) {
-            PlaceButton(footerButtons_[i], bottom, {x0 + static_cast<float>(i) * (width + gap), 50}, {width, 120});
+            PlaceButton(footerButtons_[i], bottom, {x0 + static_cast<float>(i) * (width + gap), 50},
+                        {width, 120});
         }
         Place(*badge_, {0, 0}, {1, 0}, {0.5f, 0}, {0, lift}, {0, 220});
         PlaceAt(badgeText_->GetNode(), top, {0, -12}, {1000, 90});
@@ -197,9 +201,12 @@ void PopupInGame::Layout(bool landscape) {
         PlaceAt(*notice_, bottom, {0, 40}, {900, 110});
         PlaceAt(timeTrialText_->GetNode(), top, {0, -370}, {480, 100});
     }
-    if (headerBand_) headerBand_->SetAreas(deps_.screenAreas, landscape ? Packs::ScreenEdge::Left : Packs::ScreenEdge::Top);
+    if (headerBand_)
+        headerBand_->SetAreas(deps_.screenAreas,
+                              landscape ? Packs::ScreenEdge::Left : Packs::ScreenEdge::Top);
     if (footerBand_) {
-        footerBand_->SetAreas(deps_.screenAreas, landscape ? Packs::ScreenEdge::Right : Packs::ScreenEdge::Bottom);
+        footerBand_->SetAreas(deps_.screenAreas,
+                              landscape ? Packs::ScreenEdge::Right : Packs::ScreenEdge::Bottom);
     }
 }
 
@@ -291,7 +298,8 @@ void PopupInGame::LateUpdate(float /*deltaTime*/) {
         const Vector2 size = engine->GetScreen().size;
         const bool landscape = size.x > size.y;
         // Also when the bottom bar's lift no longer suits the window (it was resized).
-        const bool liftStale = !landscape && bottomBar_ && BottomBarLift() != bottomBar_->PaddingFor(size.x, size.y);
+        const bool liftStale =
+            !landscape && bottomBar_ && BottomBarLift() != bottomBar_->PaddingFor(size.x, size.y);
         if (!laidOut_ || landscape != landscape_ || liftStale) Layout(landscape);
     }
     Refresh(false);
@@ -321,11 +329,13 @@ std::string PopupInGame::PackLine(const LevelData& level) const {
         case PlayMode::WeeklyPuzzle:
             return T(Packs::TextKeys::WeeklyShort);
         case PlayMode::TimeTrial:
-            return T(Packs::TextKeys::TimeTrialShort) +
-                   Packs::Format(" - {0}x{1} - {2} {3}", level.col, level.row, colours, T(Packs::TextKeys::PackColoursWord));
+            return T(Packs::TextKeys::TimeTrialShort) + Packs::Format(" - {0}x{1} - {2} {3}", level.col,
+                                                                      level.row, colours,
+                                                                      T(Packs::TextKeys::PackColoursWord));
         case PlayMode::Endless:
-            return T(Packs::TextKeys::EndlessTitle) +
-                   Packs::Format(" - {0}x{1} - {2} {3}", level.col, level.row, colours, T(Packs::TextKeys::PackColoursWord));
+            return T(Packs::TextKeys::EndlessTitle) + Packs::Format(" - {0}x{1} - {2} {3}", level.col,
+                                                                    level.row, colours,
+                                                                    T(Packs::TextKeys::PackColoursWord));
         case PlayMode::None:
             break;
     }
@@ -353,8 +363,8 @@ void PopupInGame::Refresh(bool raiseEvents) {
         level_->SetText(levelLine);
         title_->SetText(PackLine(*current));
         if (raiseEvents) SetColorPackEvent.Raise(deps_.session.packGroupColorSelect);
-        std::string line = Packs::Format(T(Packs::TextKeys::MovesBestPairs), deps_.currentMoves.Value(), deps_.bestMoveStr.Value(),
-                                         current->idLineColors.size());
+        std::string line = Packs::Format(T(Packs::TextKeys::MovesBestPairs), deps_.currentMoves.Value(),
+                                         deps_.bestMoveStr.Value(), current->idLineColors.size());
         const PassedEnum result = deps_.levelScoreStore.GetLevelScore(current->id);
         if (result == PassedEnum::PassedPerfect) {
             line += "   " + T(Packs::TextKeys::ResultPerfect);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
 #include "data_manager/saved_data_string_object.h"
@@ -23,7 +24,6 @@
 #include "engine/text.h"
 #include "game_view/game_view_instance.h"
 #include "progress/level_score_store.h"
-#include "core/i_text_source.h"
 #include "screens/popup.h"
 #include "screens/ui_builder.h"
 
@@ -42,9 +42,9 @@ class PopupInGame : public Packs::Popup {
         UiStyle style;
         // Where the bars reserve their bands (optional: without it the board ignores the bars).
         Packs::ScreenAreas* screenAreas = nullptr;
-        std::function<void()> onHint;           // spends a hint and performs it
-        std::function<void()> onOpenPacks;      // opens the pack list
-        std::function<void()> onPause;          // opens the pause prompt
+        std::function<void()> onHint;                // spends a hint and performs it
+        std::function<void()> onOpenPacks;           // opens the pack list
+        std::function<void()> onPause;               // opens the pause prompt
         std::function<void(int delta)> onStepLevel;  // previous (-1) or next (+1) level
         // Ask before showing a rewarded advertisement (the platform's rule; false on desktop).
         bool askBeforeReward = false;

@@ -20,7 +20,9 @@ std::string Trim(const std::string& s) {
     return s.substr(begin, s.find_last_not_of(blanks) - begin + 1);
 }
 
-bool IsSubmitKey(const std::string& key) { return key == "Return" || key == "Enter" || key == "Keypad Enter"; }
+bool IsSubmitKey(const std::string& key) {
+    return key == "Return" || key == "Enter" || key == "Keypad Enter";
+}
 
 }  // namespace
 
@@ -34,14 +36,15 @@ void PopupLevelCode::Awake() {
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), style.panelCornerRadius);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -40}, {800, 110}, texts.Text(Packs::TextKeys::LevelCodeTitle), 64,
-                     style.text);
+    UiBuilder::Label(panel, "Title", top, {0, -40}, {800, 110}, texts.Text(Packs::TextKeys::LevelCodeTitle),
+                     64, style.text);
     UiBuilder::Label(panel, "Hint", top, {0, -150}, {800, 70}, texts.Text(Packs::TextKeys::LevelCodeHint),
                      style.smallSize + 4, style.textMuted);
 
     const bool canPaste = static_cast<bool>(deps_.paste);
     const float fieldWidth = canPaste ? 540 : 760;
-    Packs::Node& field = UiBuilder::Rect(panel, "CodeField", top, {canPaste ? -120.0f : 0.0f, -250}, {fieldWidth, 120});
+    Packs::Node& field =
+        UiBuilder::Rect(panel, "CodeField", top, {canPaste ? -120.0f : 0.0f, -250}, {fieldWidth, 120});
     UiBuilder::Panel(field, Packs::Color::FromHex(0x0E1118), style.cornerRadius);
     Packs::Text& label = UiBuilder::Label(field, "Text", {0.5f, 0.5f}, {0, 0}, {fieldWidth - 40, 110}, "", 60,
                                           style.text, Packs::TextAlign::MiddleLeft);
@@ -51,17 +54,19 @@ void PopupLevelCode::Awake() {
                                      style.textMuted, Packs::TextAlign::MiddleLeft);
     field_ = &field.AddComponent<TextField>(TextField::Deps{label, kMaxLength});
     if (canPaste) {
-        pasteButton_ = &UiBuilder::MakeButton(panel, "Paste", top, {280, -250}, {220, 120},
-                                              texts.Text(Packs::TextKeys::ButtonPaste), style, [this]() { Paste(); });
+        pasteButton_ =
+            &UiBuilder::MakeButton(panel, "Paste", top, {280, -250}, {220, 120},
+                                   texts.Text(Packs::TextKeys::ButtonPaste), style, [this]() { Paste(); });
     }
     messageLabel_ = &UiBuilder::Label(panel, "Message", top, {0, -385}, {800, 140}, "", style.smallSize + 4,
                                       style.danger);
     messageLabel_->SetWrap(true);
     openButton_ = &UiBuilder::MakeButton(panel, "Open", top, {0, -540}, {560, 130},
-                                         texts.Text(Packs::TextKeys::ButtonOpenLevelCode), style, [this]() { Submit(); });
+                                         texts.Text(Packs::TextKeys::ButtonOpenLevelCode), style,
+                                         [this]() { Submit(); });
     if (auto* image = openButton_->GetNode().GetComponent<Packs::Image>()) image->SetColor(style.accent);
-    UiBuilder::MakeButton(panel, "Close", top, {0, -690}, {560, 130}, texts.Text(Packs::TextKeys::ButtonClose), style,
-                          [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Close", top, {0, -690}, {560, 130},
+                          texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
     // Editing the code takes the last message away.
     field_->OnValueChanged.Subscribe([this](const std::string& text) {
         placeholder_->GetNode().SetActive(text.empty());

@@ -56,7 +56,8 @@ void PopupMenu::Awake() {
     Packs::Node& logoTop = Marker(c, "LogoPosTop", {0, kLandscapeRows.logo});
     Packs::Node& logoBottom = Marker(c, "LogoPosBottom", {0, 0});
     Packs::Node& logo = UiBuilder::Rect(c, "Logo", {0.5f, 0.5f}, {0, kLandscapeRows.logo}, {900, 240});
-    UiBuilder::Label(logo, "Title", {0.5f, 1.0f}, {0, 0}, {900, 150}, t.Text(Packs::TextKeys::AppTitle), 128, s.text);
+    UiBuilder::Label(logo, "Title", {0.5f, 1.0f}, {0, 0}, {900, 150}, t.Text(Packs::TextKeys::AppTitle), 128,
+                     s.text);
     // Three joined pairs of dots under the name.
     std::vector<Packs::Color> colors = deps_.logoColors;
     if (colors.empty()) colors = {s.accent, s.focus, s.danger};
@@ -64,11 +65,13 @@ void PopupMenu::Awake() {
     for (int i = 0; i < 3; ++i) {
         const Packs::Color color = colors[static_cast<std::size_t>(i) % colors.size()];
         const float x = (static_cast<float>(i) - 1) * (pairWidth + gap);
-        Packs::Node& band = UiBuilder::Rect(logo, "Band" + std::to_string(i), {0.5f, 0.0f}, {x, 30}, {pairWidth - 40, 18});
+        Packs::Node& band =
+            UiBuilder::Rect(logo, "Band" + std::to_string(i), {0.5f, 0.0f}, {x, 30}, {pairWidth - 40, 18});
         UiBuilder::Panel(band, color, 9);
         for (int end = 0; end < 2; ++end) {
             const float dx = x + (end == 0 ? -1.0f : 1.0f) * (pairWidth / 2 - 28);
-            Packs::Node& dot = UiBuilder::Rect(logo, "Dot" + std::to_string(i * 2 + end), {0.5f, 0.0f}, {dx, 11}, {56, 56});
+            Packs::Node& dot =
+                UiBuilder::Rect(logo, "Dot" + std::to_string(i * 2 + end), {0.5f, 0.0f}, {dx, 11}, {56, 56});
             dot.AddComponent<Packs::Image>(Packs::Shape::Circle(), color);
         }
     }
@@ -78,11 +81,12 @@ void PopupMenu::Awake() {
     Packs::Node& centre =
         UiBuilder::Rect(c, "CenterButtons", {0.5f, 0.5f}, {0, kLandscapeRows.centre}, {760, kCentreHeight});
     const auto entry = [this](Packs::Node& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                              Vector2 size, const std::string& label, std::function<void()> action) -> Packs::Node& {
-        Packs::Button& button = UiBuilder::MakeButton(parent, name, anchor, position, size, label, deps_.style,
-                                                      [action]() {
-                                                          if (action) action();
-                                                      });
+                              Vector2 size, const std::string& label,
+                              std::function<void()> action) -> Packs::Node& {
+        Packs::Button& button =
+            UiBuilder::MakeButton(parent, name, anchor, position, size, label, deps_.style, [action]() {
+                if (action) action();
+            });
         entries_.push_back(&button);
         return button.GetNode();
     };
@@ -91,7 +95,8 @@ void PopupMenu::Awake() {
     const Vector2 modeSize{720, kModeHeight};
     const auto mode = [&](const std::string& name, int index, Packs::TextKey key,
                           const std::function<void()>& action) -> Packs::Node& {
-        return entry(centre, name, top, {0, -10 - static_cast<float>(index) * kModeStep}, modeSize, t.Text(key), action);
+        return entry(centre, name, top, {0, -10 - static_cast<float>(index) * kModeStep}, modeSize,
+                     t.Text(key), action);
     };
     Packs::Node& freePlay = mode("FreePlay", 0, Packs::TextKeys::MenuFreePlay, go.freePlay);
     if (auto* image = freePlay.GetComponent<Packs::Image>()) image->SetColor(s.accent);
@@ -104,21 +109,26 @@ void PopupMenu::Awake() {
     const Vector2 roundSize{240, 124};
     const float step = roundSize.x + 16;
     const float y = kLandscapeRows.round;
-    auto round = [&](const std::string& name, int index, Packs::TextKey key, std::function<void()> action) -> Packs::Node& {
-        Packs::Node& node = entry(c, name, {0.5f, 0.5f}, {(static_cast<float>(index) - 1.5f) * step, y}, roundSize,
-                                  t.Text(key), std::move(action));
-        if (auto* image = node.GetComponent<Packs::Image>()) image->SetShape(Packs::Shape::RoundedRect(roundSize.y / 2));
-        if (Packs::Text* label = UiBuilder::ButtonLabel(*node.GetComponent<Packs::Button>())) label->SetFontSize(s.smallSize - 4);
+    auto round = [&](const std::string& name, int index, Packs::TextKey key,
+                     std::function<void()> action) -> Packs::Node& {
+        Packs::Node& node = entry(c, name, {0.5f, 0.5f}, {(static_cast<float>(index) - 1.5f) * step, y},
+                                  roundSize, t.Text(key), std::move(action));
+        if (auto* image = node.GetComponent<Packs::Image>())
+            image->SetShape(Packs::Shape::RoundedRect(roundSize.y / 2));
+        if (Packs::Text* label = UiBuilder::ButtonLabel(*node.GetComponent<Packs::Button>()))
+            label->SetFontSize(s.smallSize - 4);
         return node;
     };
-    Packs::Node& topRank = round("Leaderboard", 0, Packs::TextKeys::MenuLeaderboard, [this]() { TriggerClickOpenLeaderboard(); });
+    Packs::Node& topRank = round("Leaderboard", 0, Packs::TextKeys::MenuLeaderboard,
+                                 [this]() { TriggerClickOpenLeaderboard(); });
     Packs::Node& achieve = round("Achievements", 1, Packs::TextKeys::MenuAchievements, go.achievements);
     Packs::Node& store = round("Themes", 2, Packs::TextKeys::MenuThemes, [this]() { OnClickShopButton(); });
     Packs::Node& settings = round("Settings", 3, Packs::TextKeys::MenuSettings, go.settings);
 
-    intro_ = &root.AddComponent<MenuAnimTween>(MenuAnimTween::Deps{
-        logo, logoTop, logoBottom, centre, centreTop, centreBottom,
-        MenuAnimTween::Buttons{freePlay, daily, weekly, timeTrial, store, topRank, achieve, settings, endless}});
+    intro_ = &root.AddComponent<MenuAnimTween>(
+        MenuAnimTween::Deps{logo, logoTop, logoBottom, centre, centreTop, centreBottom,
+                            MenuAnimTween::Buttons{freePlay, daily, weekly, timeTrial, store, topRank,
+                                                   achieve, settings, endless}});
     intro_->animationDone.Subscribe([this]() {
         skip_->SetInteractable(false);
         // A window turned during the intro: everything to its place for the new shape.

@@ -1,8 +1,8 @@
 #pragma once
 // PopupMenu: the main menu, over the board. The logo, the play modes in the centre panel (free
 // play, daily puzzle, weekly puzzle, time trial, endless levels) and a row of round buttons
-// (leaderboard, achievements, themes, settings). Its intro (MenuAnimTween) plays once when it is created; a key or
-// a click skips it.
+// (leaderboard, achievements, themes, settings). Its intro (MenuAnimTween) plays once when it is created; a
+// key or a click skips it.
 //
 // The leaderboard button: while the menu is enabled it raises enableLeaderBoardEvent(postedScore > 0
 // and winCount >= kMinWinCountToShowLeaderboard) once and on every change of either value. Opening
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/i_text_source.h"
 #include "core/color.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "engine/button.h"
 #include "engine/i_device.h"

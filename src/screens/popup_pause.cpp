@@ -14,28 +14,29 @@ void PopupPause::Awake() {
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), style.panelCornerRadius);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {700, 120}, deps_.texts.Text(Packs::TextKeys::PauseTitle), 80, style.text);
+    UiBuilder::Label(panel, "Title", top, {0, -60}, {700, 120}, deps_.texts.Text(Packs::TextKeys::PauseTitle),
+                     80, style.text);
     const auto run = [this](const std::function<void()>& action) {
         return [this, action]() {
             CloseNoAnim();
             if (action) action();
         };
     };
-    UiBuilder::MakeButton(panel, "Resume", top, {0, -230}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonResume), style,
-                          [this]() { Close(); });
-    UiBuilder::MakeButton(panel, "Restart", top, {0, -390}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonRestartLevel), style,
-                          run(deps_.onRestart));
-    UiBuilder::MakeButton(panel, "Packs", top, {0, -550}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonChoosePack), style,
-                          run(deps_.onPacks));
+    UiBuilder::MakeButton(panel, "Resume", top, {0, -230}, {560, 130},
+                          deps_.texts.Text(Packs::TextKeys::ButtonResume), style, [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Restart", top, {0, -390}, {560, 130},
+                          deps_.texts.Text(Packs::TextKeys::ButtonRestartLevel), style, run(deps_.onRestart));
+    UiBuilder::MakeButton(panel, "Packs", top, {0, -550}, {560, 130},
+                          deps_.texts.Text(Packs::TextKeys::ButtonChoosePack), style, run(deps_.onPacks));
     float y = -710;
     if (deps_.onMenu) {
-        UiBuilder::MakeButton(panel, "Menu", top, {0, y}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonMainMenu),
-                              style, run(deps_.onMenu));
+        UiBuilder::MakeButton(panel, "Menu", top, {0, y}, {560, 130},
+                              deps_.texts.Text(Packs::TextKeys::ButtonMainMenu), style, run(deps_.onMenu));
         y -= 160;
         if (auto* rect = panel.GetComponent<Packs::RectTransform>()) rect->SetSizeDelta({760, 1060});
     }
-    UiBuilder::MakeButton(panel, "Quit", top, {0, y}, {560, 130}, deps_.texts.Text(Packs::TextKeys::ButtonQuit), style,
-                          run(deps_.onQuit));
+    UiBuilder::MakeButton(panel, "Quit", top, {0, y}, {560, 130},
+                          deps_.texts.Text(Packs::TextKeys::ButtonQuit), style, run(deps_.onQuit));
 }
 
 }  // namespace GameComponents

@@ -16,8 +16,8 @@ void PopupPrompt::Build(const std::string& title, const std::string& message, st
     UiBuilder::Panel(panel, s.panel.WithAlpha(1.0f), s.panelCornerRadius);
     bgPopup = &panel;
     const Vector2 top{0.5f, 1.0f};
-    title_ = &UiBuilder::Label(panel, "Title", top, {0, -s.spacing * 2}, {kPanelWidth - 2 * s.spacing * 2, 100},
-                               title, s.headingSize + 8, s.text);
+    title_ = &UiBuilder::Label(panel, "Title", top, {0, -s.spacing * 2},
+                               {kPanelWidth - 2 * s.spacing * 2, 100}, title, s.headingSize + 8, s.text);
     message_ = &UiBuilder::Label(panel, "Message", top, {0, -s.spacing * 2 - 130},
                                  {kPanelWidth - 2 * s.spacing * 2, 230}, message, s.bodySize, s.textMuted);
     const float gap = s.spacing;
@@ -27,12 +27,12 @@ void PopupPrompt::Build(const std::string& title, const std::string& message, st
     float x = -(width * count + gap * (count - 1)) / 2 + width / 2;
     for (Choice& choice : choices) {
         auto action = std::move(choice.action);
-        Packs::Button& button = UiBuilder::MakeButton(
-            panel, choice.name, {0.5f, 0.0f}, {x, s.spacing * 2}, {width, s.buttonHeight}, choice.label, s,
-            [this, action]() {
-                Close();
-                if (action) action();
-            });
+        Packs::Button& button =
+            UiBuilder::MakeButton(panel, choice.name, {0.5f, 0.0f}, {x, s.spacing * 2},
+                                  {width, s.buttonHeight}, choice.label, s, [this, action]() {
+                                      Close();
+                                      if (action) action();
+                                  });
         if (choice.primary) {
             if (auto* image = button.GetNode().GetComponent<Packs::Image>()) image->SetColor(s.accent);
         }

@@ -18,7 +18,7 @@ namespace GameComponents {
 class PopupPrompt : public Packs::Popup {
   public:
     struct Choice {
-        std::string name;   // node name of the button
+        std::string name;  // node name of the button
         std::string label;
         std::function<void()> action;  // optional
         bool primary = false;          // drawn in the accent colour

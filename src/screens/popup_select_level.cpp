@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/image.h"
 #include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
@@ -88,7 +88,8 @@ void PopupSelectLevel::Awake() {
     pageRect.SetPivot({0.5f, 0.5f});
     pageViewTemplate_ = &page.AddComponent<PageView>();
     pageViewTemplate_->levelScoreStore = &deps_.levelScoreStore;
-    pageViewTemplate_->titleText = &UiBuilder::Label(page, "Title", top, {0, 0}, {900, kPageTitle}, "", 52, style.text);
+    pageViewTemplate_->titleText =
+        &UiBuilder::Label(page, "Title", top, {0, 0}, {900, kPageTitle}, "", 52, style.text);
     Node& grid = Stretched(page, "Grid", 0, 0, kPageTitle + 10, 0);
     pageViewTemplate_->containerTF = &grid;
 
@@ -125,8 +126,8 @@ void PopupSelectLevel::Awake() {
     nextPage_ = &UiBuilder::MakeButton(panel, "NextPage", {1.0f, 0.5f}, {-10, (kFooter - kHeader) * 0.5f},
                                        {kSideButton, 180}, T(Packs::TextKeys::ButtonNext), style,
                                        [this]() { ShowPage(_lastPageIndex + 1); });
-    UiBuilder::MakeButton(panel, "Back", {0.5f, 0.0f}, {0, 50}, {420, 120}, T(Packs::TextKeys::ButtonBack), style,
-                          [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Back", {0.5f, 0.0f}, {0, 50}, {420, 120}, T(Packs::TextKeys::ButtonBack),
+                          style, [this]() { Close(); });
 }
 
 void PopupSelectLevel::Open(LevelDataObject& targetData, Packs::Color packGroupColor) {
@@ -245,7 +246,8 @@ void PopupSelectLevel::LayoutPages() {
         rect->SetSizeDelta(size);
         rect->SetAnchoredPosition({size.x * (static_cast<float>(i) + 0.5f), 0});
         if (pages[i]->titleText) {
-            pages[i]->titleText->GetNode().GetComponent<Packs::RectTransform>()->SetSizeDelta({size.x, kPageTitle});
+            pages[i]->titleText->GetNode().GetComponent<Packs::RectTransform>()->SetSizeDelta(
+                {size.x, kPageTitle});
         }
         pages[i]->Layout();
     }
@@ -297,8 +299,9 @@ void PopupSelectLevel::OnSnappedToTarget(Node& target) {
 void PopupSelectLevel::UpdatePageCount() {
     if (!pageCount_) return;
     const int count = static_cast<int>(Pages().size());
-    pageCount_->SetText(count > 0 ? Packs::Format(T(Packs::TextKeys::BoardOfBoards), _lastPageIndex + 1, count)
-                                  : std::string());
+    pageCount_->SetText(count > 0
+                            ? Packs::Format(T(Packs::TextKeys::BoardOfBoards), _lastPageIndex + 1, count)
+                            : std::string());
 }
 
 const std::string& PopupSelectLevel::PackNameText() const {

@@ -1,7 +1,7 @@
 #include "screens/popup_select_package.h"
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 
@@ -24,7 +24,8 @@ void PopupSelectPackage::Awake() {
     Node& panel = UiBuilder::Fill(root, "Panel");
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 0);
     const Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Heading", top, {0, -40}, {1000, 110}, T(Packs::TextKeys::ChooseAPack), 72, style.text);
+    UiBuilder::Label(panel, "Heading", top, {0, -40}, {1000, 110}, T(Packs::TextKeys::ChooseAPack), 72,
+                     style.text);
 
     Node& area = panel.CreateChild("Groups");
     auto& areaRect = area.AddComponent<Packs::RectTransform>();
@@ -60,8 +61,8 @@ void PopupSelectPackage::Awake() {
     nameRect.SetAnchoredPosition({15, 0});
     pack.nameText = &name.AddComponent<Packs::Text>("", 46, style.buttonText);
     pack.nameText->SetAlign(Packs::TextAlign::MiddleLeft);
-    pack.progressText = &UiBuilder::Label(row, "Progress", {1, 0.5f}, {-210, 0}, {200, 80}, "", 42, style.text,
-                                          Packs::TextAlign::MiddleRight);
+    pack.progressText = &UiBuilder::Label(row, "Progress", {1, 0.5f}, {-210, 0}, {200, 80}, "", 42,
+                                          style.text, Packs::TextAlign::MiddleRight);
     auto badge = [&](const char* nodeName, Packs::TextKey key, Packs::Color color) {
         Node& node = UiBuilder::Rect(row, nodeName, {1, 0.5f}, {-18, 0}, {170, 60});
         UiBuilder::Panel(node, color, 30);
@@ -77,13 +78,14 @@ void PopupSelectPackage::Awake() {
     block.SetActive(false);
     list_.packGroupViewTemplate = &group;
 
-    UiBuilder::MakeButton(panel, "Back", {0.5f, 0.0f}, {0, 50}, {420, 120}, T(Packs::TextKeys::ButtonBack), style,
-                          [this]() { Close(); });
+    UiBuilder::MakeButton(panel, "Back", {0.5f, 0.0f}, {0, 50}, {420, 120}, T(Packs::TextKeys::ButtonBack),
+                          style, [this]() { Close(); });
 
     // The loading cover over everything.
     Node& cover = UiBuilder::Fill(root, "LoadingView");
     cover.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color(0, 0, 0, 0.6f));
-    UiBuilder::Label(cover, "Label", {0.5f, 0.5f}, {0, 0}, {800, 120}, T(Packs::TextKeys::Loading), 64, style.text);
+    UiBuilder::Label(cover, "Label", {0.5f, 0.5f}, {0, 0}, {800, 120}, T(Packs::TextKeys::Loading), 64,
+                     style.text);
     _loadingView = &cover.AddComponent<LoadingView>();
     cover.SetActive(false);
 }
@@ -119,7 +121,8 @@ void PopupSelectPackage::Open() {
 }
 
 void PopupSelectPackage::LateUpdate(float /*deltaTime*/) {
-    const auto* rect = list_.contentStore ? list_.contentStore->GetComponent<Packs::RectTransform>() : nullptr;
+    const auto* rect =
+        list_.contentStore ? list_.contentStore->GetComponent<Packs::RectTransform>() : nullptr;
     if (!rect) return;
     const Vector2 size = rect->Size();
     if (size.x != laidOutSize_.x || size.y != laidOutSize_.y) {

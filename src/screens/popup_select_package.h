@@ -14,7 +14,6 @@
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_data_object.h"
 #include "progress/level_score_store.h"
-#include "core/i_text_source.h"
 #include "screens/i_keyboard_focus_screen.h"
 #include "screens/list_pack_group_view.h"
 #include "screens/pack_loading_view.h"

@@ -1,7 +1,7 @@
 #include "screens/popup_setting.h"
 
-#include "core/text_keys.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/tweens.h"
@@ -19,13 +19,14 @@ constexpr float kPanelHeight = 1020;
 
 }  // namespace
 
-Packs::SwitchView& PopupSetting::SwitchRow(Packs::Node& panel, const char* name, float y, Packs::TextKey label,
-                                           Packs::SavedDataBoolObject& value) {
+Packs::SwitchView& PopupSetting::SwitchRow(Packs::Node& panel, const char* name, float y,
+                                           Packs::TextKey label, Packs::SavedDataBoolObject& value) {
     const UiStyle& s = deps_.style;
-    Packs::Node& row = UiBuilder::Rect(panel, name, {0.5f, 1.0f}, {0, y}, {kPanelWidth - 2 * s.spacing * 2, kRowHeight});
+    Packs::Node& row =
+        UiBuilder::Rect(panel, name, {0.5f, 1.0f}, {0, y}, {kPanelWidth - 2 * s.spacing * 2, kRowHeight});
     UiBuilder::Panel(row, s.panelRaised, s.cornerRadius);
-    UiBuilder::Label(row, "Label", {0.0f, 0.5f}, {s.spacing, 0}, {480, kRowHeight}, deps_.texts.Text(label), s.bodySize,
-                     s.text, Packs::TextAlign::MiddleLeft);
+    UiBuilder::Label(row, "Label", {0.0f, 0.5f}, {s.spacing, 0}, {480, kRowHeight}, deps_.texts.Text(label),
+                     s.bodySize, s.text, Packs::TextAlign::MiddleLeft);
     // The switch: a track and a knob; it only shows the value (the row's button flips it).
     Packs::Node& track = UiBuilder::Rect(row, "Switch", {1.0f, 0.5f}, {-s.spacing, 0}, {150, 76});
     auto& trackImage = UiBuilder::Panel(track, s.switchOff.WithAlpha(0.5f), 38);
@@ -68,39 +69,43 @@ void PopupSetting::Awake() {
     SwitchRow(panel, "Music", first - step, Packs::TextKeys::SettingMusic, deps_.musicOn);
     SwitchRow(panel, "Vibration", first - 2 * step, Packs::TextKeys::SettingVibration, deps_.vibrateOn);
     const Vector2 wide{kPanelWidth - 2 * s.spacing * 2, s.buttonHeight - 10};
-    UiBuilder::MakeButton(panel, "Themes", top, {0, first - 3 * step - 10}, wide, t.Text(Packs::TextKeys::MenuThemes), s,
-                          [this]() {
+    UiBuilder::MakeButton(panel, "Themes", top, {0, first - 3 * step - 10}, wide,
+                          t.Text(Packs::TextKeys::MenuThemes), s, [this]() {
                               if (deps_.openThemes) deps_.openThemes();
                           });
     Packs::Button& reset = UiBuilder::MakeButton(panel, "Reset", top, {0, first - 4 * step - 10}, wide,
                                                  t.Text(Packs::TextKeys::ButtonResetProgress), s,
                                                  [this]() { askConfirmResetProgressData(); });
-    if (auto* image = reset.GetNode().GetComponent<Packs::Image>()) image->SetColor(s.danger.WithAlpha(0.85f));
+    if (auto* image = reset.GetNode().GetComponent<Packs::Image>())
+        image->SetColor(s.danger.WithAlpha(0.85f));
     UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, s.spacing}, {360, s.buttonHeight - 20},
                           t.Text(Packs::TextKeys::ButtonClose), s, [this]() { Close(); });
 
     // The confirmation: its own dimmed layer over the settings, and the dialog panel.
     confirmResetDataView_ = &UiBuilder::Fill(root, "ConfirmReset");
     UiBuilder::Panel(*confirmResetDataView_, s.dim, 0);
-    confirmResetDataPopup_ = &UiBuilder::Rect(*confirmResetDataView_, "Dialog", {0.5f, 0.5f}, {0, 0}, {820, 600});
+    confirmResetDataPopup_ =
+        &UiBuilder::Rect(*confirmResetDataView_, "Dialog", {0.5f, 0.5f}, {0, 0}, {820, 600});
     Packs::Node& dialog = *confirmResetDataPopup_;
     UiBuilder::Panel(dialog, s.panel.WithAlpha(1.0f), s.panelCornerRadius);
-    UiBuilder::Label(dialog, "Title", top, {0, -s.spacing * 1.5f}, {740, 100}, t.Text(Packs::TextKeys::ResetConfirmTitle),
-                     s.headingSize + 4, s.text);
-    UiBuilder::Label(dialog, "Message", top, {0, -160}, {720, 200}, t.Text(Packs::TextKeys::ResetConfirmMessage),
-                     s.bodySize - 4, s.textMuted);
-    UiBuilder::MakeButton(dialog, "Cancel", {0.5f, 0.0f}, {-190, s.spacing * 1.5f}, {340, s.buttonHeight - 10},
-                          t.Text(Packs::TextKeys::ButtonCancel), s, [this]() { noClickResetProgressData(); });
-    Packs::Button& yes = UiBuilder::MakeButton(dialog, "ConfirmReset", {0.5f, 0.0f}, {190, s.spacing * 1.5f},
-                                               {340, s.buttonHeight - 10}, t.Text(Packs::TextKeys::ButtonReset), s,
-                                               [this]() { yesClickResetProgressData(); });
+    UiBuilder::Label(dialog, "Title", top, {0, -s.spacing * 1.5f}, {740, 100},
+                     t.Text(Packs::TextKeys::ResetConfirmTitle), s.headingSize + 4, s.text);
+    UiBuilder::Label(dialog, "Message", top, {0, -160}, {720, 200},
+                     t.Text(Packs::TextKeys::ResetConfirmMessage), s.bodySize - 4, s.textMuted);
+    UiBuilder::MakeButton(dialog, "Cancel", {0.5f, 0.0f}, {-190, s.spacing * 1.5f},
+                          {340, s.buttonHeight - 10}, t.Text(Packs::TextKeys::ButtonCancel), s,
+                          [this]() { noClickResetProgressData(); });
+    Packs::Button& yes = UiBuilder::MakeButton(
+        dialog, "ConfirmReset", {0.5f, 0.0f}, {190, s.spacing * 1.5f}, {340, s.buttonHeight - 10},
+        t.Text(Packs::TextKeys::ButtonReset), s, [this]() { yesClickResetProgressData(); });
     if (auto* image = yes.GetNode().GetComponent<Packs::Image>()) image->SetColor(s.danger);
     confirmResetDataView_->SetActive(false);
 }
 
 void PopupSetting::SetPanelInteractable(bool on) {
     // While the dialog shows, only its buttons take presses and the keyboard focus.
-    for (Packs::Button* button : panel_->GetComponentsInChildren<Packs::Button>(true)) button->SetInteractable(on);
+    for (Packs::Button* button : panel_->GetComponentsInChildren<Packs::Button>(true))
+        button->SetInteractable(on);
 }
 
 void PopupSetting::OnOpen() {
@@ -149,7 +154,10 @@ void PopupSetting::CloseDialog(std::function<void()> then) {
         return;
     }
     engine->GetTweens().Cancel(&dialog);
-    engine->GetTweens().Scale(dialog, {0, 0, 0}, kDialogSeconds).SetEase(Packs::Ease::InBack).OnComplete(std::move(finish));
+    engine->GetTweens()
+        .Scale(dialog, {0, 0, 0}, kDialogSeconds)
+        .SetEase(Packs::Ease::InBack)
+        .OnComplete(std::move(finish));
 }
 
 void PopupSetting::noClickResetProgressData() {

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "engine/button.h"
 #include "progress/level_score_store.h"

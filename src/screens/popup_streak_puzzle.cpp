@@ -32,8 +32,8 @@ void PopupStreakPuzzle::Awake() {
     containerTF_ = &UiBuilder::Fill(panel, "Levels");
     Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {700, 200});
     UiBuilder::Panel(loading, Packs::Color{0, 0, 0, 0.8f}, 30);
-    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {660, 160}, deps_.texts.Text(Packs::TextKeys::Loading), 60,
-                     style.text);
+    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {660, 160},
+                     deps_.texts.Text(Packs::TextKeys::Loading), 60, style.text);
     loadingView_ = &loading;
     loading.SetActive(false);
     UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 80}, {400, 120},
@@ -84,7 +84,8 @@ void PopupStreakPuzzle::Refresh() {
         button->GetNode().Destroy();
     }
     buttons_.clear();
-    const std::vector<StreakListRows::Row> rows = StreakListRows::Build(levelsInfoList_, deps_.levelScoreStore);
+    const std::vector<StreakListRows::Row> rows =
+        StreakListRows::Build(levelsInfoList_, deps_.levelScoreStore);
     const UiStyle& style = deps_.style;
     constexpr int kPerRow = 4;
     constexpr float kCell = 220;
@@ -94,8 +95,9 @@ void PopupStreakPuzzle::Refresh() {
         const int inLine = std::min(kPerRow, static_cast<int>(rows.size()) - line * kPerRow);
         const float x = (static_cast<float>(column) - (inLine - 1) / 2.0f) * kCell;
         const float y = -520.0f - static_cast<float>(line) * kCell;
-        Packs::Button& button = UiBuilder::MakeButton(*containerTF_, Packs::Format("Level{0}", row.levelIndex),
-                                                      {0.5f, 1.0f}, {x, y}, {190, 190}, "", style, {});
+        Packs::Button& button =
+            UiBuilder::MakeButton(*containerTF_, Packs::Format("Level{0}", row.levelIndex), {0.5f, 1.0f},
+                                  {x, y}, {190, 190}, "", style, {});
         Packs::Node& node = button.GetNode();
         auto& info = node.AddComponent<LevelInfoButton>(
             LevelInfoButton::Deps{deps_.levelScoreStore, deps_.levelButtonColor});
@@ -113,9 +115,9 @@ void PopupStreakPuzzle::Refresh() {
         };
         LevelInfoButton::Decorations views;
         views.passedViews.push_back(mark("Passed", deps_.texts.Text(Packs::TextKeys::ResultPassed), {0, -62},
-                                        Packs::Color::FromHex(0xAED581)));
+                                         Packs::Color::FromHex(0xAED581)));
         views.passedPerfectViews.push_back(mark("Perfect", deps_.texts.Text(Packs::TextKeys::ResultPerfect),
-                                               {0, -62}, Packs::Color::FromHex(0xFFD23F)));
+                                                {0, -62}, Packs::Color::FromHex(0xFFD23F)));
         Packs::Node& play = UiBuilder::Rect(node, "ShouldPlay", {0.5f, 1.0f}, {0, 6}, {120, 14});
         UiBuilder::Panel(play, style.focus, 7).SetRaycastTarget(false);
         views.shouldPlayViews.push_back(&play);
@@ -130,7 +132,8 @@ void PopupStreakPuzzle::Refresh() {
         info.actionSetLevelText.Subscribe([label](const std::string& text) {
             if (label) label->SetText(text);
         });
-        info.Setup(row.levelIndex, row.shouldPlay, row.entry, [this](const LevelDataInfo& e) { OpenLevel(e); });
+        info.Setup(row.levelIndex, row.shouldPlay, row.entry,
+                   [this](const LevelDataInfo& e) { OpenLevel(e); });
         button.onClick.Subscribe([&info]() { info.Click(); });
         buttons_.push_back(&info);
     }
@@ -151,14 +154,15 @@ void PopupStreakPuzzle::OpenLevel(const LevelDataInfo& entry) {
     if (!alreadyLoadCompleted_) deps_.IsLoadingDataPack.SetValue(true);
     std::weak_ptr<int> alive = alive_;
     const std::string id = entry.id;
-    deps_.streakLevelProcess.GetLevelsByLevelsInfo(levelsInfoList_, [this, alive, id](const std::vector<LevelData>& levels) {
-        if (alive.expired()) return;
-        deps_.IsLoadingDataPack.SetValue(false);
-        alreadyLoadCompleted_ = true;
-        deps_.gameViewInstance.ChooseModeBoard(mode_, levels);
-        deps_.gameViewInstance.OpenLevelOfBoard(id);
-        if (Showing()) Close();
-    });
+    deps_.streakLevelProcess.GetLevelsByLevelsInfo(levelsInfoList_,
+                                                   [this, alive, id](const std::vector<LevelData>& levels) {
+                                                       if (alive.expired()) return;
+                                                       deps_.IsLoadingDataPack.SetValue(false);
+                                                       alreadyLoadCompleted_ = true;
+                                                       deps_.gameViewInstance.ChooseModeBoard(mode_, levels);
+                                                       deps_.gameViewInstance.OpenLevelOfBoard(id);
+                                                       if (Showing()) Close();
+                                                   });
 }
 
 }  // namespace GameComponents

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/i_calendar_clock.h"
 #include "core/i_text_source.h"
 #include "core/text_key.h"
-#include "core/i_calendar_clock.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
 #include "engine/text.h"

@@ -20,7 +20,8 @@ constexpr float kPagesTop = 270;
 constexpr float kPagesBottom = 160;
 
 float GridWidth(int columns) {
-    return static_cast<float>(columns) * ThemeItemBuilder::kTileWidth + static_cast<float>(columns - 1) * kGap;
+    return static_cast<float>(columns) * ThemeItemBuilder::kTileWidth +
+           static_cast<float>(columns - 1) * kGap;
 }
 
 }  // namespace
@@ -40,23 +41,28 @@ void PopupThemes::Awake() {
     // The title names the open page, on a background that fits it.
     Packs::Node& titleBack = UiBuilder::Rect(panel, "Title", top, {0, kTitleY}, {400, 96});
     UiBuilder::Panel(titleBack, s.panelRaised, 48);
-    Packs::Text& title = UiBuilder::Label(titleBack, "Text", {0.5f, 0.5f}, {0, 0}, {900, 90}, "", s.headingSize, s.text);
-    auto& wrap = titleBack.AddComponent<Packs::BackgroundWrapText>(title, *titleBack.GetComponent<Packs::RectTransform>());
+    Packs::Text& title =
+        UiBuilder::Label(titleBack, "Text", {0.5f, 0.5f}, {0, 0}, {900, 90}, "", s.headingSize, s.text);
+    auto& wrap = titleBack.AddComponent<Packs::BackgroundWrapText>(
+        title, *titleBack.GetComponent<Packs::RectTransform>());
 
-    const Packs::TextKey pageKeys[kPageCount] = {Packs::TextKeys::ThemesPageDots, Packs::TextKeys::ThemesPageBorders,
+    const Packs::TextKey pageKeys[kPageCount] = {Packs::TextKeys::ThemesPageDots,
+                                                 Packs::TextKeys::ThemesPageBorders,
                                                  Packs::TextKeys::ThemesPageBackgrounds};
     tabsRow_ = &UiBuilder::Rect(panel, "Tabs", top, {0, kTabsY}, {3 * 290 + 2 * kGap, 100});
     std::vector<std::string> titles;
     for (int i = 0; i < kPageCount; ++i) {
         titles.push_back(t.Text(pageKeys[i]));
-        Packs::Button& button = UiBuilder::MakeButton(
-            *tabsRow_, "Tab" + std::to_string(i), {0.5f, 0.5f}, {(static_cast<float>(i) - 1) * (290 + kGap), 0},
-            {290, 100}, titles.back(), s, [this, i]() { SelectPage(i); });
+        Packs::Button& button =
+            UiBuilder::MakeButton(*tabsRow_, "Tab" + std::to_string(i), {0.5f, 0.5f},
+                                  {(static_cast<float>(i) - 1) * (290 + kGap), 0}, {290, 100}, titles.back(),
+                                  s, [this, i]() { SelectPage(i); });
         if (Packs::Text* label = UiBuilder::ButtonLabel(button)) label->SetFontSize(s.smallSize + 2);
-        tabs_.push_back(&button.GetNode().AddComponent<BtnTab>(i, *button.GetNode().GetComponent<Packs::Image>(),
-                                                               s.button, s.accent));
+        tabs_.push_back(&button.GetNode().AddComponent<BtnTab>(
+            i, *button.GetNode().GetComponent<Packs::Image>(), s.button, s.accent));
     }
-    root.AddComponent<ViewPagers>(ViewPagers::Deps{deps_.idPagerActive, wrap, titles, {s.text, s.text, s.text}});
+    root.AddComponent<ViewPagers>(
+        ViewPagers::Deps{deps_.idPagerActive, wrap, titles, {s.text, s.text, s.text}});
 
     // One page node per catalogue, each with its grid of tiles.
     for (int i = 0; i < kPageCount; ++i) {
@@ -82,10 +88,10 @@ void PopupThemes::Awake() {
         }
     }
     // The choices, applied to the board at once through the values it follows.
-    dots_->selectLineEvent.Subscribe([this](const std::string& name) {
-        deps_.stores.dotSelectThemeStore.SetupThemeParams(name);
-    });
-    borders_->selectLineEvent.Subscribe([this](int index) { deps_.values.currentBorderColorCellIndex.SetValue(index); });
+    dots_->selectLineEvent.Subscribe(
+        [this](const std::string& name) { deps_.stores.dotSelectThemeStore.SetupThemeParams(name); });
+    borders_->selectLineEvent.Subscribe(
+        [this](int index) { deps_.values.currentBorderColorCellIndex.SetValue(index); });
     backgrounds_->selectThemeEvent.Subscribe(
         [this](int index) { deps_.values.currentBackgroundThemeIndex.SetValue(index); });
 

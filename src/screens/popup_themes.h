@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "core/i_text_source.h"
 #include "board_view/board_view_stores.h"
 #include "board_view/board_view_values.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "screens/background_themes_view.h"
 #include "screens/btn_tab.h"

@@ -14,14 +14,15 @@ void PopupTimeTrial::Awake() {
     Packs::Node& panel = UiBuilder::Fill(root, "Panel");
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 0);
     const Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -90}, {1000, 130}, deps_.texts.Text(Packs::ModeTextKeys::TimeTrialTitle), 84,
-                     deps_.packColor);
-    const Packs::TextKey rows[] = {Packs::ModeTextKeys::TimeTrialShortPack, Packs::ModeTextKeys::TimeTrialMediumPack,
+    UiBuilder::Label(panel, "Title", top, {0, -90}, {1000, 130},
+                     deps_.texts.Text(Packs::ModeTextKeys::TimeTrialTitle), 84, deps_.packColor);
+    const Packs::TextKey rows[] = {Packs::ModeTextKeys::TimeTrialShortPack,
+                                   Packs::ModeTextKeys::TimeTrialMediumPack,
                                    Packs::ModeTextKeys::TimeTrialLongPack};
     for (int length = 0; length < 3; ++length) {
         const float y = -300.0f - static_cast<float>(length) * 360.0f;
-        labels_.push_back(&UiBuilder::Label(panel, Packs::Format("Length{0}", length), top, {0, y}, {1000, 90},
-                                            deps_.texts.Text(rows[length]), 52, style.text)
+        labels_.push_back(&UiBuilder::Label(panel, Packs::Format("Length{0}", length), top, {0, y},
+                                            {1000, 90}, deps_.texts.Text(rows[length]), 52, style.text)
                                .GetNode());
         for (int option = 1; option <= 5; ++option) {
             TimeTrialOption o;
@@ -45,8 +46,8 @@ void PopupTimeTrial::Awake() {
     notice.SetActive(false);
     Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {700, 200});
     UiBuilder::Panel(loading, Packs::Color{0, 0, 0, 0.8f}, 30);
-    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {660, 160}, deps_.texts.Text(Packs::TextKeys::Loading), 60,
-                     style.text);
+    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {660, 160},
+                     deps_.texts.Text(Packs::TextKeys::Loading), 60, style.text);
     loadingView_ = &loading;
     loading.SetActive(false);
     UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 80}, {400, 120},

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/i_text_source.h"
 #include "core/color.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "engine/button.h"
 #include "engine/text.h"

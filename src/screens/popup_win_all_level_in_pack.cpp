@@ -14,13 +14,15 @@ void PopupWinAllLevelInPack::Awake() {
                      deps_.texts.Text(Packs::TextKeys::Congratulation), 80, style.accent);
     message_ = &UiBuilder::Label(panel, "Message", {0.5f, 1.0f}, {0, -280}, {840, 160}, "", 46, style.text);
     messageEvent.Subscribe([this](const std::string& text) { message_->SetText(text); });
-    UiBuilder::MakeButton(panel, "Ok", {0.5f, 0.0f}, {0, 80}, {460, 130}, deps_.texts.Text(Packs::ModeTextKeys::ButtonOk),
-                          style, [this]() { OpenLastPopupNow(); });
+    UiBuilder::MakeButton(panel, "Ok", {0.5f, 0.0f}, {0, 80}, {460, 130},
+                          deps_.texts.Text(Packs::ModeTextKeys::ButtonOk), style,
+                          [this]() { OpenLastPopupNow(); });
 }
 
 void PopupWinAllLevelInPack::Open() {
     Popup::Open();
-    const PlayMode mode = deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : PlayMode::FreePlay;
+    const PlayMode mode =
+        deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : PlayMode::FreePlay;
     Packs::TextKey key = Packs::ModeTextKeys::WinAllDefault;
     if (mode == PlayMode::WeeklyPuzzle) key = Packs::ModeTextKeys::WinAllWeekly;
     if (mode == PlayMode::DailyPuzzle) key = Packs::ModeTextKeys::WinAllDaily;
@@ -28,7 +30,8 @@ void PopupWinAllLevelInPack::Open() {
 }
 
 void PopupWinAllLevelInPack::OpenLastPopupNow() {
-    const PlayMode mode = deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : PlayMode::FreePlay;
+    const PlayMode mode =
+        deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : PlayMode::FreePlay;
     // The task belongs to the in-game screen's parent so that it outlives this screen's hiding.
     CloseNoAnim();
     if (Packs::Node* parent = GetNode().Parent()) {

@@ -22,7 +22,8 @@ void PopupWinGameLite::Awake() {
                                           deps_.texts.Text(Packs::ModeTextKeys::ButtonLeaderboard), style,
                                           [this]() { TriggerOpenLeaderBoard(); });
     if (Packs::Text* label = UiBuilder::ButtonLabel(*leaderBoard_)) label->SetFontSize(46);
-    enableLeaderBoardEvent.Subscribe([this](bool on) { UiBuilder::SetButtonEnabled(*leaderBoard_, on, deps_.style); });
+    enableLeaderBoardEvent.Subscribe(
+        [this](bool on) { UiBuilder::SetButtonEnabled(*leaderBoard_, on, deps_.style); });
     EventOnClose.Subscribe([this]() {
         if (!nextPending_) return;
         nextPending_ = false;

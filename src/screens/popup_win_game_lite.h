@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "engine/button.h"
 #include "engine/text.h"
@@ -27,8 +27,8 @@ class PopupWinGameLite : public Packs::Popup {
         Packs::SavedDataIntObject& winCount;
         Packs::SavedDataIntObject& postedScore;
         UiStyle style;
-        std::function<bool()> isPerfect;          // required: the level just won was perfect
-        std::function<bool()> internetConnected;  // required
+        std::function<bool()> isPerfect;                        // required: the level just won was perfect
+        std::function<bool()> internetConnected;                // required
         const ICloudScoreManager* cloudScoreManager = nullptr;  // optional: the leaderboard client
     };
     explicit PopupWinGameLite(Deps deps) : deps_(std::move(deps)) {}

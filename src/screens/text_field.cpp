@@ -36,7 +36,9 @@ std::size_t Sequence(const std::string& s, std::size_t at, char32_t& cp) {
     return n;
 }
 
-bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+bool IsControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
 
 }  // namespace
 

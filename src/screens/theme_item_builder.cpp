@@ -44,22 +44,25 @@ void ThemeItemBuilder::BuildTile(Packs::Node& node, Kind kind, const UiStyle& s)
     face.GetComponent<Packs::RectTransform>()->SetSizeDelta({-12, -12});
     UiBuilder::Panel(face, s.panelRaised, s.cornerRadius - 6).SetRaycastTarget(false);
 
-    Packs::Node& preview = UiBuilder::Rect(node, "Preview", {0.5f, 1}, {0, -24}, {kPreviewSize, kPreviewSize});
+    Packs::Node& preview =
+        UiBuilder::Rect(node, "Preview", {0.5f, 1}, {0, -24}, {kPreviewSize, kPreviewSize});
     auto& back = UiBuilder::Panel(preview, Color::FromHex(0x0E111C), 14);
     back.SetRaycastTarget(false);
     if (kind == Kind::Background) {
         const float band = kPreviewSize / kGradientBands;
         for (int i = 0; i < kGradientBands; ++i) {
-            Packs::Node& strip = UiBuilder::Rect(preview, "Band" + std::to_string(i), {0.5f, 1},
-                                                 {0, -band * static_cast<float>(i)}, {kPreviewSize, band + 0.5f});
+            Packs::Node& strip =
+                UiBuilder::Rect(preview, "Band" + std::to_string(i), {0.5f, 1},
+                                {0, -band * static_cast<float>(i)}, {kPreviewSize, band + 0.5f});
             strip.AddComponent<Packs::Image>(Packs::Shape::Rect(), Color::Black()).SetRaycastTarget(false);
         }
     } else {
         // Nine cells; their gaps show the preview's back (the border colour on the border page).
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                Packs::Node& cell = UiBuilder::Rect(preview, "Cell" + std::to_string(row * 3 + column), {0.5f, 0.5f},
-                                                    CellCentre(column, row), {kCell - 6, kCell - 6});
+                Packs::Node& cell =
+                    UiBuilder::Rect(preview, "Cell" + std::to_string(row * 3 + column), {0.5f, 0.5f},
+                                    CellCentre(column, row), {kCell - 6, kCell - 6});
                 cell.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(6), Color::FromHex(0x1A1F33))
                     .SetRaycastTarget(false);
             }
@@ -72,17 +75,21 @@ void ThemeItemBuilder::BuildTile(Packs::Node& node, Kind kind, const UiStyle& s)
             band.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(kCell * 0.15f), Color::White())
                 .SetRaycastTarget(false);
             for (int end = 0; end < 2; ++end) {
-                Packs::Node& dot = UiBuilder::Rect(preview, "Dot" + std::to_string(pair * 2 + end), {0.5f, 0.5f},
-                                                   CellCentre(end * 2, pair), {kCell * 0.72f, kCell * 0.72f});
-                dot.AddComponent<Packs::Image>(Packs::Shape::Circle(), Color::White()).SetRaycastTarget(false);
+                Packs::Node& dot =
+                    UiBuilder::Rect(preview, "Dot" + std::to_string(pair * 2 + end), {0.5f, 0.5f},
+                                    CellCentre(end * 2, pair), {kCell * 0.72f, kCell * 0.72f});
+                dot.AddComponent<Packs::Image>(Packs::Shape::Circle(), Color::White())
+                    .SetRaycastTarget(false);
                 Packs::Node& ring = UiBuilder::Fill(dot, "Ring");
-                ring.AddComponent<Packs::Image>(Packs::Shape::Ring(5), Color::White()).SetRaycastTarget(false);
+                ring.AddComponent<Packs::Image>(Packs::Shape::Ring(5), Color::White())
+                    .SetRaycastTarget(false);
                 Packs::Node& label = UiBuilder::Fill(dot, "Label");
                 label.AddComponent<Packs::Text>("", kCell * 0.42f, Color::White()).SetRaycastTarget(false);
             }
         }
     }
-    auto& name = UiBuilder::Label(node, "Name", {0.5f, 0}, {0, 10}, {kTileWidth - 20, 56}, "", s.smallSize - 2, s.text);
+    auto& name = UiBuilder::Label(node, "Name", {0.5f, 0}, {0, 10}, {kTileWidth - 20, 56}, "",
+                                  s.smallSize - 2, s.text);
     name.SetRaycastTarget(false);
 }
 
@@ -101,7 +108,8 @@ void ThemeItemBuilder::PaintDots(Packs::Node& tile, const DotTheme& theme, const
         }
         for (int end = 0; end < 2; ++end) {
             const std::string dot = "Preview/Dot" + std::to_string(pair * 2 + end);
-            if (Packs::Image* body = ImageAt(tile, dot)) body->SetColor(neon ? Color::FromHex(0x0E111C) : color);
+            if (Packs::Image* body = ImageAt(tile, dot))
+                body->SetColor(neon ? Color::FromHex(0x0E111C) : color);
             if (Packs::Node* ringNode = tile.Find(dot + "/Ring")) {
                 ringNode->SetActive(ring);
                 if (auto* image = ringNode->GetComponent<Packs::Image>()) {
@@ -112,7 +120,8 @@ void ThemeItemBuilder::PaintDots(Packs::Node& tile, const DotTheme& theme, const
                 auto* text = labelNode->GetComponent<Packs::Text>();
                 labelNode->SetActive(letter || number);
                 if (text) {
-                    text->SetText(letter ? std::string(1, static_cast<char>('A' + pair)) : std::to_string(pair + 1));
+                    text->SetText(letter ? std::string(1, static_cast<char>('A' + pair))
+                                         : std::to_string(pair + 1));
                     // Dark on light colours, light on dark ones.
                     const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
                     text->SetColor(luma > 0.6f ? Color::FromHex(0x161A26) : Color::White());
@@ -126,7 +135,8 @@ void ThemeItemBuilder::PaintBorder(Packs::Node& tile, Color color, const UiStyle
     if (Packs::Image* back = ImageAt(tile, "Preview")) back->SetColor(color);
 }
 
-void ThemeItemBuilder::PaintBackground(Packs::Node& tile, const BackgroundPicture* picture, Color defaultColor) {
+void ThemeItemBuilder::PaintBackground(Packs::Node& tile, const BackgroundPicture* picture,
+                                       Color defaultColor) {
     for (int i = 0; i < kGradientBands; ++i) {
         Packs::Image* band = ImageAt(tile, "Preview/Band" + std::to_string(i));
         if (!band) continue;

@@ -31,7 +31,8 @@ class ThemeItemBuilder {
     static void PaintDots(Packs::Node& tile, const DotTheme& theme, const UiStyle& style);
     static void PaintBorder(Packs::Node& tile, Packs::Color color, const UiStyle& style);
     // A missing picture shows `defaultColor`.
-    static void PaintBackground(Packs::Node& tile, const BackgroundPicture* picture, Packs::Color defaultColor);
+    static void PaintBackground(Packs::Node& tile, const BackgroundPicture* picture,
+                                Packs::Color defaultColor);
     static void SetName(Packs::Node& tile, const std::string& name);
 };
 

@@ -11,7 +11,8 @@ void TimeTrialModeView::Awake() {
     if (auto* rect = pill_->GetComponent<Packs::RectTransform>()) rect->SetPivot({0.5f, 1.0f});
     UiBuilder::Panel(*pill_, style.panel, 50).SetRaycastTarget(false);
     label_ = &UiBuilder::Label(*pill_, "Text", {0.5f, 0.5f}, {0, 0}, {500, 90}, "", 56, style.focus);
-    maxTime_ = deps_.timer.onSetMaxTime.Scoped([this](int seconds) { timeText_ = TimerObject::FormatTime(seconds); });
+    maxTime_ = deps_.timer.onSetMaxTime.Scoped(
+        [this](int seconds) { timeText_ = TimerObject::FormatTime(seconds); });
     text_ = deps_.timer.onTextTimeChanged.Scoped([this](const std::string& text) { timeText_ = text; });
     pill_->SetActive(false);
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 #include "engine/component.h"
 #include "engine/text.h"
 #include "game_view/game_view_instance.h"

@@ -55,7 +55,8 @@ void UiBuilder::SetButtonEnabled(Packs::Button& button, bool enabled, const UiSt
     if (auto* panel = button.GetNode().GetComponent<Packs::Image>()) {
         panel->SetColor(enabled ? style.button : style.disabledButton);
     }
-    if (Packs::Text* label = ButtonLabel(button)) label->SetColor(enabled ? style.buttonText : style.disabledText);
+    if (Packs::Text* label = ButtonLabel(button))
+        label->SetColor(enabled ? style.buttonText : style.disabledText);
 }
 
 }  // namespace GameComponents

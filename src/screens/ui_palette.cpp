@@ -35,10 +35,14 @@ std::vector<std::pair<const char*, Color UiStyle::*>> ColorFields() {
 }
 
 std::vector<std::pair<const char*, float UiStyle::*>> SizeFields() {
-    return {{"cornerRadius", &UiStyle::cornerRadius}, {"panelCornerRadius", &UiStyle::panelCornerRadius},
-            {"titleSize", &UiStyle::titleSize},       {"headingSize", &UiStyle::headingSize},
-            {"bodySize", &UiStyle::bodySize},         {"smallSize", &UiStyle::smallSize},
-            {"spacing", &UiStyle::spacing},           {"buttonHeight", &UiStyle::buttonHeight},
+    return {{"cornerRadius", &UiStyle::cornerRadius},
+            {"panelCornerRadius", &UiStyle::panelCornerRadius},
+            {"titleSize", &UiStyle::titleSize},
+            {"headingSize", &UiStyle::headingSize},
+            {"bodySize", &UiStyle::bodySize},
+            {"smallSize", &UiStyle::smallSize},
+            {"spacing", &UiStyle::spacing},
+            {"buttonHeight", &UiStyle::buttonHeight},
             {"bottomBarPaddingBelow16_9", &UiStyle::bottomBarPaddingBelow16_9},
             {"bottomBarPaddingAbove16_9", &UiStyle::bottomBarPaddingAbove16_9}};
 }

@@ -15,7 +15,8 @@ void ViewPagers::Refresh() {
     // A stored page outside the list (older data) shows the nearest page's title.
     const auto index = static_cast<std::size_t>(std::clamp(deps_.idPagerActive.Value(), 0, last));
     deps_.backgroundWrapText.setText(deps_.pagerTitles[index]);
-    if (index < deps_.pagerTitleColors.size()) deps_.backgroundWrapText.setTextColor(deps_.pagerTitleColors[index]);
+    if (index < deps_.pagerTitleColors.size())
+        deps_.backgroundWrapText.setTextColor(deps_.pagerTitleColors[index]);
 }
 
 }  // namespace GameComponents

@@ -10,7 +10,8 @@
 namespace GameComponents {
 
 void BannerSizeViewUI::OnEnable() {
-    showing_ = deps_.adsManager.OnBannerShowingChanged().Scoped([this](bool showing) { OnShowingChanged(showing); });
+    showing_ =
+        deps_.adsManager.OnBannerShowingChanged().Scoped([this](bool showing) { OnShowingChanged(showing); });
     OnShowingChanged(deps_.adsManager.BannerShowing());
     _currentHeight = 0;
     waitingForHeight_ = true;
@@ -34,7 +35,8 @@ void BannerSizeViewUI::OnShowingChanged(bool showing) {
 
 void BannerSizeViewUI::Update(float /*deltaTime*/) {
     if (waitingForHeight_) {
-        const float pixels = deps_.adsManager.BannerShowing() ? deps_.adsManager.GetBannerHeightInPixels() : 0.0f;
+        const float pixels =
+            deps_.adsManager.BannerShowing() ? deps_.adsManager.GetBannerHeightInPixels() : 0.0f;
         if (static_cast<int>(std::nearbyint(pixels)) != _currentHeight) {
             waitingForHeight_ = false;
         }

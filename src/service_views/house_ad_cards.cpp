@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/text_keys.h"
 #include "app/text_pattern.h"
+#include "core/text_keys.h"
 #include "engine/rect_transform.h"
 
 namespace GameComponents {
@@ -51,8 +51,9 @@ void HouseAdCards::Awake() {
     message_ = &UiBuilder::Label(panel, "Message", {0.5f, 0.5f}, {0, -120}, {780, 260}, "", 46, style.text);
     message_->SetWrap(true);
     countdown_ = &UiBuilder::Label(panel, "Countdown", {0.5f, 0.0f}, {0, 330}, {780, 90}, "", 44, style.text);
-    close_ = &UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 100}, {520, 130},
-                                    texts.Text(Packs::TextKeys::HouseAdClose), style, [this]() { PressClose(); });
+    close_ =
+        &UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 100}, {520, 130},
+                               texts.Text(Packs::TextKeys::HouseAdClose), style, [this]() { PressClose(); });
     card_->SetActive(false);
 
     opened_ = deps_.provider.onCardOpened.Scoped(
@@ -131,9 +132,15 @@ void HouseAdCards::UpdateBanner() {
     if (banner_->ActiveSelf() != show) banner_->SetActive(show);
 }
 
-bool HouseAdCards::CardShown() const { return card_ && card_->ActiveSelf() && ad_; }
-bool HouseAdCards::CloseAvailable() const { return CardShown() && close_->GetNode().ActiveSelf(); }
-bool HouseAdCards::BannerShown() const { return banner_ && banner_->ActiveSelf(); }
+bool HouseAdCards::CardShown() const {
+    return card_ && card_->ActiveSelf() && ad_;
+}
+bool HouseAdCards::CloseAvailable() const {
+    return CardShown() && close_->GetNode().ActiveSelf();
+}
+bool HouseAdCards::BannerShown() const {
+    return banner_ && banner_->ActiveSelf();
+}
 
 void HouseAdCards::PressClose() {
     if (!CloseAvailable()) return;

@@ -14,7 +14,8 @@ void NotificationInApp::Awake() {
     UiBuilder::Panel(*background, Packs::Color::FromHex(0x232B40, 0.98f), 32);
     titleLabel_ = &UiBuilder::Label(*background, "Title", {0.5f, 1.0f}, {0, -20}, {940, 70}, "", 46,
                                     deps_.style.accent);
-    textLabel_ = &UiBuilder::Label(*background, "Text", {0.5f, 0.0f}, {0, 20}, {940, 100}, "", 38, deps_.style.text);
+    textLabel_ =
+        &UiBuilder::Label(*background, "Text", {0.5f, 0.0f}, {0, 20}, {940, 100}, "", 38, deps_.style.text);
     textLabel_->SetWrap(true);
     background->SetActive(false);
 }
@@ -51,7 +52,8 @@ void NotificationInApp::Update(float deltaTime) {
     t_ += deltaTime;
     switch (phase_) {
         case Phase::In:
-            shown_ = timeAnim > 0 ? Packs::Easing::Evaluate(easeOutType, std::min(1.0f, t_ / timeAnim)) : 1.0f;
+            shown_ =
+                timeAnim > 0 ? Packs::Easing::Evaluate(easeOutType, std::min(1.0f, t_ / timeAnim)) : 1.0f;
             if (t_ >= timeAnim) {
                 shown_ = 1;
                 phase_ = Phase::Read;
@@ -65,7 +67,8 @@ void NotificationInApp::Update(float deltaTime) {
             }
             break;
         case Phase::Out:
-            shown_ = timeAnim > 0 ? 1.0f - Packs::Easing::Evaluate(easeInType, std::min(1.0f, t_ / timeAnim)) : 0.0f;
+            shown_ = timeAnim > 0 ? 1.0f - Packs::Easing::Evaluate(easeInType, std::min(1.0f, t_ / timeAnim))
+                                  : 0.0f;
             if (t_ >= timeAnim) {
                 shown_ = 0;
                 phase_ = Phase::Idle;
@@ -80,7 +83,8 @@ void NotificationInApp::Update(float deltaTime) {
                 }
             }
             break;
-        case Phase::Idle: break;
+        case Phase::Idle:
+            break;
     }
     Place();
 }
@@ -90,7 +94,8 @@ void NotificationInApp::Place() {
     // From just above the top edge (hidden) to a margin below it (fully in).
     const float hidden = kHeight;
     const float in = -kMargin;
-    background->GetComponent<Packs::RectTransform>()->SetAnchoredPosition({0, hidden + (in - hidden) * shown_});
+    background->GetComponent<Packs::RectTransform>()->SetAnchoredPosition(
+        {0, hidden + (in - hidden) * shown_});
 }
 
 }  // namespace GameComponents

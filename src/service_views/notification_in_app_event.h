@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/i_text_source.h"
 #include "core/event.h"
+#include "core/i_text_source.h"
 
 namespace GameComponents {
 
@@ -17,9 +17,13 @@ class NotificationInAppEvent {
     std::string currentTitle;
     std::string currentDesc;
 
-    void InvokeEventShow(int /*id*/, const std::string& title, const std::string& text) { InvokeEventShow(title, text); }
+    void InvokeEventShow(int /*id*/, const std::string& title, const std::string& text) {
+        InvokeEventShow(title, text);
+    }
     void InvokeEventShow(const std::string& title, const std::string& text) { EventShow.Raise(title, text); }
-    void InvokeEventShow(Packs::TextKey title, const std::string& text) { InvokeEventShow(texts_.Text(title), text); }
+    void InvokeEventShow(Packs::TextKey title, const std::string& text) {
+        InvokeEventShow(texts_.Text(title), text);
+    }
     void InvokeEventShow(Packs::TextKey title, Packs::TextKey text) {
         InvokeEventShow(texts_.Text(title), texts_.Text(text));
     }

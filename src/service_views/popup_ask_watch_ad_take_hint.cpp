@@ -13,20 +13,21 @@ void PopupAskWatchAdTakeHint::Awake() {
     UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {740, 120}, deps_.texts.Text(Packs::TextKeys::AskHintTitle), 72,
-                     style.text);
+    UiBuilder::Label(panel, "Title", top, {0, -60}, {740, 120},
+                     deps_.texts.Text(Packs::TextKeys::AskHintTitle), 72, style.text);
     auto& message = UiBuilder::Label(panel, "Message", top, {0, -190}, {720, 170},
                                      deps_.texts.Text(Packs::TextKeys::AskHintMessage), 44, style.text);
     message.SetWrap(true);
-    watch_ = &UiBuilder::MakeButton(panel, "Watch", top, {0, -400}, {560, 130},
-                                    deps_.texts.Text(Packs::TextKeys::AskHintWatch), style, [this]() { Watch(); });
+    watch_ =
+        &UiBuilder::MakeButton(panel, "Watch", top, {0, -400}, {560, 130},
+                               deps_.texts.Text(Packs::TextKeys::AskHintWatch), style, [this]() { Watch(); });
     UiBuilder::MakeButton(panel, "NoThanks", top, {0, -560}, {560, 130},
                           deps_.texts.Text(Packs::TextKeys::AskHintNoThanks), style, [this]() { Close(); });
 
     subscriptions_.push_back(
         reward_.onRewardReady.Scoped([this]() { UiBuilder::SetButtonEnabled(*watch_, true, deps_.style); }));
-    subscriptions_.push_back(
-        reward_.onRewardNotReady.Scoped([this]() { UiBuilder::SetButtonEnabled(*watch_, false, deps_.style); }));
+    subscriptions_.push_back(reward_.onRewardNotReady.Scoped(
+        [this]() { UiBuilder::SetButtonEnabled(*watch_, false, deps_.style); }));
     subscriptions_.push_back(reward_.onRewardSuccess.Scoped([this]() {
         if (deps_.onHintEarned) deps_.onHintEarned();
     }));

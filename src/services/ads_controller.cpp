@@ -17,7 +17,8 @@ AdsController::~AdsController() = default;
 void AdsController::Init() {
     adsManager_.Init();
     if (appStateChanged_ && !appStateSubscription_.Active()) {
-        appStateSubscription_ = appStateChanged_->Scoped([this](AppState state) { OnAppStateChanged(state); });
+        appStateSubscription_ =
+            appStateChanged_->Scoped([this](AppState state) { OnAppStateChanged(state); });
     }
 }
 
@@ -48,7 +49,8 @@ void AdsController::ShowInterstitial() {
         return;
     }
     Log::Info(
-        "Cannot Show Interstitial Because: adsManager.InterstitialReady() && GetTime() - _lastTimeShowInterstitial > "
+        "Cannot Show Interstitial Because: adsManager.InterstitialReady() && GetTime() - "
+        "_lastTimeShowInterstitial > "
         "deltaTimeShowInterstitial => {0} && {1} - {2} > {3}",
         ready, GetTime(), LastTimeShowInterstitial(), DeltaTimeShowInterstitial());
 }
@@ -69,7 +71,8 @@ void AdsController::ShowInterstitialByClick() {
 }
 
 void AdsController::ShowInterstitialByAuto() {
-    if (!(settings_.showAdsClick && settings_.showAdsClick->Value() && isAllowShowInterstitialByWinCount())) return;
+    if (!(settings_.showAdsClick && settings_.showAdsClick->Value() && isAllowShowInterstitialByWinCount()))
+        return;
     if (adsManager_.InterstitialAutoShowReady()) {
         ShowInterstitialAutoShow();
     } else {
@@ -78,7 +81,8 @@ void AdsController::ShowInterstitialByAuto() {
 }
 
 void AdsController::ShowInterstitialByNextGame() {
-    if (settings_.showAdsNextGame && settings_.showAdsNextGame->Value() && isAllowShowInterstitialByWinCount()) {
+    if (settings_.showAdsNextGame && settings_.showAdsNextGame->Value() &&
+        isAllowShowInterstitialByWinCount()) {
         ShowInterstitial();
     }
 }

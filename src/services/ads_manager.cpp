@@ -43,7 +43,8 @@ std::string AdsManager::BannerId() const {
 }
 std::string AdsManager::InterstitialId() const {
     if (config_.useTestAdIds) return INTERSTITIAL_ID_TEST;
-    return deps_.platform == RuntimePlatform::IPhone ? config_.iosInterstitialId : config_.androidInterstitialId;
+    return deps_.platform == RuntimePlatform::IPhone ? config_.iosInterstitialId
+                                                     : config_.androidInterstitialId;
 }
 std::string AdsManager::InterstitialIdAutoShow() const {
     if (config_.useTestAdIds) return INTERSTITIAL_ID_TEST;
@@ -73,9 +74,10 @@ void AdsManager::OnMain(std::function<void()> action) {
 
 void AdsManager::Init() {
     if (!config_.enableAds) return;
-    deps_.provider.Initialize(ToMain<const std::string&>(life_, deps_.dispatcher, [](const std::string& status) {
-        Log::Info("Mobile Ads Initialized{0}", status.empty() ? std::string() : " " + status);
-    }));
+    deps_.provider.Initialize(
+        ToMain<const std::string&>(life_, deps_.dispatcher, [](const std::string& status) {
+            Log::Info("Mobile Ads Initialized{0}", status.empty() ? std::string() : " " + status);
+        }));
     AddToDelayQueue([this] { LoadBanner(); });
     AddToDelayQueue([this] { LoadInterstitial(); });
     if (!InterstitialIdAutoShow().empty()) AddToDelayQueue([this] { LoadInterstitialAutoShow(); });
@@ -90,7 +92,8 @@ void AdsManager::AddToDelayQueue(std::function<void()> action) {
     if (!queueStarted_) {
         // The pacing task starts at once: it finds the queue empty and waits its first second.
         queueStarted_ = true;
-        deps_.timers.After(kQueueStepSeconds, [this] { RunQueue(); }, this);
+        deps_.timers.After(
+            kQueueStepSeconds, [this] { RunQueue(); }, this);
     }
     _queueDelayAction.push_back(std::move(action));
 }
@@ -101,7 +104,8 @@ void AdsManager::RunQueue() {
         _queueDelayAction.pop_front();
         if (action) action();
     }
-    deps_.timers.After(kQueueStepSeconds, [this] { RunQueue(); }, this);
+    deps_.timers.After(
+        kQueueStepSeconds, [this] { RunQueue(); }, this);
 }
 
 void AdsManager::ReloadAdsOnFailed(const std::string& key, std::function<void()> load) {
@@ -131,7 +135,8 @@ void AdsManager::LoadBanner() {
     _bannerView = deps_.provider.CreateBanner(BannerId(), config_.bannerPosition);
     if (!_bannerView) return;
     IBannerAd* view = _bannerView.get();
-    view->OnAdFullScreenContentOpened.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] { onAdsClicked_.Raise(); }));
+    view->OnAdFullScreenContentOpened.Subscribe(
+        ToMain<>(life_, deps_.dispatcher, [this] { onAdsClicked_.Raise(); }));
     view->OnBannerAdLoadFailed.Subscribe(ToMain<AdError>(life_, deps_.dispatcher, [this](AdError error) {
         Log::Warning("Banner failed to load: {0}", error.message);
         ReloadAdsOnFailed("Banner", [this] { LoadBanner(); });
@@ -172,7 +177,9 @@ void AdsManager::SetBannerLoaded(bool value) {
     onBannerShowingChanged_.Raise(_bannerNeedShowing && _bannerLoaded);
 }
 
-float AdsManager::GetBannerHeightInPixels() const { return _bannerView ? _bannerView->HeightInPixels() : 0.0f; }
+float AdsManager::GetBannerHeightInPixels() const {
+    return _bannerView ? _bannerView->HeightInPixels() : 0.0f;
+}
 
 // ---- interstitials ------------------------------------------------------------------------------
 
@@ -206,16 +213,23 @@ void AdsManager::LoadInterstitialOf(bool autoShow) {
                 if (!ad) {
                     Log::Warning("{0} failed to load: {1}", key, error.message);
                     ReloadAdsOnFailed(key, [this, autoShow] {
-                        if (autoShow) LoadInterstitialAutoShow(); else LoadInterstitial();
+                        if (autoShow)
+                            LoadInterstitialAutoShow();
+                        else
+                            LoadInterstitial();
                     });
                     return;
                 }
-                ad->OnAdFullScreenContentClosed.Subscribe(ToMain<>(life_, deps_.dispatcher, [this, autoShow, &callbacks] {
-                    AddToDelayQueue([this, autoShow] {
-                        if (autoShow) LoadInterstitialAutoShow(); else LoadInterstitial();
-                    });
-                    Call(callbacks.close);
-                }));
+                ad->OnAdFullScreenContentClosed.Subscribe(
+                    ToMain<>(life_, deps_.dispatcher, [this, autoShow, &callbacks] {
+                        AddToDelayQueue([this, autoShow] {
+                            if (autoShow)
+                                LoadInterstitialAutoShow();
+                            else
+                                LoadInterstitial();
+                        });
+                        Call(callbacks.close);
+                    }));
                 ad->OnAdFullScreenContentOpened.Subscribe(
                     ToMain<>(life_, deps_.dispatcher, [&callbacks] { Call(callbacks.open); }));
                 // A failed presentation would leave the ad unusable for the rest of the run: report
@@ -224,26 +238,34 @@ void AdsManager::LoadInterstitialOf(bool autoShow) {
                     ToMain<AdError>(life_, deps_.dispatcher, [this, autoShow, &callbacks](AdError e) {
                         Log::Warning("Interstitial failed to show: {0}", e.message);
                         AddToDelayQueue([this, autoShow] {
-                            if (autoShow) LoadInterstitialAutoShow(); else LoadInterstitial();
+                            if (autoShow)
+                                LoadInterstitialAutoShow();
+                            else
+                                LoadInterstitial();
                         });
                         Call(callbacks.failedToOpen);
                     }));
             }));
 }
 
-bool AdsManager::InterstitialReady() const { return _interstitialAd && _interstitialAd->CanShowAd(); }
+bool AdsManager::InterstitialReady() const {
+    return _interstitialAd && _interstitialAd->CanShowAd();
+}
 
 bool AdsManager::InterstitialAutoShowReady() const {
     return _interstitialAdAutoShow && _interstitialAdAutoShow->CanShowAd();
 }
 
-void AdsManager::ShowInterstitial(AdCallback callBackOpen, AdCallback callBackFailedToOpen, AdCallback callBackClose) {
-    ShowInterstitialOf(false, std::move(callBackOpen), std::move(callBackFailedToOpen), std::move(callBackClose));
+void AdsManager::ShowInterstitial(AdCallback callBackOpen, AdCallback callBackFailedToOpen,
+                                  AdCallback callBackClose) {
+    ShowInterstitialOf(false, std::move(callBackOpen), std::move(callBackFailedToOpen),
+                       std::move(callBackClose));
 }
 
 void AdsManager::ShowInterstitialAutoShow(AdCallback callBackOpen, AdCallback callBackFailedToOpen,
                                           AdCallback callBackClose) {
-    ShowInterstitialOf(true, std::move(callBackOpen), std::move(callBackFailedToOpen), std::move(callBackClose));
+    ShowInterstitialOf(true, std::move(callBackOpen), std::move(callBackFailedToOpen),
+                       std::move(callBackClose));
 }
 
 void AdsManager::ShowInterstitialOf(bool autoShow, AdCallback open, AdCallback failed, AdCallback close) {
@@ -278,11 +300,12 @@ void AdsManager::LoadReward() {
                         },
                         this);
                 }));
-                ad->OnAdFullScreenContentFailed.Subscribe(ToMain<AdError>(life_, deps_.dispatcher, [this](AdError e) {
-                    Log::Warning("Rewarded ad failed to show: {0}", e.message);
-                    Call(rewardCallbacks_.failedToOpen);
-                    AddToDelayQueue([this] { LoadReward(); });
-                }));
+                ad->OnAdFullScreenContentFailed.Subscribe(
+                    ToMain<AdError>(life_, deps_.dispatcher, [this](AdError e) {
+                        Log::Warning("Rewarded ad failed to show: {0}", e.message);
+                        Call(rewardCallbacks_.failedToOpen);
+                        AddToDelayQueue([this] { LoadReward(); });
+                    }));
                 ad->OnAdFullScreenContentOpened.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] {
                     onRewardOpen_.Raise();
                     _gotReward = false;
@@ -291,7 +314,9 @@ void AdsManager::LoadReward() {
             }));
 }
 
-bool AdsManager::RewardVideoReady() const { return _rewardedAd && _rewardedAd->CanShowAd(); }
+bool AdsManager::RewardVideoReady() const {
+    return _rewardedAd && _rewardedAd->CanShowAd();
+}
 
 void AdsManager::ShowReward(AdCallback callBackRewardOpen, AdCallback callBackRewardFailedToOpen,
                             AdCallback callBackRewardClose, AdCallback callBackRewardCancel,
@@ -300,9 +325,9 @@ void AdsManager::ShowReward(AdCallback callBackRewardOpen, AdCallback callBackRe
         Call(callBackRewardFailedToOpen);
         return;
     }
-    rewardCallbacks_ = FullScreenCallbacks{std::move(callBackRewardOpen), std::move(callBackRewardFailedToOpen),
-                                           std::move(callBackRewardClose), std::move(callBackRewardCancel),
-                                           std::move(callBackRewardSuccess)};
+    rewardCallbacks_ = FullScreenCallbacks{
+        std::move(callBackRewardOpen), std::move(callBackRewardFailedToOpen), std::move(callBackRewardClose),
+        std::move(callBackRewardCancel), std::move(callBackRewardSuccess)};
     // The reward is reported from the provider's context; it is logged there and handled on the
     // main thread, in order after the opening and before the close (which waits a little longer).
     auto onMain = ToMain<AdReward>(life_, deps_.dispatcher, [this](AdReward) {
@@ -333,12 +358,14 @@ void AdsManager::LoadRewardedInterstitial() {
                     return;
                 }
                 _rewardedInterstitialAd = ad;
-                ad->OnAdFullScreenContentOpened.Subscribe([] { Log::Info("Rewarded interstitial ad opened."); });
-                ad->OnAdFullScreenContentClosed.Subscribe([] { Log::Info("Rewarded interstitial ad closed."); });
-                ad->OnAdFullScreenContentFailed.Subscribe([](AdError e) {
-                    Log::Info("Rewarded interstitial ad failed to show: {0}", e.message);
-                });
-                ad->OnAdImpressionRecorded.Subscribe([] { Log::Info("Rewarded interstitial ad recorded an impression."); });
+                ad->OnAdFullScreenContentOpened.Subscribe(
+                    [] { Log::Info("Rewarded interstitial ad opened."); });
+                ad->OnAdFullScreenContentClosed.Subscribe(
+                    [] { Log::Info("Rewarded interstitial ad closed."); });
+                ad->OnAdFullScreenContentFailed.Subscribe(
+                    [](AdError e) { Log::Info("Rewarded interstitial ad failed to show: {0}", e.message); });
+                ad->OnAdImpressionRecorded.Subscribe(
+                    [] { Log::Info("Rewarded interstitial ad recorded an impression."); });
                 ad->OnAdPaid.Subscribe([](AdPaidValue v) {
                     Log::Info("Rewarded interstitial ad paid {0} {1}.", v.valueMicros, v.currencyCode);
                 });
@@ -366,8 +393,7 @@ void AdsManager::LoadAppOpenAd() {
         ToMain<std::shared_ptr<IFullScreenAd>, AdError>(
             life_, deps_.dispatcher, [this](std::shared_ptr<IFullScreenAd> ad, AdError error) {
                 if (!ad) {
-                    Log::Error("app open ad failed to load an ad with error : {0}",
-                               error.message);
+                    Log::Error("app open ad failed to load an ad with error : {0}", error.message);
                     ReloadAdsOnFailed("OpenAd", [this] { LoadAppOpenAd(); });
                     return;
                 }
@@ -380,20 +406,25 @@ void AdsManager::LoadAppOpenAd() {
                     Call(appOpenCallbacks_.close);
                     AddToDelayQueue([this] { LoadAppOpenAd(); });
                 }));
-                ad->OnAdFullScreenContentFailed.Subscribe(ToMain<AdError>(life_, deps_.dispatcher, [this](AdError e) {
-                    Log::Warning("App open ad failed to show: {0}", e.message);
-                    Call(appOpenCallbacks_.failedToOpen);
-                    AddToDelayQueue([this] { LoadAppOpenAd(); });
-                }));
+                ad->OnAdFullScreenContentFailed.Subscribe(
+                    ToMain<AdError>(life_, deps_.dispatcher, [this](AdError e) {
+                        Log::Warning("App open ad failed to show: {0}", e.message);
+                        Call(appOpenCallbacks_.failedToOpen);
+                        AddToDelayQueue([this] { LoadAppOpenAd(); });
+                    }));
                 ad->OnAdPaid.Subscribe([](AdPaidValue v) {
-                    Log::Info("OpenAdsAdOnOnPaidEvent:| {0} | {1} | {2}", v.valueMicros, v.currencyCode, v.precision);
+                    Log::Info("OpenAdsAdOnOnPaidEvent:| {0} | {1} | {2}", v.valueMicros, v.currencyCode,
+                              v.precision);
                 });
             }));
 }
 
-bool AdsManager::IsAppOpenAdReady() const { return _appOpenAd && deps_.clock.Now() < appOpenExpireTime; }
+bool AdsManager::IsAppOpenAdReady() const {
+    return _appOpenAd && deps_.clock.Now() < appOpenExpireTime;
+}
 
-void AdsManager::ShowOpenAppAd(AdCallback callBackAdOpen, AdCallback callBackAdClose, AdCallback callBackAdFailedOpen) {
+void AdsManager::ShowOpenAppAd(AdCallback callBackAdOpen, AdCallback callBackAdClose,
+                               AdCallback callBackAdFailedOpen) {
     if (!IsAppOpenAdReady()) {
         Call(callBackAdFailedOpen);
         return;

@@ -31,8 +31,8 @@ struct AdsManagerConfig {
     AdPosition bannerPosition = AdPosition::Bottom;
     std::string androidBannerId, androidInterstitialId, androidInterstitialIdAutoShow, androidRewardId,
         androidRewardInterstitialId, androidOpenAppAdsId;
-    std::string iosBannerId, iosInterstitialId, iosInterstitialIdAutoShow, iosRewardId, iosRewardInterstitialId,
-        iosOpenAppAdsId;
+    std::string iosBannerId, iosInterstitialId, iosInterstitialIdAutoShow, iosRewardId,
+        iosRewardInterstitialId, iosOpenAppAdsId;
 };
 
 class AdsManager : public IAdsManager {
@@ -98,7 +98,8 @@ class AdsManager : public IAdsManager {
 
     bool IsAppOpenAdReady() const;
     void ShowOpenAppAd() { ShowOpenAppAd(nullptr, nullptr, nullptr); }
-    void ShowOpenAppAd(AdCallback callBackAdOpen, AdCallback callBackAdClose, AdCallback callBackAdFailedOpen);
+    void ShowOpenAppAd(AdCallback callBackAdOpen, AdCallback callBackAdClose,
+                       AdCallback callBackAdFailedOpen);
 
     // The wait before the next retry of a key ("Banner", "Interstitial", "InterstitialAutoShow",
     // "Reward", "OpenAd"); 4 before its first failure.

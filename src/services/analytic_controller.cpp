@@ -27,12 +27,13 @@ std::string AnalyticController::DebugLine(const std::string& eventName,
 
 std::string AnalyticController::InvariantTime(const DateTime& t) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", t.Month(), t.Day(), t.Year(), t.Hour(),
-                  t.Minute(), t.Second());
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", t.Month(), t.Day(), t.Year(),
+                  t.Hour(), t.Minute(), t.Second());
     return buffer;
 }
 
-void AnalyticController::Send(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) {
+void AnalyticController::Send(const std::string& eventName,
+                              const std::vector<AnalyticsParameter>& parameters) {
     Log::Info("{0}", DebugLine(eventName, parameters));
     if (EnableLog() && sink_) sink_->LogEvent(eventName, parameters);
 }
@@ -46,7 +47,9 @@ void AnalyticController::Setup() {
     Log::Info("AnalyticController Initialized!");
 }
 
-void AnalyticController::LogEvent(const std::string& eventName) { Send(eventName, {}); }
+void AnalyticController::LogEvent(const std::string& eventName) {
+    Send(eventName, {});
+}
 
 void AnalyticController::LogEvent(const std::string& eventName,
                                   const std::vector<std::pair<std::string, std::string>>& parameters) {
@@ -77,12 +80,16 @@ void AnalyticController::SetUserProperty(const std::string& keyName, const std::
     if (EnableLog() && sink_) sink_->SetUserProperty(keyName, property);
 }
 
-void AnalyticController::LogCompleteLevel(int levelIndex) { LogEvent(Format("complete_level_{0}", levelIndex)); }
+void AnalyticController::LogCompleteLevel(int levelIndex) {
+    LogEvent(Format("complete_level_{0}", levelIndex));
+}
 
 void AnalyticController::LogSessionStart(int sessionCount, int day) {
     LogEvent(Format("session_start_{0}_D{1}", sessionCount, day));
 }
 
-void AnalyticController::LogEventWinCount(int winCount) { LogEvent(Format("winCount_{0}", winCount)); }
+void AnalyticController::LogEventWinCount(int winCount) {
+    LogEvent(Format("winCount_{0}", winCount));
+}
 
 }  // namespace Packs

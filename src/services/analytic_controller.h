@@ -19,7 +19,8 @@ enum class BuildKind { Development, Release };
 
 class AnalyticController {
   public:
-    AnalyticController(IAnalyticsSink* sink, BuildKind build, const IServiceClock& clock, std::string appVersion)
+    AnalyticController(IAnalyticsSink* sink, BuildKind build, const IServiceClock& clock,
+                       std::string appVersion)
         : sink_(sink), build_(build), clock_(clock), appVersion_(std::move(appVersion)) {}
 
     bool Initialized = false;
@@ -28,8 +29,10 @@ class AnalyticController {
 
     void Setup();
     void LogEvent(const std::string& eventName);
-    void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters);
-    void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::int64_t>>& parameters);
+    void LogEvent(const std::string& eventName,
+                  const std::vector<std::pair<std::string, std::string>>& parameters);
+    void LogEvent(const std::string& eventName,
+                  const std::vector<std::pair<std::string, std::int64_t>>& parameters);
     void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue);
     void LogEvent(const std::string& eventName, const std::string& paramName, std::int64_t paramValue);
     void SetUserProperty(const std::string& keyName, const std::string& property);
@@ -43,7 +46,8 @@ class AnalyticController {
 
     // The debug line of an event: "[Analytics] EventName:<name>", then with parameters " => " and
     // "(name, value)" per parameter, each followed by a line break.
-    static std::string DebugLine(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);
+    static std::string DebugLine(const std::string& eventName,
+                                 const std::vector<AnalyticsParameter>& parameters);
     // Date and time as the invariant culture writes them: "MM/dd/yyyy HH:mm:ss".
     static std::string InvariantTime(const DateTime& time);
 

@@ -6,12 +6,14 @@ namespace Packs {
 
 void AutoShowInterstitialAds::OnEnable() {
     if (settings_.lastTimeShowInterstitialAds) {
-        lastTimeSubscription_ =
-            settings_.lastTimeShowInterstitialAds->OnDataChanged.Scoped([this](float) { timeShowAutoAds = 0; });
+        lastTimeSubscription_ = settings_.lastTimeShowInterstitialAds->OnDataChanged.Scoped(
+            [this](float) { timeShowAutoAds = 0; });
     }
 }
 
-void AutoShowInterstitialAds::OnDisable() { lastTimeSubscription_.Reset(); }
+void AutoShowInterstitialAds::OnDisable() {
+    lastTimeSubscription_.Reset();
+}
 
 void AutoShowInterstitialAds::FixedUpdate(float step) {
     if (settings_.winCount && settings_.winCount->Value() < kMinWins) return;

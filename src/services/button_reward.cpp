@@ -7,7 +7,9 @@ void ButtonReward::OnEnable() {
     loadedSubscription_ = adsManager_.OnRewardLoaded().Scoped([this] { Refresh(); });
 }
 
-void ButtonReward::OnDisable() { loadedSubscription_.Reset(); }
+void ButtonReward::OnDisable() {
+    loadedSubscription_.Reset();
+}
 
 void ButtonReward::Refresh() {
     if (adsManager_.RewardVideoReady()) {

@@ -11,7 +11,8 @@ namespace Packs {
 class ClipboardShareService : public IShareService {
   public:
     explicit ClipboardShareService(IDevice& device) : device_(device) {}
-    void Share(const ShareRequest& request, std::function<void(ShareResult, const std::string& app)> done) override;
+    void Share(const ShareRequest& request,
+               std::function<void(ShareResult, const std::string& app)> done) override;
 
   private:
     IDevice& device_;

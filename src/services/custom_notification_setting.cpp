@@ -10,7 +10,8 @@ PushSettingForLanguage CustomNotificationSetting::GetPushSetting(SystemLanguage 
     return {};
 }
 
-CustomNotificationSetting CustomNotificationSetting::CreateInstanceWithData(int pushId, const std::string& title,
+CustomNotificationSetting CustomNotificationSetting::CreateInstanceWithData(int pushId,
+                                                                            const std::string& title,
                                                                             const std::string& text,
                                                                             SystemLanguage language) {
     CustomNotificationSetting setting;

@@ -18,7 +18,8 @@ class DelayInvoke {
     Event<> action;
 
     void TriggerShow() {
-        timers_.After(delay, [this] { action.Raise(); }, this);
+        timers_.After(
+            delay, [this] { action.Raise(); }, this);
     }
     void StopInvoke() { timers_.CancelOwner(this); }
     std::size_t Pending() const { return timers_.PendingFor(this); }

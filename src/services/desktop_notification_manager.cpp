@@ -23,7 +23,8 @@ void DesktopNotificationManager::RequestPermissions(std::function<void(Permissio
     if (callback) callback(PermissionStatus::Authorized);
 }
 
-void DesktopNotificationManager::ScheduleNotification(const ICustomNotificationSetting& setting, DateTime time,
+void DesktopNotificationManager::ScheduleNotification(const ICustomNotificationSetting& setting,
+                                                      DateTime time,
                                                       std::optional<std::int64_t> repeatIntervalSeconds,
                                                       const std::string& /*smallIcon*/,
                                                       const std::string& /*largeIcon*/) {

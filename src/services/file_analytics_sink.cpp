@@ -17,8 +17,8 @@ bool IsWebAddress(const std::string& url) {
 }
 }  // namespace
 
-FileAnalyticsSink::FileAnalyticsSink(Options options, std::string deviceId, const IServiceClock& clock, IHttp* http,
-                                     std::function<bool()> sendingEnabled)
+FileAnalyticsSink::FileAnalyticsSink(Options options, std::string deviceId, const IServiceClock& clock,
+                                     IHttp* http, std::function<bool()> sendingEnabled)
     : options_(std::move(options)),
       deviceId_(std::move(deviceId)),
       clock_(clock),
@@ -91,8 +91,8 @@ void FileAnalyticsSink::Write(const std::string& line) {
     }
     pending_.push_back(line);
     if (pending_.size() > options_.maxPendingLines) {
-        pending_.erase(pending_.begin(),
-                       pending_.begin() + static_cast<std::ptrdiff_t>(pending_.size() - options_.maxPendingLines));
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(
+                                                                pending_.size() - options_.maxPendingLines));
     }
     if (pending_.size() >= options_.batchSize) Flush();
 }
@@ -109,18 +109,19 @@ void FileAnalyticsSink::Flush() {
     const std::size_t count = pending_.size();
     posting_ = true;
     std::weak_ptr<int> weak = life_;
-    http_->PostJson(options_.intakeUrl, events, options_.timeoutSeconds,
-                    [this, weak, count](const HttpResponse& response) {
-                        if (weak.expired()) return;
-                        posting_ = false;
-                        if (response.Ok()) {
-                            const std::size_t sent = std::min(count, pending_.size());
-                            pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(sent));
-                        } else {
-                            Log::Warning("Analytics post failed: {0}",
-                                         response.connectionError ? response.error : std::to_string(response.status));
-                        }
-                    });
+    http_->PostJson(
+        options_.intakeUrl, events, options_.timeoutSeconds,
+        [this, weak, count](const HttpResponse& response) {
+            if (weak.expired()) return;
+            posting_ = false;
+            if (response.Ok()) {
+                const std::size_t sent = std::min(count, pending_.size());
+                pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(sent));
+            } else {
+                Log::Warning("Analytics post failed: {0}",
+                             response.connectionError ? response.error : std::to_string(response.status));
+            }
+        });
 }
 
 }  // namespace Packs

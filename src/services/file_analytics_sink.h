@@ -5,8 +5,9 @@
 // (replacing the older one) and a new file starts. While sending is switched on, lines are also
 // collected and posted in batches of batchSize to the intake address as one JSON array of the
 // line objects (the score service's POST /events); a failed post keeps its lines for the next one
-// (at most maxPendingLines, oldest dropped; at most kMaxPostLines go in one post). Switched off, nothing is collected or posted.
-// Nothing is recorded about the player beyond the device id (a random id, see NewDeviceId).
+// (at most maxPendingLines, oldest dropped; at most kMaxPostLines go in one post). Switched off, nothing is
+// collected or posted. Nothing is recorded about the player beyond the device id (a random id, see
+// NewDeviceId).
 
 #include <functional>
 #include <string>

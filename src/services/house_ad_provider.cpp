@@ -5,13 +5,15 @@
 namespace Packs {
 
 namespace {
-std::size_t Slot(AdFormat f) { return static_cast<std::size_t>(f); }
+std::size_t Slot(AdFormat f) {
+    return static_cast<std::size_t>(f);
+}
 }  // namespace
 
 HouseAdProvider::HouseAdProvider(ServiceTimers& timers, Options options)
     : options_(options), scripted_(timers) {
-    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial,
-                       AdFormat::AppOpen}) {
+    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded,
+                       AdFormat::RewardedInterstitial, AdFormat::AppOpen}) {
         scripted_.SetLoadDelay(f, options_.loadDelaySeconds[Slot(f)]);
         if (options_.failFirstLoads[Slot(f)] > 0) {
             scripted_.FailNextLoads(f, options_.failFirstLoads[Slot(f)], "No house promotion yet");
@@ -32,22 +34,22 @@ std::unique_ptr<IBannerAd> HouseAdProvider::CreateBanner(const std::string& unit
 
 void HouseAdProvider::Load(AdFormat format, const std::string& unitId, LoadCallback done) {
     std::weak_ptr<int> weak = life_;
-    scripted_.Load(format, unitId, [this, weak, done = std::move(done)](std::shared_ptr<IFullScreenAd> ad,
-                                                                         AdError error) {
-        if (weak.expired()) return;
-        if (auto card = std::dynamic_pointer_cast<ScriptedFullScreenAd>(ad)) {
-            std::weak_ptr<ScriptedFullScreenAd> weakCard = card;
-            card->OnAdFullScreenContentOpened.Subscribe([this, weak, weakCard] {
-                auto shown = weakCard.lock();
-                if (weak.expired() || !shown) return;
-                open_ = shown;
-                ++counts_.opened[Slot(shown->Format())];
-                Log::Info("House Card Opened: {0}", ToString(shown->Format()));
-                onCardOpened.Raise(shown);
-            });
-        }
-        if (done) done(std::move(ad), std::move(error));
-    });
+    scripted_.Load(format, unitId,
+                   [this, weak, done = std::move(done)](std::shared_ptr<IFullScreenAd> ad, AdError error) {
+                       if (weak.expired()) return;
+                       if (auto card = std::dynamic_pointer_cast<ScriptedFullScreenAd>(ad)) {
+                           std::weak_ptr<ScriptedFullScreenAd> weakCard = card;
+                           card->OnAdFullScreenContentOpened.Subscribe([this, weak, weakCard] {
+                               auto shown = weakCard.lock();
+                               if (weak.expired() || !shown) return;
+                               open_ = shown;
+                               ++counts_.opened[Slot(shown->Format())];
+                               Log::Info("House Card Opened: {0}", ToString(shown->Format()));
+                               onCardOpened.Raise(shown);
+                           });
+                       }
+                       if (done) done(std::move(ad), std::move(error));
+                   });
 }
 
 void HouseAdProvider::Close(ScriptedFullScreenAd& ad) {

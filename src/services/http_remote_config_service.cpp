@@ -18,7 +18,8 @@ HttpRemoteConfigService::HttpRemoteConfigService(IHttp& http, const IServiceCloc
     LoadCache();
 }
 
-std::optional<std::map<std::string, std::int64_t>> HttpRemoteConfigService::ParseDocument(const std::string& text) {
+std::optional<std::map<std::string, std::int64_t>> HttpRemoteConfigService::ParseDocument(
+    const std::string& text) {
     if (text.size() > kMaxDocumentBytes) return std::nullopt;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;

@@ -3,7 +3,8 @@
 // thread (its own context); AdsManager forwards every report to the main thread before it touches
 // state. Events are raised by the provider; AdsManager subscribes right after it receives an ad.
 //
-//   provider.Load(AdFormat::Interstitial, unitId, [](std::shared_ptr<IFullScreenAd> ad, AdError error) {...});
+//   provider.Load(AdFormat::Interstitial, unitId, [](std::shared_ptr<IFullScreenAd> ad, AdError error)
+//   {...});
 
 #include <functional>
 #include <memory>

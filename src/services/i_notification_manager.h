@@ -18,8 +18,8 @@ class INotificationManager {
     virtual PermissionStatus GetPermissionStatus() const = 0;
     virtual void RequestPermissions(std::function<void(PermissionStatus)> callback) = 0;
     virtual void ScheduleNotification(const ICustomNotificationSetting& setting, DateTime time,
-                                      std::optional<std::int64_t> repeatIntervalSeconds, const std::string& smallIcon,
-                                      const std::string& largeIcon) = 0;
+                                      std::optional<std::int64_t> repeatIntervalSeconds,
+                                      const std::string& smallIcon, const std::string& largeIcon) = 0;
     virtual void CancelNotification(int pushId) = 0;
     virtual void CancelAllNotification() = 0;
 };

@@ -10,9 +10,12 @@ namespace Packs {
 enum class ShareResult { Unknown = 0, Shared = 1, NotShared = 2 };
 inline const char* ToString(ShareResult result) {
     switch (result) {
-        case ShareResult::Shared: return "Shared";
-        case ShareResult::NotShared: return "NotShared";
-        case ShareResult::Unknown: break;
+        case ShareResult::Shared:
+            return "Shared";
+        case ShareResult::NotShared:
+            return "NotShared";
+        case ShareResult::Unknown:
+            break;
     }
     return "Unknown";
 }
@@ -26,7 +29,8 @@ struct ShareRequest {
 class IShareService {
   public:
     virtual ~IShareService() = default;
-    virtual void Share(const ShareRequest& request, std::function<void(ShareResult, const std::string& app)> done) = 0;
+    virtual void Share(const ShareRequest& request,
+                       std::function<void(ShareResult, const std::string& app)> done) = 0;
 };
 
 }  // namespace Packs

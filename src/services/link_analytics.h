@@ -13,7 +13,8 @@ namespace Packs {
 
 class LinkAnalytics {
   public:
-    LinkAnalytics(AnalyticController& analytics, RateConfig* rate, ShareConfig* share, OpenLinkHelper* moreGames) {
+    LinkAnalytics(AnalyticController& analytics, RateConfig* rate, ShareConfig* share,
+                  OpenLinkHelper* moreGames) {
         if (rate) rate_ = rate->onOpenRateLink.Scoped([&analytics] { analytics.LogOpenRateLink(); });
         if (share) share_ = share->onShared.Scoped([&analytics] { analytics.LogShare(); });
         if (moreGames) more_ = moreGames->onOpenLink.Scoped([&analytics] { analytics.LogOpenMoreGame(); });

@@ -12,14 +12,15 @@ bool LinkPolicy::IsAllowedLink(const std::string& link) {
     const auto colon = link.find(':');
     if (colon == std::string::npos || colon == 0) return false;
     std::string scheme;
-    for (std::size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(link[i])));
+    for (std::size_t i = 0; i < colon; ++i)
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(link[i])));
     const std::string rest = link.substr(colon + 1);
     if (scheme == "mailto") return !rest.empty();
     if (scheme != "http" && scheme != "https") return false;
     if (rest.rfind("//", 0) != 0) return false;
-    const std::string host = rest.substr(2, rest.find_first_of("/?#", 2) == std::string::npos
-                                                ? std::string::npos
-                                                : rest.find_first_of("/?#", 2) - 2);
+    const std::string host =
+        rest.substr(2, rest.find_first_of("/?#", 2) == std::string::npos ? std::string::npos
+                                                                         : rest.find_first_of("/?#", 2) - 2);
     return !host.empty() && host.find('@') == std::string::npos;
 }
 

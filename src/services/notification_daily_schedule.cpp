@@ -14,7 +14,8 @@ void NotificationDailyScheduleInstance::ResetNotice() {
 }
 
 NotificationDailySchedule::~NotificationDailySchedule() {
-    if (deps_.instanceObject && deps_.instanceObject->Instance == this) deps_.instanceObject->Instance = nullptr;
+    if (deps_.instanceObject && deps_.instanceObject->Instance == this)
+        deps_.instanceObject->Instance = nullptr;
 }
 
 std::string NotificationDailySchedule::SpanText(double seconds) {
@@ -36,7 +37,9 @@ std::shared_ptr<SessionDataList> NotificationDailySchedule::Stored() const {
     return deps_.dataStore.GetCollection<SessionDataList>(kSessionsKey);
 }
 
-std::vector<SessionData> NotificationDailySchedule::Sessions() const { return *Stored(); }
+std::vector<SessionData> NotificationDailySchedule::Sessions() const {
+    return *Stored();
+}
 
 void NotificationDailySchedule::Awake() {
     if (deps_.instanceObject) deps_.instanceObject->Instance = this;
@@ -75,7 +78,8 @@ void NotificationDailySchedule::OnApplicationPause(bool paused) {
     if (!paused) return;
     // After a clear there is no session of this run to record until the next start.
     if (_currentData) {
-        _currentData->length = static_cast<double>(deps_.clock.Now().Seconds() - _currentData->time.Seconds());
+        _currentData->length =
+            static_cast<double>(deps_.clock.Now().Seconds() - _currentData->time.Seconds());
         AddData(*_currentData);
     }
     if (!deps_.enableNotification || deps_.enableNotification->Value()) ScheduleNotice();
@@ -90,7 +94,8 @@ void NotificationDailySchedule::ClearAndStopNoticeData() {
     Log::Info("Notification Data Cleared!");
 }
 
-std::vector<SessionData> NotificationDailySchedule::SimplerData(std::vector<SessionData> sessions, int minutes) {
+std::vector<SessionData> NotificationDailySchedule::SimplerData(std::vector<SessionData> sessions,
+                                                                int minutes) {
     std::stable_sort(sessions.begin(), sessions.end(), [](const SessionData& a, const SessionData& b) {
         return SecondsOfDay(a.time) < SecondsOfDay(b.time);
     });
@@ -122,9 +127,8 @@ std::vector<NotificationDailySchedule::TopTime> NotificationDailySchedule::TopTi
     return top;
 }
 
-std::vector<NotificationDailySchedule::TopTime> NotificationDailySchedule::SelectTimes(const std::vector<TopTime>& top,
-                                                                                       int noticePerDay,
-                                                                                       int differentMin) {
+std::vector<NotificationDailySchedule::TopTime> NotificationDailySchedule::SelectTimes(
+    const std::vector<TopTime>& top, int noticePerDay, int differentMin) {
     std::vector<TopTime> taken;
     for (const TopTime& t : top) {
         if (static_cast<int>(taken.size()) >= noticePerDay) break;

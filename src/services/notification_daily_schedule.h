@@ -60,10 +60,13 @@ class NotificationDailySchedule {
     std::vector<SessionData> Sessions() const;
 
     // The rules, open for tests and tools.
-    static int SecondsOfDay(const DateTime& time) { return static_cast<int>(time.Seconds() - time.Date().Seconds()); }
+    static int SecondsOfDay(const DateTime& time) {
+        return static_cast<int>(time.Seconds() - time.Date().Seconds());
+    }
     static std::vector<SessionData> SimplerData(std::vector<SessionData> sessions, int minutes);
     static std::vector<TopTime> TopTimes(const std::vector<SessionData>& sessions);
-    static std::vector<TopTime> SelectTimes(const std::vector<TopTime>& top, int noticePerDay, int differentMin);
+    static std::vector<TopTime> SelectTimes(const std::vector<TopTime>& top, int noticePerDay,
+                                            int differentMin);
     static DateTime FireTime(const DateTime& now, int secondsOfDay);
     // A length as "hh:mm:ss" ("d.hh:mm:ss" from a day on).
     static std::string SpanText(double seconds);

@@ -12,7 +12,8 @@ namespace Packs {
 
 class OpenLinkHelper {
   public:
-    explicit OpenLinkHelper(LinkOpener& opener, std::string link = "") : link(std::move(link)), opener_(opener) {}
+    explicit OpenLinkHelper(LinkOpener& opener, std::string link = "")
+        : link(std::move(link)), opener_(opener) {}
 
     std::string link;
     Event<> onOpenLink;

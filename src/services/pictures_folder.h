@@ -21,7 +21,8 @@ class PicturesFolder {
     static std::string FromUserDirs(const std::string& text, const std::string& home);
     // A new file name in `folder` that does not exist yet: "<prefix>-<stamp>.png", then with
     // "-2", "-3" ... appended.
-    static std::string NewFileName(const std::string& folder, const std::string& prefix, const std::string& stamp);
+    static std::string NewFileName(const std::string& folder, const std::string& prefix,
+                                   const std::string& stamp);
 };
 
 }  // namespace Packs

@@ -20,6 +20,8 @@ void RateConfig::OpenRateLink() {
     if (opener_.Open(GetLink())) onOpenRateLink.Raise();
 }
 
-void RateConfig::OpenDirectInStoreApp() { opener_.Open(GetLink()); }
+void RateConfig::OpenDirectInStoreApp() {
+    opener_.Open(GetLink());
+}
 
 }  // namespace Packs

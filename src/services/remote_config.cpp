@@ -25,9 +25,15 @@ void RemoteConfig::Init() {
 
 void RemoteConfig::OnFetched(FetchOutcome outcome) {
     switch (outcome) {
-        case FetchOutcome::Canceled: Log::Info("Fetch canceled."); break;
-        case FetchOutcome::Faulted: Log::Info("Fetch encountered an error."); break;
-        case FetchOutcome::Completed: Log::Info("Fetch completed successfully!"); break;
+        case FetchOutcome::Canceled:
+            Log::Info("Fetch canceled.");
+            break;
+        case FetchOutcome::Faulted:
+            Log::Info("Fetch encountered an error.");
+            break;
+        case FetchOutcome::Completed:
+            Log::Info("Fetch completed successfully!");
+            break;
     }
     const RemoteConfigInfo info = service_.Info();
     switch (info.lastFetchStatus) {
@@ -37,7 +43,9 @@ void RemoteConfig::OnFetched(FetchOutcome outcome) {
                 Apply();
             });
             break;
-        case LastFetchStatus::Pending: Log::Info("Latest Fetch call still pending."); break;
+        case LastFetchStatus::Pending:
+            Log::Info("Latest Fetch call still pending.");
+            break;
         case LastFetchStatus::Failure:
             if (info.lastFetchFailureReason == FetchFailureReason::Throttled) {
                 Log::Info("Fetch throttled until {0}", info.throttledEndTime);
@@ -52,8 +60,8 @@ void RemoteConfig::Apply() {
     const auto entries = ListConfigDataCorrect();
     for (const std::string& key : service_.Keys()) {
         // Read as 64 bits, kept as the low 32 bits.
-        const auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-            static_cast<std::uint64_t>(service_.GetLongValue(key))));
+        const auto value = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(service_.GetLongValue(key))));
         for (const ConfigData* data : entries) {
             if (data->key(platform_) != key) continue;
             if (data->savedObject->Value() == value) continue;

@@ -26,7 +26,8 @@ struct ConfigData {
 
 class RemoteConfig {
   public:
-    RemoteConfig(IRemoteConfigService& service, RuntimePlatform platform) : service_(service), platform_(platform) {}
+    RemoteConfig(IRemoteConfigService& service, RuntimePlatform platform)
+        : service_(service), platform_(platform) {}
 
     std::vector<ConfigData> listConfigData;
 

@@ -6,7 +6,9 @@ namespace Packs {
 
 namespace {
 constexpr std::size_t kFormats = 5;
-std::size_t Slot(AdFormat f) { return static_cast<std::size_t>(f); }
+std::size_t Slot(AdFormat f) {
+    return static_cast<std::size_t>(f);
+}
 }  // namespace
 
 struct ScriptedBannerAd::Script {
@@ -89,7 +91,9 @@ ScriptedAdProvider::ScriptedAdProvider(ServiceTimers& timers)
 
 ScriptedAdProvider::~ScriptedAdProvider() = default;
 
-void ScriptedAdProvider::SetLoadDelay(AdFormat format, double seconds) { script_->delay[Slot(format)] = seconds; }
+void ScriptedAdProvider::SetLoadDelay(AdFormat format, double seconds) {
+    script_->delay[Slot(format)] = seconds;
+}
 void ScriptedAdProvider::FailNextLoads(AdFormat format, int count, std::string message) {
     script_->failCount[Slot(format)] = count;
     script_->failMessage[Slot(format)] = std::move(message);
@@ -98,8 +102,12 @@ void ScriptedAdProvider::SetAlwaysFail(AdFormat format, bool fail, std::string m
     script_->alwaysFail[Slot(format)] = fail;
     script_->failMessage[Slot(format)] = std::move(message);
 }
-void ScriptedAdProvider::SetFailShow(AdFormat format, bool fail) { script_->failShow[Slot(format)] = fail; }
-void ScriptedAdProvider::SetBannerHeight(float pixels) { script_->bannerHeight = pixels; }
+void ScriptedAdProvider::SetFailShow(AdFormat format, bool fail) {
+    script_->failShow[Slot(format)] = fail;
+}
+void ScriptedAdProvider::SetBannerHeight(float pixels) {
+    script_->bannerHeight = pixels;
+}
 
 void ScriptedAdProvider::Initialize(std::function<void(const std::string& status)> done) {
     initialized_ = true;
@@ -115,18 +123,18 @@ void ScriptedAdProvider::Load(AdFormat format, const std::string& unitId, LoadCa
     const bool fails = script_->NextLoadFails(format, unitId, message);
     const bool failShow = script_->failShow[Slot(format)];
     std::weak_ptr<ScriptedBannerAd::Script> weak = script_;
-    script_->timers.After(script_->delay[Slot(format)], [weak, format, unitId, fails, failShow, message,
-                                                         done = std::move(done)] {
-        auto script = weak.lock();
-        if (!script || !done) return;
-        if (fails) {
-            done(nullptr, AdError{3, message});
-            return;
-        }
-        auto ad = std::make_shared<ScriptedFullScreenAd>(format, unitId, failShow);
-        script->lastAd[Slot(format)] = ad;
-        done(ad, AdError{});
-    });
+    script_->timers.After(script_->delay[Slot(format)],
+                          [weak, format, unitId, fails, failShow, message, done = std::move(done)] {
+                              auto script = weak.lock();
+                              if (!script || !done) return;
+                              if (fails) {
+                                  done(nullptr, AdError{3, message});
+                                  return;
+                              }
+                              auto ad = std::make_shared<ScriptedFullScreenAd>(format, unitId, failShow);
+                              script->lastAd[Slot(format)] = ad;
+                              done(ad, AdError{});
+                          });
 }
 
 const std::vector<ScriptedAdProvider::LoadRequest>& ScriptedAdProvider::Requests() const {
@@ -145,6 +153,8 @@ std::shared_ptr<ScriptedFullScreenAd> ScriptedAdProvider::LastAd(AdFormat format
     return script_->lastAd[Slot(format)];
 }
 
-ScriptedBannerAd* ScriptedAdProvider::LastBanner() const { return script_->lastBanner; }
+ScriptedBannerAd* ScriptedAdProvider::LastBanner() const {
+    return script_->lastBanner;
+}
 
 }  // namespace Packs

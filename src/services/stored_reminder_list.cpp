@@ -11,7 +11,9 @@
 
 namespace Packs {
 
-StoredReminderList::StoredReminderList(std::string filePath) : filePath_(std::move(filePath)) { Load(); }
+StoredReminderList::StoredReminderList(std::string filePath) : filePath_(std::move(filePath)) {
+    Load();
+}
 
 void StoredReminderList::Schedule(StoredReminder reminder) {
     if (reminder.repeatSeconds && *reminder.repeatSeconds <= 0) reminder.repeatSeconds.reset();
@@ -86,7 +88,8 @@ void StoredReminderList::Save() const {
     if (filePath_.empty()) return;
     nlohmann::json doc = nlohmann::json::array();
     for (const StoredReminder& r : reminders_) {
-        nlohmann::json entry = {{"id", r.id}, {"title", r.title}, {"text", r.text}, {"fireTime", r.fireTime.ToIsoString()}};
+        nlohmann::json entry = {
+            {"id", r.id}, {"title", r.title}, {"text", r.text}, {"fireTime", r.fireTime.ToIsoString()}};
         if (r.repeatSeconds) entry["repeatSeconds"] = *r.repeatSeconds;
         doc.push_back(entry);
     }
@@ -99,7 +102,8 @@ void StoredReminderList::Save() const {
             return;
         }
     }
-    if (std::rename(temp.c_str(), filePath_.c_str()) != 0) Log::Warning("Cannot Write The Reminder List: {0}", filePath_);
+    if (std::rename(temp.c_str(), filePath_.c_str()) != 0)
+        Log::Warning("Cannot Write The Reminder List: {0}", filePath_);
 }
 
 }  // namespace Packs

@@ -11,11 +11,11 @@
 #include "app/languages_code.h"
 #include "app/text_catalog.h"
 #include "app/text_format_view.h"
-#include "core/text_keys.h"
 #include "app/text_localize.h"
 #include "app/text_pattern.h"
 #include "app_fixture.h"
 #include "core/log.h"
+#include "core/text_keys.h"
 #include "engine/memory_prefs.h"
 #include "engine/text.h"
 

@@ -107,8 +107,8 @@ TEST(CameraFitFreeRect, BoardFitsBetweenTheBarsInEveryWindowShape) {
         float top, bottom;  // the bars' bands, pixels
     };
     const Window windows[] = {
-        {{1280, 720}, 120, 160}, {{720, 1280}, 120, 160}, {{540, 600}, 56, 75},
-        {{1920, 1080}, 180, 240}, {{1280, 720}, 0, 0},    {{800, 600}, 300, 290},  // bars nearly meet
+        {{1280, 720}, 120, 160},  {{720, 1280}, 120, 160}, {{540, 600}, 56, 75},
+        {{1920, 1080}, 180, 240}, {{1280, 720}, 0, 0},     {{800, 600}, 300, 290},  // bars nearly meet
     };
     struct Board {
         const char* name;
@@ -116,8 +116,12 @@ TEST(CameraFitFreeRect, BoardFitsBetweenTheBarsInEveryWindowShape) {
         bool hexa;
     };
     const Board boards[] = {
-        {"5x5", {5, 5}, false},     {"15x15", {15, 15}, false},          {"5 wide, 10 high", {5, 10}, false},
-        {"10 wide, 5 high", {10, 5}, false}, {"hex 11x11", {8.25f, 9.526f}, true}, {"hex 5x6", {3.9f, 5.196f}, true},
+        {"5x5", {5, 5}, false},
+        {"15x15", {15, 15}, false},
+        {"5 wide, 10 high", {5, 10}, false},
+        {"10 wide, 5 high", {10, 5}, false},
+        {"hex 11x11", {8.25f, 9.526f}, true},
+        {"hex 5x6", {3.9f, 5.196f}, true},
     };
     const float padX = 0.4f, padY = 0.35f;
     for (const Window& w : windows) {
@@ -134,13 +138,14 @@ TEST(CameraFitFreeRect, BoardFitsBetweenTheBarsInEveryWindowShape) {
             const CameraFitResult out = CameraFit::FitFreeRect(in);
             const FitRect bounds = CameraFit::BoardBounds(in.center, b.size, b.hexa);
             const FitRect padded{bounds.x - padX, bounds.y - padY, bounds.width + 2 * padX,
-                                     bounds.height + 2 * padY};
-            const FitRect onScreen = CameraFit::BoardOnScreen(bounds, out.position, out.orthographicSize, w.size);
+                                 bounds.height + 2 * padY};
+            const FitRect onScreen =
+                CameraFit::BoardOnScreen(bounds, out.position, out.orthographicSize, w.size);
             const FitRect paddedOnScreen =
                 CameraFit::BoardOnScreen(padded, out.position, out.orthographicSize, w.size);
             const std::string what = b.name + std::string(" in ") + std::to_string(int(w.size.x)) + "x" +
-                                     std::to_string(int(w.size.y)) + " bars " + std::to_string(int(w.top)) + "/" +
-                                     std::to_string(int(w.bottom));
+                                     std::to_string(int(w.size.y)) + " bars " + std::to_string(int(w.top)) +
+                                     "/" + std::to_string(int(w.bottom));
             constexpr float px = 0.01f;
             EXPECT_GE(paddedOnScreen.xMin(), free.xMin() - px) << what;
             EXPECT_LE(paddedOnScreen.xMax(), free.xMax() + px) << what;
@@ -168,7 +173,8 @@ TEST(CameraFitFreeRect, HexBoundsReachTheRaisedColumns) {
     EXPECT_NEAR(bounds.yMin(), -0.866f * 5 - 0.433f, 1e-3);
     // One column has nothing raised; square boards are their size around the centre.
     const Packs::Vector2 single{1, 5.196f};
-    EXPECT_NEAR(CameraFit::BoardBounds(BoardLayout::BoardCenter(single, true), single, true).height, 5.196f, 1e-4);
+    EXPECT_NEAR(CameraFit::BoardBounds(BoardLayout::BoardCenter(single, true), single, true).height, 5.196f,
+                1e-4);
     const FitRect square = CameraFit::BoardBounds(BoardLayout::BoardCenter({5, 5}, false), {5, 5}, false);
     EXPECT_EQ(square, (FitRect{-0.5f, -4.5f, 5, 5}));
 }

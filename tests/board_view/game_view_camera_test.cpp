@@ -41,7 +41,7 @@ TEST(CameraFitFreeRect, GameViewCameraRefitsWhenBarsOrWindowChange) {
     top.Reset();
     EXPECT_NEAR(camera.OrthographicSize(), 3.0f, 1e-4);
     camera.SetPixelSizeOverride({720, 1280});  // portrait: the width limits (5.8 units over 720)
-    scene.Update(0.1f);  // started, then refitted in its late update
+    scene.Update(0.1f);                        // started, then refitted in its late update
     scene.LateUpdate(0.1f);
     EXPECT_NEAR(camera.OrthographicSize(), 1280 / (2 * 720 / 5.8f), 1e-3);
     EXPECT_FALSE(fit.isIpadTablet());

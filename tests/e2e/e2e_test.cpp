@@ -89,7 +89,8 @@ class GameRun : public ::testing::Test {
 
     // Runs the game offscreen at 60 fixed frames a second for at most `frames` frames.
     // `env`: extra environment settings for the run ("NAME=value ...", quoted by the caller).
-    GameResult Play(std::vector<std::string> args, int frames, const std::string& name, const std::string& env = "") {
+    GameResult Play(std::vector<std::string> args, int frames, const std::string& name,
+                    const std::string& env = "") {
         std::vector<std::string> all = {"--offscreen",
                                         "--fixed-step",
                                         "0.0166666667",
@@ -102,7 +103,8 @@ class GameRun : public ::testing::Test {
         }
         all.insert(all.end(), args.begin(), args.end());
         const std::string logPath = (folder / (name + ".log")).string();
-        std::string command = "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + env + " " + Quote(kGame);
+        std::string command =
+            "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + env + " " + Quote(kGame);
         for (const std::string& a : all) command += " " + Quote(a);
         command += " > " + Quote(logPath) + " 2>&1";
         GameResult run;
@@ -264,9 +266,9 @@ TEST_F(GameRun, ADragThatLeavesAColourUnjoinedDoesNotWin) {
 
 TEST_F(GameRun, EndlessPlayAndALevelCodeWinBySelfPlay) {
     // A fresh endless level, then the same level again by its code from the state of the first run.
-    const GameResult endless = Play({"--endless", "square", "7", "--autoplay", "--quit-after-win", "--state-out",
-                                     StatePath("endless")},
-                                    1500, "endless");
+    const GameResult endless = Play(
+        {"--endless", "square", "7", "--autoplay", "--quit-after-win", "--state-out", StatePath("endless")},
+        1500, "endless");
     ASSERT_EQ(endless.exitCode, 0) << endless.log;
     const nlohmann::json first = State("endless");
     ASSERT_TRUE(first["level_code"].is_string()) << endless.log;
@@ -278,9 +280,9 @@ TEST_F(GameRun, EndlessPlayAndALevelCodeWinBySelfPlay) {
     EXPECT_EQ(first["values"]["EndlessWins"], 1);
     EXPECT_NE(endless.log.find("Level Won: " + code), std::string::npos) << endless.log;
 
-    const GameResult again = Play({"--level-code", code, "--autoplay", "--quit-after-win", "--state-out",
-                                   StatePath("again")},
-                                  1500, "again");
+    const GameResult again =
+        Play({"--level-code", code, "--autoplay", "--quit-after-win", "--state-out", StatePath("again")},
+             1500, "again");
     ASSERT_EQ(again.exitCode, 0) << again.log;
     const nlohmann::json second = State("again");
     EXPECT_EQ(second["level_code"], code);
@@ -320,7 +322,7 @@ TEST_F(GameRun, ALevelIndexBeyondThePackIsRefused) {
 struct WindowCase {
     std::string name;
     std::string window;
-    std::string script;  // commands run during the level, if any
+    std::string script;     // commands run during the level, if any
     std::vector<int> size;  // the window at exit
 };
 
@@ -332,8 +334,9 @@ class WindowShape : public GameRun, public ::testing::WithParamInterface<WindowC
 
 TEST_P(WindowShape, SelfPlayWinsALargeBoard) {
     const WindowCase& c = GetParam();
-    std::vector<std::string> args = {"--pack", "large_2", "--level", "119", "--autoplay", "--quit-after-win",
-                                     "--window", c.window, "--state-out", StatePath("state")};
+    std::vector<std::string> args = {"--pack",      "large_2",          "--level",  "119",
+                                     "--autoplay",  "--quit-after-win", "--window", c.window,
+                                     "--state-out", StatePath("state")};
     if (!c.script.empty()) {
         args.push_back("--script");
         args.push_back(Script("resize", c.script));
@@ -367,10 +370,10 @@ TEST_F(GameRun, EscapeClosesTheTopScreenThenOpensThePausePrompt) {
     EXPECT_EQ(State("after")["popups"], nlohmann::json::array({"PopupInGame", "PopupPause"}))
         << "after one Escape";
 
-    const GameResult twice = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
-                                   Script("two", "5 key Escape\n40 key Escape\n"), "--state-out",
-                                   StatePath("after2")},
-                                  70, "twice");
+    const GameResult twice =
+        Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
+              Script("two", "5 key Escape\n40 key Escape\n"), "--state-out", StatePath("after2")},
+             70, "twice");
     ASSERT_EQ(twice.exitCode, 0) << twice.log;
     EXPECT_EQ(State("after2")["popups"], nlohmann::json::array({"PopupInGame"}));
 }
@@ -378,9 +381,9 @@ TEST_F(GameRun, EscapeClosesTheTopScreenThenOpensThePausePrompt) {
 TEST_F(GameRun, APauseQuitEndsTheGameFromTheScreen) {
     // Escape, then the keyboard reaches Quit (the prompt's last button) and presses it.
     const std::string script = Script("quit", "5 key Escape\n40 key Up\n42 key Return\n");
-    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", script,
-                                 "--state-out", StatePath("quit")},
-                                600, "quit");
+    const GameResult run = Play(
+        {"--packs", kFixturePacks, "--pack", "fixture", "--script", script, "--state-out", StatePath("quit")},
+        600, "quit");
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("Frame loop ended"), std::string::npos) << run.log;
     EXPECT_EQ(State("quit")["scene"], "Game");
@@ -396,10 +399,10 @@ TEST_F(GameRun, ANoticeGoesAwayByItself) {
                                    (folder / "hints.script").string(), "--screenshot", Shot("notice")},
                                   30, "early");
     ASSERT_EQ(early.exitCode, 0) << early.log;
-    const GameResult late = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
-                                  (folder / "hints.script").string(), "--screenshot", Shot("gone"),
-                                  "--state-out", StatePath("late")},
-                                 400, "late");
+    const GameResult late =
+        Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", (folder / "hints.script").string(),
+              "--screenshot", Shot("gone"), "--state-out", StatePath("late")},
+             400, "late");
     ASSERT_EQ(late.exitCode, 0) << late.log;
     EXPECT_EQ(State("late")["hints"], 0);
     E2e::PngImage shown, gone;
@@ -460,17 +463,18 @@ TEST_F(GameRun, ALevelIsSolvedByTheKeyboardAlone) {
     // Level 0 of the fixture (4x4, cell id = row x 4 + column): colour 0 runs 0-1-2-3-7, colour 1
     // 4-5-6, colour 2 8-9-10-11-15, colour 3 12-13-14. The first arrow shows the cursor on colour
     // 0's start dot; Space picks up and lets go; arrows with the pen up only move the cursor.
-    const char* keys[] = {"Right", "Space", "Right", "Right", "Right", "Down", "Space",           // colour 0
-                          "Left", "Left", "Left", "Space", "Right", "Right", "Space",            // colour 1
-                          "Down", "Left", "Left", "Space", "Right", "Right", "Right", "Down", "Space",  // 2
-                          "Left", "Left", "Left", "Space", "Right", "Right", "Space"};           // colour 3
+    const char* keys[] = {"Right", "Space", "Right", "Right", "Right", "Down",  "Space",  // colour 0
+                          "Left",  "Left",  "Left",  "Space", "Right", "Right", "Space",  // colour 1
+                          "Down",  "Left",  "Left",  "Space", "Right", "Right", "Right",
+                          "Down",  "Space",                                                // 2
+                          "Left",  "Left",  "Left",  "Space", "Right", "Right", "Space"};  // colour 3
     std::string text;
     int frame = 10;
     for (const char* key : keys) text += std::to_string(frame++) + " key " + key + "\n";
-    const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--script",
-                                 Script("keys", text), "--state-out", StatePath("keys"), "--screenshot",
-                                 Shot("keys")},
-                                frame + 5, "keys");
+    const GameResult run =
+        Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--script", Script("keys", text),
+              "--state-out", StatePath("keys"), "--screenshot", Shot("keys")},
+             frame + 5, "keys");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json state = State("keys");
     EXPECT_EQ(state["won"], true) << run.log;
@@ -493,10 +497,11 @@ TEST_P(SelectionScreens, PackAndLevelScreensByMouseAndKeys) {
     const std::string packs = Shot(name + "_packs");
     const std::string levels = Shot(name + "_levels");
     const std::string at = std::to_string(c.packsX) + " " + std::to_string(c.packsY);
-    const std::string script = Script(name, "10 down " + at + "\n11 up " + at + "\n40 screenshot " + packs +
-                                                "\n45 key Return\n46 key Return\n100 screenshot " + levels + "\n");
-    const GameResult run = Play({"--pack", "classic_1", "--level", "0", "--window", c.window, "--script", script,
-                                 "--state-out", StatePath(name)},
+    const std::string script =
+        Script(name, "10 down " + at + "\n11 up " + at + "\n40 screenshot " + packs +
+                         "\n45 key Return\n46 key Return\n100 screenshot " + levels + "\n");
+    const GameResult run = Play({"--pack", "classic_1", "--level", "0", "--window", c.window, "--script",
+                                 script, "--state-out", StatePath(name)},
                                 105, name);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(State(name)["popups"], nlohmann::json::array({"PopupInGame", "PopupSelectLevel"})) << run.log;
@@ -505,31 +510,35 @@ TEST_P(SelectionScreens, PackAndLevelScreensByMouseAndKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SelectionScreens,
-                         ::testing::Values(SelectionCase{"540x960", 58, 823}, SelectionCase{"1280x720", 1160, 160}),
+                         ::testing::Values(SelectionCase{"540x960", 58, 823},
+                                           SelectionCase{"1280x720", 1160, 160}),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) {
-                             return info.param.window == "540x960" ? std::string("portrait") : std::string("landscape");
+                             return info.param.window == "540x960" ? std::string("portrait")
+                                                                   : std::string("landscape");
                          });
 
 TEST_F(MenuRun, FromTheStartTheKeyboardGoesFromTheMenuToThePackList) {
     // The intro plays to its end; the focus is then on free play, and Return opens the pack list.
-    const GameResult run = Play({"--packs", kFixturePacks, "--script", Script("menu", Keys({{275, "Return"}})),
-                                 "--state-out", StatePath("menu")},
+    const GameResult run = Play({"--packs", kFixturePacks, "--script",
+                                 Script("menu", Keys({{275, "Return"}})), "--state-out", StatePath("menu")},
                                 300, "menu");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(State("menu")["scene"], "Game");
-    EXPECT_EQ(State("menu")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSelectPackage"}))
+    EXPECT_EQ(State("menu")["popups"],
+              nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSelectPackage"}))
         << run.log;
 
     // A key during the intro only skips it; the next one presses free play.
-    const GameResult skipped = Play({"--packs", kFixturePacks, "--script",
-                                     Script("skip", Keys({{20, "Return"}, {24, "Return"}})), "--state-out",
-                                     StatePath("skip")},
-                                    60, "skip");
+    const GameResult skipped =
+        Play({"--packs", kFixturePacks, "--script", Script("skip", Keys({{20, "Return"}, {24, "Return"}})),
+              "--state-out", StatePath("skip")},
+             60, "skip");
     ASSERT_EQ(skipped.exitCode, 0) << skipped.log;
-    EXPECT_EQ(State("skip")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSelectPackage"}));
+    EXPECT_EQ(State("skip")["popups"],
+              nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupSelectPackage"}));
 
-    const GameResult once = Play({"--packs", kFixturePacks, "--script", Script("once", Keys({{20, "Return"}})),
-                                  "--state-out", StatePath("once")},
+    const GameResult once = Play({"--packs", kFixturePacks, "--script",
+                                  Script("once", Keys({{20, "Return"}})), "--state-out", StatePath("once")},
                                  60, "once");
     ASSERT_EQ(once.exitCode, 0) << once.log;
     EXPECT_EQ(State("once")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu"}));
@@ -542,22 +551,23 @@ TEST_F(MenuRun, TheDailyEntryOpensTheDailyPuzzleScreen) {
                                  "--state-out", StatePath("daily")},
                                 50, "daily");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(State("daily")["popups"], nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupDailyPuzzle"}));
+    EXPECT_EQ(State("daily")["popups"],
+              nlohmann::json::array({"PopupInGame", "PopupMenu", "PopupDailyPuzzle"}));
 }
 
 TEST_F(MenuRun, SettingsResetAskedCancelledThenConfirmedLeavesNoResult) {
-    const GameResult won = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay",
-                                 "--quit-after-win"},
-                                400, "won");
+    const GameResult won = Play(
+        {"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay", "--quit-after-win"},
+        400, "won");
     ASSERT_EQ(won.exitCode, 0) << won.log;
     ASSERT_EQ(StoredResult("fx_sq4_walls"), 2) << "won perfect";
 
     // Skip the intro, Shift+Tab wraps from free play to settings (the last button in reading order),
     // Return opens them; Shift+Tab twice reaches the reset button (Close is the last); Return asks;
     // Return focuses the dialog's first button.
-    const std::vector<std::pair<int, std::string>> toDialog = {{20, "Return"},    {24, "Shift+Tab"}, {26, "Return"},
-                                                               {50, "Shift+Tab"}, {52, "Shift+Tab"}, {54, "Return"},
-                                                               {80, "Return"}};
+    const std::vector<std::pair<int, std::string>> toDialog = {
+        {20, "Return"},    {24, "Shift+Tab"}, {26, "Return"}, {50, "Shift+Tab"},
+        {52, "Shift+Tab"}, {54, "Return"},    {80, "Return"}};
     std::vector<std::pair<int, std::string>> cancel = toDialog;
     cancel.push_back({82, "Return"});  // Cancel
     const GameResult cancelled = Play({"--packs", kFixturePacks, "--script", Script("cancel", Keys(cancel)),
@@ -598,11 +608,13 @@ TEST_P(MenuScreens, LookAsTheReferencePictures) {
     // button) the themes' dot page.
     const ScreensCase& c = GetParam();
     const std::string script = "280 screenshot " + Shot("menu") + "\n" +
-                               Keys({{282, "Shift+Tab"}, {284, "Return"}}) + "320 screenshot " + Shot("settings") + "\n" +
+                               Keys({{282, "Shift+Tab"}, {284, "Return"}}) + "320 screenshot " +
+                               Shot("settings") + "\n" +
                                Keys({{322, "Escape"}, {350, "Shift+Tab"}, {352, "Return"}}) +
                                "390 screenshot " + Shot("themes") + "\n";
     const GameResult run =
-        Play({"--packs", kFixturePacks, "--window", c.window, "--script", Script("screens", script)}, 392, "screens");
+        Play({"--packs", kFixturePacks, "--window", c.window, "--script", Script("screens", script)}, 392,
+             "screens");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ExpectGolden(Shot("menu"), "menu_" + c.size);
     ExpectGolden(Shot("settings"), "settings_" + c.size);
@@ -610,7 +622,8 @@ TEST_P(MenuScreens, LookAsTheReferencePictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuScreens,
-                         ::testing::Values(ScreensCase{"portrait", "540x960"}, ScreensCase{"landscape", "1280x720"}),
+                         ::testing::Values(ScreensCase{"portrait", "540x960"},
+                                           ScreensCase{"landscape", "1280x720"}),
                          [](const ::testing::TestParamInfo<ScreensCase>& info) { return info.param.size; });
 
 // House promotions. Window pixels at 540x960: the card's close button at (270, 722), the hint
@@ -624,8 +637,8 @@ TEST_F(GameRun, AfterTheGatedWinsTheNextLevelOpensAnInterstitialCardThatCloses) 
         << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",4],)"
            R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
     const std::string open = Script("open", "200 key Tab\n202 key Return\n");
-    const GameResult shown = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script", open,
-                                   "--state-out", StatePath("shown"), "--screenshot", Shot("card")},
+    const GameResult shown = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script",
+                                   open, "--state-out", StatePath("shown"), "--screenshot", Shot("card")},
                                   300, "shown");
     ASSERT_EQ(shown.exitCode, 0) << shown.log;
     const nlohmann::json ads = State("shown")["ads"];
@@ -638,10 +651,11 @@ TEST_F(GameRun, AfterTheGatedWinsTheNextLevelOpensAnInterstitialCardThatCloses) 
         << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",4],)"
            R"(["DeltaTimeShowInterstitial","int",0],["PassedTutorial","bool",true]]})";
     // A press before the close button is there does nothing; the one after closes the card.
-    const std::string close = Script("close", "200 key Tab\n202 key Return\n240 down 270 722\n241 up 270 722\n"
-                                              "420 down 270 722\n421 up 270 722\n");
-    const GameResult closed = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script", close,
-                                    "--state-out", StatePath("closed")},
+    const std::string close = Script("close",
+                                     "200 key Tab\n202 key Return\n240 down 270 722\n241 up 270 722\n"
+                                     "420 down 270 722\n421 up 270 722\n");
+    const GameResult closed = Play({"--packs", kFixturePacks, "--pack", "fixture", "--autoplay", "--script",
+                                    close, "--state-out", StatePath("closed")},
                                    460, "closed");
     ASSERT_EQ(closed.exitCode, 0) << closed.log;
     const nlohmann::json after = State("closed")["ads"];
@@ -670,9 +684,9 @@ TEST_F(GameRun, APlayerWithoutHintsEarnsOneWithARewardedCard) {
     std::ofstream(folder / "data" / "GameData.json")
         << R"({"format":"pipework-data","version":1,"entries":[["HintCount","int",0],["PassedTutorial","bool",true]]})";
     const std::string ask = Script("ask", "240 key H\n");
-    const GameResult prompt = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", ask, "--state-out",
-                                    StatePath("prompt")},
-                                   250, "prompt");
+    const GameResult prompt = Play(
+        {"--packs", kFixturePacks, "--pack", "fixture", "--script", ask, "--state-out", StatePath("prompt")},
+        250, "prompt");
     ASSERT_EQ(prompt.exitCode, 0) << prompt.log;
     EXPECT_EQ(State("prompt")["popups"], nlohmann::json::array({"PopupInGame", "PopupAskWatchAdTakeHint"}));
 
@@ -684,11 +698,12 @@ TEST_F(GameRun, APlayerWithoutHintsEarnsOneWithARewardedCard) {
     EXPECT_EQ(State("counting")["ads"]["open"], "Rewarded");
     EXPECT_EQ(State("counting")["hints"], 0) << "nothing before the countdown ends";
 
-    const std::string full = Script("full", "240 key H\n270 down 270 532\n271 up 270 532\n"
-                                            "620 down 270 722\n621 up 270 722\n");
-    const GameResult earned = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script", full,
-                                    "--state-out", StatePath("earned")},
-                                   640, "earned");
+    const std::string full = Script("full",
+                                    "240 key H\n270 down 270 532\n271 up 270 532\n"
+                                    "620 down 270 722\n621 up 270 722\n");
+    const GameResult earned = Play(
+        {"--packs", kFixturePacks, "--pack", "fixture", "--script", full, "--state-out", StatePath("earned")},
+        640, "earned");
     ASSERT_EQ(earned.exitCode, 0) << earned.log;
     EXPECT_EQ(State("earned")["hints"], 1) << earned.log;
     EXPECT_EQ(State("earned")["ads"]["rewardsGranted"], 1);
@@ -738,7 +753,8 @@ class ModesRun : public GameRun {
 TEST_F(ModesRun, DailyStreaksCountConsecutiveDaysAndKeepTheLongest) {
     // Half the list: nothing completed yet.
     ASSERT_EQ(PlayDaily(0, "2024-03-05", "first").exitCode, 0);
-    EXPECT_EQ(State("first")["streaks"]["daily"], (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
+    EXPECT_EQ(State("first")["streaks"]["daily"],
+              (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
 
     EXPECT_EQ(WinDay("2024-03-05"), (nlohmann::json{{"completed", 1}, {"current", 1}, {"longest", 1}}));
     EXPECT_EQ(WinDay("2024-03-06"), (nlohmann::json{{"completed", 2}, {"current", 2}, {"longest", 2}}));
@@ -760,8 +776,8 @@ TEST_F(ModesRun, DailyStreaksCountConsecutiveDaysAndKeepTheLongest) {
 }
 
 TEST_F(ModesRun, AWeeklyLevelIsPlayedInTheWeeklyMode) {
-    const GameResult run = Play({"--weekly", "6", "--date", "2024-01-03T10:30", "--autoplay", "--quit-after-win",
-                                 "--state-out", StatePath("week")},
+    const GameResult run = Play({"--weekly", "6", "--date", "2024-01-03T10:30", "--autoplay",
+                                 "--quit-after-win", "--state-out", StatePath("week")},
                                 1500, "week");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(State("week")["mode"], "WeeklyPuzzle");
@@ -771,7 +787,8 @@ TEST_F(ModesRun, AWeeklyLevelIsPlayedInTheWeeklyMode) {
 
 TEST_F(ModesRun, ATimeTrialThatRunsOutOfTimeShowsTheGameOverScreen) {
     // 30 s a board at 60 frames a second: running after 10 s, over after 31 s.
-    const GameResult early = Play({"--time-trial", "short", "5", "--state-out", StatePath("early")}, 600, "early");
+    const GameResult early =
+        Play({"--time-trial", "short", "5", "--state-out", StatePath("early")}, 600, "early");
     ASSERT_EQ(early.exitCode, 0) << early.log;
     const nlohmann::json running = State("early");
     EXPECT_EQ(running["mode"], "TimeTrial");
@@ -780,9 +797,9 @@ TEST_F(ModesRun, ATimeTrialThatRunsOutOfTimeShowsTheGameOverScreen) {
     EXPECT_LT(running["time_trial"]["remaining"].get<double>(), 25.0);
     EXPECT_EQ(running["popups"], nlohmann::json::array({"PopupInGame"}));
 
-    const GameResult late = Play({"--time-trial", "short", "5", "--state-out", StatePath("late"), "--screenshot",
-                                  Shot("over")},
-                                 1860, "late");
+    const GameResult late =
+        Play({"--time-trial", "short", "5", "--state-out", StatePath("late"), "--screenshot", Shot("over")},
+             1860, "late");
     ASSERT_EQ(late.exitCode, 0) << late.log;
     const nlohmann::json over = State("late");
     EXPECT_EQ(over["popups"], nlohmann::json::array({"PopupInGame", "PopupGameOver"}));
@@ -794,9 +811,9 @@ TEST_F(ModesRun, ATimeTrialThatRunsOutOfTimeShowsTheGameOverScreen) {
 }
 
 TEST_F(ModesRun, ATimeTrialWinPausesTheCountdownAndCountsTheBoard) {
-    const GameResult run = Play({"--time-trial", "medium", "6", "--autoplay", "--quit-after-win", "--state-out",
-                                 StatePath("won")},
-                                900, "won");
+    const GameResult run = Play(
+        {"--time-trial", "medium", "6", "--autoplay", "--quit-after-win", "--state-out", StatePath("won")},
+        900, "won");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json state = State("won");
     EXPECT_EQ(state["time_trial"]["boards_won"], 1);
@@ -812,8 +829,8 @@ TEST_F(ModesRun, ATimeTrialWinPausesTheCountdownAndCountsTheBoard) {
 TEST_F(ModesRun, TheLightWinScreensNextOpensTheNextLevelThenTheBoardDoneScreenOffersTheNextBoard) {
     // Level 0 of board 1 (two levels): next opens the other level of the board.
     const std::string next = Script("next", "150 key Tab\n152 key Return\n");
-    const GameResult first = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0", "--autoplay",
-                                   "--script", next, "--state-out", StatePath("next")},
+    const GameResult first = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0",
+                                   "--autoplay", "--script", next, "--state-out", StatePath("next")},
                                   220, "first");
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_EQ(State("next")["level"], "fx_sq4_walls");
@@ -821,14 +838,14 @@ TEST_F(ModesRun, TheLightWinScreensNextOpensTheNextLevelThenTheBoardDoneScreenOf
 
     // The board's last level: the board-done screen; its first button plays the next board.
     const std::string done = Script("done", "150 key Tab\n152 key Return\n");
-    const GameResult second = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay",
-                                    "--script", done, "--state-out", StatePath("done")},
+    const GameResult second = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1",
+                                    "--autoplay", "--script", done, "--state-out", StatePath("done")},
                                    200, "second");
     ASSERT_EQ(second.exitCode, 0) << second.log;
     EXPECT_EQ(State("done")["popups"], nlohmann::json::array({"PopupInGame", "PopupCongratulations"}));
     const std::string play = Script("play", "150 key Tab\n152 key Return\n200 key Tab\n202 key Return\n");
-    const GameResult third = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1", "--autoplay",
-                                   "--script", play, "--state-out", StatePath("play")},
+    const GameResult third = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "1",
+                                   "--autoplay", "--script", play, "--state-out", StatePath("play")},
                                   260, "third");
     ASSERT_EQ(third.exitCode, 0) << third.log;
     EXPECT_EQ(State("play")["level"], "fx_sq5_holes");

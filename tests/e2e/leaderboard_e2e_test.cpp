@@ -46,8 +46,9 @@ class LeaderboardEndToEnd : public ::testing::Test {
         folder = fs::path(testing::TempDir()) / ("pipework_lb_e2e_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "data");
-        ASSERT_TRUE(service.Start({kScores, "--store", "sqlite:" + (folder / "service.sqlite").string(), "--listen",
-                                   "127.0.0.1:0", "--settings", kSource + "/server/settings.json", "--rate", "0"}));
+        ASSERT_TRUE(
+            service.Start({kScores, "--store", "sqlite:" + (folder / "service.sqlite").string(), "--listen",
+                           "127.0.0.1:0", "--settings", kSource + "/server/settings.json", "--rate", "0"}));
         std::string line;
         while (service.ReadLine(line)) {
             const auto at = line.find("listening on ");
@@ -67,9 +68,18 @@ class LeaderboardEndToEnd : public ::testing::Test {
     }
 
     int Play(std::vector<std::string> args, int frames, const std::string& name) {
-        std::vector<std::string> all = {"--offscreen", "--fixed-step", "0.0166666667", "--frames", std::to_string(frames),
-                                        "--window", "540x960", "--data-dir", (folder / "data").string() + "/",
-                                        "--leaderboard-service", "http://" + address, "--state-out",
+        std::vector<std::string> all = {"--offscreen",
+                                        "--fixed-step",
+                                        "0.0166666667",
+                                        "--frames",
+                                        std::to_string(frames),
+                                        "--window",
+                                        "540x960",
+                                        "--data-dir",
+                                        (folder / "data").string() + "/",
+                                        "--leaderboard-service",
+                                        "http://" + address,
+                                        "--state-out",
                                         (folder / (name + ".json")).string()};
         all.insert(all.end(), args.begin(), args.end());
         std::string command = "cd " + Quote(kSource) + " && SDL_AUDIODRIVER=dummy " + Quote(kGame);
@@ -94,8 +104,8 @@ class LeaderboardEndToEnd : public ::testing::Test {
     void Register(const std::string& id, int score, const std::string& name) {
         httplib::Client client("127.0.0.1", port);
         ASSERT_TRUE(client.Get("/scores/top?device_id=" + id + "&score=" + std::to_string(score)));
-        ASSERT_TRUE(client.Post("/scores/update-info", httplib::Params{{"device_id", id}, {"name", name},
-                                                                        {"country_code", "DE"}}));
+        ASSERT_TRUE(client.Post("/scores/update-info",
+                                httplib::Params{{"device_id", id}, {"name", name}, {"country_code", "DE"}}));
     }
 
     fs::path folder;
@@ -111,9 +121,10 @@ TEST_F(LeaderboardEndToEnd, FourSelfPlayedWinsRankThePlayerAndTheProfileRenamesT
     Register("other_player_3", 0, "Behind");
 
     for (int level = 0; level < 4; ++level) {
-        ASSERT_EQ(Play({"--pack", "classic_1", "--level", std::to_string(level), "--autoplay", "--quit-after-win"},
-                       1500, "win" + std::to_string(level)),
-                  0)
+        ASSERT_EQ(
+            Play({"--pack", "classic_1", "--level", std::to_string(level), "--autoplay", "--quit-after-win"},
+                 1500, "win" + std::to_string(level)),
+            0)
             << "level " << level;
     }
     const nlohmann::json won = State("win3");
@@ -131,7 +142,9 @@ TEST_F(LeaderboardEndToEnd, FourSelfPlayedWinsRankThePlayerAndTheProfileRenamesT
     const std::string shot = (folder / "board.png").string();
     const std::string script = Script(
         "30 key L\n"
-        "90 screenshot " + shot + "\n"
+        "90 screenshot " +
+        shot +
+        "\n"
         "100 down 155 865\n102 up 155 865\n"
         "130 key Backspace\n131 key Backspace\n132 key Backspace\n133 key Backspace\n"
         "134 key Backspace\n135 key Backspace\n136 key Backspace\n137 key Backspace\n"

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "engine/button.h"
 #include "engine/canvas.h"
-#include "engine/null_host.h"
 #include "engine/frame_loop.h"
 #include "engine/image.h"
 #include "engine/input.h"
+#include "engine/null_host.h"
 #include "engine/rect_transform.h"
 #include "engine/run_options.h"
 #include "engine/script_player.h"
@@ -50,10 +50,14 @@ TEST(RunOptionsParse, ReadsEveryOptionAndRefusesBadValues) {
         {{"--window"}, "--window needs a value"},
         {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280"},
         {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 0x720"},
-        {{"--window", "-1280x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not -1280x720"},
-        {{"--window", "1280x8193"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280x8193"},
-        {{"--window", "1280x720x2"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280x720x2"},
-        {{"--window", "12.5x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 12.5x720"},
+        {{"--window", "-1280x720"},
+         "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not -1280x720"},
+        {{"--window", "1280x8193"},
+         "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280x8193"},
+        {{"--window", "1280x720x2"},
+         "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280x720x2"},
+        {{"--window", "12.5x720"},
+         "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 12.5x720"},
     };
     for (const auto& [args, message] : bad) {
         error.clear();
@@ -342,7 +346,8 @@ TEST(FrameLoopRun, ScriptResizeReachesTheScreenAndRaisesTheResize) {
         seen.push_back(std::to_string(engine.Clock().frameCount()) + ":" + std::to_string(int(size.x)) + "x" +
                        std::to_string(int(size.y)));
     });
-    engine.Scenes().AddScene("Canvas", [&](Scene& scene) { scene.Root().CreateChild("ui").AddComponent<Canvas>(); });
+    engine.Scenes().AddScene("Canvas",
+                             [&](Scene& scene) { scene.Root().CreateChild("ui").AddComponent<Canvas>(); });
     engine.Scenes().LoadSceneNow(0);
     std::string error;
     auto script = ScriptPlayer::Parse("3 resize 540 600\n", error);
@@ -395,7 +400,8 @@ TEST(FrameLoopRun, FullscreenKeyAndSettingsReachTheHost) {
     std::string error;
     auto script = ScriptPlayer::Parse("2 key F11\n4 key F11\n5 key F11\n", error);
     std::vector<bool> states;
-    engine.GetInput().OnKeyDown.Subscribe([&](const std::string&) { states.push_back(engine.IsFullscreen()); });
+    engine.GetInput().OnKeyDown.Subscribe(
+        [&](const std::string&) { states.push_back(engine.IsFullscreen()); });
     RunOptions options;
     options.fixedStep = 0.1;
     options.frames = 6;

@@ -29,7 +29,8 @@ TEST(CanvasScale, FitReferenceKeepsBarsSensibleInEveryWindowShape) {
     };
     const Vector2 reference{1080, 1920};
     for (const Case& c : cases) {
-        EXPECT_NEAR(Canvas::ScaleFactorFor(CanvasScaleMode::FitReference, reference, {}, 0, c.window), c.fit, 1e-5)
+        EXPECT_NEAR(Canvas::ScaleFactorFor(CanvasScaleMode::FitReference, reference, {}, 0, c.window), c.fit,
+                    1e-5)
             << c.window;
         EXPECT_NEAR(Canvas::ScaleFactorFor(CanvasScaleMode::MatchWidthOrHeight, reference, {}, 0, c.window),
                     c.width, 1e-5)
@@ -46,8 +47,8 @@ TEST(CanvasScale, FitReferenceKeepsBarsSensibleInEveryWindowShape) {
     const float above = Canvas::ScaleFactorFor(CanvasScaleMode::FitReference, reference, {}, 0, {1001, 1000});
     EXPECT_NEAR(below, above, 1e-3);
     // A landscape reference of its own; nothing for an empty window.
-    EXPECT_NEAR(Canvas::ScaleFactorFor(CanvasScaleMode::FitReference, reference, {1600, 900}, 0, {1600, 900}), 1.0f,
-                1e-6);
+    EXPECT_NEAR(Canvas::ScaleFactorFor(CanvasScaleMode::FitReference, reference, {1600, 900}, 0, {1600, 900}),
+                1.0f, 1e-6);
     EXPECT_EQ(Canvas::ScaleFactorFor(CanvasScaleMode::FitReference, reference, {}, 0, {0, 900}), 0.0f);
 }
 

@@ -165,8 +165,8 @@ class KeyboardDrawingTest : public ::testing::Test {
                 const Cell next = cellOf(cells[i]);
                 std::string step;
                 for (const char* key : kKeys) {
-                    if (KeyboardDrawing::Neighbour(level.cellTypeMap(), level.col, level.row, keys.CursorCell(), key) ==
-                        next) {
+                    if (KeyboardDrawing::Neighbour(level.cellTypeMap(), level.col, level.row,
+                                                   keys.CursorCell(), key) == next) {
                         step = key;
                         break;
                     }

@@ -6,8 +6,8 @@
 
 #include "game_view/i_game_view.h"
 #include "game_view/i_game_view_change_effect.h"
-#include "progress/i_streak_level_process.h"
 #include "level_data/level_data.h"
+#include "progress/i_streak_level_process.h"
 
 namespace GameViewTests {
 

@@ -78,8 +78,8 @@ struct ClientFixture {
     // A new start of the game over the same stored values.
     void Restart() {
         client = std::make_unique<CloudScoreManager>(
-            CloudScoreManager::Deps{downloads, device, clock, winCount, dataCached, lastTimeLoadData, postedScore,
-                                    isLoadingData, deviceId},
+            CloudScoreManager::Deps{downloads, device, clock, winCount, dataCached, lastTimeLoadData,
+                                    postedScore, isLoadingData, deviceId},
             CloudScoreManager::Settings{server.Base() + "/scores/top?device_id={0}&score={1}",
                                         server.Base() + "/scores/update-info", 5},
             1234);
@@ -170,7 +170,9 @@ TEST(CloudScoreManagerLoadTest, TooFewWinsOrNoTotalAskNothing) {
             f.Settle();
             EXPECT_EQ(f.server.Tops().size(), c.asks ? 1u : 0u) << c.wins << " wins, total " << c.total;
             EXPECT_EQ(f.client->CurrentTopScoreData().has_value(), c.asks);
-            if (!c.asks) EXPECT_EQ(f.lastTimeLoadData.Value(), "") << "a skipped load changes nothing";
+            if (!c.asks) {
+                EXPECT_EQ(f.lastTimeLoadData.Value(), "") << "a skipped load changes nothing";
+            }
         }
     }
 }
@@ -265,7 +267,7 @@ TEST(CloudScoreManagerLoadTest, ALocalGainMergesIntoTheCachedAnswerWithoutAsking
 TEST(CloudScoreManagerLoadTest, APlayerPassingTheLastTopRowEntersAndTheListKeepsItsLength) {
     ClientFixture f;
     TopScoreData d = Answer(40, 15, Tops(10, 131, 9));  // 131 .. 50
-    d.tops_country = Tops(3, 100, 10);                    // 100 .. 80, not reached
+    d.tops_country = Tops(3, 100, 10);                  // 100 .. 80, not reached
     f.CacheToday(d);
     f.postedScore.SetValue(60);
     f.client->LoadTopScoreToday(false);
@@ -406,11 +408,14 @@ TEST(CloudScoreManagerRowsTest, RankTwentyShowsTopFourTheCloseRowAboveThePlayerA
         const RowsResult r = RowsAround(f, d);
         ASSERT_EQ(r.rows.size(), 7u);
         EXPECT_EQ(r.position, 5) << "T1..T4, the row above, then the player";
-        std::vector<std::string> names{"T1", "T2", "T3", "T4", c.invented ? "PlayerDrifter" : "Near", "Me", "Below"};
+        std::vector<std::string> names{"T1", "T2",   "T3", "T4", c.invented ? "PlayerDrifter" : "Near",
+                                       "Me", "Below"};
         EXPECT_EQ(Names(r.rows), names) << c.aboveScore;
         EXPECT_EQ(Ranks(r.rows), (std::vector<int>{1, 2, 3, 4, 19, 20, 21}));
         EXPECT_EQ(r.rows[4].score, c.invented ? 302 : c.aboveScore);
-        if (c.invented) EXPECT_EQ(r.rows[4].country, "US");
+        if (c.invented) {
+            EXPECT_EQ(r.rows[4].country, "US");
+        }
         EXPECT_EQ(f.lastTimeLoadData.Value(), c.invented ? "" : ClientFixture::kToday)
             << "an invented row makes the next load ask the service";
     }
@@ -549,7 +554,9 @@ TEST(CloudScoreManagerUpdateInfoTest, RefusalsAndTransferFailuresReportTheirText
         EXPECT_FALSE(ok);
         EXPECT_EQ(message, c.message);
         EXPECT_TRUE(f.log.Contains(c.logLine)) << c.logLine;
-        if (c.stopServer) EXPECT_TRUE(f.log.Contains("IeUpdateUpdateInfo_Response: "));
+        if (c.stopServer) {
+            EXPECT_TRUE(f.log.Contains("IeUpdateUpdateInfo_Response: "));
+        }
         EXPECT_EQ(f.Current().user->name, "Me") << "a refused name is not taken";
     }
 }

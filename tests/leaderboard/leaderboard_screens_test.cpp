@@ -86,8 +86,8 @@ struct ScreenFixture : EngineFixture {
 
 TEST(ViewRankNoTest, MedalsForTheFirstThreeAndNumbersAfter) {
     EngineFixture f;
-    TopRankView::Parts parts = TopRankView::BuildParts(f.Root(), "Row", {0, 0}, 900, 100,
-                                                       *std::make_unique<UserRankUiStore>(CountryFlagStore{"", ""}));
+    TopRankView::Parts parts = TopRankView::BuildParts(
+        f.Root(), "Row", {0, 0}, 900, 100, *std::make_unique<UserRankUiStore>(CountryFlagStore{"", ""}));
     ViewRankNo& v = parts.viewRankNo;
     v.SetNoRank(2);
     EXPECT_TRUE(v.imgNo123.GetNode().ActiveSelf());
@@ -116,7 +116,8 @@ TEST(CountryConfigStoreTest, ListOrderLookupsAndFlags) {
     EXPECT_EQ(store.GetCountryData(" us ").code, "US");
     EXPECT_EQ(store.GetCountryData("ZZ").code, "VN") << "unknown codes give the first country";
     EXPECT_EQ(store.FlagImage("vn"), (folder / "VN.png").string());
-    for (const char* code : {"US", "", "../VN", "V/N", "VNX"}) EXPECT_EQ(store.FlagImage(code), "default.png") << code;
+    for (const char* code : {"US", "", "../VN", "V/N", "VNX"})
+        EXPECT_EQ(store.FlagImage(code), "default.png") << code;
     for (const char* bad : {"", "[]", R"({"US": 1})", "{"}) {
         CountryConfigStore broken(flags, bad);
         EXPECT_TRUE(broken.Countries().empty()) << bad;
@@ -127,7 +128,8 @@ TEST(CountryConfigStoreTest, ListOrderLookupsAndFlags) {
 
 TEST(TopRankViewTest, ScoresShowThousandsSeparators) {
     const std::pair<long long, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {32210, "32,210"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
+        {0, "0"},          {999, "999"},           {1000, "1,000"},
+        {32210, "32,210"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(TopRankView::FormatN0(value), text);
 }
 
@@ -135,8 +137,12 @@ TEST(TopRankViewTest, ScoresShowThousandsSeparators) {
 
 TEST(TextFieldTest, KeepsValidCharactersUpToTheLimit) {
     EXPECT_EQ(TextField::Clean("Zoë 名前", 20), "Zoë 名前");
-    EXPECT_EQ(TextField::Clean("ab\x01\n\x7f" "c", 20), "abc");
-    EXPECT_EQ(TextField::Clean("a\xff\xc0\xafz\xed\xa0\x80", 20), "az") << "stray, overlong and surrogate bytes";
+    EXPECT_EQ(TextField::Clean("ab\x01\n\x7f"
+                               "c",
+                               20),
+              "abc");
+    EXPECT_EQ(TextField::Clean("a\xff\xc0\xafz\xed\xa0\x80", 20), "az")
+        << "stray, overlong and surrogate bytes";
     EXPECT_EQ(TextField::Clean("名前名前", 3), "名前名");
     EXPECT_EQ(TextField::Length("Zoë名"), 4u);
 }
@@ -167,8 +173,8 @@ TEST(TextFieldTest, TypedTextAndBackspaceThroughTheEngine) {
 TEST(PopupLeaderBoardTest, TabsShowTheirListAndThePlayersRow) {
     ScreenFixture f;
     f.Answer();
-    auto& board = f.Screen<PopupLeaderBoard>("Board", PopupLeaderBoard::Deps{f.client, f.dataCached, f.isLoadingData,
-                                                                                f.rankUi, f.texts, {}});
+    auto& board = f.Screen<PopupLeaderBoard>(
+        "Board", PopupLeaderBoard::Deps{f.client, f.dataCached, f.isLoadingData, f.rankUi, f.texts, {}});
     std::vector<std::string> titles;
     auto sub = board.TopTitleEvent.Scoped([&](const std::string& t) { titles.push_back(t); });
     board.Open();
@@ -197,8 +203,8 @@ TEST(PopupLeaderBoardTest, TabsShowTheirListAndThePlayersRow) {
 TEST(PopupLeaderBoardTest, EditRaisesOnceAfterSeveralRefreshes) {
     ScreenFixture f;
     f.Answer();
-    auto& board = f.Screen<PopupLeaderBoard>("Board", PopupLeaderBoard::Deps{f.client, f.dataCached, f.isLoadingData,
-                                                                                f.rankUi, f.texts, {}});
+    auto& board = f.Screen<PopupLeaderBoard>(
+        "Board", PopupLeaderBoard::Deps{f.client, f.dataCached, f.isLoadingData, f.rankUi, f.texts, {}});
     board.Open();
     for (int i = 0; i < 4; ++i) {
         board.TriggerClickGlobal();
@@ -216,9 +222,10 @@ struct ProfileFixture : ScreenFixture {
     PopupUpdateMyInfo* profile = nullptr;
     ProfileFixture() {
         Answer();
-        profile = &Screen<PopupUpdateMyInfo>("Profile", PopupUpdateMyInfo::Deps{client, nickName, countryCode,
-                                                                                  dataCached, countries, device, texts,
-                                                                                  {}, 64, nullptr});
+        profile = &Screen<PopupUpdateMyInfo>(
+            "Profile",
+            PopupUpdateMyInfo::Deps{
+                client, nickName, countryCode, dataCached, countries, device, texts, {}, 64, nullptr});
         profile->Open();
         Frames(1);
     }
@@ -291,8 +298,8 @@ TEST(PopupSelectCountryTest, TheChosenCountryComesFirstAndOnlyOkKeepsASelection)
     ScreenFixture f;
     f.Answer();
     f.countryCode.SetValue("DE");
-    auto& picker = f.Screen<PopupSelectCountry>("Picker", PopupSelectCountry::Deps{f.client, f.countries,
-                                                                                    f.countryCode, f.texts, {}});
+    auto& picker = f.Screen<PopupSelectCountry>(
+        "Picker", PopupSelectCountry::Deps{f.client, f.countries, f.countryCode, f.texts, {}});
     picker.Open();
     f.Frames(1);
     auto lines = picker.ShownLines();
@@ -316,8 +323,8 @@ TEST(PopupSelectCountryTest, TheChosenCountryComesFirstAndOnlyOkKeepsASelection)
 
 TEST(PopupSelectCountryTest, NoAnswerListsNothing) {
     ScreenFixture f;
-    auto& picker = f.Screen<PopupSelectCountry>("Picker", PopupSelectCountry::Deps{f.client, f.countries,
-                                                                                    f.countryCode, f.texts, {}});
+    auto& picker = f.Screen<PopupSelectCountry>(
+        "Picker", PopupSelectCountry::Deps{f.client, f.countries, f.countryCode, f.texts, {}});
     picker.Open();
     EXPECT_TRUE(picker.ShownLines().empty());
 }

@@ -71,13 +71,15 @@ TopScoreData Tops(int rank, int score, std::vector<ScoreData> greater, std::vect
 }
 
 TEST(ViewItemScoreEarnTest, TheAwardListReadsItsValidParts) {
-    const auto awards = ViewItemScoreEarn::Parse("|Completed level - 7x7 size:_2|Perfect level:_+1|bad|a_b_3|x_y|_ 4 ");
+    const auto awards =
+        ViewItemScoreEarn::Parse("|Completed level - 7x7 size:_2|Perfect level:_+1|bad|a_b_3|x_y|_ 4 ");
     ASSERT_EQ(awards.size(), 3u);
     EXPECT_EQ(awards[0].title, "Completed level - 7x7 size:");
     EXPECT_EQ(awards[0].points, 2);
     EXPECT_EQ(awards[1].points, 1);
     EXPECT_EQ(awards[2].points, 4);
-    EXPECT_EQ(ItemScoreEarn::LineText("Perfect level:", 1), "Perfect level:  <color #61FF00><b>+1</b></color>");
+    EXPECT_EQ(ItemScoreEarn::LineText("Perfect level:", 1),
+              "Perfect level:  <color #61FF00><b>+1</b></color>");
 }
 
 TEST(PopupWinGameFullTest, AwardsCountOntoThePlayersRowAndThePassedRowSwapsPlaces) {
@@ -145,7 +147,8 @@ TEST(PopupWinGameFullTest, TheFourthRowHidesForAPlayerRankedTenth) {
     for (int rank : {7, 10}) {
         WinFixture f;
         TopScoreData d;
-        for (int i = 0; i < 10; ++i) d.tops.push_back({"T" + std::to_string(i + 1), "US", 1000 - i * 10, i + 1});
+        for (int i = 0; i < 10; ++i)
+            d.tops.push_back({"T" + std::to_string(i + 1), "US", 1000 - i * 10, i + 1});
         d.tops[rank - 1].name = "Me";
         d.user = d.tops[rank - 1];
         f.Answer(d, d.user->score);

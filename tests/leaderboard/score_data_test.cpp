@@ -40,7 +40,8 @@ TEST(TopScoreDataTest, OversizedListsAndTextsAreRefused) {
         rows += std::string(i ? "," : "") + R"({"name":"A","country":"US","score":1,"rank":1})";
     EXPECT_FALSE(TopScoreData::Parse(R"({"tops":[)" + rows + "]}"));
     const std::string longName(TopScoreData::kMaxFieldBytes + 1, 'x');
-    EXPECT_FALSE(TopScoreData::Parse(R"({"user":{"name":")" + longName + R"(","country":"US","score":1,"rank":1}})"));
+    EXPECT_FALSE(
+        TopScoreData::Parse(R"({"user":{"name":")" + longName + R"(","country":"US","score":1,"rank":1}})"));
 }
 
 TEST(TopScoreDataTest, NamesThatAreNotUtf8StillWriteAReadableCache) {

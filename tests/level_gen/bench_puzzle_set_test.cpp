@@ -93,8 +93,8 @@ TEST(BenchPuzzleSetTest, SmallPuzzlesHaveTheirVerdicts) {
         if (r.verdict == SolveVerdict::Unknown) continue;
         ++decided;
         seen.insert(r.verdict);
-        EXPECT_EQ(r.verdict, p.verdict) << p.name << " is " << ToString(r.verdict) << ", VERDICTS says "
-                                        << ToString(p.verdict);
+        EXPECT_EQ(r.verdict, p.verdict)
+            << p.name << " is " << ToString(r.verdict) << ", VERDICTS says " << ToString(p.verdict);
     }
     // The budget must settle most of them, and every kind of verdict must be among the checked.
     EXPECT_GE(decided * 4, small * 3) << decided << " of " << small << " decided";

@@ -21,8 +21,8 @@ namespace {
 
 TEST(EndlessLevelCodeTest, CodesRoundTripAcrossKindsSizesAndSeeds) {
     const EndlessLevelCode codes[] = {
-        {GridKind::Square, 5, 0},          {GridKind::Square, 7, 35},          {GridKind::Square, 15, 36},
-        {GridKind::Hexa, 9, 123456789u},   {GridKind::Hexa, 15, UINT32_MAX},   {GridKind::Hexa, 10, 1295},
+        {GridKind::Square, 5, 0},        {GridKind::Square, 7, 35},        {GridKind::Square, 15, 36},
+        {GridKind::Hexa, 9, 123456789u}, {GridKind::Hexa, 15, UINT32_MAX}, {GridKind::Hexa, 10, 1295},
     };
     for (const EndlessLevelCode& code : codes) {
         const std::string text = code.ToString();
@@ -41,9 +41,8 @@ TEST(EndlessLevelCodeTest, CodesRoundTripAcrossKindsSizesAndSeeds) {
 
 TEST(EndlessLevelCodeTest, RefusesTextThatIsNotACode) {
     const char* bad[] = {
-        "",            "X7-1",        "S-1",       "S7",        "S7-",      "S4-1",     "S16-1",
-        "S007-1",      "S7-1!",       "S7- 1",     "S7-1-2",    "S7-1ZZZZZZZ", "SA-1",     "S 7-1",
-        "7-S1",        "S7-+1",
+        "",      "X7-1",  "S-1",    "S7",          "S7-",  "S4-1",  "S16-1", "S007-1",
+        "S7-1!", "S7- 1", "S7-1-2", "S7-1ZZZZZZZ", "SA-1", "S 7-1", "7-S1",  "S7-+1",
     };
     for (const char* text : bad) {
         std::string error;
@@ -51,7 +50,8 @@ TEST(EndlessLevelCodeTest, RefusesTextThatIsNotACode) {
         EXPECT_FALSE(error.empty()) << text;
     }
     std::string error;
-    EXPECT_FALSE(EndlessLevelCode::Parse("S7-1Z141Z4", error).has_value()) << "2^32 is one past the last seed";
+    EXPECT_FALSE(EndlessLevelCode::Parse("S7-1Z141Z4", error).has_value())
+        << "2^32 is one past the last seed";
     EXPECT_TRUE(EndlessLevelCode::Parse("S7-1Z141Z3", error).has_value()) << "2^32 - 1 is the last seed";
 }
 
@@ -107,8 +107,10 @@ TEST(EndlessLevelMakerTest, ACodeOpensTheLevelItOpenedInEarlierVersions) {
         uint64_t digest;
     };
     const Case cases[] = {
-        {{GridKind::Square, 5, 11}, 0x9e855311f23209f5ull}, {{GridKind::Square, 8, 12}, 0xd3e175afc5b6ba8cull},
-        {{GridKind::Square, 10, 13}, 0x7d5c957a2b109ce1ull}, {{GridKind::Hexa, 6, 14}, 0x8d007ba0c4835a0aull},
+        {{GridKind::Square, 5, 11}, 0x9e855311f23209f5ull},
+        {{GridKind::Square, 8, 12}, 0xd3e175afc5b6ba8cull},
+        {{GridKind::Square, 10, 13}, 0x7d5c957a2b109ce1ull},
+        {{GridKind::Hexa, 6, 14}, 0x8d007ba0c4835a0aull},
         {{GridKind::Hexa, 9, 15}, 0xb25294454c83fd9dull},
     };
     for (const Case& c : cases) {
@@ -135,7 +137,8 @@ TEST(EndlessLevelQueueTest, MakesTheLevelAskedForLastOnItsWorker) {
     std::optional<EndlessLevel> level;
     bool failed = false;
     // Waits for the worker (no time limit: correctness does not depend on its speed).
-    while (!(level = queue.TakeReady(&failed)) && !failed) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!(level = queue.TakeReady(&failed)) && !failed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->code.kind, GridKind::Square) << "the later request replaces the earlier";
     EXPECT_EQ(level->code.size, 6);

@@ -83,16 +83,17 @@ GeneratorOptions WithLocalRedraws(GeneratorOptions o) {
     return o;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, LevelGeneratorProperties,
-                         ::testing::Values(PropertyCase{"square4", Options(GridKind::Square, 4), 6},
-                                           PropertyCase{"square9redraws", WithLocalRedraws(Options(GridKind::Square, 9)), 6},
-                                           PropertyCase{"hex8redraws", WithLocalRedraws(Options(GridKind::Hexa, 8)), 4},
-                                           PropertyCase{"walls10redraws", WithLocalRedraws(Options(GridKind::Square, 10, 6)), 3},
-                                           PropertyCase{"square7", Options(GridKind::Square, 7), 6},
-                                           PropertyCase{"hex5", Options(GridKind::Hexa, 5), 4},
-                                           PropertyCase{"walls7", Options(GridKind::Square, 7, 5), 4},
-                                           PropertyCase{"holes7", Options(GridKind::Square, 7, 0, 4), 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boards, LevelGeneratorProperties,
+    ::testing::Values(PropertyCase{"square4", Options(GridKind::Square, 4), 6},
+                      PropertyCase{"square9redraws", WithLocalRedraws(Options(GridKind::Square, 9)), 6},
+                      PropertyCase{"hex8redraws", WithLocalRedraws(Options(GridKind::Hexa, 8)), 4},
+                      PropertyCase{"walls10redraws", WithLocalRedraws(Options(GridKind::Square, 10, 6)), 3},
+                      PropertyCase{"square7", Options(GridKind::Square, 7), 6},
+                      PropertyCase{"hex5", Options(GridKind::Hexa, 5), 4},
+                      PropertyCase{"walls7", Options(GridKind::Square, 7, 5), 4},
+                      PropertyCase{"holes7", Options(GridKind::Square, 7, 0, 4), 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelGeneratorTest, SameSeedSameLevelWhateverTheThreadCount) {
     const LevelGenerator gen(Options(GridKind::Square, 6, 2, 1));

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <set>
 
-#include "solver_test_boards.h"
 #include "level_gen/text_puzzle.h"
+#include "solver_test_boards.h"
 
 namespace Packs {
 namespace {

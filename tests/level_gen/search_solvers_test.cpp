@@ -53,7 +53,7 @@ TYPED_TEST(SearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
         int boards;
     };
     const Case cases[] = {
-        {GridKind::Square, 3, 7, 100}, {GridKind::Hexa, 3, 7, 100},  {GridKind::Square, 4, 7, 300},
+        {GridKind::Square, 3, 7, 100}, {GridKind::Hexa, 3, 7, 100},    {GridKind::Square, 4, 7, 300},
         {GridKind::Hexa, 4, 7, 300},   {GridKind::Square, 4, 12, 200}, {GridKind::Hexa, 4, 12, 200},
         {GridKind::Square, 5, 7, 60},  {GridKind::Hexa, 5, 7, 40},
     };
@@ -61,12 +61,13 @@ TYPED_TEST(SearchSolverTest, FindsExactlyTheSolutionsOfTheExhaustiveSearch) {
     Tally tally;
     for (const auto& c : cases) {
         for (int i = 0; i < c.boards; ++i) {
-            const GridBoard b =
-                RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 131 + c.size * 7 + c.longestWalk), c.longestWalk);
+            const GridBoard b = RandomBoard(
+                c.kind, c.size, static_cast<uint64_t>(i * 131 + c.size * 7 + c.longestWalk), c.longestWalk);
             const auto expected = BruteForce(b, kLimit).Run();
             const auto got = SearchSolutions<TypeParam>(b, static_cast<int>(kLimit));
             if (expected.size() < kLimit) {
-                ASSERT_EQ(got, expected) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
+                ASSERT_EQ(got, expected)
+                    << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
             } else {
                 ASSERT_EQ(got.size(), kLimit);
             }
@@ -96,12 +97,14 @@ TYPED_TEST(SearchSolverTest, AgreesWithTheSatSolverOnRandomBoards) {
     Tally tally;
     for (const auto& c : cases) {
         for (int i = 0; i < c.boards; ++i) {
-            const GridBoard b = RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 977 + c.size), c.longestWalk);
+            const GridBoard b =
+                RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 977 + c.size), c.longestWalk);
             const SolveResult sat = LevelSolver().Solve(b, kLimit);
             const std::set<SolutionPaths> expected(sat.solutions.begin(), sat.solutions.end());
             const auto got = SearchSolutions<TypeParam>(b, kLimit);
             if (static_cast<int>(expected.size()) < kLimit) {
-                ASSERT_EQ(got, expected) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
+                ASSERT_EQ(got, expected)
+                    << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
             } else {
                 ASSERT_EQ(static_cast<int>(got.size()), kLimit);
             }
@@ -125,7 +128,7 @@ TYPED_TEST(SearchSolverTest, VerdictsOnHandMadeBoards) {
         {"a.b\n...\nb.a\n", SolveVerdict::None},
         {"a\na\n", SolveVerdict::Unique},
         {"aa\n..\n", SolveVerdict::Unique},  // the line must leave and come back through the row below
-        {"a.\n.a\n", SolveVerdict::None},      // a line cannot take both corners
+        {"a.\n.a\n", SolveVerdict::None},    // a line cannot take both corners
     };
     for (const auto& c : cases) {
         TextPuzzle p;
@@ -238,14 +241,17 @@ TEST(PortfolioSolverTest, AnswersWhatTheSatSolverAnswers) {
         int longestWalk;
         int boards;
     };
-    const Case cases[] = {{GridKind::Square, 6, 8, 150}, {GridKind::Hexa, 6, 8, 150}, {GridKind::Square, 12, 60, 20}};
+    const Case cases[] = {
+        {GridKind::Square, 6, 8, 150}, {GridKind::Hexa, 6, 8, 150}, {GridKind::Square, 12, 60, 20}};
     int verdicts[4] = {};
     for (const auto& c : cases) {
         for (int i = 0; i < c.boards; ++i) {
-            const GridBoard b = TestBoards::RandomBoard(c.kind, c.size, static_cast<uint64_t>(i * 31 + c.size), c.longestWalk);
+            const GridBoard b = TestBoards::RandomBoard(
+                c.kind, c.size, static_cast<uint64_t>(i * 31 + c.size), c.longestWalk);
             const SolveResult sat = LevelSolver().Solve(b, 2);
             const SolveResult got = PortfolioSolver().Solve(b, 2);
-            ASSERT_EQ(got.verdict, sat.verdict) << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
+            ASSERT_EQ(got.verdict, sat.verdict)
+                << "kind " << static_cast<int>(c.kind) << " size " << c.size << " board " << i;
             for (const auto& s : got.solutions) EXPECT_TRUE(LevelSolver::IsSolution(b, s));
             ++verdicts[static_cast<int>(got.verdict)];
         }

@@ -38,7 +38,8 @@ Series MakeSeries(GridKind kind, int size, bool roughen, TestRandom& rnd) {
             const int cell = rnd.Below(s.board.CellCount());
             s.board.SetLocked(cell, true);
             used[cell] = 1;
-            for (int w = 0; w < 3; ++w) s.board.SetWall(rnd.Below(s.board.CellCount()), rnd.Below(s.board.EdgeCount()), true);
+            for (int w = 0; w < 3; ++w)
+                s.board.SetWall(rnd.Below(s.board.CellCount()), rnd.Below(s.board.EdgeCount()), true);
         }
         bool ok = true;
         for (int cell = 0; cell < s.board.CellCount() && ok; ++cell) {
@@ -129,8 +130,10 @@ struct SeriesCase {
 };
 
 TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
-    const SeriesCase cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 7, true}, {GridKind::Hexa, 5, false},
-                          {GridKind::Hexa, 6, true}};
+    const SeriesCase cases[] = {{GridKind::Square, 5, false},
+                                {GridKind::Square, 7, true},
+                                {GridKind::Hexa, 5, false},
+                                {GridKind::Hexa, 6, true}};
     const LevelSolver fresh;
     int answers[4] = {0, 0, 0, 0};
     for (const SeriesCase& c : cases) {
@@ -139,7 +142,8 @@ TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
             Series s = MakeSeries(c.kind, c.size, c.roughen, rnd);
             UniquenessSession session(s.board, static_cast<int>(s.paths.size()));
             for (int step = 0; step < 25; ++step) {
-                SCOPED_TRACE(testing::Message() << "size " << c.size << " series " << series << " step " << step);
+                SCOPED_TRACE(testing::Message()
+                             << "size " << c.size << " series " << series << " step " << step);
                 const SolveResult want = fresh.CheckOnly(s.board, s.paths);
                 const SolveResult got = session.CheckOnly(s.board, s.paths);
                 ASSERT_STREQ(ToString(got.verdict), ToString(want.verdict));
@@ -163,8 +167,10 @@ TEST(UniquenessSessionTest, AnswersEveryQuestionOfASeriesAsAFreshSolve) {
 // of UniqueAfterJoin and UniqueAfterEndMove: from every unique board of a series, every move must
 // get the fresh solve's answer.
 TEST(UniquenessSessionTest, EveryMoveOfAUniqueBoardIsAnsweredAsAFreshSolve) {
-    const SeriesCase cases[] = {{GridKind::Square, 5, false}, {GridKind::Square, 6, true}, {GridKind::Hexa, 5, false},
-                          {GridKind::Hexa, 5, true}};
+    const SeriesCase cases[] = {{GridKind::Square, 5, false},
+                                {GridKind::Square, 6, true},
+                                {GridKind::Hexa, 5, false},
+                                {GridKind::Hexa, 5, true}};
     const LevelSolver fresh;
     int answers[2][2] = {{0, 0}, {0, 0}};  // [join][unique]
     for (const SeriesCase& c : cases) {
@@ -180,10 +186,11 @@ TEST(UniquenessSessionTest, EveryMoveOfAUniqueBoardIsAnsweredAsAFreshSolve) {
                             if (!Apply(after, t, handOver)) continue;
                             const int ea = t.aBack ? s.paths[t.a].back() : s.paths[t.a].front();
                             const int eb = t.bBack ? s.paths[t.b].back() : s.paths[t.b].front();
-                            SCOPED_TRACE(testing::Message() << "size " << c.size << " series " << series << " step "
-                                                            << step << (handOver ? " hand over " : " join ") << ea
-                                                            << " " << eb);
-                            const bool want = fresh.CheckOnly(after.board, after.paths).verdict == SolveVerdict::Unique;
+                            SCOPED_TRACE(testing::Message()
+                                         << "size " << c.size << " series " << series << " step " << step
+                                         << (handOver ? " hand over " : " join ") << ea << " " << eb);
+                            const bool want =
+                                fresh.CheckOnly(after.board, after.paths).verdict == SolveVerdict::Unique;
                             // Handing over a's end cell ea to b's end eb: eb is the end it joins.
                             const std::optional<bool> got =
                                 handOver ? session.UniqueAfterEndMove(after.board, after.paths, eb, ea)
@@ -210,7 +217,8 @@ TEST(UniquenessSessionTest, ABoardOfAnotherShapeOrWithMoreColoursIsStillAnswered
     Series s = MakeSeries(GridKind::Square, 6, false, rnd);
     const LevelSolver fresh;
     UniquenessSession session(s.board, static_cast<int>(s.paths.size()));
-    ASSERT_STREQ(ToString(session.CheckOnly(s.board, s.paths).verdict), ToString(fresh.CheckOnly(s.board, s.paths).verdict));
+    ASSERT_STREQ(ToString(session.CheckOnly(s.board, s.paths).verdict),
+                 ToString(fresh.CheckOnly(s.board, s.paths).verdict));
 
     // A wall across a step no intended line uses: the session was built without it.
     Series walled = s;
@@ -221,7 +229,8 @@ TEST(UniquenessSessionTest, ABoardOfAnotherShapeOrWithMoreColoursIsStillAnswered
             const int n = walled.board.Neighbour(cell, e);
             bool used = false;
             for (const auto& p : walled.paths) {
-                for (size_t i = 1; i < p.size(); ++i) used = used || (p[i - 1] == cell && p[i] == n) || (p[i - 1] == n && p[i] == cell);
+                for (size_t i = 1; i < p.size(); ++i)
+                    used = used || (p[i - 1] == cell && p[i] == n) || (p[i - 1] == n && p[i] == cell);
             }
             if (!used) {
                 walled.board.SetWallBetween(cell, e, true);
@@ -231,7 +240,7 @@ TEST(UniquenessSessionTest, ABoardOfAnotherShapeOrWithMoreColoursIsStillAnswered
     }
     ASSERT_TRUE(placed);
     EXPECT_STREQ(ToString(session.CheckOnly(walled.board, walled.paths).verdict),
-              ToString(fresh.CheckOnly(walled.board, walled.paths).verdict));
+                 ToString(fresh.CheckOnly(walled.board, walled.paths).verdict));
 
     // Cut every line in two where it can: more colours than the session's codes hold.
     Series cut = s;
@@ -247,14 +256,16 @@ TEST(UniquenessSessionTest, ABoardOfAnotherShapeOrWithMoreColoursIsStillAnswered
     cut.paths = pieces;
     cut.ApplyDots();
     ASSERT_GT(cut.paths.size(), s.paths.size());
-    EXPECT_STREQ(ToString(session.CheckOnly(cut.board, cut.paths).verdict), ToString(fresh.CheckOnly(cut.board, cut.paths).verdict));
+    EXPECT_STREQ(ToString(session.CheckOnly(cut.board, cut.paths).verdict),
+                 ToString(fresh.CheckOnly(cut.board, cut.paths).verdict));
 
     // Lines that do not solve the board.
     SolutionPaths wrong = s.paths;
     std::reverse(wrong[0].begin(), wrong[0].end());
     EXPECT_EQ(session.CheckOnly(s.board, wrong).verdict, SolveVerdict::None);
     // And the session still answers its own boards afterwards.
-    EXPECT_STREQ(ToString(session.CheckOnly(s.board, s.paths).verdict), ToString(fresh.CheckOnly(s.board, s.paths).verdict));
+    EXPECT_STREQ(ToString(session.CheckOnly(s.board, s.paths).verdict),
+                 ToString(fresh.CheckOnly(s.board, s.paths).verdict));
 }
 
 }  // namespace

@@ -68,9 +68,16 @@ struct EndlessFixture {
             }
             return std::nullopt;
         };
-        wiring = std::make_unique<EndlessWiring>(EndlessWiring::Deps{
-            session, values, texts, device, [this](const std::string& line) { failures.push_back(line); }, {},
-            /*waitForLevels=*/true, {}, make});
+        wiring = std::make_unique<EndlessWiring>(
+            EndlessWiring::Deps{session,
+                                values,
+                                texts,
+                                device,
+                                [this](const std::string& line) { failures.push_back(line); },
+                                {},
+                                /*waitForLevels=*/true,
+                                {},
+                                make});
     }
     std::vector<std::string> Asked() {
         std::lock_guard lock(askedMutex);

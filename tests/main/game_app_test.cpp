@@ -12,27 +12,27 @@
 #include <thread>
 
 #include "core/log.h"
-#include "engine/rect_transform.h"
-#include "main/effects_wiring.h"
 #include "engine/null_platform.h"
-#include "screens/item_theme_view.h"
-#include "screens/keyboard_focus.h"
-#include "screens/popup_menu.h"
-#include "screens/popup_setting.h"
-#include "screens/popup_themes.h"
-#include "screens/popup_congratulations.h"
-#include "screens/popup_game_over.h"
+#include "engine/rect_transform.h"
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
-#include "screens/popup_endless.h"
-#include "screens/popup_level_code.h"
+#include "main/effects_wiring.h"
 #include "screens/endless_bar.h"
-#include "screens/text_field.h"
+#include "screens/item_theme_view.h"
+#include "screens/keyboard_focus.h"
+#include "screens/popup_congratulations.h"
+#include "screens/popup_endless.h"
+#include "screens/popup_game_over.h"
 #include "screens/popup_in_game.h"
-#include "screens/popup_win_game_lite.h"
+#include "screens/popup_level_code.h"
+#include "screens/popup_menu.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_level.h"
 #include "screens/popup_select_package.h"
+#include "screens/popup_setting.h"
+#include "screens/popup_themes.h"
+#include "screens/popup_win_game_lite.h"
+#include "screens/text_field.h"
 
 namespace GameComponents {
 namespace {
@@ -49,8 +49,9 @@ class GameAppTest : public ::testing::Test {
         // The fixture pack three times: as a free-play pack, a second free-play pack and the tutorial.
         for (const char* name : {"fixture", "second", "tutorial"}) {
             for (const char* ext : {".txt", ".json"}) {
-                fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
-                              folder / "fixture/packs" / (std::string(name) + ext));
+                fs::copy_file(
+                    fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                    folder / "fixture/packs" / (std::string(name) + ext));
             }
         }
         std::ofstream(folder / "fixture/packs.json") << R"({
@@ -304,8 +305,10 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     ASSERT_NE(focus.Focused(), nullptr);
     const std::vector<Packs::Button*> candidates = focus.Candidates();
     EXPECT_EQ(focus.Focused(), candidates.front());
-    for (const Packs::Button* button : candidates) EXPECT_TRUE(button->Interactable()) << "dimmed buttons are skipped";
-    EXPECT_EQ(std::find(candidates.begin(), candidates.end(), game.app->InGame()->UndoButton()), candidates.end())
+    for (const Packs::Button* button : candidates)
+        EXPECT_TRUE(button->Interactable()) << "dimmed buttons are skipped";
+    EXPECT_EQ(std::find(candidates.begin(), candidates.end(), game.app->InGame()->UndoButton()),
+              candidates.end())
         << "nothing to undo on a fresh board";
     game.Key("Shift+Tab");
     EXPECT_EQ(focus.Focused(), candidates.back()) << "backwards wraps around";
@@ -404,13 +407,15 @@ TEST_F(GameAppTest, SceneDataWithoutARequiredValueStopsTheStart) {
     for (const char* file : {"board_view.json", "themes.json", "packs.json"}) {
         fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config" / file, root / "assets/config" / file);
     }
-    nlohmann::json game = nlohmann::json::parse(std::ifstream(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config/game.json"));
+    nlohmann::json game =
+        nlohmann::json::parse(std::ifstream(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config/game.json"));
     game["values"].erase("hintCount");
     std::ofstream(root / "assets/config/game.json") << game.dump();
     Packs::NullPlatform platform;
     Packs::Engine engine{platform.Services()};
     Packs::LogCapture log;
-    GameApp app(engine, GameOptions::Parse({"--pack", "fixture"}), root.string(), (folder / "data").string() + "/");
+    GameApp app(engine, GameOptions::Parse({"--pack", "fixture"}), root.string(),
+                (folder / "data").string() + "/");
     app.Start();
     EXPECT_FALSE(app.Ready());
     EXPECT_TRUE(engine.QuitRequested());
@@ -454,7 +459,8 @@ TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
     game.Frames(2);
     EXPECT_EQ(game.Scene(), "Game");
     EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu"}));
-    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture")) << "the board lies under";
+    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture"))
+        << "the board lies under";
     PopupMenu& menu = *game.app->Menus()->Menu();
     EXPECT_TRUE(menu.Intro()->Animating());
     game.Key("Space", 2);  // any key skips the intro
@@ -501,10 +507,12 @@ TEST_F(GameAppTest, ThemeChoicesArePersistedAndAppliedToTheOpenBoard) {
     ASSERT_TRUE(themes.Showing());
     themes.SelectPage(0);
     const std::vector<ItemThemeView*> dots = themes.DotsPage()->Items();
-    ASSERT_EQ(dots.size(), game.app->BoardStores().dotSelectThemeStore.dotThemes.size()) << "every catalogue entry";
+    ASSERT_EQ(dots.size(), game.app->BoardStores().dotSelectThemeStore.dotThemes.size())
+        << "every catalogue entry";
     dots[2]->TriggerClick();
     const DotTheme& chosen = game.app->BoardStores().dotSelectThemeStore.dotThemes[2];
-    EXPECT_EQ(game.app->BoardValues().CurrentDotsThemeStore.Value(), std::string(DotThemeTypeName(chosen.dotThemeType)));
+    EXPECT_EQ(game.app->BoardValues().CurrentDotsThemeStore.Value(),
+              std::string(DotThemeTypeName(chosen.dotThemeType)));
     EXPECT_EQ(game.app->BoardStores().colorStore._dotTheme, &chosen) << "the board's colours follow at once";
     EXPECT_TRUE(dots[2]->Marked());
     EXPECT_FALSE(dots[0]->Marked());
@@ -538,7 +546,8 @@ TEST_F(GameAppTest, TheConfirmedResetClearsTheResultsAndReloadsTheScene) {
     game.Frames(20);
     settings->noClickResetProgressData();
     game.Frames(20);
-    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect) << "cancel keeps it";
+    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect)
+        << "cancel keeps it";
     settings->askConfirmResetProgressData();
     game.Frames(20);
     settings->yesClickResetProgressData();
@@ -585,7 +594,8 @@ TEST_F(GameAppTest, TheShippedSceneDataConfiguresEveryMenuValue) {
     Packs::NullPlatform platform;
     Packs::Engine engine{platform.Services()};
     Packs::LogCapture log;
-    GameApp app(engine, GameOptions::Parse({"--pack", "fixture"}), root.string(), (folder / "data").string() + "/");
+    GameApp app(engine, GameOptions::Parse({"--pack", "fixture"}), root.string(),
+                (folder / "data").string() + "/");
     app.Start();
     EXPECT_FALSE(app.Ready());
     EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Scene Data Lacks A Required Value: vibrateOn (bool)"));
@@ -595,8 +605,9 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
     // The fixture pack stands in for the time-trial packs: its two 5x5 levels are the run's boards.
     for (const char* name : {"timetrial_short", "timetrial_medium", "timetrial_long"}) {
         for (const char* ext : {".txt", ".json"}) {
-            fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
-                          folder / "fixture/packs" / (std::string(name) + ext));
+            fs::copy_file(
+                fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                folder / "fixture/packs" / (std::string(name) + ext));
         }
     }
     std::ofstream(folder / "fixture/trial.json") << R"({
@@ -683,7 +694,8 @@ class SelectionTest : public GameAppTest {
         return *game.app->LevelList();
     }
     static bool Shown(const std::vector<Packs::Node*>& nodes) {
-        return !nodes.empty() && std::all_of(nodes.begin(), nodes.end(), [](Packs::Node* n) { return n->ActiveSelf(); });
+        return !nodes.empty() &&
+               std::all_of(nodes.begin(), nodes.end(), [](Packs::Node* n) { return n->ActiveSelf(); });
     }
     static bool Hidden(const std::vector<Packs::Node*>& nodes) {
         return std::none_of(nodes.begin(), nodes.end(), [](Packs::Node* n) { return n->ActiveSelf(); });
@@ -696,8 +708,8 @@ TEST_F(SelectionTest, PackRowsShowTheirProgressAndOneBadgeByTheWorstResult) {
         const char* progress;
         bool passedBadge, perfectBadge;
     };
-    const std::vector<std::string> all = {"fx_sq4_a", "fx_sq4_walls", "fx_sq5_holes",
-                                          "fx_sq5_bridge", "fx_hex4_a", "fx_hex4_walls"};
+    const std::vector<std::string> all = {"fx_sq4_a",      "fx_sq4_walls", "fx_sq5_holes",
+                                          "fx_sq5_bridge", "fx_hex4_a",    "fx_hex4_walls"};
     std::vector<std::pair<const char*, PassedEnum>> allPerfect, fivePerfectOnePassed, fivePerfect;
     for (const std::string& id : all) allPerfect.emplace_back(id.c_str(), PassedEnum::PassedPerfect);
     fivePerfectOnePassed = allPerfect;
@@ -750,7 +762,8 @@ TEST_F(SelectionTest, LevelButtonsShowEachResultAndThePlayNextLevel) {
     Score(game, "fx_sq5_bridge", PassedEnum::Passed);
     PopupSelectLevel& screen = OpenLevels(game);
     ASSERT_EQ(screen.Pages().size(), 3u);
-    EXPECT_EQ(screen.IdLevelShouldPlay(), "fx_sq5_holes") << "the first level without a result, in page order";
+    EXPECT_EQ(screen.IdLevelShouldPlay(), "fx_sq5_holes")
+        << "the first level without a result, in page order";
     struct Case {
         const char* id;
         int index;
@@ -781,7 +794,8 @@ TEST_F(SelectionTest, LevelButtonsShowEachResultAndThePlayNextLevel) {
 
 TEST(LevelButtonColorTest, ColoursGoRoundByIndex) {
     LevelButtonColor colours;
-    for (int i = 0; i < 12; ++i) colours.colors.push_back(Packs::Color(static_cast<float>(i) / 12.0f, 0, 0, 1));
+    for (int i = 0; i < 12; ++i)
+        colours.colors.push_back(Packs::Color(static_cast<float>(i) / 12.0f, 0, 0, 1));
     EXPECT_EQ(colours.GetColor(12), colours.colors[0]) << "the 13th button takes colour 0";
     EXPECT_EQ(colours.GetColor(13), colours.colors[1]);
     EXPECT_EQ(colours.GetColor(11), colours.colors[11]);
@@ -792,7 +806,7 @@ TEST_F(SelectionTest, TheLevelScreenSnapsToThePageBeingPlayedOrTheNextWhenThatOn
     struct Case {
         const char* playing;  // the pack's last opened level ("" for none)
         std::vector<const char*> done;
-        int target;           // -1: stays where it is
+        int target;  // -1: stays where it is
     };
     const Case cases[] = {
         {"", {}, 0},
@@ -852,10 +866,12 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     game.Frames(30);
     game.Key("Down");
     ASSERT_NE(focus.Focused(), nullptr);
-    EXPECT_EQ(focus.Focused(), game.app->PackList()->RowOf(game.app->Catalog().FindPack("second"))->GetButton())
+    EXPECT_EQ(focus.Focused(),
+              game.app->PackList()->RowOf(game.app->Catalog().FindPack("second"))->GetButton())
         << "the focus starts on the pack being played";
     game.Key("Up");
-    EXPECT_EQ(focus.Focused(), game.app->PackList()->RowOf(game.app->Catalog().FindPack("fixture"))->GetButton())
+    EXPECT_EQ(focus.Focused(),
+              game.app->PackList()->RowOf(game.app->Catalog().FindPack("fixture"))->GetButton())
         << "Up goes to the row above";
     game.Key("Return", 40);
     ASSERT_TRUE(game.app->LevelList()->Showing());
@@ -866,7 +882,8 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     {
         // The ring lies over the focused button whatever the canvas scale (the window is 540x960,
         // the canvas 1080x1920).
-        const Packs::Rect button = focus.Focused()->GetNode().GetComponent<Packs::RectTransform>()->WorldRect();
+        const Packs::Rect button =
+            focus.Focused()->GetNode().GetComponent<Packs::RectTransform>()->WorldRect();
         const Packs::Node* ring = focus.GetNode().Find("FocusRing");
         ASSERT_NE(ring, nullptr);
         ASSERT_TRUE(ring->ActiveSelf());
@@ -877,7 +894,8 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
         EXPECT_NEAR(around.height, button.height, 0.5f);
     }
     game.Key("Left");
-    EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_a")->GetButton()) << "the button to the left";
+    EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_a")->GetButton())
+        << "the button to the left";
     game.Key("Right");
     game.Key("Return", 30);
     EXPECT_FALSE(game.app->LevelList()->Showing());
@@ -893,7 +911,8 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
 
 TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     // A third pack whose level text is missing at first: its levels cannot be there when tapped.
-    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.txt", folder / "fixture/packs/third.txt");
+    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.txt",
+                  folder / "fixture/packs/third.txt");
     std::ofstream(folder / "fixture/packs.json") << R"({
         "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"},
                   {"name": "second", "id": 902, "packName": "Second"},
@@ -930,7 +949,8 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     EXPECT_FALSE(game.app->LevelList()->Showing());
 
     // Readable now: the next tap waits for the parse and then opens the level screen.
-    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.json", folder / "fixture/packs/third.json");
+    fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.json",
+                  folder / "fixture/packs/third.json");
     ASSERT_FALSE(third->IsDataAvailable());
     packs.RowOf(third)->TriggerClick();
     EXPECT_TRUE(packs.Loading()->Shown());
@@ -1069,9 +1089,10 @@ TEST_F(GameAppSoundTest, AHintSoundsAndVibrationStaysOffWhenSwitchedOff) {
     game.Key("H", 30);
     ASSERT_EQ(game.app->Values().currentMoveDrawLine.Value(), 1) << "the hint drew a line";
     const auto& played = game.platform.audio.PlayedClips();
-    EXPECT_EQ(std::count_if(played.begin(), played.end(),
-                            [&](const Packs::NullAudio::Played& p) { return p.clip == effects.Clips().hint; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(played.begin(), played.end(),
+                      [&](const Packs::NullAudio::Played& p) { return p.clip == effects.Clips().hint; }),
+        1);
     EXPECT_TRUE(game.platform.haptics.Played().empty());
 }
 
@@ -1083,7 +1104,6 @@ TEST_F(GameAppSoundTest, ShippedSoundsExist) {
         EXPECT_TRUE(fs::is_regular_file(clip)) << clip;
     }
 }
-
 
 // Endless play. Self-play runs wait for the level being made, so these go the same way on any machine.
 TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
@@ -1160,7 +1180,7 @@ TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
 
 TEST_F(GameAppTest, ABadLevelCodeOrEndlessRequestIsRefused) {
     const std::vector<std::vector<std::string>> requests = {
-        {"--level-code", "Q7-1"}, {"--level-code", "S99-1"}, {"--endless", "round", "7"},
+        {"--level-code", "Q7-1"},  {"--level-code", "S99-1"},        {"--endless", "round", "7"},
         {"--endless", "hex", "4"}, {"--endless", "square", "seven"},
     };
     for (const auto& request : requests) {
@@ -1222,14 +1242,17 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     Packs::Button* endless = menu.EntryButton("Endless");
     ASSERT_NE(endless, nullptr);
 
-    const auto rectOf = [](Packs::Node& node) { return node.GetComponent<Packs::RectTransform>()->WorldRect(); };
+    const auto rectOf = [](Packs::Node& node) {
+        return node.GetComponent<Packs::RectTransform>()->WorldRect();
+    };
     const auto overlap = [](const Packs::Rect& a, const Packs::Rect& b) {
         return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&
                b.y < a.y + a.height - 0.5f;
     };
-    const char* names[] = {"FreePlay", "Daily", "Weekly", "TimeTrial", "Endless",
+    const char* names[] = {"FreePlay",    "Daily",        "Weekly", "TimeTrial", "Endless",
                            "Leaderboard", "Achievements", "Themes", "Settings"};
-    for (const Packs::Vector2 window : {Packs::Vector2{540, 960}, Packs::Vector2{1280, 720}, Packs::Vector2{1920, 1080}}) {
+    for (const Packs::Vector2 window :
+         {Packs::Vector2{540, 960}, Packs::Vector2{1280, 720}, Packs::Vector2{1920, 1080}}) {
         game.engine.SetScreen({window, {0, 0, window.x, window.y}, 1});
         game.Frames(2);
         const std::string shape = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
@@ -1247,7 +1270,8 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
             EXPECT_FALSE(overlap(r, title)) << name << " under the logo at " << shape;
             for (const char* other : names) {
                 if (other == name) continue;
-                EXPECT_FALSE(overlap(r, rectOf(menu.EntryButton(other)->GetNode()))) << name << "/" << other << " " << shape;
+                EXPECT_FALSE(overlap(r, rectOf(menu.EntryButton(other)->GetNode())))
+                    << name << "/" << other << " " << shape;
             }
         }
     }
@@ -1339,7 +1363,8 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
     EXPECT_TRUE(entry->Showing());
 
     std::string lower = code;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     game.platform.device.SetClipboardText("  " + lower + "\n");
     game.Key("Ctrl+V");
     EXPECT_EQ(entry->Field().GetText(), lower);
@@ -1379,7 +1404,9 @@ TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->ActiveInHierarchy());
     // It lies over the board's area, between the bars.
-    const auto rectOf = [](Packs::Node& node) { return node.GetComponent<Packs::RectTransform>()->WorldRect(); };
+    const auto rectOf = [](Packs::Node& node) {
+        return node.GetComponent<Packs::RectTransform>()->WorldRect();
+    };
     const Packs::Rect layer = rectOf(*ring->Parent()->Parent());
     const Packs::Rect all = rectOf(*game.app->InGame()->GetNode().Find("EndlessBar"));
     EXPECT_LT(layer.height, all.height) << "the bars above and below the board stay clear";

@@ -78,7 +78,8 @@ TEST(GameOptionsTest, ReadsTheModeStartsAndTheDate) {
     EXPECT_EQ(daily.daily, 2);
     EXPECT_EQ(daily.date, "2024-03-05T00:00:00");
     EXPECT_TRUE(daily.LevelRequested());
-    EXPECT_EQ(GameOptions::Parse({"--weekly", "0", "--date", "2024-01-07T23:59"}).date, "2024-01-07T23:59:00");
+    EXPECT_EQ(GameOptions::Parse({"--weekly", "0", "--date", "2024-01-07T23:59"}).date,
+              "2024-01-07T23:59:00");
     const GameOptions trial = GameOptions::Parse({"--time-trial", "long", "11", "--frames", "9"});
     EXPECT_EQ(trial.timeTrialLength, "long");
     EXPECT_EQ(trial.timeTrialSize, 11);
@@ -88,10 +89,17 @@ TEST(GameOptionsTest, ReadsTheModeStartsAndTheDate) {
     // Malformed values are reported and ignored; the next argument is not swallowed as a value.
     const struct {
         std::vector<std::string> args;
-    } bad[] = {{{"--daily", "-1"}},          {{"--daily", "x"}},          {{"--weekly"}},
-               {{"--time-trial", "huge", "5"}}, {{"--time-trial", "short"}}, {{"--time-trial", "short", "0"}},
-               {{"--date", "2024-02-30"}},   {{"--date", "2024-3-5"}},    {{"--date", "2024-03-05T25:00"}},
-               {{"--date", "yesterday"}},    {{"--screen", "shop"}}};
+    } bad[] = {{{"--daily", "-1"}},
+               {{"--daily", "x"}},
+               {{"--weekly"}},
+               {{"--time-trial", "huge", "5"}},
+               {{"--time-trial", "short"}},
+               {{"--time-trial", "short", "0"}},
+               {{"--date", "2024-02-30"}},
+               {{"--date", "2024-3-5"}},
+               {{"--date", "2024-03-05T25:00"}},
+               {{"--date", "yesterday"}},
+               {{"--screen", "shop"}}};
     for (const auto& c : bad) {
         Packs::LogCapture log;
         const GameOptions o = GameOptions::Parse(c.args);

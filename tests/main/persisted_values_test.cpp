@@ -45,11 +45,13 @@ TEST(PersistedValuesTest, BuildsEveryKindWithItsKeyAndDefault) {
     EXPECT_FLOAT_EQ(values.Find<Packs::SavedDataFloatObject>("ratio")->Value(), 1.5f);
     EXPECT_EQ(values.Find<Packs::SavedDataStringObject>("best")->Value(), "--");
     EXPECT_EQ(values.Find<Packs::SaveDataPositionObject>("top")->Value(), Packs::SerializedPosition(1, 2, 3));
-    EXPECT_EQ(values.Find<Packs::SavedDataSizeObject>("canvas")->Value(), Packs::SerializedVector2(1080, 1920));
+    EXPECT_EQ(values.Find<Packs::SavedDataSizeObject>("canvas")->Value(),
+              Packs::SerializedVector2(1080, 1920));
 
     values.Find<Packs::SavedDataIntObject>("hints")->SetValue(2);
     EXPECT_EQ(storage.GetData<std::int32_t>("HintCount", -1), 2) << "bound to the configured key";
-    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints"), values.Find<Packs::SavedDataIntObject>("hints"))
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints"),
+              values.Find<Packs::SavedDataIntObject>("hints"))
         << "one shared object per name";
     const nlohmann::json byKey = values.ToJson();
     EXPECT_EQ(byKey["HintCount"], 2);
@@ -72,7 +74,8 @@ TEST(PersistedValuesTest, AskingForTheWrongKindIsAnError) {
     values.Build(nlohmann::json::parse(kValues), {{"game", &storage}});
     Packs::LogCapture log;
     EXPECT_EQ(values.Find<Packs::SavedDataBoolObject>("hints"), nullptr);
-    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints")->Value(), 5) << "the configured int is untouched";
+    EXPECT_EQ(values.Find<Packs::SavedDataIntObject>("hints")->Value(), 5)
+        << "the configured int is untouched";
     EXPECT_EQ(log.Texts(Packs::LogLevel::Error).size(), 1u);
 }
 
@@ -108,7 +111,8 @@ TEST(PersistedValuesTest, FuzzFixturesBuildWithoutAnException) {
         const SceneData scene = SceneData::FromText(text, entry.path().filename().string());
         Packs::JsonDataStorage storage(testing::TempDir() + "persisted_values_fuzz", "game.json");
         PersistedValues values;
-        EXPECT_NO_THROW(values.Build(scene.Root().value("values", nlohmann::json::object()), {{"game", &storage}}))
+        EXPECT_NO_THROW(
+            values.Build(scene.Root().value("values", nlohmann::json::object()), {{"game", &storage}}))
             << entry.path();
         std::vector<std::string> missing;
         EXPECT_EQ(GameValues::Bind(values, missing), nullptr) << entry.path();

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <thread>
 
+#include "core/log.h"
 #include "core/text_keys.h"
 #include "data_manager/json_data_storage.h"
 #include "data_manager/storage_file.h"
-#include "core/log.h"
 #include "engine/null_platform.h"
 #include "main/game_app.h"
 #include "screens/popup_in_game.h"
@@ -25,8 +25,8 @@
 #include "services/ads_manager.h"
 #include "services/house_ad_provider.h"
 #include "services/in_app_rating.h"
-#include "services/rate_config.h"
 #include "services/open_link_helper.h"
+#include "services/rate_config.h"
 #include "services/share_config.h"
 
 namespace GameComponents {
@@ -43,8 +43,9 @@ class ServicesWiringTest : public ::testing::Test {
         fs::create_directories(folder / "fixture/packs");
         fs::create_directories(folder / "data");
         for (const char* ext : {".txt", ".json"}) {
-            fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
-                          folder / "fixture/packs" / (std::string("fixture") + ext));
+            fs::copy_file(
+                fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs" / (std::string("fixture") + ext),
+                folder / "fixture/packs" / (std::string("fixture") + ext));
         }
         std::ofstream(folder / "fixture/packs.json") << R"({
             "packs": [{"name": "fixture", "id": 901, "packName": "Fixtures"}],
@@ -70,7 +71,8 @@ class ServicesWiringTest : public ::testing::Test {
         std::unique_ptr<GameApp> app;
 
         explicit Game(const fs::path& folder) {
-            std::vector<std::string> args = {"--packs", (folder / "fixture/packs.json").string(), "--pack", "fixture"};
+            std::vector<std::string> args = {"--packs", (folder / "fixture/packs.json").string(), "--pack",
+                                             "fixture"};
             app = std::make_unique<GameApp>(engine, GameOptions::Parse(args), PIPEWORK_SOURCE_DIR,
                                             (folder / "data").string() + "/");
             app->Start();
@@ -102,8 +104,10 @@ class RemoteServiceTest : public ServicesWiringTest {
         ServicesWiringTest::SetUp();
         root = folder / "root";
         fs::create_directories(root / "assets");
-        fs::copy(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config", root / "assets/config", fs::copy_options::recursive);
-        fs::copy(fs::path(PIPEWORK_SOURCE_DIR) / "assets/text", root / "assets/text", fs::copy_options::recursive);
+        fs::copy(fs::path(PIPEWORK_SOURCE_DIR) / "assets/config", root / "assets/config",
+                 fs::copy_options::recursive);
+        fs::copy(fs::path(PIPEWORK_SOURCE_DIR) / "assets/text", root / "assets/text",
+                 fs::copy_options::recursive);
         std::ifstream in(root / "assets/config/game.json");
         nlohmann::json game = nlohmann::json::parse(in);
         game["services"]["address"] = "http://service.test";
@@ -116,7 +120,8 @@ class RemoteServiceTest : public ServicesWiringTest {
         Packs::Engine engine{platform.Services()};
         std::unique_ptr<GameApp> app;
         RemoteGame(const fs::path& folder, const fs::path& root) {
-            std::vector<std::string> args = {"--packs", (folder / "fixture/packs.json").string(), "--pack", "fixture"};
+            std::vector<std::string> args = {"--packs", (folder / "fixture/packs.json").string(), "--pack",
+                                             "fixture"};
             app = std::make_unique<GameApp>(engine, GameOptions::Parse(args), root.string(),
                                             (folder / "data").string() + "/");
             app->Start();
@@ -126,7 +131,8 @@ class RemoteServiceTest : public ServicesWiringTest {
         bool Answer(const Packs::HttpResponse& response) {
             auto& pending = platform.http.Pending();
             for (std::size_t i = 0; i < pending.size(); ++i) {
-                if (pending[i].method != "GET" || pending[i].url != "http://service.test/config/remote") continue;
+                if (pending[i].method != "GET" || pending[i].url != "http://service.test/config/remote")
+                    continue;
                 auto done = std::move(pending[i].done);
                 pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
                 done(response);
@@ -165,7 +171,8 @@ TEST_F(RemoteServiceTest, FetchedValuesAreAppliedAndKeptAndAFailureKeepsThemAndS
     EXPECT_EQ(offline.app->Services()->Values().deltaTimeShowInterstitial.Value(), 7);
     EXPECT_EQ(offline.app->Services()->Values().allowOpenAppAd.Value(), 0);
     ASSERT_TRUE(offline.app->Services()->InAppView()->Showing());
-    EXPECT_EQ(offline.app->Services()->InAppView()->Title(), offline.app->Texts().Text(Packs::TextKeys::NoConnectionTitle));
+    EXPECT_EQ(offline.app->Services()->InAppView()->Title(),
+              offline.app->Texts().Text(Packs::TextKeys::NoConnectionTitle));
 }
 
 TEST(ServiceValuesTest, TheShippedSceneDataConfiguresEveryServiceValue) {
@@ -182,7 +189,8 @@ TEST(ServiceValuesTest, TheShippedSceneDataConfiguresEveryServiceValue) {
     EXPECT_EQ(ServiceValues::Required().size(), 8u);
     // Every remote key names an integer value.
     for (const nlohmann::json& entry : *game.Find("services.remoteConfig")) {
-        EXPECT_NE(values.Find<Packs::SavedDataIntObject>(entry["value"].get<std::string>()), nullptr) << entry.dump();
+        EXPECT_NE(values.Find<Packs::SavedDataIntObject>(entry["value"].get<std::string>()), nullptr)
+            << entry.dump();
     }
     // The switches are on until the player turns them off.
     EXPECT_TRUE(bound->interstitialsOn.Value());
@@ -270,12 +278,14 @@ TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
         // Escape opens the pause prompt only when no card covers the game.
         game.engine.GetInput().QueueKey("Escape");
         game.Frames(2);
-        EXPECT_EQ(game.app->State()["popups"].size(), c.opens ? 1u : 2u) << game.app->State()["popups"].dump();
+        EXPECT_EQ(game.app->State()["popups"].size(), c.opens ? 1u : 2u)
+            << game.app->State()["popups"].dump();
     }
 }
 
 TEST_F(ServicesWiringTest, AfterHalfAMinuteOfPlayTheCountdownRunsThenTheAutomaticCardOpens) {
-    WriteData(R"(["WinCount","int",5],["DeltaTimeShowInterstitial","int",0],["DeltaTimeShowFullAdsAuto","int",0])");
+    WriteData(
+        R"(["WinCount","int",5],["DeltaTimeShowInterstitial","int",0],["DeltaTimeShowFullAdsAuto","int",0])");
     Game game(folder);
     ServicesWiring& services = game.Services();
     game.Seconds(29);
@@ -283,7 +293,9 @@ TEST_F(ServicesWiringTest, AfterHalfAMinuteOfPlayTheCountdownRunsThenTheAutomati
     EXPECT_FALSE(services.AutoShowCountdown()->Shown());
     game.Seconds(2);
     ASSERT_TRUE(services.AutoShowCountdown()->Shown());
-    EXPECT_EQ(services.AutoShowCountdown()->Text().rfind(game.app->Texts().Text(Packs::TextKeys::AutoPromotionIn), 0), 0u);
+    EXPECT_EQ(services.AutoShowCountdown()->Text().rfind(
+                  game.app->Texts().Text(Packs::TextKeys::AutoPromotionIn), 0),
+              0u);
     EXPECT_FALSE(services.CardOpen()) << "the countdown comes first";
     game.Seconds(5.5);
     EXPECT_FALSE(services.AutoShowCountdown()->Shown());

@@ -10,14 +10,14 @@
 namespace Packs {
 namespace {
 
-const std::vector<HapticType> kAll = {HapticType::Selection,    HapticType::Success,      HapticType::Warning,
-                                      HapticType::Failure,      HapticType::LightImpact,  HapticType::MediumImpact,
-                                      HapticType::HeavyImpact};
+const std::vector<HapticType> kAll = {
+    HapticType::Selection,   HapticType::Success,      HapticType::Warning,    HapticType::Failure,
+    HapticType::LightImpact, HapticType::MediumImpact, HapticType::HeavyImpact};
 
 TEST(SdlHapticsPulse, LightTapsAreShortAndWeakTheOthersStrongerAndLonger) {
     const std::vector<HapticType> light = {HapticType::Selection, HapticType::LightImpact};
-    const std::vector<HapticType> strong = {HapticType::MediumImpact, HapticType::HeavyImpact, HapticType::Success,
-                                            HapticType::Warning, HapticType::Failure};
+    const std::vector<HapticType> strong = {HapticType::MediumImpact, HapticType::HeavyImpact,
+                                            HapticType::Success, HapticType::Warning, HapticType::Failure};
     for (HapticType type : kAll) {
         SCOPED_TRACE(static_cast<int>(type));
         const HapticPulse pulse = SdlHaptics::PulseFor(type);
@@ -38,7 +38,8 @@ TEST(SdlHapticsPulse, LightTapsAreShortAndWeakTheOthersStrongerAndLonger) {
               SdlHaptics::PulseFor(HapticType::MediumImpact).strength);
     EXPECT_LT(SdlHaptics::PulseFor(HapticType::MediumImpact).strength,
               SdlHaptics::PulseFor(HapticType::HeavyImpact).strength);
-    EXPECT_LT(SdlHaptics::PulseFor(HapticType::Success).strength, SdlHaptics::PulseFor(HapticType::Failure).strength);
+    EXPECT_LT(SdlHaptics::PulseFor(HapticType::Success).strength,
+              SdlHaptics::PulseFor(HapticType::Failure).strength);
     EXPECT_GT(SdlHaptics::PlainPulse().milliseconds, 0);
 }
 

@@ -136,7 +136,7 @@ TEST_F(SdlHostEvents, KeysCarryTheirModifiers) {
         {SDLK_z, KMOD_LCTRL, "Ctrl+Z"},
         {SDLK_TAB, KMOD_RSHIFT, "Shift+Tab"},
         {SDLK_RETURN, KMOD_LALT | KMOD_LCTRL, "Ctrl+Alt+Return"},
-        {SDLK_F11, KMOD_NUM, "F11"},     // lock keys are not modifiers
+        {SDLK_F11, KMOD_NUM, "F11"},            // lock keys are not modifiers
         {SDLK_LCTRL, KMOD_LCTRL, "Left Ctrl"},  // a modifier alone is just its key
         {SDLK_a, KMOD_NONE, "A"},
     };
@@ -158,17 +158,29 @@ TEST_F(SdlHostEvents, KeysCarryTheirModifiers) {
 // know are refused.
 TEST_F(SdlHostEvents, ScriptKeyNamesTakeTheWindowsForm) {
     const std::pair<const char*, const char*> known[] = {
-        {"Escape", "Escape"}, {"escape", "Escape"}, {"F11", "F11"},     {"tab", "Tab"},
-        {"Return", "Return"}, {"left", "Left"},     {"a", "A"},         {"Z", "Z"},
-        {"ctrl+z", "Ctrl+Z"}, {"Shift+Tab", "Shift+Tab"}, {"shift+ctrl+z", "Ctrl+Shift+Z"},
-        {"AC Back", "AC Back"}, {"Keypad +", "Keypad +"}, {"space", "Space"}, {"1", "1"},
+        {"Escape", "Escape"},
+        {"escape", "Escape"},
+        {"F11", "F11"},
+        {"tab", "Tab"},
+        {"Return", "Return"},
+        {"left", "Left"},
+        {"a", "A"},
+        {"Z", "Z"},
+        {"ctrl+z", "Ctrl+Z"},
+        {"Shift+Tab", "Shift+Tab"},
+        {"shift+ctrl+z", "Ctrl+Shift+Z"},
+        {"AC Back", "AC Back"},
+        {"Keypad +", "Keypad +"},
+        {"space", "Space"},
+        {"1", "1"},
     };
     for (const auto& [name, canonical] : known) {
         const auto got = host->CanonicalKeyName(name);
         ASSERT_TRUE(got) << name;
         EXPECT_EQ(*got, canonical) << name;
     }
-    for (const char* bad : {"", "Ctrl+", "Escap", "F99", "Hyper+A"}) EXPECT_FALSE(host->CanonicalKeyName(bad)) << bad;
+    for (const char* bad : {"", "Ctrl+", "Escap", "F99", "Hyper+A"})
+        EXPECT_FALSE(host->CanonicalKeyName(bad)) << bad;
     // Every name SDL gives a key comes back as itself.
     for (int sc = SDL_SCANCODE_UNKNOWN + 1; sc < SDL_NUM_SCANCODES; ++sc) {
         const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc));

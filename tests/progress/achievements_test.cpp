@@ -37,7 +37,8 @@ class AchievementsTest : public ::testing::Test {
         return s;
     }
     Item Figures(const ArchivePackStore& s, int wins = 0, int perfectWins = 0) {
-        return AchievementFigures::ForItem(s, results.scores, wins, perfectWins, "Win every level of {}", " packs ");
+        return AchievementFigures::ForItem(s, results.scores, wins, perfectWins, "Win every level of {}",
+                                           " packs ");
     }
 
     ModesTests::PackSet packs;
@@ -57,16 +58,14 @@ TEST_F(AchievementsTest, WinCountGoals) {
         bool passedMark, perfectMark;
     };
     const Case cases[] = {
-        {50, true, 100, 20, 0.4f, false, false},
-        {50, true, 0, 50, 1.0f, false, true},
-        {50, true, 60, 49, 0.98f, false, false},
-        {10, false, 10, 0, 1.0f, true, false},
-        {10, false, 25, 0, 2.5f, true, false},
-        {10, false, 3, 10, 0.3f, false, false},
+        {50, true, 100, 20, 0.4f, false, false}, {50, true, 0, 50, 1.0f, false, true},
+        {50, true, 60, 49, 0.98f, false, false}, {10, false, 10, 0, 1.0f, true, false},
+        {10, false, 25, 0, 2.5f, true, false},   {10, false, 3, 10, 0.3f, false, false},
         {0, false, 0, 0, 1.0f, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ask << (c.perfect ? " perfect" : "") << " " << c.wins << "/" << c.perfectWins);
+        SCOPED_TRACE(testing::Message()
+                     << c.ask << (c.perfect ? " perfect" : "") << " " << c.wins << "/" << c.perfectWins);
         const Item item = Figures(Goal(c.ask, c.perfect), c.wins, c.perfectWins);
         EXPECT_EQ(item.title, "Winner");
         EXPECT_EQ(item.desc, "Win levels");
@@ -186,10 +185,10 @@ TEST_F(AchievementsTest, AllAchievementsInOrderAndTheirWinCountGoals) {
 
 class ActionByWinCountTest : public ::testing::Test {
   protected:
-    ActionByWinCountTest() : action({&wins, &prefs, [this] { return online; }, 5, {{1, "win_1"}, {5, "win_5"}, {5, "win_5b"}}}) {
-        subs.push_back(action.OnAnalyticsEvent.Scoped([this](const std::string& e, int c) {
-            events.push_back(e + "@" + std::to_string(c));
-        }));
+    ActionByWinCountTest()
+        : action({&wins, &prefs, [this] { return online; }, 5, {{1, "win_1"}, {5, "win_5"}, {5, "win_5b"}}}) {
+        subs.push_back(action.OnAnalyticsEvent.Scoped(
+            [this](const std::string& e, int c) { events.push_back(e + "@" + std::to_string(c)); }));
         subs.push_back(action.actionAskRate.Scoped([this] { ++asks; }));
         action.OnEnable();
     }

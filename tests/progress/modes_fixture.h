@@ -56,8 +56,8 @@ inline std::string IndexText(const std::string& pack, const std::vector<BoardSpe
     std::string text;
     for (const auto& b : boards)
         for (int n = 0; n < b.count; ++n)
-            text += (text.empty() ? "" : ",") + LevelId(pack, b.idPage, n) + "|" + std::to_string(b.idPage) + "|" +
-                    std::to_string(b.cellType);
+            text += (text.empty() ? "" : ",") + LevelId(pack, b.idPage, n) + "|" + std::to_string(b.idPage) +
+                    "|" + std::to_string(b.cellType);
     return text;
 }
 inline std::string LevelText(const std::string& pack, const std::vector<BoardSpec>& boards) {
@@ -76,7 +76,8 @@ class PackSet {
   public:
     GameComponents::LevelDataObject& Add(int id, const std::string& name, std::vector<BoardSpec> boards) {
         auto pack = std::make_unique<GameComponents::LevelDataObject>(
-            id, Packs::TextAsset::FromText(name, IndexText(name, boards)), name + ".json", dispatcher, loader);
+            id, Packs::TextAsset::FromText(name, IndexText(name, boards)), name + ".json", dispatcher,
+            loader);
         texts.push_back({name + ".json", LevelText(name, boards)});
         packs.push_back(std::move(pack));
         return *packs.back();

@@ -35,8 +35,8 @@ TEST(SessionPorts, StreakIsTheSessionsStreak) {
     DayIndexObject day(clock);
     Packs::SavedDataIntObject completed{&results.storage, "C", 0}, current{&results.storage, "S", 0},
         longest{&results.storage, "L", 0};
-    StreakLevelProcess streak(
-        {packs.All(), 1, &results.scores, &results.storage, "DailyPuzzle", &day, &completed, &current, &longest});
+    StreakLevelProcess streak({packs.All(), 1, &results.scores, &results.storage, "DailyPuzzle", &day,
+                               &completed, &current, &longest});
     GameViewInstance session;
     session.dailyStreak = &streak;
     EXPECT_EQ(streak.GetCurrentLevelsInfo().size(), 1u);

@@ -45,10 +45,14 @@ TEST(PeriodIndex, DaysAndWeeksFromYearOne) {
 
 TEST(PeriodIndex, StartAndEndOfWeek) {
     using Ext = Packs::DateTimeExtensions;
-    EXPECT_EQ(Ext::StartOfWeek(DateTime::From(2024, 1, 7, 15), Packs::DayOfWeek::Monday), DateTime::From(2024, 1, 1));
-    EXPECT_EQ(Ext::StartOfWeek(DateTime::From(2024, 1, 8, 0, 30), Packs::DayOfWeek::Monday), DateTime::From(2024, 1, 8));
-    EXPECT_EQ(Ext::EndOfWeek(DateTime::From(2024, 1, 3), Packs::DayOfWeek::Monday), DateTime::From(2024, 1, 7));
-    EXPECT_EQ(Ext::StartOfWeek(DateTime::From(2024, 1, 3), Packs::DayOfWeek::Sunday), DateTime::From(2023, 12, 31));
+    EXPECT_EQ(Ext::StartOfWeek(DateTime::From(2024, 1, 7, 15), Packs::DayOfWeek::Monday),
+              DateTime::From(2024, 1, 1));
+    EXPECT_EQ(Ext::StartOfWeek(DateTime::From(2024, 1, 8, 0, 30), Packs::DayOfWeek::Monday),
+              DateTime::From(2024, 1, 8));
+    EXPECT_EQ(Ext::EndOfWeek(DateTime::From(2024, 1, 3), Packs::DayOfWeek::Monday),
+              DateTime::From(2024, 1, 7));
+    EXPECT_EQ(Ext::StartOfWeek(DateTime::From(2024, 1, 3), Packs::DayOfWeek::Sunday),
+              DateTime::From(2023, 12, 31));
 }
 
 // A daily process over packs shaped like the shipped daily packs (boards of one size each).
@@ -131,7 +135,8 @@ TEST_F(StreakTest, PickTableOfCountsAndWins) {
         {-3, {}, {}},
         {2, {"da-0-0", "da-0-1", "da-0-2"}, {"da-1-0", "da-2-0"}},
         // Fewer unwon levels than asked: everything unwon, shorter than levelCount.
-        {5, {"da-0-0", "da-0-1", "da-0-2", "da-1-0", "da-1-1", "da-1-2", "da-2-0", "da-2-1", "db-0-1"},
+        {5,
+         {"da-0-0", "da-0-1", "da-0-2", "da-1-0", "da-1-1", "da-1-2", "da-2-0", "da-2-1", "db-0-1"},
          {"da-2-2", "db-0-0"}},
     };
     for (const auto& c : cases) {
@@ -156,8 +161,7 @@ TEST_F(StreakTest, PickIsKeptAllDayAndChangesTheNextDay) {
     clock.Set(DateTime::From(2024, 3, 6, 0, 0, 1));
     const auto nextDay = Ids(p.GetCurrentLevelsInfo());
     ASSERT_EQ(nextDay.size(), 3u);
-    for (const auto& id : nextDay)
-        EXPECT_EQ(std::count(morning.begin(), morning.end(), id), 0) << id;
+    for (const auto& id : nextDay) EXPECT_EQ(std::count(morning.begin(), morning.end(), id), 0) << id;
     // The stored picks survive a new process over the same storage (a new run of the game).
     auto& again = Make(3);
     clock.Set(DateTime::From(2024, 3, 5, 12));
@@ -186,7 +190,8 @@ TEST_F(StreakTest, StoredUnderTheDataKeyAndItsWonKey) {
     EXPECT_EQ(picks->at(today), (std::vector<int>{0, 3}));
     auto won = results.storage.GetCollection<Packs::IntStringSetMap>("DailyPuzzleWon");
     ASSERT_EQ(won->count(today), 1u);
-    EXPECT_EQ(std::vector<std::string>(won->at(today).begin(), won->at(today).end()), (std::vector<std::string>{list[1]}));
+    EXPECT_EQ(std::vector<std::string>(won->at(today).begin(), won->at(today).end()),
+              (std::vector<std::string>{list[1]}));
 }
 
 TEST_F(StreakTest, WinsCountOnlyForTodaysListAndOnce) {

@@ -20,8 +20,8 @@ TEST(CheckWinLevelDailyOrWeeklyPuzzle, ReportsToTheStreakOfTheMode) {
     CheckWinLevelDailyOrWeeklyPuzzle check(&daily, &weekly);
     LevelData level;
     level.id = "x";
-    for (PlayMode mode : {PlayMode::FreePlay, PlayMode::DailyPuzzle, PlayMode::WeeklyPuzzle, PlayMode::TimeTrial,
-                          PlayMode::None})
+    for (PlayMode mode : {PlayMode::FreePlay, PlayMode::DailyPuzzle, PlayMode::WeeklyPuzzle,
+                          PlayMode::TimeTrial, PlayMode::None})
         check.Check(mode, &level);
     check.Check(PlayMode::DailyPuzzle, nullptr);
     EXPECT_EQ(daily.won, (std::vector<std::string>{"x"}));
@@ -34,7 +34,8 @@ TEST(StreakListRows, ShouldPlayAndCountNotWon) {
     ModesTests::Results results;
     results.Win("a");
     results.Win("c", PassedEnum::PassedPerfect);
-    const std::vector<LevelDataInfo> entries = {{"a", 0, 0}, {"b", 0, 1}, {"c", 1, 0}, {"d", 1, 0}, {"e", 2, 0}};
+    const std::vector<LevelDataInfo> entries = {
+        {"a", 0, 0}, {"b", 0, 1}, {"c", 1, 0}, {"d", 1, 0}, {"e", 2, 0}};
     const auto rows = StreakListRows::Build(entries, results.scores);
     ASSERT_EQ(rows.size(), 5u);
     std::vector<std::string> texts;
@@ -60,7 +61,8 @@ TEST(StreakListRows, ShouldPlayAndCountNotWon) {
 TEST(PeriodDateTexts, TodayAndThisWeek) {
     EXPECT_EQ(PeriodDateTexts::Today(DateTime::From(2024, 1, 1, 13)), "Monday, January 01");
     EXPECT_EQ(PeriodDateTexts::Today(DateTime::From(2024, 12, 25)), "Wednesday, December 25");
-    EXPECT_EQ(PeriodDateTexts::CurrentWeek(DateTime::From(2024, 1, 3)), "Monday, January 01 - Sunday, January 07");
+    EXPECT_EQ(PeriodDateTexts::CurrentWeek(DateTime::From(2024, 1, 3)),
+              "Monday, January 01 - Sunday, January 07");
     EXPECT_EQ(PeriodDateTexts::CurrentWeek(DateTime::From(2024, 3, 3, 23)),
               "Monday, February 26 - Sunday, March 03");
 }

@@ -110,7 +110,7 @@ TEST(TimerObject, PauseResumeAndMaxTime) {
 }
 
 TEST(TimerObject, TimeTextsAndMaxTimeFromText) {
-    const std::pair<int, const char*> cases[] = {{90, "01:30"}, {0, "00:00"}, {125, "02:05"},
+    const std::pair<int, const char*> cases[] = {{90, "01:30"}, {0, "00:00"},  {125, "02:05"},
                                                  {-5, "00:00"}, {59, "00:59"}, {6000, "100:00"}};
     for (const auto& [sec, text] : cases) EXPECT_EQ(TimerObject::FormatTime(sec), text) << sec;
 
@@ -142,7 +142,8 @@ TEST(TimerObject, RunningOutIsRaisedOnceWhenTheLastSecondsBegin) {
     };
     // Half-second frames, one long step straight into times-up, a run shorter than the warning,
     // and a step from well above the mark to just under it.
-    for (const Case c : {Case{10, 0.5f, 1, 5.0f}, Case{10, 20.0f, 0, 0}, Case{4, 0.5f, 0, 0}, Case{8, 2.5f, 1, 3.0f}}) {
+    for (const Case c :
+         {Case{10, 0.5f, 1, 5.0f}, Case{10, 20.0f, 0, 0}, Case{4, 0.5f, 0, 0}, Case{8, 2.5f, 1, 3.0f}}) {
         SCOPED_TRACE(std::to_string(c.maxTime) + " by " + std::to_string(c.step));
         TimerObject timer;
         int raised = 0;
@@ -205,7 +206,9 @@ class TimeTrialTest : public ::testing::Test {
         subs.push_back(trigger.completeCurrentBoardEvent.Scoped([this] { ++boardsComplete; }));
         subs.push_back(options.completeThisBoardEvent.Scoped([this] { ++allWonOfSize; }));
         subs.push_back(options.OnClose.Scoped([this] { ++closed; }));
-        subs.push_back(process.OnTimesUp.Scoped([this](int boards, int secs) { over.push_back({boards, secs}); }));
+        subs.push_back(process.OnTimesUp.Scoped([this](int boards, int secs) {
+            over.push_back({boards, secs});
+        }));
         subs.push_back(loading.OnDataChanged.Scoped([this](bool v) { loadingShown.push_back(v); }));
     }
     // The board controller's win: the result is stored, then the session pauses the timer.

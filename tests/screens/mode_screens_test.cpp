@@ -40,7 +40,8 @@ class ShippedTexts : public Packs::ITextSource {
     ShippedTexts() {
         std::ifstream in(std::string(PIPEWORK_SOURCE_DIR) + "/assets/text/texts.json");
         const nlohmann::json all = nlohmann::json::parse(in);
-        for (const auto& [key, entry] : all.items()) texts_[key] = entry["data"][0]["text"].get<std::string>();
+        for (const auto& [key, entry] : all.items())
+            texts_[key] = entry["data"][0]["text"].get<std::string>();
     }
     std::string Text(Packs::TextKey key) const override {
         auto it = texts_.find(std::string(key.name));
@@ -73,12 +74,20 @@ struct ModeScreens : ScreensTest::CanvasFixture, ::testing::Test {
 
 TEST_F(ModeScreens, TheDailyListShowsTodaysPickAndOpensALevelInTheDailyMode) {
     packs.Add(401, "d", {{0, 6, 3}, {1, 7, 3}, {2, 6, 3, 1}, {3, 8, 3}, {4, 8, 3}});
-    StreakLevelProcess process({packs.All(), 5, &results.scores, &results.storage, "DailyPuzzle", &day, &completed,
-                                &current, &longest});
+    StreakLevelProcess process({packs.All(), 5, &results.scores, &results.storage, "DailyPuzzle", &day,
+                                &completed, &current, &longest});
     results.Win("d-0-0", PassedEnum::PassedPerfect);  // never picked: only unwon levels are
-    auto& popup = Screen("Daily").AddComponent<PopupDailyPuzzle>(PopupStreakPuzzle::Deps{
-        process, session, results.scores, texts, clock, left, loading, style, Packs::Color::White(),
-        {Packs::Color::FromHex(0xFF0000), Packs::Color::FromHex(0x00FF00)}});
+    auto& popup = Screen("Daily").AddComponent<PopupDailyPuzzle>(
+        PopupStreakPuzzle::Deps{process,
+                                session,
+                                results.scores,
+                                texts,
+                                clock,
+                                left,
+                                loading,
+                                style,
+                                Packs::Color::White(),
+                                {Packs::Color::FromHex(0xFF0000), Packs::Color::FromHex(0x00FF00)}});
     Frames(1);
     popup.Open();
     ASSERT_EQ(popup.LevelsInfoList().size(), 5u);
@@ -91,11 +100,16 @@ TEST_F(ModeScreens, TheDailyListShowsTodaysPickAndOpensALevelInTheDailyMode) {
     EXPECT_EQ(popup.LevelsInfoList()[0].id, "d-0-1") << "the day's pick stays";
     ASSERT_EQ(popup.Buttons().size(), 5u);
     auto shown = [](LevelInfoButton* b, const char* name) { return b->GetNode().Find(name)->ActiveSelf(); };
-    auto label = [](LevelInfoButton* b) { return b->GetNode().Find("Label")->GetComponent<Packs::Text>()->GetText(); };
+    auto label = [](LevelInfoButton* b) {
+        return b->GetNode().Find("Label")->GetComponent<Packs::Text>()->GetText();
+    };
     const struct {
         bool passed, perfect, shouldPlay, square;
-    } want[] = {{true, false, false, true}, {false, false, true, true}, {false, true, false, false},
-                {false, false, false, true}, {false, false, false, true}};
+    } want[] = {{true, false, false, true},
+                {false, false, true, true},
+                {false, true, false, false},
+                {false, false, false, true},
+                {false, false, false, true}};
     for (int i = 0; i < 5; ++i) {
         LevelInfoButton* b = popup.Buttons()[static_cast<std::size_t>(i)];
         EXPECT_EQ(label(b), std::to_string(i + 1));
@@ -106,9 +120,11 @@ TEST_F(ModeScreens, TheDailyListShowsTodaysPickAndOpensALevelInTheDailyMode) {
         EXPECT_EQ(shown(b, "Hexa"), !want[i].square) << i;
     }
     // Colours by place: the border full, the background at a quarter.
-    EXPECT_EQ(popup.Buttons()[1]->GetNode().GetComponent<Packs::Image>()->GetColor(), Packs::Color::FromHex(0x00FF00));
-    EXPECT_FLOAT_EQ(popup.Buttons()[1]->GetNode().Find("Inset")->Find("Bg")->GetComponent<Packs::Image>()->GetColor().a,
-                    0.25f);
+    EXPECT_EQ(popup.Buttons()[1]->GetNode().GetComponent<Packs::Image>()->GetColor(),
+              Packs::Color::FromHex(0x00FF00));
+    EXPECT_FLOAT_EQ(
+        popup.Buttons()[1]->GetNode().Find("Inset")->Find("Bg")->GetComponent<Packs::Image>()->GetColor().a,
+        0.25f);
     EXPECT_EQ(left.Value(), 3);
     EXPECT_EQ(popup.DateText(), "Wednesday, January 03");
     EXPECT_EQ(popup.StreakText(), "Streak 0   Longest 0   Lists done 0");
@@ -136,8 +152,8 @@ TEST_F(ModeScreens, TheDailyListShowsTodaysPickAndOpensALevelInTheDailyMode) {
 
 TEST_F(ModeScreens, TheWeeklyListDatesItsWeekAndPlaysInTheWeeklyMode) {
     packs.Add(402, "w", {{0, 8, 2}});
-    StreakLevelProcess process({packs.All(), 1, &results.scores, &results.storage, "WeeklyPuzzle", &day, &completed,
-                                &current, &longest});
+    StreakLevelProcess process({packs.All(), 1, &results.scores, &results.storage, "WeeklyPuzzle", &day,
+                                &completed, &current, &longest});
     auto& popup = Screen("Weekly").AddComponent<PopupWeeklyPuzzle>(PopupStreakPuzzle::Deps{
         process, session, results.scores, texts, clock, left, loading, style, Packs::Color::White(), {}});
     Frames(1);
@@ -151,8 +167,8 @@ TEST_F(ModeScreens, TheWeeklyListDatesItsWeekAndPlaysInTheWeeklyMode) {
 TEST_F(ModeScreens, AnEmptyListShowsItsNoticeAndCountsNothing) {
     packs.Add(403, "e", {{0, 6, 1}});
     results.Win("e-0-0");
-    StreakLevelProcess process({packs.All(), 4, &results.scores, &results.storage, "DailyPuzzle", &day, &completed,
-                                &current, &longest});
+    StreakLevelProcess process({packs.All(), 4, &results.scores, &results.storage, "DailyPuzzle", &day,
+                                &completed, &current, &longest});
     left.SetValue(7);
     auto& popup = Screen("Daily").AddComponent<PopupDailyPuzzle>(PopupStreakPuzzle::Deps{
         process, session, results.scores, texts, clock, left, loading, style, Packs::Color::White(), {}});
@@ -212,8 +228,10 @@ TEST_F(ModeScreens, TheLightWinScreenTakesNextOnceInHalfASecondAndGatesTheLeader
 }
 
 TEST_F(ModeScreens, EndScreenTextsFollowTheModeAndTheRunsFigures) {
-    Packs::SavedDataIntObject passed{&results.storage, "GamePassed", 3}, maxTime{&results.storage, "MaxTime", 60};
-    auto& over = Screen("Over").AddComponent<PopupGameOver>(PopupGameOver::Deps{texts, passed, maxTime, style, {}});
+    Packs::SavedDataIntObject passed{&results.storage, "GamePassed", 3},
+        maxTime{&results.storage, "MaxTime", 60};
+    auto& over =
+        Screen("Over").AddComponent<PopupGameOver>(PopupGameOver::Deps{texts, passed, maxTime, style, {}});
     auto& all = Screen("All").AddComponent<PopupWinAllLevelInPack>(
         PopupWinAllLevelInPack::Deps{texts, &session, style, [](PlayMode) {}});
     Frames(1);
@@ -253,8 +271,9 @@ TEST_F(ModeScreens, TheCountdownShowsOnlyInTheTimeTrialAndFollowsTheTimer) {
     TimerObject timer;
     PlayMode mode = PlayMode::FreePlay;
     TimeModeProcess process({&timer, [&] { return mode; }});
-    auto& view = Screen("Countdown").AddComponent<TimeTrialModeView>(
-        TimeTrialModeView::Deps{timer, process, session, texts, style});
+    auto& view =
+        Screen("Countdown")
+            .AddComponent<TimeTrialModeView>(TimeTrialModeView::Deps{timer, process, session, texts, style});
     Frames(1);
     EXPECT_FALSE(view.Shown());
     session.SetTimeTrialMode();
@@ -325,8 +344,9 @@ TEST_F(ModeScreens, TheAchievementsScreenCountsPacksGoalsAndTheStreak) {
     current.SetValue(2);
     longest.SetValue(5);
     completed.SetValue(9);
-    auto& popup = Screen("Ach").AddComponent<PopupAchievement>(PopupAchievement::Deps{
-        texts, store, free, results.scores, complete, wins, perfectWins, current, longest, completed, style, 0});
+    auto& popup = Screen("Ach").AddComponent<PopupAchievement>(
+        PopupAchievement::Deps{texts, store, free, results.scores, complete, wins, perfectWins, current,
+                               longest, completed, style, 0});
     Frames(1);
     popup.Open();
     EXPECT_EQ(popup.HeaderText(), "Packs complete  1/2");

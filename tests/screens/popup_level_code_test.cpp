@@ -27,14 +27,15 @@ struct CodeFixture : ScreensTest::CanvasFixture {
         node.AddComponent<Packs::RectTransform>().Stretch();
         std::function<std::string()> paste;
         if (withPaste) paste = [this]() { return clipboard; };
-        screen = &node.AddComponent<PopupLevelCode>(PopupLevelCode::Deps{
-            texts, {},
-            [this](const std::string& code, std::string& message) {
-                asked.push_back(code);
-                if (!accept) message = "refused " + code;
-                return accept;
-            },
-            paste});
+        screen = &node.AddComponent<PopupLevelCode>(
+            PopupLevelCode::Deps{texts,
+                                 {},
+                                 [this](const std::string& code, std::string& message) {
+                                     asked.push_back(code);
+                                     if (!accept) message = "refused " + code;
+                                     return accept;
+                                 },
+                                 paste});
         Frames(1);
     }
     void Type(const std::string& text) {

@@ -58,8 +58,8 @@ struct MenuFixture : ScreensTest::CanvasFixture {
     void Build() {
         Packs::Node& node = canvasNode->CreateChild("PopupMenu");
         node.AddComponent<Packs::RectTransform>().Stretch();
-        menu = &node.AddComponent<PopupMenu>(PopupMenu::Deps{texts, {}, Targets(), winCount, posted, &scores, &device,
-                                                             [this]() { ++loads; }, {}});
+        menu = &node.AddComponent<PopupMenu>(PopupMenu::Deps{
+            texts, {}, Targets(), winCount, posted, &scores, &device, [this]() { ++loads; }, {}});
     }
     Packs::Node& Part(const char* path) { return *menu->GetNode().Find(path); }
     float ScaleOf(const char* path) { return Part(path).LocalScale().x; }
@@ -178,9 +178,11 @@ TEST(PopupMenu, EveryEntryOpensItsTarget) {
     f.menu->Intro()->Skip();
     f.Frames(1);
     const std::pair<const char*, const char*> entries[] = {
-        {"FreePlay", "freePlay"},   {"Daily", "daily"},       {"Weekly", "weekly"},
-        {"TimeTrial", "timeTrial"}, {"Leaderboard", "leaderboard"}, {"Achievements", "achievements"},
-        {"Themes", "themes"},       {"Settings", "settings"},   {"Endless", "endless"},
+        {"FreePlay", "freePlay"},       {"Daily", "daily"},
+        {"Weekly", "weekly"},           {"TimeTrial", "timeTrial"},
+        {"Leaderboard", "leaderboard"}, {"Achievements", "achievements"},
+        {"Themes", "themes"},           {"Settings", "settings"},
+        {"Endless", "endless"},
     };
     int themeEvents = 0;
     f.menu->TriggerThemeEvent.Subscribe([&] { ++themeEvents; });

@@ -61,13 +61,16 @@ TEST(PopupSetting, EachSwitchRowFlipsItsValueAndTheSwitchFollows) {
         // The value is in the storage, where the next run reads it.
         EXPECT_EQ(f.storage.GetData<bool>(value->DataKey(), before), !before) << name;
         f.Run(0.5);
-        auto* view = settings.GetNode().Find(std::string("Panel/") + name + "/Switch")->GetComponent<Packs::SwitchView>();
+        auto* view = settings.GetNode()
+                         .Find(std::string("Panel/") + name + "/Switch")
+                         ->GetComponent<Packs::SwitchView>();
         EXPECT_EQ(view->isCurrentValue, !before) << name;
     }
     // Another value change (from elsewhere) is shown too.
     f.sound.SetValue(true);
     f.Run(0.5);
-    EXPECT_TRUE(settings.GetNode().Find("Panel/Sound/Switch")->GetComponent<Packs::SwitchView>()->isCurrentValue);
+    EXPECT_TRUE(
+        settings.GetNode().Find("Panel/Sound/Switch")->GetComponent<Packs::SwitchView>()->isCurrentValue);
 }
 
 TEST(PopupSetting, OpeningRaisesTheEventsOfTheSwitchesThatAreOn) {
@@ -117,7 +120,8 @@ TEST(PopupSetting, ConfirmingTheResetClearsTheResultsThenReloads) {
     settings.askConfirmResetProgressData();
     f.Run(0.3);
     settings.ConfirmDialog()->Find("ConfirmReset")->GetComponent<Packs::Button>()->Click();
-    EXPECT_EQ(f.scores.GetLevelScore("a"), GameComponents::PassedEnum::PassedPerfect) << "not before the dialog closes";
+    EXPECT_EQ(f.scores.GetLevelScore("a"), GameComponents::PassedEnum::PassedPerfect)
+        << "not before the dialog closes";
     EXPECT_EQ(f.reloads, 0);
     f.Run(0.3);
     EXPECT_FALSE(settings.ConfirmShowing());

@@ -72,7 +72,10 @@ TEST(PopupThemes, UpdateViewShowsAndRebuildsOnePageAndHidesTheOthers) {
     EXPECT_EQ(f.themes->BordersPage()->Items().size(), 2u);
     // The tab of the open page takes the active colour.
     auto tabColour = [&](int i) {
-        return f.themes->GetNode().Find("Panel/Tabs/Tab" + std::to_string(i))->GetComponent<Packs::Image>()->GetColor();
+        return f.themes->GetNode()
+            .Find("Panel/Tabs/Tab" + std::to_string(i))
+            ->GetComponent<Packs::Image>()
+            ->GetColor();
     };
     EXPECT_EQ(tabColour(1), GameComponents::UiStyle{}.accent);
     EXPECT_EQ(tabColour(0), GameComponents::UiStyle{}.button);
@@ -85,7 +88,8 @@ TEST(PopupThemes, EveryEntryIsAPooledTileReusedOnRebuild) {
     const std::vector<ItemThemeView*> first = f.themes->DotsPage()->Items();
     ASSERT_EQ(first.size(), 3u);
     std::vector<std::string> names;
-    for (ItemThemeView* item : first) names.push_back(dynamic_cast<GameComponents::ItemThemeDots*>(item)->ThemeName());
+    for (ItemThemeView* item : first)
+        names.push_back(dynamic_cast<GameComponents::ItemThemeDots*>(item)->ThemeName());
     EXPECT_EQ(names, (std::vector<std::string>{"NoneBorder0", "LetterBorder", "Neon"})) << "catalogue order";
     f.themes->UpdateView(2);
     f.themes->UpdateView(0);
@@ -139,7 +143,11 @@ TEST(PopupThemes, BorderAndBackgroundTapsPersistTheirIndexes) {
     EXPECT_EQ(f.Marks(backgrounds), (std::vector<bool>{false, true}));
     // The gradient runs from its top colour to its bottom one.
     const auto band = [&](int i) {
-        return backgrounds[1]->GetNode().Find("Preview/Band" + std::to_string(i))->GetComponent<Packs::Image>()->GetColor();
+        return backgrounds[1]
+            ->GetNode()
+            .Find("Preview/Band" + std::to_string(i))
+            ->GetComponent<Packs::Image>()
+            ->GetColor();
     };
     EXPECT_EQ(band(0), Packs::Color::FromHex(0x000000));
     EXPECT_EQ(band(GameComponents::ThemeItemBuilder::kGradientBands - 1), Packs::Color::FromHex(0xFFFFFF));
@@ -152,7 +160,8 @@ TEST(PopupThemes, ABackgroundWithoutAPictureShowsTheDefaultColour) {
     Packs::Node tile("Tile");
     GameComponents::ThemeItemBuilder::BuildTile(tile, GameComponents::ThemeItemBuilder::Kind::Background, {});
     GameComponents::ThemeItemBuilder::PaintBackground(tile, nullptr, Packs::Color::FromHex(0x123456));
-    EXPECT_EQ(tile.Find("Preview/Band3")->GetComponent<Packs::Image>()->GetColor(), Packs::Color::FromHex(0x123456));
+    EXPECT_EQ(tile.Find("Preview/Band3")->GetComponent<Packs::Image>()->GetColor(),
+              Packs::Color::FromHex(0x123456));
 }
 
 TEST(PopupThemes, OpeningShowsTheKeptPage) {
@@ -165,7 +174,8 @@ TEST(PopupThemes, OpeningShowsTheKeptPage) {
     EXPECT_EQ(f.themes->GetNode().Find("Panel/Title/Text")->GetComponent<Packs::Text>()->GetText(),
               "ThemesPageBackgrounds");
     f.themes->SelectPage(0);
-    EXPECT_EQ(f.themes->GetNode().Find("Panel/Title/Text")->GetComponent<Packs::Text>()->GetText(), "ThemesPageDots");
+    EXPECT_EQ(f.themes->GetNode().Find("Panel/Title/Text")->GetComponent<Packs::Text>()->GetText(),
+              "ThemesPageDots");
 }
 
 }  // namespace
@@ -177,10 +187,10 @@ TEST(BackgroundImageUI, ShowsTheChosenBackgroundAndFollowsTheChoice) {
     Packs::MemoryDataStorage storage;
     Packs::SavedDataIntObject index(&storage, "Bg", 1);
     GameComponents::BackgroundThemeStore store;
-    store.sprites = {{"Plain", GameComponents::BackgroundPicture::Kind::Color, Packs::Color::FromHex(0x112233),
-                      Packs::Color::FromHex(0x112233)},
-                     {"Fade", GameComponents::BackgroundPicture::Kind::Gradient, Packs::Color::FromHex(0x000000),
-                      Packs::Color::FromHex(0xFFFFFF)}};
+    store.sprites = {{"Plain", GameComponents::BackgroundPicture::Kind::Color,
+                      Packs::Color::FromHex(0x112233), Packs::Color::FromHex(0x112233)},
+                     {"Fade", GameComponents::BackgroundPicture::Kind::Gradient,
+                      Packs::Color::FromHex(0x000000), Packs::Color::FromHex(0xFFFFFF)}};
     Packs::Node& node = f.canvasNode->CreateChild("Backdrop");
     node.AddComponent<Packs::RectTransform>().Stretch();
     auto& bg = node.AddComponent<GameComponents::BackgroundImageUI>(index, store);

@@ -37,7 +37,11 @@ struct CountCase {
 
 TEST(CheckTextCount, CountsCharactersNotBytes) {
     const CountCase cases[] = {
-        {"7", 1, true}, {"12", 1, false}, {"", 0, true}, {"", 1, false}, {"\xC3\xA9t\xC3\xA9", 3, true},  // "été"
+        {"7", 1, true},
+        {"12", 1, false},
+        {"", 0, true},
+        {"", 1, false},
+        {"\xC3\xA9t\xC3\xA9", 3, true},  // "été"
         {"\xC3\xA9t\xC3\xA9", 5, false},
     };
     for (const CountCase& c : cases) {
@@ -54,7 +58,8 @@ TEST(CheckTextCount, CountsCharactersNotBytes) {
 
 TEST(ProgressBar, ClampsStoresRaisesAndMovesTheFill) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {1.0f, 1.0f}, {nan, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {1.0f, 1.0f}, {nan, 0.0f}};
     for (const auto& [in, out] : cases) {
         Packs::Node node("Bar");
         node.AddComponent<Packs::RectTransform>();
@@ -118,7 +123,8 @@ TEST(CompletedPuzzleView, ShowsTheCountUntilItReachesZero) {
     Packs::Node& root = f.Root().CreateChild("View");
     Packs::Node& countView = root.CreateChild("Count");
     Packs::Node& completeView = root.CreateChild("Complete");
-    root.AddComponent<Packs::CompletedPuzzleView>(Packs::CompletedPuzzleView::Deps{count, &countView, &completeView});
+    root.AddComponent<Packs::CompletedPuzzleView>(
+        Packs::CompletedPuzzleView::Deps{count, &countView, &completeView});
     EXPECT_TRUE(countView.ActiveSelf());
     EXPECT_FALSE(completeView.ActiveSelf());
     count.SetValue(0);

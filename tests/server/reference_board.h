@@ -35,7 +35,8 @@ class ReferenceBoard {
         }
     }
 
-    TopScoreReply Submit(const std::string& id, int64_t score, const ListSizes& sizes, const NewPlayerDefaults& d) {
+    TopScoreReply Submit(const std::string& id, int64_t score, const ListSizes& sizes,
+                         const NewPlayerDefaults& d) {
         auto it = players_.find(id);
         if (it == players_.end()) {
             ++seq_;
@@ -61,14 +62,16 @@ class ReferenceBoard {
         const auto all = Sorted("");
         const auto mine = Sorted(me.country);
         TopScoreReply r;
-        for (size_t i = 0; i < all.size() && static_cast<int>(i) < sizes.tops; ++i) r.tops.push_back(Row(*all[i], ""));
+        for (size_t i = 0; i < all.size() && static_cast<int>(i) < sizes.tops; ++i)
+            r.tops.push_back(Row(*all[i], ""));
         for (size_t i = 0; i < mine.size() && static_cast<int>(i) < sizes.tops_country; ++i) {
             r.tops_country.push_back(Row(*mine[i], me.country));
         }
         r.user = Row(me, "");
         r.user_country = Row(me, me.country);
         const auto pos = static_cast<int>(std::find(all.begin(), all.end(), &me) - all.begin());
-        for (int i = std::max(0, pos - sizes.users_greater); i < pos; ++i) r.users_greater.push_back(Row(*all[i], ""));
+        for (int i = std::max(0, pos - sizes.users_greater); i < pos; ++i)
+            r.users_greater.push_back(Row(*all[i], ""));
         for (int i = pos + 1; i <= pos + sizes.users_less && i < static_cast<int>(all.size()); ++i) {
             r.users_less.push_back(Row(*all[i], ""));
         }

@@ -43,20 +43,20 @@ TEST(ScoreInputRules, Names) {
         {"", false},
         {std::string(20, 'x'), true},
         {std::string(21, 'x'), false},
-        {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", true},                      // 20 two-byte characters
+        {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", true},  // 20 two-byte characters
         {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", true},  // 20 four-byte characters
         {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", false},
         {"Nguyễn Văn A", true},
         {"tab\there", false},
         {"line\nbreak", false},
         {"del\x7f", false},
-        {"c1\xc2\x85", false},     // U+0085, a C1 control
-        {"bad\xff", false},        // not UTF-8
-        {"\xc0\xaf", false},       // overlong "/"
-        {"\xe0\x80\xaf", false},   // overlong, three bytes
-        {"\xed\xa0\x80", false},   // a surrogate
+        {"c1\xc2\x85", false},        // U+0085, a C1 control
+        {"bad\xff", false},           // not UTF-8
+        {"\xc0\xaf", false},          // overlong "/"
+        {"\xe0\x80\xaf", false},      // overlong, three bytes
+        {"\xed\xa0\x80", false},      // a surrogate
         {"\xf4\x90\x80\x80", false},  // beyond U+10FFFF
-        {"cut\xe2\x82", false},    // truncated sequence
+        {"cut\xe2\x82", false},       // truncated sequence
         {std::string("nul\0x", 5), false},
         {"'; DROP TABLE x; --", true},
     };
@@ -66,8 +66,8 @@ TEST(ScoreInputRules, Names) {
 }
 
 TEST(ScoreInputRules, CountryCodes) {
-    const Case cases[] = {{"US", true}, {"VN", true}, {"GB", true}, {"ZW", true}, {"us", false}, {"UK", false},
-                          {"XX", false}, {"USA", false}, {"U", false}, {"", false}};
+    const Case cases[] = {{"US", true},  {"VN", true},  {"GB", true},   {"ZW", true}, {"us", false},
+                          {"UK", false}, {"XX", false}, {"USA", false}, {"U", false}, {"", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(ScoreInputRules::CheckCountry(c.text).empty(), c.ok) << "\"" << c.text << "\"";
     }
@@ -79,10 +79,10 @@ TEST(ScoreInputRules, Scores) {
         bool ok;
         int64_t value;
     };
-    const ScoreCase cases[] = {{"0", true, 0},         {"1000", true, 1000},  {"0042", true, 42},
-                               {"1001", false, 0},     {"-1", false, 0},      {"+5", false, 0},
-                               {"1.5", false, 0},      {"1e3", false, 0},     {"", false, 0},
-                               {" 5", false, 0},       {"5 ", false, 0},      {"99999999999999999999", false, 0},
+    const ScoreCase cases[] = {{"0", true, 0},     {"1000", true, 1000}, {"0042", true, 42},
+                               {"1001", false, 0}, {"-1", false, 0},     {"+5", false, 0},
+                               {"1.5", false, 0},  {"1e3", false, 0},    {"", false, 0},
+                               {" 5", false, 0},   {"5 ", false, 0},     {"99999999999999999999", false, 0},
                                {"0x10", false, 0}};
     for (const auto& c : cases) {
         int64_t value = -1;
@@ -112,7 +112,8 @@ TEST(RateLimiter, ZeroRateMeansNoLimitAndTheTableStaysBounded) {
     const auto t0 = RateLimiter::Clock::time_point{} + std::chrono::hours(1);
     for (int i = 0; i < 100; ++i) EXPECT_TRUE(off.Allow("1.1.1.1", t0));
     RateLimiter limiter(1, 1, 50);
-    for (int i = 0; i < 1000; ++i) limiter.Allow("10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256), t0);
+    for (int i = 0; i < 1000; ++i)
+        limiter.Allow("10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256), t0);
     EXPECT_LE(limiter.TrackedAddresses(), 50u);
 }
 
@@ -137,7 +138,7 @@ TEST_F(EventSinkTest, AppendsLinesAndRefusesABatchPastTheCap) {
     const auto path = (dir_ / "events.jsonl").string();
     EventSink sink(path, 20);
     EXPECT_EQ(sink.Append({"{\"a\":1}", "{\"b\":2}"}), EventSink::Result::Stored);  // 16 bytes
-    EXPECT_EQ(sink.Append({"{\"c\":3}"}), EventSink::Result::Full);                // would be 24
+    EXPECT_EQ(sink.Append({"{\"c\":3}"}), EventSink::Result::Full);                 // would be 24
     std::ifstream in(path);
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all, "{\"a\":1}\n{\"b\":2}\n");
@@ -157,8 +158,13 @@ TEST_F(ScoreSettingsTest, ReadsValuesAndResolvesFilesNextToTheSettings) {
 }
 
 TEST_F(ScoreSettingsTest, RefusesUnknownKeysWrongTypesAndBadValues) {
-    const char* bad[] = {R"({"max_score": 5, "topz": 3})", R"({"max_score": "5"})", R"({"max_score": 0})",
-                         R"({"max_score": 5, "tops": 1000})", R"([1])", R"({"max_score": 5, "threads": 0})", "{",
+    const char* bad[] = {R"({"max_score": 5, "topz": 3})",
+                         R"({"max_score": "5"})",
+                         R"({"max_score": 0})",
+                         R"({"max_score": 5, "tops": 1000})",
+                         R"([1])",
+                         R"({"max_score": 5, "threads": 0})",
+                         "{",
                          R"({"max_score": 5, "default_country": "XX"})"};
     for (const char* text : bad) {
         ScoreSettings s;

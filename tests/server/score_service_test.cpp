@@ -43,9 +43,8 @@ int RunCommand(const std::vector<std::string>& argv, std::string* output = nullp
 class ServiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("pw-service-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("pw-service-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -53,7 +52,8 @@ class ServiceTest : public ::testing::Test {
         if (service_ && service_->process().running()) {
             service_->process().Signal(SIGTERM);
             const int status = service_->process().Wait();
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the service must stop cleanly on SIGTERM";
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "the service must stop cleanly on SIGTERM";
         }
         service_.reset();
         fs::remove_all(dir_);
@@ -110,10 +110,11 @@ TEST_F(ServiceTest, TopScoresReplyHasTheMembersTheClientReads) {
     ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j["status"], 1);
     const auto& d = j["data"];
-    EXPECT_EQ(Keys(d), (std::vector<std::string>{"tops", "tops_country", "user", "user_country", "users_greater",
-                                                 "users_less"}));
+    EXPECT_EQ(Keys(d), (std::vector<std::string>{"tops", "tops_country", "user", "user_country",
+                                                 "users_greater", "users_less"}));
     EXPECT_EQ(Keys(d["user"]), (std::vector<std::string>{"name", "country", "score", "rank"}));
-    EXPECT_EQ(d["user"], nlohmann::ordered_json::parse(R"({"name":"Player2","country":"US","score":12,"rank":2})"));
+    EXPECT_EQ(d["user"],
+              nlohmann::ordered_json::parse(R"({"name":"Player2","country":"US","score":12,"rank":2})"));
     EXPECT_EQ(d["users_greater"][0]["name"], "Player1");
     EXPECT_TRUE(d["users_less"].empty());
     const auto parsed = ReplyJson::ParseTopScores(j.dump());
@@ -135,12 +136,15 @@ TEST_F(ServiceTest, EveryInputRuleRefusesWithAReasonAndStoresNothing) {
         {"no score", false, "/scores/top?device_id=" + v, 400, "missing_field"},
         {"no device", false, "/scores/top?score=5", 400, "missing_field"},
         {"short device id", false, "/scores/top?device_id=abcde&score=5", 400, "bad_device_id"},
-        {"device id outside the alphabet", false, "/scores/top?device_id=victim%2D1&score=5", 400, "bad_device_id"},
-        {"long device id", false, "/scores/top?device_id=" + std::string(65, 'v') + "&score=5", 400, "bad_device_id"},
+        {"device id outside the alphabet", false, "/scores/top?device_id=victim%2D1&score=5", 400,
+         "bad_device_id"},
+        {"long device id", false, "/scores/top?device_id=" + std::string(65, 'v') + "&score=5", 400,
+         "bad_device_id"},
         {"negative score", false, "/scores/top?device_id=" + v + "&score=-1", 400, "bad_score"},
         {"fraction", false, "/scores/top?device_id=" + v + "&score=1.5", 400, "bad_score"},
         {"score above the maximum", false, "/scores/top?device_id=" + v + "&score=1001", 400, "bad_score"},
-        {"huge score", false, "/scores/top?device_id=" + v + "&score=99999999999999999999999", 400, "bad_score"},
+        {"huge score", false, "/scores/top?device_id=" + v + "&score=99999999999999999999999", 400,
+         "bad_score"},
         {"no name", true, "device_id=" + v + "&country_code=VN", 200, "missing_field"},
         {"empty name", true, "device_id=" + v + "&name=&country_code=VN", 200, "bad_name"},
         {"21 characters", true, "device_id=" + v + "&name=" + std::string(21, 'n') + "&country_code=VN", 200,
@@ -165,15 +169,17 @@ TEST_F(ServiceTest, EveryInputRuleRefusesWithAReasonAndStoresNothing) {
     }
     // Nothing reached the store: the victim is still unknown, so it is created now as the first player.
     const auto j = Top(v, 0);
-    EXPECT_EQ(j["data"]["user"], nlohmann::ordered_json::parse(R"({"name":"Player1","country":"US","score":0,"rank":1})"));
+    EXPECT_EQ(j["data"]["user"],
+              nlohmann::ordered_json::parse(R"({"name":"Player1","country":"US","score":0,"rank":1})"));
     EXPECT_EQ(j["data"]["tops"].size(), 1u);
 }
 
 TEST_F(ServiceTest, UpdateInfoTakesUrlEncodedAndMultipartFormsAndALowerScoreNeverWins) {
     StartService();
     Top("formplayer", 40);
-    auto res = Client().Post("/scores/update-info", "device_id=formplayer&name=Zo%C3%AB%20%26%20Co&country_code=VN",
-                             "application/x-www-form-urlencoded");
+    auto res =
+        Client().Post("/scores/update-info", "device_id=formplayer&name=Zo%C3%AB%20%26%20Co&country_code=VN",
+                      "application/x-www-form-urlencoded");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, R"({"status":1,"message":""})");
     auto j = Top("formplayer", 10);
@@ -181,14 +187,14 @@ TEST_F(ServiceTest, UpdateInfoTakesUrlEncodedAndMultipartFormsAndALowerScoreNeve
     EXPECT_EQ(j["data"]["user"]["country"], "VN");
     EXPECT_EQ(j["data"]["user"]["score"], 40);
 
-    httplib::MultipartFormDataItems items = {{"device_id", "formplayer", "", ""},
-                                             {"name", "Multi", "", ""},
-                                             {"country_code", "DE", "", ""}};
+    httplib::MultipartFormDataItems items = {
+        {"device_id", "formplayer", "", ""}, {"name", "Multi", "", ""}, {"country_code", "DE", "", ""}};
     res = Client().Post("/scores/update-info", items);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, R"({"status":1,"message":""})");
     j = Top("formplayer", 0);
-    EXPECT_EQ(j["data"]["user_country"], nlohmann::ordered_json::parse(R"({"name":"Multi","country":"DE","score":40,"rank":1})"));
+    EXPECT_EQ(j["data"]["user_country"],
+              nlohmann::ordered_json::parse(R"({"name":"Multi","country":"DE","score":40,"rank":1})"));
 }
 
 TEST_F(ServiceTest, UnknownPathsAndOversizedRequestsGetJsonErrors) {
@@ -240,7 +246,9 @@ int ConnectLoopback(int port) {
     return fd;
 }
 
-void SendText(int fd, const std::string& text) { (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL); }
+void SendText(int fd, const std::string& text) {
+    (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+}
 
 // Reads until `needle` arrives or the peer closes.
 std::string ReceiveUntil(int fd, const std::string& needle) {
@@ -297,11 +305,13 @@ TEST_F(ServiceTest, SurvivesMalformedSlowAndAbruptClients) {
     EXPECT_EQ(Top("stillworks", 6)["data"]["user"]["score"], 6);
     auto res = Client().Get("/scores/top?device_id=slowpoke&score=0");
     ASSERT_TRUE(res);
-    EXPECT_NE(res->body.find("\"rank\":2"), std::string::npos) << "the slow request stored nothing: " << res->body;
+    EXPECT_NE(res->body.find("\"rank\":2"), std::string::npos)
+        << "the slow request stored nothing: " << res->body;
 }
 
 TEST_F(ServiceTest, AppConfigAnswersFromTheOperatorFileAndFollowsItsEdits) {
-    std::ofstream(dir_ / "app.json") << R"({"PIPEWORK": {"android": {"is_force_update": true, "message": "moved",
+    std::ofstream(dir_ / "app.json")
+        << R"({"PIPEWORK": {"android": {"is_force_update": true, "message": "moved",
         "image_url": "https://example.invalid/i.png", "android_url": "market://details?id=new", "ios_url": "",
         "is_cancelable": false}}})";
     StartService();
@@ -309,8 +319,8 @@ TEST_F(ServiceTest, AppConfigAnswersFromTheOperatorFileAndFollowsItsEdits) {
     ASSERT_TRUE(res);
     auto j = nlohmann::ordered_json::parse(res->body);
     EXPECT_EQ(Keys(j), (std::vector<std::string>{"data", "message", "status"}));
-    EXPECT_EQ(Keys(j["data"]), (std::vector<std::string>{"is_force_update", "message", "image_url", "android_url",
-                                                         "ios_url", "is_cancelable"}));
+    EXPECT_EQ(Keys(j["data"]), (std::vector<std::string>{"is_force_update", "message", "image_url",
+                                                         "android_url", "ios_url", "is_cancelable"}));
     EXPECT_EQ(j["status"], "1");
     EXPECT_EQ(j["data"]["is_force_update"], true);
     EXPECT_EQ(j["data"]["android_url"], "market://details?id=new");
@@ -324,7 +334,8 @@ TEST_F(ServiceTest, AppConfigAnswersFromTheOperatorFileAndFollowsItsEdits) {
         EXPECT_EQ(j["data"]["is_force_update"], false) << q;
     }
     // The operator edits the file; a broken edit keeps the last good copy.
-    std::ofstream(dir_ / "app.json") << R"({"PIPEWORK": {"*": {"ios_url": "https://apps.example.invalid/new-app"}}})";
+    std::ofstream(dir_ / "app.json")
+        << R"({"PIPEWORK": {"*": {"ios_url": "https://apps.example.invalid/new-app"}}})";
     res = Client().Get("/app/config?name=PIPEWORK&os=iOS");
     ASSERT_TRUE(res);
     EXPECT_EQ(nlohmann::json::parse(res->body)["data"]["ios_url"], "https://apps.example.invalid/new-app");
@@ -342,9 +353,11 @@ TEST_F(ServiceTest, RemoteConfigAndEventIntake) {
     StartService();
     auto res = Client().Get("/config/remote");
     ASSERT_TRUE(res);
-    EXPECT_EQ(nlohmann::json::parse(res->body), nlohmann::json::parse(R"({"interstitial_gap": 3, "rate_after_wins": 12})"));
+    EXPECT_EQ(nlohmann::json::parse(res->body),
+              nlohmann::json::parse(R"({"interstitial_gap": 3, "rate_after_wins": 12})"));
 
-    res = Client().Post("/events", R"([{"name":"level_win","level":3},{"name":"ad_shown"}])", "application/json");
+    res = Client().Post("/events", R"([{"name":"level_win","level":3},{"name":"ad_shown"}])",
+                        "application/json");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(nlohmann::json::parse(res->body).value("accepted", 0), 2);
@@ -400,8 +413,8 @@ TEST_F(ServiceTest, SigkillDuringWritesLosesNoAcknowledgedScore) {
     // Restart on the same file: it opens cleanly and every acknowledged score is there.
     service_ = std::make_unique<ServiceProcess>();
     std::string error;
-    ASSERT_TRUE(service_->Start("sqlite:" + (dir_ / "scores.db").string(), {"--settings", (dir_ / "settings.json").string()},
-                                error))
+    ASSERT_TRUE(service_->Start("sqlite:" + (dir_ / "scores.db").string(),
+                                {"--settings", (dir_ / "settings.json").string()}, error))
         << error;
     ASSERT_GE(acknowledged.size(), 10u);
     for (const auto& [id, score] : acknowledged) {
@@ -418,7 +431,8 @@ TEST_F(ServiceTest, RedisStoreServesTheSameProtocol) {
     StartService({}, "redis://127.0.0.1:" + std::to_string(redis.port()));
     Top("redisone", 10);
     const auto j = Top("redistwo", 20);
-    EXPECT_EQ(j["data"]["user"], nlohmann::ordered_json::parse(R"({"name":"Player2","country":"US","score":20,"rank":1})"));
+    EXPECT_EQ(j["data"]["user"],
+              nlohmann::ordered_json::parse(R"({"name":"Player2","country":"US","score":20,"rank":1})"));
     EXPECT_EQ(j["data"]["users_less"][0]["name"], "Player1");
     service_->process().Signal(SIGTERM);
     service_->process().Wait();
@@ -444,20 +458,24 @@ TEST(ScoreServiceCommandLine, HelpBadOptionsAndUnusableStores) {
         args.insert(args.begin(), PIPEWORK_SCORES_BIN);
         EXPECT_EQ(RunCommand(args), 2) << testing::PrintToString(args);
     }
-    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_BIN, "--store", "sqlite:/nonexistent-dir/x.db", "--max-score", "10"}), 1);
-    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_BIN, "--store", "redis://127.0.0.1:" + std::to_string(FreeLoopbackPort()),
-                          "--max-score", "10"}),
+    EXPECT_EQ(
+        RunCommand({PIPEWORK_SCORES_BIN, "--store", "sqlite:/nonexistent-dir/x.db", "--max-score", "10"}), 1);
+    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_BIN, "--store",
+                          "redis://127.0.0.1:" + std::to_string(FreeLoopbackPort()), "--max-score", "10"}),
               1);
 }
 
 TEST(ScoreSeedTool, RefusesTheDefaultStoresAndSeedsOthers) {
-    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_SEED_BIN, "--store", "sqlite:/tmp/any/scores.sqlite", "--players", "5"}), 2);
-    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_SEED_BIN, "--store", "redis://127.0.0.1:6379", "--players", "5"}), 2);
+    EXPECT_EQ(
+        RunCommand({PIPEWORK_SCORES_SEED_BIN, "--store", "sqlite:/tmp/any/scores.sqlite", "--players", "5"}),
+        2);
+    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_SEED_BIN, "--store", "redis://127.0.0.1:6379", "--players", "5"}),
+              2);
     const auto dir = fs::temp_directory_path() / ("pw-seed-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::string out;
-    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_SEED_BIN, "--store", "sqlite:" + (dir / "load.db").string(), "--players",
-                          "250"},
+    EXPECT_EQ(RunCommand({PIPEWORK_SCORES_SEED_BIN, "--store", "sqlite:" + (dir / "load.db").string(),
+                          "--players", "250"},
                          &out),
               0);
     EXPECT_NE(out.find("the store holds 250"), std::string::npos) << out;
@@ -467,7 +485,8 @@ TEST(ScoreSeedTool, RefusesTheDefaultStoresAndSeedsOthers) {
 TEST(ScoreSettingsFile, MaxScoreMatchesWhatThePacksAward) {
     std::string out;
     ASSERT_EQ(RunCommand({PIPEWORK_MAX_RANK_POINTS_BIN}, &out), 0);
-    const auto settings = nlohmann::json::parse(ReadFile(fs::path(PIPEWORK_SOURCE_DIR) / "server/settings.json"));
+    const auto settings =
+        nlohmann::json::parse(ReadFile(fs::path(PIPEWORK_SOURCE_DIR) / "server/settings.json"));
     EXPECT_EQ(std::to_string(settings["max_score"].get<int64_t>()) + "\n", out)
         << "server/settings.json is out of date: set max_score to the output of pipework-max-rank-points";
 }

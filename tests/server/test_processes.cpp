@@ -86,13 +86,15 @@ int ChildProcess::Wait() {
     return status;
 }
 
-bool RedisTestServer::Installed() { return ::access("/usr/bin/redis-server", X_OK) == 0; }
+bool RedisTestServer::Installed() {
+    return ::access("/usr/bin/redis-server", X_OK) == 0;
+}
 
 bool RedisTestServer::Start(std::string& error) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         port_ = FreeLoopbackPort();
-        if (!process_.Start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
-                             "--appendonly", "no", "--loglevel", "warning", "--daemonize", "no"})) {
+        if (!process_.Start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save",
+                             "", "--appendonly", "no", "--loglevel", "warning", "--daemonize", "no"})) {
             error = "cannot start redis-server";
             return false;
         }
@@ -124,7 +126,8 @@ RedisTestServer::~RedisTestServer() {
     }
 }
 
-bool ServiceProcess::Start(const std::string& store, const std::vector<std::string>& extraArgs, std::string& error) {
+bool ServiceProcess::Start(const std::string& store, const std::vector<std::string>& extraArgs,
+                           std::string& error) {
     std::vector<std::string> argv = {PIPEWORK_SCORES_BIN, "--store", store, "--listen", "127.0.0.1:0"};
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
     if (!process_.Start(argv)) {

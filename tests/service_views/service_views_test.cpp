@@ -6,10 +6,10 @@
 #include "core/log.h"
 #include "data_manager/memory_data_storage.h"
 #include "data_manager/saved_data_bool_object.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/rect_transform.h"
 #include "engine_fixture.h"
-#include "engine/camera.h"
 #include "service_views/banner_size_view.h"
 #include "service_views/banner_size_view_ui.h"
 #include "service_views/notification_in_app.h"
@@ -50,7 +50,8 @@ TEST_F(ServiceViewsTest, TheBannerSpaceFollowsTheBannerAndReservesItsBand) {
     Packs::Node& ui = Ui();
     Packs::Node& space = ui.CreateChild("BannerSpace");
     space.AddComponent<Packs::RectTransform>();
-    auto& view = space.AddComponent<BannerSizeViewUI>(BannerSizeViewUI::Deps{ads, &areas, Packs::ScreenEdge::Bottom});
+    auto& view =
+        space.AddComponent<BannerSizeViewUI>(BannerSizeViewUI::Deps{ads, &areas, Packs::ScreenEdge::Bottom});
     int showings = 0, hidings = 0;
     std::vector<float> heights;
     auto a = view.onAdShowing.Scoped([&] { ++showings; });
@@ -86,7 +87,8 @@ TEST_F(ServiceViewsTest, TheWorldMarkerSitsOnTheBannersTopEdgeOnceItReportsAHeig
     auto& camera = cameraNode.AddComponent<Packs::Camera>();
     camera.SetOrthographicSize(5);
     Packs::Node& marker = Root().CreateChild("BannerTop");
-    auto& view = Root().CreateChild("BannerSizeView").AddComponent<BannerSizeView>(BannerSizeView::Deps{ads, marker});
+    auto& view =
+        Root().CreateChild("BannerSizeView").AddComponent<BannerSizeView>(BannerSizeView::Deps{ads, marker});
     Frames(1);
     view.Setup(&camera);
     EXPECT_NEAR(marker.WorldPosition().y, 3 - 5, 1e-4) << "no banner: the bottom edge";

@@ -62,9 +62,10 @@ TEST_F(PolicyFixture, RequestAtTheIntervalIsRefusedAndJustAfterIsShown) {
     LogCapture log;
     controller->ShowInterstitial();
     EXPECT_TRUE(ads.InterstitialReady()) << "refused: 60 < 60 is false";
-    EXPECT_TRUE(log.Contains(
-        "Cannot Show Interstitial Because: adsManager.InterstitialReady() && GetTime() - _lastTimeShowInterstitial > "
-        "deltaTimeShowInterstitial => True && 160 - 100 > 60"));
+    EXPECT_TRUE(
+        log.Contains("Cannot Show Interstitial Because: adsManager.InterstitialReady() && GetTime() - "
+                     "_lastTimeShowInterstitial > "
+                     "deltaTimeShowInterstitial => True && 160 - 100 > 60"));
     loop.clock.Set(160.5);
     controller->ShowInterstitial();
     EXPECT_FALSE(ads.InterstitialReady()) << "shown";
@@ -96,16 +97,25 @@ class InterstitialGates : public PolicyFixture, public ::testing::WithParamInter
 TEST_P(InterstitialGates, ShowOrNot) {
     const GateCase& c = GetParam();
     AdsController::Settings s = All();
-    if (!c.wins) s.winCountAskForShowInterstitial = nullptr; else winCount.SetValue(*c.wins);
+    if (!c.wins)
+        s.winCountAskForShowInterstitial = nullptr;
+    else
+        winCount.SetValue(*c.wins);
     showAdsClick.SetValue(c.click);
     showAdsNextGame.SetValue(c.nextGame);
     Make(s);
     ASSERT_TRUE(ads.InterstitialAutoShowReady());
     loop.clock.Set(1000);
     switch (c.call) {
-        case Call::ByClick: controller->ShowInterstitialByClick(); break;
-        case Call::ByNextGame: controller->ShowInterstitialByNextGame(); break;
-        case Call::ByAuto: controller->ShowInterstitialByAuto(); break;
+        case Call::ByClick:
+            controller->ShowInterstitialByClick();
+            break;
+        case Call::ByNextGame:
+            controller->ShowInterstitialByNextGame();
+            break;
+        case Call::ByAuto:
+            controller->ShowInterstitialByAuto();
+            break;
     }
     const bool anyShown = !ads.InterstitialReady() || !ads.InterstitialAutoShowReady();
     EXPECT_EQ(anyShown, c.shown);
@@ -189,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Policy, AppOpenGates,
                                            OpenAdCase{"Background", AppState::Background, 1, 5, 161, false},
                                            OpenAdCase{"NotAllowed", AppState::Foreground, 0, 5, 161, false},
                                            OpenAdCase{"FourWins", AppState::Foreground, 1, 4, 161, false},
-                                           OpenAdCase{"WithinInterval", AppState::Foreground, 1, 5, 160, false}),
+                                           OpenAdCase{"WithinInterval", AppState::Foreground, 1, 5, 160,
+                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PolicyFixture, AppOpenNeedsTheSwitchConfigured) {

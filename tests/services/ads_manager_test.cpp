@@ -77,9 +77,12 @@ TEST_F(AdsFixture, InitQueuesOneLoadPerSecondInOrder) {
     };
     // The main interstitial's load also loads the automatic one in the same step.
     const std::vector<Expected> expected = {
-        {AdFormat::Banner, "a-banner", 1},           {AdFormat::Interstitial, "a-inter", 2},
-        {AdFormat::Interstitial, "a-inter-auto", 2}, {AdFormat::Interstitial, "a-inter-auto", 3},
-        {AdFormat::Rewarded, "a-reward", 4},         {AdFormat::RewardedInterstitial, "a-reward-inter", 5},
+        {AdFormat::Banner, "a-banner", 1},
+        {AdFormat::Interstitial, "a-inter", 2},
+        {AdFormat::Interstitial, "a-inter-auto", 2},
+        {AdFormat::Interstitial, "a-inter-auto", 3},
+        {AdFormat::Rewarded, "a-reward", 4},
+        {AdFormat::RewardedInterstitial, "a-reward-inter", 5},
         {AdFormat::AppOpen, "a-open", 6},
     };
     const auto& got = provider.Requests();
@@ -313,7 +316,8 @@ TEST_F(AdsFixture, ProviderReportsFromAnotherThreadArriveOnTheNextDrain) {
     auto ad = provider.LastAd(AdFormat::Rewarded);
     const auto mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> successThreads;
-    ads->ShowReward(nullptr, nullptr, nullptr, nullptr, [&] { successThreads.push_back(std::this_thread::get_id()); });
+    ads->ShowReward(nullptr, nullptr, nullptr, nullptr,
+                    [&] { successThreads.push_back(std::this_thread::get_id()); });
     loop.dispatcher.Drain();
     std::thread sdk([&] { ad->GrantReward({"hint", 1}); });
     sdk.join();
@@ -403,10 +407,17 @@ TEST_F(AdsFixture, UnitIdsByPlatformAndTestIds) {
         std::vector<std::string> ids;  // banner, inter, inter auto, reward, reward inter, open
     };
     const std::vector<Case> cases = {
-        {RuntimePlatform::Android, false, {"a-banner", "a-inter", "a-inter-auto", "a-reward", "a-reward-inter", "a-open"}},
-        {RuntimePlatform::Desktop, false, {"a-banner", "a-inter", "a-inter-auto", "a-reward", "a-reward-inter", "a-open"}},
-        {RuntimePlatform::IPhone, false, {"i-banner", "i-inter", "i-inter-auto", "i-reward", "i-reward-inter", "i-open"}},
-        {RuntimePlatform::IPhone, true,
+        {RuntimePlatform::Android,
+         false,
+         {"a-banner", "a-inter", "a-inter-auto", "a-reward", "a-reward-inter", "a-open"}},
+        {RuntimePlatform::Desktop,
+         false,
+         {"a-banner", "a-inter", "a-inter-auto", "a-reward", "a-reward-inter", "a-open"}},
+        {RuntimePlatform::IPhone,
+         false,
+         {"i-banner", "i-inter", "i-inter-auto", "i-reward", "i-reward-inter", "i-open"}},
+        {RuntimePlatform::IPhone,
+         true,
          {AdsManager::BANNER_ID_TEST, AdsManager::INTERSTITIAL_ID_TEST, AdsManager::INTERSTITIAL_ID_TEST,
           AdsManager::REWARD_ID_TEST, AdsManager::REWARD_ID_TEST, AdsManager::OPEN_APP_ID_TEST}},
     };
@@ -414,9 +425,10 @@ TEST_F(AdsFixture, UnitIdsByPlatformAndTestIds) {
         AdsManagerConfig config = FullConfig();
         config.useTestAdIds = c.test;
         Make(config, c.platform);
-        EXPECT_EQ((std::vector<std::string>{ads->BannerId(), ads->InterstitialId(), ads->InterstitialIdAutoShow(),
-                                            ads->RewardId(), ads->RewardInterstitialId(), ads->OpenAppAdsId()}),
-                  c.ids);
+        EXPECT_EQ(
+            (std::vector<std::string>{ads->BannerId(), ads->InterstitialId(), ads->InterstitialIdAutoShow(),
+                                      ads->RewardId(), ads->RewardInterstitialId(), ads->OpenAppAdsId()}),
+            c.ids);
     }
 }
 

@@ -51,8 +51,9 @@ TEST(AnalyticController, DevelopmentBuildsLogButNeverSend) {
     analytics.LogEvent("x");
     analytics.SetUserProperty("theme", "dark");
     EXPECT_TRUE(log.Contains("[Analytics] EventName:x"));
-    EXPECT_TRUE(log.Contains("[Analytics] EventName:app_open => (local_time, 03/02/2026 09:00:00)\n, "
-                             "(app_version_name, 1.2.0)\n"));
+    EXPECT_TRUE(
+        log.Contains("[Analytics] EventName:app_open => (local_time, 03/02/2026 09:00:00)\n, "
+                     "(app_version_name, 1.2.0)\n"));
     EXPECT_TRUE(sink.events.empty());
     EXPECT_TRUE(sink.properties.empty());
     EXPECT_TRUE(analytics.Initialized);
@@ -92,8 +93,8 @@ TEST(AnalyticController, NamedEvents) {
     a.LogOpenMoreGame();
     a.LogSessionStart(3, 2);
     a.LogEventWinCount(50);
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"share", "open_rate_link", "complete_level_17", "open_more_game",
-                                                     "session_start_3_D2", "winCount_50"}));
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"share", "open_rate_link", "complete_level_17",
+                                                     "open_more_game", "session_start_3_D2", "winCount_50"}));
 }
 
 struct SinkFixture : ::testing::Test {
@@ -102,7 +103,8 @@ struct SinkFixture : ::testing::Test {
     NullHttp http;
     bool sending = true;
 
-    FileAnalyticsSink Make(std::size_t maxBytes = 1 << 20, std::size_t batch = 3, std::string url = "https://pipework.test/intake") {
+    FileAnalyticsSink Make(std::size_t maxBytes = 1 << 20, std::size_t batch = 3,
+                           std::string url = "https://pipework.test/intake") {
         FileAnalyticsSink::Options o;
         o.filePath = folder.File("analytics.jsonl");
         o.maxFileBytes = maxBytes;
@@ -119,7 +121,8 @@ TEST_F(SinkFixture, EachEventIsOneJsonLineWithNothingButTimeDeviceAndEvent) {
     const auto lines = ReadLines(folder.File("analytics.jsonl"));
     ASSERT_EQ(lines.size(), 2u);
     auto e = nlohmann::json::parse(lines[0]);
-    EXPECT_EQ(e, nlohmann::json::parse(R"({"time": "2026-03-02T09:00:00", "device": "dev123", "event": "level",
+    EXPECT_EQ(e,
+              nlohmann::json::parse(R"({"time": "2026-03-02T09:00:00", "device": "dev123", "event": "level",
                                            "params": {"pack": "classic_1", "index": 4}})"));
     auto p = nlohmann::json::parse(lines[1]);
     EXPECT_EQ(p["property"], "theme");
@@ -225,7 +228,8 @@ TEST(AnalyticsInitialization, RaisesOnTheMainThreadOnlyWhenAvailable) {
         EXPECT_EQ(raised, 0);
         dispatcher.Drain();
         EXPECT_EQ(raised, available ? 1 : 0);
-        EXPECT_EQ(log.Contains(LogLevel::Error, "Could not resolve all analytics dependencies: Missing"), !available);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Could not resolve all analytics dependencies: Missing"),
+                  !available);
     }
 }
 

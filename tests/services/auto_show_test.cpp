@@ -102,8 +102,8 @@ TEST(AutoShowAdsCountdown, TextRoundsHalvesToEvenAndFiresAtZero) {
         const char* text;
     };
     // 4.5 -> 4, 3.5 -> 4, 2.5 -> 2, 1.5 -> 2, 0.5 -> 0
-    for (Step s : {Step{0.5f, "Ad in 4s"}, Step{1.0f, "Ad in 4s"}, Step{1.0f, "Ad in 2s"}, Step{1.0f, "Ad in 2s"},
-                   Step{1.0f, "Ad in 0s"}}) {
+    for (Step s : {Step{0.5f, "Ad in 4s"}, Step{1.0f, "Ad in 4s"}, Step{1.0f, "Ad in 2s"},
+                   Step{1.0f, "Ad in 2s"}, Step{1.0f, "Ad in 0s"}}) {
         view.Update(s.dt);
         EXPECT_EQ(texts.back(), s.text);
     }

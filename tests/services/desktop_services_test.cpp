@@ -54,7 +54,8 @@ TEST(HouseAdProvider, AShownCardIsAnnouncedCountedAndClosedOnlyOnce) {
     ads.Init();
     loop.Run(6, 0.25);
     std::vector<AdFormat> opened;
-    auto sub = provider.onCardOpened.Scoped([&](std::shared_ptr<ScriptedFullScreenAd> ad) { opened.push_back(ad->Format()); });
+    auto sub = provider.onCardOpened.Scoped(
+        [&](std::shared_ptr<ScriptedFullScreenAd> ad) { opened.push_back(ad->Format()); });
     int closes = 0;
     ads.ShowInterstitial(nullptr, nullptr, [&] { ++closes; });
     loop.Frame(0.1);
@@ -82,7 +83,8 @@ TEST(HouseAdProvider, TheRewardCountsOnlyWhenGrantedBeforeTheClose) {
         loop.Run(6, 0.25);
         ASSERT_TRUE(ads.RewardVideoReady());
         int success = 0, cancel = 0;
-        ads.ShowReward(nullptr, nullptr, nullptr, [&] { ++cancel; }, [&] { ++success; });
+        ads.ShowReward(
+            nullptr, nullptr, nullptr, [&] { ++cancel; }, [&] { ++success; });
         loop.Frame(0.1);
         auto card = provider.OpenCard();
         ASSERT_NE(card, nullptr);
@@ -95,7 +97,9 @@ TEST(HouseAdProvider, TheRewardCountsOnlyWhenGrantedBeforeTheClose) {
     }
 }
 
-DateTime At(int day, int hour, int minute = 0) { return DateTime::From(2026, 3, day, hour, minute, 0); }
+DateTime At(int day, int hour, int minute = 0) {
+    return DateTime::From(2026, 3, day, hour, minute, 0);
+}
 
 TEST(StoredReminderList, TheScheduleSurvivesARestartAndDueRemindersAreTakenOnce) {
     TempFolder folder;
@@ -158,10 +162,11 @@ struct RecordingNotifier : IDesktopNotifier {
 TEST(DesktopNotificationManager, ScheduledRemindersAreShownWhenDueEvenAfterARestart) {
     TempFolder folder;
     std::vector<std::pair<std::string, std::string>> shown;
-    const CustomNotificationSetting setting =
-        CustomNotificationSetting::CreateInstanceWithData(7, "Pipework", "A new daily board", SystemLanguage::English);
+    const CustomNotificationSetting setting = CustomNotificationSetting::CreateInstanceWithData(
+        7, "Pipework", "A new daily board", SystemLanguage::English);
     {
-        DesktopNotificationManager manager(std::make_unique<RecordingNotifier>(&shown), folder.File("r.json"));
+        DesktopNotificationManager manager(std::make_unique<RecordingNotifier>(&shown),
+                                           folder.File("r.json"));
         EXPECT_EQ(manager.GetPermissionStatus(), PermissionStatus::Authorized);
         manager.ScheduleNotification(setting, At(2, 20, 30), std::nullopt, "", "");
         EXPECT_EQ(manager.Poll(At(2, 20, 0)), 0);

@@ -43,16 +43,22 @@ struct RecordingNotifications : INotificationManager {
                               std::optional<std::int64_t> repeat, const std::string& smallIcon,
                               const std::string& largeIcon) override {
         auto texts = setting.GetPushSetting(SystemLanguage::English);
-        scheduled.push_back({setting.PushId(), texts.settings.empty() ? "" : texts.settings[0].title, time, repeat,
-                             smallIcon, largeIcon});
+        scheduled.push_back({setting.PushId(), texts.settings.empty() ? "" : texts.settings[0].title, time,
+                             repeat, smallIcon, largeIcon});
     }
     void CancelNotification(int) override {}
     void CancelAllNotification() override { ++cancelAll; }
 };
 
-DateTime At(int day, int hour, int minute, int second = 0) { return DateTime::From(2026, 3, day, hour, minute, second); }
-SessionData S(int hour, int minute, double lengthMinutes, int day = 2) { return {At(day, hour, minute), lengthMinutes * 60}; }
-int Tod(int hour, int minute) { return hour * 3600 + minute * 60; }
+DateTime At(int day, int hour, int minute, int second = 0) {
+    return DateTime::From(2026, 3, day, hour, minute, second);
+}
+SessionData S(int hour, int minute, double lengthMinutes, int day = 2) {
+    return {At(day, hour, minute), lengthMinutes * 60};
+}
+int Tod(int hour, int minute) {
+    return hour * 3600 + minute * 60;
+}
 
 CustomNotificationSetting Reminder() {
     CustomNotificationSetting s;
@@ -142,7 +148,11 @@ TEST(SessionCombining, SelectTimesTable) {
          2,
          120,
          {Tod(9, 0), Tod(18, 0)}},
-        {"stops at the daily count", {{Tod(9, 0), 9}, {Tod(13, 0), 8}, {Tod(18, 0), 1}}, 2, 120, {Tod(9, 0), Tod(13, 0)}},
+        {"stops at the daily count",
+         {{Tod(9, 0), 9}, {Tod(13, 0), 8}, {Tod(18, 0), 1}},
+         2,
+         120,
+         {Tod(9, 0), Tod(13, 0)}},
         {"one a day", {{Tod(9, 0), 9}, {Tod(13, 0), 8}}, 1, 120, {Tod(9, 0)}},
     };
     for (const Case& c : cases) {
@@ -160,8 +170,9 @@ TEST(SessionCombining, FireTimeTable) {
         int tod;
         DateTime fire;
     };
-    for (Case c : {Case{Tod(9, 0), At(3, 9, 0)}, Case{Tod(10, 4), At(3, 10, 4)}, Case{Tod(10, 5), At(2, 10, 5)},
-                   Case{Tod(12, 30), At(2, 12, 30)}, Case{Tod(0, 30), At(3, 0, 30)}}) {
+    for (Case c :
+         {Case{Tod(9, 0), At(3, 9, 0)}, Case{Tod(10, 4), At(3, 10, 4)}, Case{Tod(10, 5), At(2, 10, 5)},
+          Case{Tod(12, 30), At(2, 12, 30)}, Case{Tod(0, 30), At(3, 0, 30)}}) {
         EXPECT_EQ(NotificationDailySchedule::FireTime(now, c.tod), c.fire) << c.tod;
     }
 }
@@ -196,7 +207,8 @@ TEST_F(ScheduleFixture, SessionsWithinTenSecondsAreOne) {
         schedule.OnApplicationPause(true);
         EXPECT_EQ(schedule.Sessions().size(), c.count) << c.second;
         if (c.count == 1) {
-            EXPECT_EQ(schedule.Sessions()[0], (SessionData{At(2, 9, 0, 9), 600})) << "the new start, the longer length";
+            EXPECT_EQ(schedule.Sessions()[0], (SessionData{At(2, 9, 0, 9), 600}))
+                << "the new start, the longer length";
         }
     }
     EXPECT_TRUE(notifications.scheduled.empty()) << "the switch is off";
@@ -249,10 +261,12 @@ TEST(NotificationTexts, LanguageFallbackAndVariants) {
     s.pushSettings = {{SystemLanguage::German, {{"Hallo", "a"}}},
                       {SystemLanguage::French, {{"Un", "1"}, {"Deux", "2"}, {"Trois", "3"}}}};
     EXPECT_EQ(s.GetPushSetting(SystemLanguage::French).settings.size(), 3u);
-    EXPECT_EQ(s.GetPushSetting(SystemLanguage::Japanese).language, SystemLanguage::German) << "the first entry";
+    EXPECT_EQ(s.GetPushSetting(SystemLanguage::Japanese).language, SystemLanguage::German)
+        << "the first entry";
     std::mt19937 random(5);
     std::set<std::string> drawn;
-    for (int i = 0; i < 100; ++i) drawn.insert(s.GetPushSetting(SystemLanguage::French).GetRandomSetting(random).title);
+    for (int i = 0; i < 100; ++i)
+        drawn.insert(s.GetPushSetting(SystemLanguage::French).GetRandomSetting(random).title);
     EXPECT_EQ(drawn, (std::set<std::string>{"Un", "Deux", "Trois"}));
     EXPECT_EQ(PushSettingForLanguage{}.GetRandomSetting(random).title, "");
     EXPECT_EQ(CustomNotificationSetting{}.GetPushSetting(SystemLanguage::English).settings.size(), 0u);
@@ -281,10 +295,11 @@ TEST(NotificationController, PermissionFlow) {
         PermissionStatus status;
         int requestsAtOnce, cancelsAtOnce;
     };
-    for (Case c : {Case{"authorized", RuntimePlatform::Desktop, 0, PermissionStatus::Authorized, 1, 1},
-                   Case{"ios first open asks nothing", RuntimePlatform::IPhone, 0, PermissionStatus::Authorized, 0, 0},
-                   Case{"ios later open", RuntimePlatform::IPhone, 2, PermissionStatus::Authorized, 1, 1},
-                   Case{"not authorized waits", RuntimePlatform::Desktop, 0, PermissionStatus::Denied, 0, 0}}) {
+    for (Case c :
+         {Case{"authorized", RuntimePlatform::Desktop, 0, PermissionStatus::Authorized, 1, 1},
+          Case{"ios first open asks nothing", RuntimePlatform::IPhone, 0, PermissionStatus::Authorized, 0, 0},
+          Case{"ios later open", RuntimePlatform::IPhone, 2, PermissionStatus::Authorized, 1, 1},
+          Case{"not authorized waits", RuntimePlatform::Desktop, 0, PermissionStatus::Denied, 0, 0}}) {
         SCOPED_TRACE(c.name);
         ServiceLoop loop;
         MemoryPrefs prefs;

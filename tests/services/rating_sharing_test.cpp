@@ -45,13 +45,14 @@ TEST(LinkPolicy, OnlyWebAndMailLinks) {
         const char* link;
         bool allowed;
     };
-    for (Case c : {Case{"https://pipework.test/more", true}, Case{"http://pipework.test", true},
-                   Case{"HTTPS://pipework.test/a?b=c", true}, Case{"mailto:team@pipework.test", true},
-                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                   Case{"market://details?id=x", false}, Case{"https://", false}, Case{"https:///path", false},
-                   Case{"https://user@evil.test", false}, Case{"https://pipework.test/a b", false},
-                   Case{"https://pipework.test/\n", false}, Case{"mailto:", false}, Case{"", false},
-                   Case{"pipework.test", false}, Case{"/usr/bin/game", false}}) {
+    for (Case c :
+         {Case{"https://pipework.test/more", true}, Case{"http://pipework.test", true},
+          Case{"HTTPS://pipework.test/a?b=c", true}, Case{"mailto:team@pipework.test", true},
+          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+          Case{"market://details?id=x", false}, Case{"https://", false}, Case{"https:///path", false},
+          Case{"https://user@evil.test", false}, Case{"https://pipework.test/a b", false},
+          Case{"https://pipework.test/\n", false}, Case{"mailto:", false}, Case{"", false},
+          Case{"pipework.test", false}, Case{"/usr/bin/game", false}}) {
         EXPECT_EQ(LinkPolicy::IsAllowedLink(c.link), c.allowed) << c.link;
     }
 }
@@ -100,9 +101,10 @@ TEST_F(RatingFixture, ReviewOutcomes) {
         int successes;
         std::size_t opened;
     };
-    for (Case c : {Case{"success", 0, 0, false, 1, 0}, Case{"request fails silently", 3, 0, false, 0, 0},
-                   Case{"launch fails silently", 0, 4, false, 0, 0}, Case{"request fails, fallback", 3, 0, true, 0, 1},
-                   Case{"launch fails, fallback", 0, 4, true, 0, 1}}) {
+    for (Case c :
+         {Case{"success", 0, 0, false, 1, 0}, Case{"request fails silently", 3, 0, false, 0, 0},
+          Case{"launch fails silently", 0, 4, false, 0, 0}, Case{"request fails, fallback", 3, 0, true, 0, 1},
+          Case{"launch fails, fallback", 0, 4, true, 0, 1}}) {
         SCOPED_TRACE(c.name);
         NullDevice d;
         LinkOpener o(d);
@@ -177,7 +179,8 @@ TEST(ShareConfig, SharesTheLinkWithTheReferrer) {
 TEST(ShareConfig, AShareNotCompletedOnlyLogs) {
     struct Declined : IShareService {
         ShareRequest last;
-        void Share(const ShareRequest& r, std::function<void(ShareResult, const std::string&)> done) override {
+        void Share(const ShareRequest& r,
+                   std::function<void(ShareResult, const std::string&)> done) override {
             last = r;
             done(ShareResult::NotShared, "");
         }
@@ -220,7 +223,9 @@ TEST(DelayInvoke, EachTriggerFiresOnceAfterTheDelayAndStopDropsThemAll) {
 TEST(LinkAnalytics, ButtonsReportTheirEvents) {
     struct Sink : IAnalyticsSink {
         std::vector<std::string> events;
-        void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override { events.push_back(name); }
+        void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
+            events.push_back(name);
+        }
         void SetUserProperty(const std::string&, const std::string&) override {}
         std::string AppOpenEventName() const override { return "app_open"; }
     } sink;

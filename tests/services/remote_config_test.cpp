@@ -46,7 +46,9 @@ struct RemoteFixture : ::testing::Test {
 
     void Make(RuntimePlatform platform = RuntimePlatform::Desktop) {
         service = std::make_unique<HttpRemoteConfigService>(
-            http, clock, HttpRemoteConfigService::Options{"https://pipework.test/config", folder.File("remote_config.json")});
+            http, clock,
+            HttpRemoteConfigService::Options{"https://pipework.test/config",
+                                             folder.File("remote_config.json")});
         config = std::make_unique<RemoteConfig>(*service, platform);
         config->listConfigData = {{"interval_interstitial", "ios_interval_interstitial", &interval},
                                   {"interval_auto", "ios_interval_auto", &autoInterval},
@@ -61,7 +63,8 @@ TEST_F(RemoteFixture, DefaultsAreTheCurrentValuesOfTakingPartEntries) {
     config->Init();
     ASSERT_EQ(http.Pending().size(), 1u);
     EXPECT_EQ(http.Pending()[0].url, "https://pipework.test/config");
-    EXPECT_EQ(service->Keys(), (std::vector<std::string>{"allow_open_ad", "interval_auto", "interval_interstitial"}));
+    EXPECT_EQ(service->Keys(),
+              (std::vector<std::string>{"allow_open_ad", "interval_auto", "interval_interstitial"}));
     EXPECT_EQ(service->GetLongValue("interval_auto"), 90);
 }
 
@@ -158,7 +161,8 @@ TEST_F(RemoteFixture, LastGoodCopySurvivesARestartAndAFailedFetch) {
 }
 
 TEST(HttpRemoteConfigService, RefusesOversizedDocuments) {
-    std::string big = "{\"a\": 1, \"pad\": \"" + std::string(HttpRemoteConfigService::kMaxDocumentBytes, 'x') + "\"}";
+    std::string big =
+        "{\"a\": 1, \"pad\": \"" + std::string(HttpRemoteConfigService::kMaxDocumentBytes, 'x') + "\"}";
     EXPECT_FALSE(HttpRemoteConfigService::ParseDocument(big).has_value());
     auto ok = HttpRemoteConfigService::ParseDocument(R"({"a": -3, "b": true, "c": "4"})");
     ASSERT_TRUE(ok.has_value());

@@ -40,8 +40,10 @@ TEST(ServiceTimers, CancelByIdAndByOwner) {
     ServiceTimers timers(clock);
     int owner = 0, ran = 0;
     auto id = timers.After(1, [&] { ++ran; });
-    timers.After(1, [&] { ++ran; }, &owner);
-    timers.After(1, [&] { ++ran; }, &owner);
+    timers.After(
+        1, [&] { ++ran; }, &owner);
+    timers.After(
+        1, [&] { ++ran; }, &owner);
     timers.After(1, [&] { ran += 10; });
     timers.Cancel(id);
     EXPECT_EQ(timers.PendingFor(&owner), 2u);

@@ -17,7 +17,9 @@ class StubAdsManager : public Packs::IAdsManager {
     Packs::Event<>& OnAdsClicked() override { return clicked; }
     bool BannerShowing() const override { return false; }
     void Init() override {}
-    void ShowInterstitial(Packs::AdCallback, Packs::AdCallback, Packs::AdCallback) override { ++interstitialShows; }
+    void ShowInterstitial(Packs::AdCallback, Packs::AdCallback, Packs::AdCallback) override {
+        ++interstitialShows;
+    }
     void ShowBanner() override {}
     void HideBanner() override {}
     bool RewardVideoReady() const override { return rewardReady; }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "input_file.h"
 #include "command.h"
+#include "input_file.h"
 #include "level_data/pack_files.h"
 #include "line_engine/in_memory_line_session.h"
 #include "line_engine/line_process.h"

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "input_file.h"
 #include "command.h"
+#include "input_file.h"
 #include "level_data/pack_files.h"
 #include "level_gen/difficulty_rater.h"
 #include "level_gen/level_board.h"
@@ -118,7 +118,8 @@ int RunContentCheck(const std::vector<std::string>& args) {
     for (size_t p = 0; p < names.size(); ++p) {
         const std::string base = (std::filesystem::path(dir) / names[p]).string();
         std::string error;
-        if (!Tools::InputFile::LoadPack(base + ".txt", base + ".json", Tools::InputFile::kMaxBoardSide, packs[p], error)) {
+        if (!Tools::InputFile::LoadPack(base + ".txt", base + ".json", Tools::InputFile::kMaxBoardSide,
+                                        packs[p], error)) {
             std::fprintf(stderr, "content-check: %s\n", error.c_str());
             return 2;
         }

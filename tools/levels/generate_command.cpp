@@ -34,7 +34,8 @@ const char* kUsage =
     "usage: pipework-levels generate --kind square|hex --size WxH [--walls N] [--holes N] --count N --seed "
     "S\n"
     "                                --out DIR [--pack NAME] [--page P] [--id-prefix TEXT] [--append]\n"
-    "                                [--colors MIN-MAX] [--shifts N] [--threads N] [--redraws none|joins|all]\n"
+    "                                [--colors MIN-MAX] [--shifts N] [--threads N] [--redraws "
+    "none|joins|all]\n"
     "  --redraws  where other solutions are first looked for by redrawing a few cells: none, joins\n"
     "             (default; the same levels as none, sooner) or all (sooner still, other levels)\n";
 
@@ -80,12 +81,15 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
             continue;
         }
         if (k == "--redraws") {
-            if (i + 1 >= argv.size() || (argv[i + 1] != "none" && argv[i + 1] != "joins" && argv[i + 1] != "all")) {
+            if (i + 1 >= argv.size() ||
+                (argv[i + 1] != "none" && argv[i + 1] != "joins" && argv[i + 1] != "all")) {
                 error = "--redraws must be none, joins or all";
                 return false;
             }
             const std::string& v = argv[++i];
-            a.gen.redraws = v == "none" ? Packs::Redraws::None : v == "joins" ? Packs::Redraws::Joins : Packs::Redraws::All;
+            a.gen.redraws = v == "none"    ? Packs::Redraws::None
+                            : v == "joins" ? Packs::Redraws::Joins
+                                           : Packs::Redraws::All;
             continue;
         }
         if (i + 1 >= argv.size()) {

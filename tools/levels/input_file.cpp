@@ -19,8 +19,8 @@ bool InputFile::Read(const std::string& path, std::size_t maxBytes, std::string&
 
 bool InputFile::SidesFit(int cols, int rows, int maxSide, std::string& error) {
     if (cols <= maxSide && rows <= maxSide) return true;
-    error = "the board is " + std::to_string(cols) + "x" + std::to_string(rows) + ", more than the limit of " +
-            std::to_string(maxSide) + " a side";
+    error = "the board is " + std::to_string(cols) + "x" + std::to_string(rows) +
+            ", more than the limit of " + std::to_string(maxSide) + " a side";
     return false;
 }
 
@@ -29,8 +29,8 @@ bool InputFile::LoadPack(const std::string& indexPath, const std::string& levelP
     std::string indexText, levelText;
     if (!Read(indexPath, kMaxPackBytes, indexText, error)) return false;
     if (!Read(levelPath, kMaxPackBytes, levelText, error)) return false;
-    if (!GameComponents::PackFiles::Parse(indexPath, levelPath, std::move(indexText), std::move(levelText), 0, out,
-                                          error))
+    if (!GameComponents::PackFiles::Parse(indexPath, levelPath, std::move(indexText), std::move(levelText), 0,
+                                          out, error))
         return false;
     for (const auto& level : out.levels) {
         std::string why;

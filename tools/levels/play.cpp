@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "input_file.h"
 #include "command.h"
 #include "core/board_position.h"
+#include "input_file.h"
 #include "level_data/level_text_renderer.h"
 #include "level_data/pack_files.h"
 #include "line_engine/in_memory_line_session.h"

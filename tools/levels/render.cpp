@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "input_file.h"
 #include "command.h"
+#include "input_file.h"
 #include "level_data/level_text_renderer.h"
 #include "level_data/pack_files.h"
 #include "picture_render.h"
@@ -41,7 +41,10 @@ int RunRender(std::vector<std::string> args) {
     }
     GameComponents::PackFiles pack;
     std::string error;
-    if (!Tools::InputFile::LoadPack(positional[0], positional[1], picture.Wanted() ? Tools::InputFile::kMaxPictureSide : Tools::InputFile::kMaxBoardSide, pack, error)) {
+    if (!Tools::InputFile::LoadPack(
+            positional[0], positional[1],
+            picture.Wanted() ? Tools::InputFile::kMaxPictureSide : Tools::InputFile::kMaxBoardSide, pack,
+            error)) {
         std::fprintf(stderr, "pipework-levels render: %s\n", error.c_str());
         return 2;
     }

@@ -1,21 +1,21 @@
 // pipework-levels solve: solves a plain-text puzzle or the levels of a pack and says whether the
 // solution is unique (or, with --first, finds one solution; with --count, counts them).
-#include <cstdio>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "command.h"
 #include "input_file.h"
+#include "level_data/pack_files.h"
 #include "level_gen/flow_search_solver.h"
 #include "level_gen/frontier_solver.h"
-#include "level_gen/portfolio_solver.h"
-#include "level_gen/step_solver.h"
-#include "level_data/pack_files.h"
 #include "level_gen/level_board.h"
 #include "level_gen/level_solver.h"
+#include "level_gen/portfolio_solver.h"
+#include "level_gen/step_solver.h"
 #include "level_gen/text_puzzle.h"
 
 namespace {
@@ -79,8 +79,10 @@ SolveResult RunEngine(const GridBoard& board, const Options& o) {
     };
     if (o.engine == Options::Engine::Sat) return sat(o.timeout);
     // Each frontier state takes some 60 bytes: a million of them keeps the sweep under 100 MB.
-    if (o.engine == Options::Engine::Frontier) return Packs::FrontierSolver(1000000, o.timeout).Solve(board, wanted);
-    if (o.engine == Options::Engine::Search) return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
+    if (o.engine == Options::Engine::Frontier)
+        return Packs::FrontierSolver(1000000, o.timeout).Solve(board, wanted);
+    if (o.engine == Options::Engine::Search)
+        return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
     if (o.engine == Options::Engine::Step) return Packs::StepSolver(-1, o.timeout).Solve(board, wanted);
     return Packs::PortfolioSolver(o.timeout).Solve(board, wanted);
 }
@@ -231,10 +233,10 @@ int RunSolve(const std::vector<std::string>& args) {
     return 2;
 }
 
-const Tools::CommandRegistrar reg{"solve",
-                                  "solve [--first|--count N] [--timeout S] [--engine auto|step|frontier|search|sat] "
-                                  "INDEX_TEXT LEVEL_TEXT [LEVEL_ID] | --text FILE",
-                                  "solve levels; print the solution and unique/multiple/none (--help: more)",
-                                  &RunSolve};
+const Tools::CommandRegistrar reg{
+    "solve",
+    "solve [--first|--count N] [--timeout S] [--engine auto|step|frontier|search|sat] "
+    "INDEX_TEXT LEVEL_TEXT [LEVEL_ID] | --text FILE",
+    "solve levels; print the solution and unique/multiple/none (--help: more)", &RunSolve};
 
 }  // namespace

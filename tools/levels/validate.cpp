@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "input_file.h"
 #include "command.h"
+#include "input_file.h"
 #include "level_data/level_validator.h"
 #include "level_data/pack_files.h"
 

@@ -18,7 +18,8 @@ DataFolderMigrationResult DataFolderMigration::Migrate(const std::string& dataFo
     if (!fs::is_directory(old, ec) || fs::is_symlink(old, ec)) return result;
 
     std::vector<fs::path> entries;
-    for (fs::directory_iterator it(old, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+    for (fs::directory_iterator it(old, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
     if (ec) {
         Log::Warning("Cannot read the old data folder {0}: {1}", old.string(), ec.message());
         return result;

@@ -10,8 +10,8 @@
 namespace Packs {
 
 struct DataFolderMigrationResult {
-    int moved = 0;         // entries moved up
-    int kept = 0;          // entries left in the inner folder (a name already taken, or a failed move)
+    int moved = 0;            // entries moved up
+    int kept = 0;             // entries left in the inner folder (a name already taken, or a failed move)
     bool removedOld = false;  // the emptied inner folder was removed
 };
 

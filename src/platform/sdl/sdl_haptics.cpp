@@ -16,18 +16,27 @@ struct SdlHaptics::Device {
 
 HapticPulse SdlHaptics::PulseFor(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return {0.25f, 20};
-        case HapticType::LightImpact: return {0.35f, 30};
-        case HapticType::MediumImpact: return {0.55f, 50};
-        case HapticType::HeavyImpact: return {0.8f, 70};
-        case HapticType::Success: return {0.6f, 120};
-        case HapticType::Warning: return {0.7f, 160};
-        case HapticType::Failure: return {0.9f, 220};
+        case HapticType::Selection:
+            return {0.25f, 20};
+        case HapticType::LightImpact:
+            return {0.35f, 30};
+        case HapticType::MediumImpact:
+            return {0.55f, 50};
+        case HapticType::HeavyImpact:
+            return {0.8f, 70};
+        case HapticType::Success:
+            return {0.6f, 120};
+        case HapticType::Warning:
+            return {0.7f, 160};
+        case HapticType::Failure:
+            return {0.9f, 220};
     }
     return {0, 0};
 }
 
-HapticPulse SdlHaptics::PlainPulse() { return {0.7f, 200}; }
+HapticPulse SdlHaptics::PlainPulse() {
+    return {0.7f, 200};
+}
 
 namespace {
 
@@ -81,11 +90,17 @@ SdlHaptics::~SdlHaptics() {
     if (subsystems_) SDL_QuitSubSystem(subsystems_);
 }
 
-void SdlHaptics::Play(HapticType type) { Rumble(PulseFor(type)); }
+void SdlHaptics::Play(HapticType type) {
+    Rumble(PulseFor(type));
+}
 
-void SdlHaptics::Vibrate() { Rumble(PlainPulse()); }
+void SdlHaptics::Vibrate() {
+    Rumble(PlainPulse());
+}
 
-void SdlHaptics::DeviceVibrate() { Rumble(PlainPulse()); }
+void SdlHaptics::DeviceVibrate() {
+    Rumble(PlainPulse());
+}
 
 void SdlHaptics::Rumble(HapticPulse pulse) {
     if (!device_ || pulse.milliseconds <= 0) return;

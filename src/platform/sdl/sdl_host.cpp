@@ -24,8 +24,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : offscreen_(options.offscreen) 
         Log::Error("Cannot open a window: {0}", SDL_GetError());
         return;
     }
-    if (!options.offscreen)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!options.offscreen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         Log::Error("Cannot create a renderer: {0}", SDL_GetError());
@@ -240,7 +239,8 @@ void SdlHost::SetFullscreen(bool on) {
         return;
     }
     // Back to the size it had: not every window manager (or none) restores it by itself.
-    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 bool SdlHost::IsFullscreen() const {

@@ -137,7 +137,8 @@ TEST_F(ContentToolTest, GenerateAndContentCheckRefuseNumbersOutsideTheirRanges) 
             Tool(std::string("generate --kind square --seed 1 ") + c.options + " --out " + Path("out"));
         EXPECT_EQ(run.exitCode, 2) << c.options << "\n" << run.output;
         EXPECT_NE(run.output.find(std::string("generate: ") + c.message), std::string::npos)
-            << c.options << "\n" << run.output;
+            << c.options << "\n"
+            << run.output;
         EXPECT_FALSE(fs::exists(dir_ / "out")) << c.options;
     }
     // content-check took "3x" for 3 and aborted when it could not start that many threads.
@@ -154,7 +155,8 @@ TEST_F(ContentToolTest, GenerateAndContentCheckRefuseNumbersOutsideTheirRanges) 
         const ToolRun run = Tool(std::string("content-check ") + c.options + " " + dir_.string());
         EXPECT_EQ(run.exitCode, 2) << c.options << "\n" << run.output;
         EXPECT_NE(run.output.find(std::string("content-check: ") + c.message), std::string::npos)
-            << c.options << "\n" << run.output;
+            << c.options << "\n"
+            << run.output;
     }
     const ToolRun check = Tool("content-check --threads 256 --sample 1 " + dir_.string());
     EXPECT_EQ(check.exitCode, 0) << check.output;
@@ -187,7 +189,8 @@ TEST_F(ContentToolTest, ContentCheckReportsAnAmbiguousLevelAndARepeatedId) {
 TEST_F(ContentToolTest, RenderDrawsSvgAndPngPictures) {
     const std::string pack = std::string("'") + PIPEWORK_SOURCE_DIR + "/assets/packs/hex_1";
     const std::string level = pack + ".txt' " + pack + ".json' hex_1-1-001";
-    const ToolRun run = Tool("render --svg " + Path("l.svg") + " --png " + Path("l.png") + " --solution " + level);
+    const ToolRun run =
+        Tool("render --svg " + Path("l.svg") + " --png " + Path("l.png") + " --solution " + level);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ReadFile(dir_ / "l.svg").rfind("<svg ", 0), 0u);
     EXPECT_NE(ReadFile(dir_ / "l.svg").find("<polyline"), std::string::npos);  // the solution lines

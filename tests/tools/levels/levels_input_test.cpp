@@ -98,9 +98,10 @@ TEST_F(LevelsInputTest, SolveOptionsChooseWhatIsLookedFor) {
 
 TEST_F(LevelsInputTest, SolveRefusesBadOptions) {
     const std::string one = Write("one.txt", "a.a\nb.b\n");
-    for (const std::string& args : std::vector<std::string>{"--count 0 --text " + one, "--count x --text " + one, "--timeout -1 --text " + one,
-                                   "--engine fast --text " + one, "--first --count 2 --text " + one,
-                                   "--bogus --text " + one, "--timeout"}) {
+    for (const std::string& args :
+         std::vector<std::string>{"--count 0 --text " + one, "--count x --text " + one,
+                                  "--timeout -1 --text " + one, "--engine fast --text " + one,
+                                  "--first --count 2 --text " + one, "--bogus --text " + one, "--timeout"}) {
         const ToolRun run = Tool("solve " + args);
         EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
         EXPECT_TRUE(Has(run, "solve: ")) << args << "\n" << run.output;
@@ -132,10 +133,14 @@ TEST_F(LevelsInputTest, OversizedFilesAndBoardsAreRefused) {
         const char* message;
     };
     const std::string pack = Write("p.txt", "big|1|0,\n");
-    std::string bigLevel = "[{\"id\": \"big\", \"row\": 300, \"col\": 300, \"idP\": 1, \"iLC\": [0], \"cls\": [";
+    std::string bigLevel =
+        "[{\"id\": \"big\", \"row\": 300, \"col\": 300, \"idP\": 1, \"iLC\": [0], \"cls\": [";
     for (int i = 0; i < 300 * 300; ++i) {
         bigLevel += (i ? ", " : "") + std::string("{\"id\": ") + std::to_string(i) + ", \"iC0\": 0" +
-                    (i == 0 ? ", \"aD\": 1" : i == 1 ? ", \"aD\": 2" : "") + "}";
+                    (i == 0   ? ", \"aD\": 1"
+                     : i == 1 ? ", \"aD\": 2"
+                              : "") +
+                    "}";
     }
     bigLevel += "]}]";
     const std::string levels = Write("p.json", bigLevel);
@@ -144,8 +149,10 @@ TEST_F(LevelsInputTest, OversizedFilesAndBoardsAreRefused) {
         {"solve --text " + Write("wide.txt", OpenPuzzle(1001, 2)), "more than the limit of 1000 a side"},
         {"validate " + Sparse("index.txt", 100 << 20) + " " + levels, "more than the limit of 16777216"},
         {"solve " + pack + " " + Sparse("levels.json", 100 << 20), "more than the limit of 16777216"},
-        {"render --png '" + dir_ + "/out.png' " + pack + " " + levels + " big", "more than the limit of 200 a side"},
-        {"render --svg '" + dir_ + "/out.svg' " + pack + " " + levels + " big", "more than the limit of 200 a side"},
+        {"render --png '" + dir_ + "/out.png' " + pack + " " + levels + " big",
+         "more than the limit of 200 a side"},
+        {"render --svg '" + dir_ + "/out.svg' " + pack + " " + levels + " big",
+         "more than the limit of 200 a side"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Tool(c.args);
@@ -164,9 +171,10 @@ TEST_F(LevelsInputTest, FifosAndDevicesAreRefusedWithoutBlocking) {
     // timeout around the tool would then give 124).
     const std::string fifo = Fifo("pipe");
     const std::string pack = Write("p.txt", "x|1|0,\n");
-    for (const std::string& args : std::vector<std::string>{"solve --text " + fifo, "solve --text /dev/zero", "validate " + fifo + " " + fifo,
-                                   "validate " + pack + " " + fifo, "render " + fifo + " /dev/null x",
-                                   "solve " + pack + " /dev/zero"}) {
+    for (const std::string& args :
+         std::vector<std::string>{"solve --text " + fifo, "solve --text /dev/zero",
+                                  "validate " + fifo + " " + fifo, "validate " + pack + " " + fifo,
+                                  "render " + fifo + " /dev/null x", "solve " + pack + " /dev/zero"}) {
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
         EXPECT_TRUE(Has(run, "not a regular file")) << args << "\n" << run.output;
