@@ -6,10 +6,8 @@ void BoardCursorView::Show(Packs::Vector2 localPosition, CellTypeMap cellTypeMap
     GetNode().SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
     const float scale =
         (cellTypeMap == CellTypeMap::Hexa ? scaleHexa : 1.0f) * (penDown ? holdingScale : 1.0f);
-    if (ring) {
-        ring->SetColor(penDown ? holdingColor : idleColor);
-        ring->GetNode().SetLocalScale(scale);
-    }
+    ring->SetColor(penDown ? holdingColor : idleColor);
+    ring->GetNode().SetLocalScale(scale);
     if (!GetNode().ActiveSelf()) GetNode().SetActive(true);
 }
 

@@ -12,7 +12,8 @@ namespace GameComponents {
 
 class BoardCursorView : public Packs::Component, public IBoardCursorView {
   public:
-    BoardMesh* ring = nullptr;
+    explicit BoardCursorView(BoardMesh& ring_) : ring(&ring_) {}
+
     Packs::Color idleColor{1, 1, 1, 0.85f};
     Packs::Color holdingColor{1, 0.82f, 0.25f, 1};
     float scaleHexa = 0.866f;
@@ -21,6 +22,11 @@ class BoardCursorView : public Packs::Component, public IBoardCursorView {
     void Show(Packs::Vector2 localPosition, CellTypeMap cellTypeMap, bool penDown) override;
     void Hide() override;
     bool Shown() const;
+    BoardMesh& Ring() const { return *ring; }
+
+  private:
+    // Set by the constructor; never null.
+    BoardMesh* ring;
 };
 
 }  // namespace GameComponents

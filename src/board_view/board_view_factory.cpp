@@ -313,12 +313,11 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     // Keyboard cursor: a ring just inside the cell.
     auto cursorOwned = std::make_unique<Node>("KeyboardCursor");
     Node& cursorNode = *cursorOwned;
-    auto& cursor = cursorNode.AddComponent<BoardCursorView>();
     Node& cursorPicture = cursorNode.CreateChild("Ring");
     MeshData ringMesh;
     ShapeMesh::AddRing(ringMesh, {}, config.cursor.innerRadius, config.cursor.outerRadius, 48);
-    cursor.ring =
-        &AddMesh(cursorPicture, Finished(std::move(ringMesh)), config.cursor.order, config.cursor.idleColor);
+    auto& cursor = cursorNode.AddComponent<BoardCursorView>(
+        AddMesh(cursorPicture, Finished(std::move(ringMesh)), config.cursor.order, config.cursor.idleColor));
     cursor.idleColor = config.cursor.idleColor;
     cursor.holdingColor = config.cursor.holdingColor;
     cursorNode.SetActive(false);

@@ -3,20 +3,17 @@
 namespace GameComponents {
 
 void BorderDotHandle::Refresh() {
-    const bool hexa = isHexaPlaying && isHexaPlaying->Value();
-    const bool border = isEnableBorderDot && isEnableBorderDot->Value();
+    const bool hexa = isHexaPlaying->Value();
+    const bool border = isEnableBorderDot->Value();
     const float s = scaleDefaultSquare * (hexa ? 0.866f : 1.0f);
-    if (dotViewBG) {
-        dotViewBG->SetActive(border);
-        if (border) dotViewBG->SetLocalScale(s * 1.032f);
-    }
-    if (dotViewTF) dotViewTF->SetLocalScale(border ? s * 0.968f : s);
+    dotViewBG->SetActive(border);
+    if (border) dotViewBG->SetLocalScale(s * 1.032f);
+    dotViewTF->SetLocalScale(border ? s * 0.968f : s);
 }
 
 void BorderDotHandle::OnEnable() {
-    if (isEnableBorderDot)
-        borderSubscription_ = isEnableBorderDot->OnDataChanged.Scoped([this](bool) { Refresh(); });
-    if (isHexaPlaying) hexaSubscription_ = isHexaPlaying->OnDataChanged.Scoped([this](bool) { Refresh(); });
+    borderSubscription_ = isEnableBorderDot->OnDataChanged.Scoped([this](bool) { Refresh(); });
+    hexaSubscription_ = isHexaPlaying->OnDataChanged.Scoped([this](bool) { Refresh(); });
     Refresh();
 }
 

@@ -12,11 +12,19 @@ namespace GameComponents {
 
 class BorderDotHandle : public Packs::Component {
   public:
+    struct Deps {
+        Packs::Node& dotViewBG;  // the ring
+        Packs::Node& dotViewTF;  // the body
+        Packs::SavedDataBoolObject& isEnableBorderDot;
+        Packs::SavedDataBoolObject& isHexaPlaying;
+    };
+    explicit BorderDotHandle(const Deps& deps)
+        : dotViewBG(&deps.dotViewBG),
+          dotViewTF(&deps.dotViewTF),
+          isEnableBorderDot(&deps.isEnableBorderDot),
+          isHexaPlaying(&deps.isHexaPlaying) {}
+
     float scaleDefaultSquare = 0.7f;
-    Packs::Node* dotViewBG = nullptr;  // the ring
-    Packs::Node* dotViewTF = nullptr;  // the body
-    Packs::SavedDataBoolObject* isEnableBorderDot = nullptr;
-    Packs::SavedDataBoolObject* isHexaPlaying = nullptr;
 
     void Refresh();
 
@@ -26,6 +34,13 @@ class BorderDotHandle : public Packs::Component {
 
   private:
     Packs::Subscription borderSubscription_, hexaSubscription_;
+
+  private:
+    // Set by the constructor; never null.
+    Packs::Node* dotViewBG;
+    Packs::Node* dotViewTF;
+    Packs::SavedDataBoolObject* isEnableBorderDot;
+    Packs::SavedDataBoolObject* isHexaPlaying;
 };
 
 }  // namespace GameComponents

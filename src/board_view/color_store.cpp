@@ -9,7 +9,7 @@ Color ColorStore::GetColor(int index) const {
 }
 
 Color ColorStore::GetColorBorder(int index) const {
-    if (_dotTheme && On(isEnableBorderLineDraw)) return _dotTheme->_colorBorder;
+    if (_dotTheme && isEnableBorderLineDraw->Value()) return _dotTheme->_colorBorder;
     return GetColor(index);
 }
 
@@ -17,7 +17,7 @@ Color ColorStore::GetColorBorderDot(int index) const {
     if (!_dotTheme) return Color::White();
     if (!_dotTheme->isDefaultCircleDot()) return _dotTheme->color(index);
     if (_dotTheme->dotThemeType == DotThemeType::Neon) return Color::White();
-    if (On(isEnableBorderDotDraw)) return _dotTheme->_colorBorder;
+    if (isEnableBorderDotDraw->Value()) return _dotTheme->_colorBorder;
     return _dotTheme->color(index);
 }
 

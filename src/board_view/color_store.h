@@ -12,9 +12,16 @@ namespace GameComponents {
 
 class ColorStore {
   public:
+    // The border switches the colours follow.
+    struct Deps {
+        Packs::SavedDataBoolObject& isEnableBorderLineDraw;
+        Packs::SavedDataBoolObject& isEnableBorderDotDraw;
+    };
+    explicit ColorStore(const Deps& deps)
+        : isEnableBorderLineDraw(&deps.isEnableBorderLineDraw),
+          isEnableBorderDotDraw(&deps.isEnableBorderDotDraw) {}
+
     const DotTheme* _dotTheme = nullptr;  // set by the theme loader
-    Packs::SavedDataBoolObject* isEnableBorderLineDraw = nullptr;
-    Packs::SavedDataBoolObject* isEnableBorderDotDraw = nullptr;
 
     void setDotTheme(const DotTheme* theme) { _dotTheme = theme; }
 
@@ -30,7 +37,9 @@ class ColorStore {
     const std::string& GetDotSprite(int index) const;
 
   private:
-    static bool On(Packs::SavedDataBoolObject* value) { return value && value->Value(); }
+    // Set by the constructor; never null.
+    Packs::SavedDataBoolObject* isEnableBorderLineDraw;
+    Packs::SavedDataBoolObject* isEnableBorderDotDraw;
 };
 
 }  // namespace GameComponents

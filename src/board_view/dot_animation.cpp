@@ -3,7 +3,7 @@
 namespace GameComponents {
 
 void DotAnimation::Awake() {
-    if (sp) sp->SetAlpha(0.0f);
+    sp->SetAlpha(0.0f);
 }
 
 void DotAnimation::setEnableAtPosition(bool enable, Packs::Vector3 worldPosition) {
@@ -15,7 +15,7 @@ void DotAnimation::setEnableAtPosition(bool enable, Packs::Vector3 worldPosition
     GetNode().SetWorldPosition(worldPosition);
     scale = startScale;
     GetNode().SetLocalScale(scale);
-    if (sp) sp->SetColor(defaultColor.WithAlpha(enable ? 1.0f : 0.0f));
+    sp->SetColor(defaultColor.WithAlpha(enable ? 1.0f : 0.0f));
 }
 
 void DotAnimation::Step(float deltaTime) {
@@ -47,7 +47,7 @@ void DotAnimation::Step(float deltaTime) {
 
 void DotAnimation::Apply(float alpha) {
     GetNode().SetLocalScale(scale);
-    if (sp) sp->SetAlpha(alpha);
+    sp->SetAlpha(alpha);
 }
 
 }  // namespace GameComponents

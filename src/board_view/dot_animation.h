@@ -11,8 +11,9 @@ namespace GameComponents {
 
 class DotAnimation : public Packs::Component {
   public:
+    explicit DotAnimation(BoardMesh& sp_) : sp(&sp_) {}
+
     float scalingSpeed = 1.5f;
-    BoardMesh* sp = nullptr;
     float startScale = 0.12f;
     float targetScale = 0.24f;
     bool isEnabled = false;
@@ -24,6 +25,7 @@ class DotAnimation : public Packs::Component {
     void setEnableAtPosition(bool enable, Packs::Vector3 worldPosition);
     // One frame of the animation (the engine calls it through Update).
     void Step(float deltaTime);
+    BoardMesh& Sprite() const { return *sp; }
 
   protected:
     void Awake() override;
@@ -31,6 +33,10 @@ class DotAnimation : public Packs::Component {
 
   private:
     void Apply(float alpha);
+
+  private:
+    // Set by the constructor; never null.
+    BoardMesh* sp;
 };
 
 }  // namespace GameComponents

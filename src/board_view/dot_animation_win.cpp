@@ -13,7 +13,7 @@ void DotAnimationWin::setEnableAtPosition(bool enable, Packs::Vector3 worldPosit
     GetNode().SetWorldPosition(worldPosition);
     scale = startScale;
     GetNode().SetLocalScale(scale);
-    if (sp) sp->SetColor(defaultColor);
+    sp->SetColor(defaultColor);
     GetNode().SetActive(true);
 }
 
@@ -26,7 +26,7 @@ void DotAnimationWin::Step(float deltaTime) {
         ++scaleTimeCountDone;
     }
     GetNode().SetLocalScale(scale);
-    if (sp) sp->SetAlpha((targetScale - scale) / targetScale);
+    sp->SetAlpha((targetScale - scale) / targetScale);
 }
 
 }  // namespace GameComponents

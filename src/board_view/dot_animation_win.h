@@ -11,8 +11,9 @@ namespace GameComponents {
 
 class DotAnimationWin : public Packs::Component {
   public:
+    explicit DotAnimationWin(BoardMesh& sp_) : sp(&sp_) {}
+
     float scalingSpeed = 1.5f;
-    BoardMesh* sp = nullptr;
     float startScale = 0.12f;
     float targetScale = 0.24f;
     bool isEnabled = false;
@@ -23,9 +24,14 @@ class DotAnimationWin : public Packs::Component {
 
     void setEnableAtPosition(bool enable, Packs::Vector3 worldPosition, int scaleCountTime);
     void Step(float deltaTime);
+    BoardMesh& Sprite() const { return *sp; }
 
   protected:
     void Update(float deltaTime) override { Step(deltaTime); }
+
+  private:
+    // Set by the constructor; never null.
+    BoardMesh* sp;
 };
 
 }  // namespace GameComponents

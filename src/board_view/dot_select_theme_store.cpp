@@ -19,12 +19,12 @@ const DotTheme* DotSelectThemeStore::ThemeOrDefault(std::string_view themeName) 
 void DotSelectThemeStore::SetupThemeParams(const std::string& themeName) {
     const auto params = ThemeParams::ForTheme(FindTheme(themeName));
     if (!params) return;
-    if (isEnableBorderDot) isEnableBorderDot->SetValue(params->isEnableBorderDot);
-    if (isEnableBorderLine) isEnableBorderLine->SetValue(params->isEnableBorderLine);
-    if (isEnableLetter) isEnableLetter->SetValue(params->isEnableLetter);
-    if (isEnableNumber) isEnableNumber->SetValue(params->isEnableNumber);
-    if (IndexNeonBorderDot) IndexNeonBorderDot->SetValue(params->IndexNeonBorderDot);
-    if (CurrentDotsThemeStore) CurrentDotsThemeStore->SetValue(themeName);
+    isEnableBorderDot->SetValue(params->isEnableBorderDot);
+    isEnableBorderLine->SetValue(params->isEnableBorderLine);
+    isEnableLetter->SetValue(params->isEnableLetter);
+    isEnableNumber->SetValue(params->isEnableNumber);
+    IndexNeonBorderDot->SetValue(params->IndexNeonBorderDot);
+    CurrentDotsThemeStore->SetValue(themeName);
 }
 
 }  // namespace GameComponents

@@ -18,13 +18,24 @@ class DotSelectThemeStore {
   public:
     static constexpr int notUseNeonBorderIndex = -1;
 
+    // The kept values a theme choice writes.
+    struct Deps {
+        Packs::SavedDataStringObject& CurrentDotsThemeStore;
+        Packs::SavedDataBoolObject& isEnableLetter;
+        Packs::SavedDataBoolObject& isEnableNumber;
+        Packs::SavedDataBoolObject& isEnableBorderLine;
+        Packs::SavedDataBoolObject& isEnableBorderDot;
+        Packs::SavedDataIntObject& IndexNeonBorderDot;
+    };
+    explicit DotSelectThemeStore(const Deps& deps)
+        : CurrentDotsThemeStore(&deps.CurrentDotsThemeStore),
+          isEnableLetter(&deps.isEnableLetter),
+          isEnableNumber(&deps.isEnableNumber),
+          isEnableBorderLine(&deps.isEnableBorderLine),
+          isEnableBorderDot(&deps.isEnableBorderDot),
+          IndexNeonBorderDot(&deps.IndexNeonBorderDot) {}
+
     std::vector<DotTheme> dotThemes;  // in display order; the first is the default
-    Packs::SavedDataStringObject* CurrentDotsThemeStore = nullptr;
-    Packs::SavedDataBoolObject* isEnableLetter = nullptr;
-    Packs::SavedDataBoolObject* isEnableNumber = nullptr;
-    Packs::SavedDataBoolObject* isEnableBorderLine = nullptr;
-    Packs::SavedDataBoolObject* isEnableBorderDot = nullptr;
-    Packs::SavedDataIntObject* IndexNeonBorderDot = nullptr;
 
     void SetupThemeParams(const std::string& themeName);
 
@@ -32,6 +43,15 @@ class DotSelectThemeStore {
     const DotTheme* FindTheme(std::string_view themeName) const;
     // The theme of that name, else the first of the catalogue (nullptr only for an empty one).
     const DotTheme* ThemeOrDefault(std::string_view themeName) const;
+
+  private:
+    // Set by the constructor; never null.
+    Packs::SavedDataStringObject* CurrentDotsThemeStore;
+    Packs::SavedDataBoolObject* isEnableLetter;
+    Packs::SavedDataBoolObject* isEnableNumber;
+    Packs::SavedDataBoolObject* isEnableBorderLine;
+    Packs::SavedDataBoolObject* isEnableBorderDot;
+    Packs::SavedDataIntObject* IndexNeonBorderDot;
 };
 
 }  // namespace GameComponents

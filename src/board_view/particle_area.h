@@ -10,15 +10,18 @@ namespace GameComponents {
 
 class ParticleArea : public Packs::Component {
   public:
+    explicit ParticleArea(ParticleAreaInstance& instanceObject_) : instanceObject(&instanceObject_) {}
+
     Packs::Event<> actionPlay;
-    ParticleAreaInstance* instanceObject = nullptr;
 
     void PlayEffect() { actionPlay.Raise(); }
 
   protected:
-    void OnEnable() override {
-        if (instanceObject) instanceObject->Instance = this;
-    }
+    void OnEnable() override { instanceObject->Instance = this; }
+
+  private:
+    // Set by the constructor; never null.
+    ParticleAreaInstance* instanceObject;
 };
 
 }  // namespace GameComponents

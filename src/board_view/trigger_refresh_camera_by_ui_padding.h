@@ -10,14 +10,19 @@ namespace GameComponents {
 
 class TriggerRefreshCameraByUiPadding : public Packs::Component {
   public:
-    ViewportInstanceObject* viewportTopUi = nullptr;
-    ViewportInstanceObject* viewportBotUi = nullptr;
+    struct Deps {
+        ViewportInstanceObject& viewportTopUi;
+        ViewportInstanceObject& viewportBotUi;
+    };
+    explicit TriggerRefreshCameraByUiPadding(const Deps& deps)
+        : viewportTopUi(&deps.viewportTopUi), viewportBotUi(&deps.viewportBotUi) {}
+
     Packs::Event<Packs::Vector3, Packs::Vector3> actionUpdate;
 
   protected:
     void OnEnable() override {
-        if (viewportTopUi) top_ = viewportTopUi->OnDataChanged.Scoped([this] { Raise(); });
-        if (viewportBotUi) bottom_ = viewportBotUi->OnDataChanged.Scoped([this] { Raise(); });
+        top_ = viewportTopUi->OnDataChanged.Scoped([this] { Raise(); });
+        bottom_ = viewportBotUi->OnDataChanged.Scoped([this] { Raise(); });
     }
     void OnDisable() override {
         top_.Reset();
@@ -25,11 +30,13 @@ class TriggerRefreshCameraByUiPadding : public Packs::Component {
     }
 
   private:
-    void Raise() {
-        actionUpdate.Raise(viewportTopUi ? viewportTopUi->Viewport() : Packs::Vector3{},
-                           viewportBotUi ? viewportBotUi->Viewport() : Packs::Vector3{});
-    }
+    void Raise() { actionUpdate.Raise(viewportTopUi->Viewport(), viewportBotUi->Viewport()); }
     Packs::Subscription top_, bottom_;
+
+  private:
+    // Set by the constructor; never null.
+    ViewportInstanceObject* viewportTopUi;
+    ViewportInstanceObject* viewportBotUi;
 };
 
 }  // namespace GameComponents

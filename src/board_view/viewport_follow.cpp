@@ -3,12 +3,11 @@
 namespace GameComponents {
 
 void ViewportFollow::OnEnable() {
-    if (instanceObject) subscription_ = instanceObject->OnDataChanged.Scoped([this] { Follow(); });
+    subscription_ = instanceObject->OnDataChanged.Scoped([this] { Follow(); });
     Follow();
 }
 
 void ViewportFollow::Follow() {
-    if (!targetTransform) return;
     const Packs::Vector3 world{0.0f, 0.5f, 0.0f};
     const Packs::Node* parent = targetTransform->Parent();
     const Packs::Vector3 p = parent ? parent->InverseTransformPoint(world) : world;

@@ -5,16 +5,20 @@
 
 #include "board_view/viewport_instance_object.h"
 #include "core/event.h"
-#include "engine/camera.h"
 #include "engine/component.h"
+#include "engine/node.h"
 
 namespace GameComponents {
 
 class ViewportFollow : public Packs::Component {
   public:
-    ViewportInstanceObject* instanceObject = nullptr;
-    Packs::Camera* targetCamera = nullptr;
-    Packs::Node* targetTransform = nullptr;
+    struct Deps {
+        ViewportInstanceObject& instanceObject;
+        Packs::Node& targetTransform;
+    };
+    explicit ViewportFollow(const Deps& deps)
+        : instanceObject(&deps.instanceObject), targetTransform(&deps.targetTransform) {}
+
     bool applyX = false;
     bool applyY = true;
     bool applyZ = false;
@@ -28,6 +32,11 @@ class ViewportFollow : public Packs::Component {
 
   private:
     Packs::Subscription subscription_;
+
+  private:
+    // Set by the constructor; never null.
+    ViewportInstanceObject* instanceObject;
+    Packs::Node* targetTransform;
 };
 
 }  // namespace GameComponents

@@ -94,13 +94,12 @@ TEST_F(SmallViewsTest, PageIndicatorFocusesOneDot) {
 
 TEST_F(SmallViewsTest, PulseRingGrowsOnceThenBreathes) {
     Node& node = scene.Root().CreateChild("Pulse");
-    auto& ring = node.AddComponent<DotAnimation>();
-    ring.sp = &node.AddComponent<BoardMesh>();
+    auto& ring = node.AddComponent<DotAnimation>(node.AddComponent<BoardMesh>());
     ring.setEnableAtPosition(true, {1, 2, 0});
     EXPECT_EQ(node.WorldPosition(), Vector3(1, 2, 0));
     ring.Step(0.04f);  // half of the first growth: half faded
     EXPECT_NEAR(ring.scale, 0.18f, 1e-5f);
-    EXPECT_NEAR(ring.sp->GetColor().a, 0.25f, 1e-5f);
+    EXPECT_NEAR(ring.Sprite().GetColor().a, 0.25f, 1e-5f);
     ring.Step(0.05f);  // past the target: back to the start, second phase
     EXPECT_TRUE(ring.isDoneAnimBiggerDotWithAlpha);
     EXPECT_NEAR(ring.scale, 0.12f, 1e-5f);
@@ -109,18 +108,17 @@ TEST_F(SmallViewsTest, PulseRingGrowsOnceThenBreathes) {
         ring.Step(0.01f);
         high = std::max(high, ring.scale);
         low = std::min(low, ring.scale);
-        EXPECT_EQ(ring.sp->GetColor().a, 1.0f);
+        EXPECT_EQ(ring.Sprite().GetColor().a, 1.0f);
     }
     EXPECT_NEAR(high, 0.12f * 1.3f, 1e-4f);
     EXPECT_NEAR(low, 0.12f, 1e-4f);
     ring.setEnableAtPosition(false, {0, 0, 0});
-    EXPECT_EQ(ring.sp->GetColor().a, 0.0f);
+    EXPECT_EQ(ring.Sprite().GetColor().a, 0.0f);
 }
 
 TEST_F(SmallViewsTest, WinRingRepeatsItsCount) {
     Node& node = scene.Root().CreateChild("WinPulse");
-    auto& ring = node.AddComponent<DotAnimationWin>();
-    ring.sp = &node.AddComponent<BoardMesh>();
+    auto& ring = node.AddComponent<DotAnimationWin>(node.AddComponent<BoardMesh>());
     ring.setEnableAtPosition(true, {0, 0, 0}, 2);
     EXPECT_TRUE(node.ActiveSelf());
     ring.Step(0.079f);
@@ -139,11 +137,7 @@ TEST_F(SmallViewsTest, BorderDotHandleSizes) {
     auto dot = std::make_unique<Node>("Dot");
     Node& ring = dot->CreateChild("Ring");
     Node& body = dot->CreateChild("Body");
-    auto& handle = dot->AddComponent<BorderDotHandle>();
-    handle.dotViewBG = &ring;
-    handle.dotViewTF = &body;
-    handle.isEnableBorderDot = &border;
-    handle.isHexaPlaying = &hexa;
+    dot->AddComponent<BorderDotHandle>(BorderDotHandle::Deps{ring, body, border, hexa});
     scene.Root().AddChild(std::move(dot));
     EXPECT_FALSE(ring.ActiveSelf());
     EXPECT_NEAR(body.LocalScale().x, 0.7f, 1e-6f);
@@ -184,9 +178,8 @@ TEST_F(SmallViewsTest, FingerRelayPassesEveryFinger) {
 TEST_F(SmallViewsTest, LocatorObjects) {
     ViewportInstanceObject top, bottom;
     auto trigger = std::make_unique<Node>("Trigger");
-    auto& refresh = trigger->AddComponent<TriggerRefreshCameraByUiPadding>();
-    refresh.viewportTopUi = &top;
-    refresh.viewportBotUi = &bottom;
+    auto& refresh = trigger->AddComponent<TriggerRefreshCameraByUiPadding>(
+        TriggerRefreshCameraByUiPadding::Deps{top, bottom});
     std::vector<std::pair<Vector3, Vector3>> raised;
     refresh.actionUpdate.Subscribe([&](Vector3 a, Vector3 b) { raised.emplace_back(a, b); });
     scene.Root().AddChild(std::move(trigger));
@@ -202,9 +195,7 @@ TEST_F(SmallViewsTest, LocatorObjects) {
     Node& target = parent.CreateChild("Anchor");
     target.SetLocalPosition({7, 7, 7});
     auto follower = std::make_unique<Node>("Follow");
-    auto& follow = follower->AddComponent<ViewportFollow>();
-    follow.instanceObject = &top;
-    follow.targetTransform = &target;
+    auto& follow = follower->AddComponent<ViewportFollow>(ViewportFollow::Deps{top, target});
     follow.offsetLocalPosition = {0, 0.25f, 0};
     scene.Root().AddChild(std::move(follower));
     EXPECT_EQ(target.LocalPosition(), Vector3(7, 0.5f - 2 + 0.25f, 7));
@@ -212,8 +203,7 @@ TEST_F(SmallViewsTest, LocatorObjects) {
     ParticleAreaInstance particles;
     particles.PlayEffect();  // nothing registered: nothing happens
     auto areaNode = std::make_unique<Node>("Particles");
-    auto& area = areaNode->AddComponent<ParticleArea>();
-    area.instanceObject = &particles;
+    auto& area = areaNode->AddComponent<ParticleArea>(particles);
     int played = 0;
     area.actionPlay.Subscribe([&] { ++played; });
     scene.Root().AddChild(std::move(areaNode));

@@ -25,19 +25,14 @@ struct ThemeStoreFixture : ::testing::Test {
     Packs::SavedDataBoolObject borderLine{&storage, "isEnableBorderLine", false};
     Packs::SavedDataBoolObject borderDot{&storage, "isEnableBorderDot", false};
     Packs::SavedDataIntObject neon{&storage, "IndexNeonBorderDot", -1};
-    DotSelectThemeStore store;
+    DotSelectThemeStore::Deps Values() { return {current, letter, number, borderLine, borderDot, neon}; }
+    DotSelectThemeStore store{Values()};
 
     void SetUp() override {
         store.dotThemes = {
             Theme(DotThemeType::NoneBorder0, Color(1, 0, 0)),
             Theme(DotThemeType::LetterBorder, Color(0, 1, 0)), Theme(DotThemeType::Neon, Color(1, 1, 0)),
             Theme(DotThemeType::SmallLine, Color(0, 1, 1)), Theme(DotThemeType::Border, Color(1, 0, 1))};
-        store.CurrentDotsThemeStore = &current;
-        store.isEnableLetter = &letter;
-        store.isEnableNumber = &number;
-        store.isEnableBorderLine = &borderLine;
-        store.isEnableBorderDot = &borderDot;
-        store.IndexNeonBorderDot = &neon;
     }
 };
 
@@ -83,13 +78,11 @@ TEST_F(ThemeStoreFixture, LookupFallsBackToTheFirstTheme) {
     EXPECT_EQ(store.ThemeOrDefault("Border"), &store.dotThemes[4]);
     EXPECT_EQ(store.ThemeOrDefault("border"), &store.dotThemes[0]);
     EXPECT_EQ(store.FindTheme("border"), nullptr);
-    EXPECT_EQ(DotSelectThemeStore().ThemeOrDefault("Border"), nullptr);
+    EXPECT_EQ(DotSelectThemeStore(Values()).ThemeOrDefault("Border"), nullptr);
 }
 
 TEST_F(ThemeStoreFixture, ColorStoreAnswersByThemeAndSwitches) {
-    ColorStore colors;
-    colors.isEnableBorderLineDraw = &borderLine;
-    colors.isEnableBorderDotDraw = &borderDot;
+    ColorStore colors({borderLine, borderDot});
     const Color grey(0.5f, 0.5f, 0.5f);
     DotTheme round = Theme(DotThemeType::Border, Color(1, 0, 0), grey);
     colors.setDotTheme(&round);
