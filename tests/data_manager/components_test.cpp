@@ -29,8 +29,7 @@ TEST_F(ComponentsTest, BoolViewShowsOnEnableFollowsChangesAndStopsWhenDisabled) 
     SavedDataBoolObject music(&storage, "Music", false);
     Node& node = Root().CreateChild("toggle");
     node.SetActive(false);
-    auto& view = node.AddComponent<SavedBoolObjectView>();
-    view.target = &music;
+    auto& view = node.AddComponent<SavedBoolObjectView>(music);
     view.onActive.Subscribe([&] { seen.push_back("on"); });
     view.onInactive.Subscribe([&] { seen.push_back("off"); });
     node.SetActive(true);
@@ -46,10 +45,8 @@ TEST_F(ComponentsTest, NumberViewsShowTheValueItself) {
     SavedDataFloatObject volume(&storage, "Volume", 0.5f);
     Node& node = Root().CreateChild("labels");
     node.SetActive(false);
-    auto& intView = node.AddComponent<SavedIntObjectView>();
-    auto& floatView = node.AddComponent<SavedFloatObjectView>();
-    intView.target = &level;
-    floatView.target = &volume;
+    auto& intView = node.AddComponent<SavedIntObjectView>(level);
+    auto& floatView = node.AddComponent<SavedFloatObjectView>(volume);
     intView.onIntChanged.Subscribe([&](int v) { seen.push_back("i" + std::to_string(v)); });
     intView.onStringChanged.Subscribe([&](const std::string& s) { seen.push_back("s" + s); });
     floatView.onIntChanged.Subscribe([&](float v) { seen.push_back(v == 0.5f ? "f0.5" : "f?"); });
@@ -69,12 +66,9 @@ TEST_F(ComponentsTest, RecordViewsConvertToTheEngineTypes) {
     SavedDataColorObject tint(&storage, "Tint", SerializedColor(1, 0, 0, 1));
     Node& node = Root().CreateChild("records");
     node.SetActive(false);
-    auto& s = node.AddComponent<SavedStringObjectView>();
-    auto& d = node.AddComponent<SavedDateObjectView>();
-    auto& c = node.AddComponent<SavedColorObjectView>();
-    s.target = &name;
-    d.target = &last;
-    c.target = &tint;
+    auto& s = node.AddComponent<SavedStringObjectView>(name);
+    auto& d = node.AddComponent<SavedDateObjectView>(last);
+    auto& c = node.AddComponent<SavedColorObjectView>(tint);
     std::string text;
     DateTime date;
     Color colour;

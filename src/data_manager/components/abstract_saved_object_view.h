@@ -12,17 +12,19 @@ class AbstractSavedObjectView : public Component {
   public:
     using ValueType = typename Object::ValueType;
 
-    Object* target = nullptr;
+    explicit AbstractSavedObjectView(Object& target_) : target(&target_) {}
 
   protected:
     void OnEnable() override {
-        if (!target) return;
         subscription_ = target->OnDataChanged.Scoped([this](ValueType value) { OnValueChanged(value); });
         OnValueChanged(target->Value());
     }
     void OnDisable() override { subscription_.Reset(); }
 
     virtual void OnValueChanged(const ValueType& value) = 0;
+
+    // Set by the constructor; never null.
+    Object* target;
 
   private:
     Subscription subscription_;

@@ -8,6 +8,8 @@ namespace Packs {
 
 class SavedBoolObjectView : public AbstractSavedObjectView<SavedDataBoolObject> {
   public:
+    using AbstractSavedObjectView::AbstractSavedObjectView;
+
     Event<> onActive;
     Event<> onInactive;
 

@@ -8,6 +8,8 @@ namespace Packs {
 
 class SavedColorObjectView : public AbstractSavedObjectView<SavedDataColorObject> {
   public:
+    using AbstractSavedObjectView::AbstractSavedObjectView;
+
     Event<Color> updateColorCallback;
 
   protected:

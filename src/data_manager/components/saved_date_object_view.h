@@ -8,6 +8,8 @@ namespace Packs {
 
 class SavedDateObjectView : public AbstractSavedObjectView<SavedDataDateObject> {
   public:
+    using AbstractSavedObjectView::AbstractSavedObjectView;
+
     Event<DateTime> updateDateCallback;
 
   protected:

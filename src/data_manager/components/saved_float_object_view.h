@@ -11,6 +11,8 @@ namespace Packs {
 
 class SavedFloatObjectView : public AbstractSavedObjectView<SavedDataFloatObject> {
   public:
+    using AbstractSavedObjectView::AbstractSavedObjectView;
+
     Event<float> onIntChanged;
     Event<std::string> onStringChanged;
 

@@ -11,6 +11,8 @@ namespace Packs {
 
 class SavedIntObjectView : public AbstractSavedObjectView<SavedDataIntObject> {
   public:
+    using AbstractSavedObjectView::AbstractSavedObjectView;
+
     Event<int> onIntChanged;
     Event<std::string> onStringChanged;
 

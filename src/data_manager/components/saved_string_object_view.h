@@ -10,6 +10,8 @@ namespace Packs {
 
 class SavedStringObjectView : public AbstractSavedObjectView<SavedDataStringObject> {
   public:
+    using AbstractSavedObjectView::AbstractSavedObjectView;
+
     Event<std::string> updateCallBack;
 
   protected:
