@@ -21,7 +21,7 @@ class ColorTextFormatView : public Cloneable<ColorTextFormatView> {
 
     std::vector<Color> colors;
     const TextLocalizeData* textLocalize = nullptr;  // optional: shown coloured at start
-    Text* textView = nullptr;
+    Text* textView = nullptr;                        // optional: a label set directly
     bool isToUpperCase = false;
 
     // The text as shown: in capitals without colours when isToUpperCase; unchanged without colours;

@@ -14,16 +14,16 @@ float PlanarDistance(Vector3 a, Vector3 b) {
 
 PopupAskToNewVersion::PopupAskToNewVersion(const PopupAskToNewVersion& other)
     : Cloneable(other),
+      arrowSpeed(other.arrowSpeed),
+      newVersion(other.newVersion),
+      distanceBetween2Pos(other.distanceBetween2Pos),
+      device_(other.device_),
       btnClose(other.btnClose),
       btnOpen(other.btnOpen),
       arrow(other.arrow),
       arrowTF(other.arrowTF),
       arrowPos1(other.arrowPos1),
-      arrowPos2(other.arrowPos2),
-      arrowSpeed(other.arrowSpeed),
-      newVersion(other.newVersion),
-      distanceBetween2Pos(other.distanceBetween2Pos),
-      device_(other.device_) {}
+      arrowPos2(other.arrowPos2) {}
 
 void PopupAskToNewVersion::OnCloned(const CloneMap& map) {
     Popup::OnCloned(map);
@@ -37,25 +37,19 @@ void PopupAskToNewVersion::OnCloned(const CloneMap& map) {
 
 void PopupAskToNewVersion::Awake() {
     buttonSubscriptions_.clear();
-    if (btnOpen != nullptr)
-        buttonSubscriptions_.push_back(btnOpen->onClick.Scoped([this] { OpenNewVersion(); }));
-    if (btnClose != nullptr) {
-        if (auto* close = btnClose->GetComponent<Button>())
-            buttonSubscriptions_.push_back(close->onClick.Scoped([this] { ClosePopup(); }));
-    }
+    buttonSubscriptions_.push_back(btnOpen->onClick.Scoped([this] { OpenNewVersion(); }));
+    if (auto* close = btnClose->GetComponent<Button>())
+        buttonSubscriptions_.push_back(close->onClick.Scoped([this] { ClosePopup(); }));
 }
 
 void PopupAskToNewVersion::Setup(const MoveNewVersion& _version) {
     newVersion = _version;
-    if (arrowTF != nullptr && arrowPos1 != nullptr) arrowTF->SetWorldPosition(arrowPos1->WorldPosition());
-    distanceBetween2Pos = (arrowPos1 != nullptr && arrowPos2 != nullptr)
-                              ? PlanarDistance(arrowPos1->WorldPosition(), arrowPos2->WorldPosition())
-                              : 0.0f;
-    if (btnClose != nullptr) btnClose->SetActive(_version.is_cancelable);
+    arrowTF->SetWorldPosition(arrowPos1->WorldPosition());
+    distanceBetween2Pos = PlanarDistance(arrowPos1->WorldPosition(), arrowPos2->WorldPosition());
+    btnClose->SetActive(_version.is_cancelable);
 }
 
 void PopupAskToNewVersion::Update(float deltaTime) {
-    if (arrowTF == nullptr || arrowPos1 == nullptr || arrowPos2 == nullptr) return;
     const Vector3 here = arrowTF->WorldPosition();
     const Vector3 end = arrowPos2->WorldPosition();
     const float d = PlanarDistance(here, end);
@@ -68,7 +62,7 @@ void PopupAskToNewVersion::Update(float deltaTime) {
     arrowTF->SetWorldPosition({here.x + towards.x, here.y + towards.y, here.z});
     // A zero path (both marks in one place) counts as the far end: full alpha.
     const float t = distanceBetween2Pos > 0 ? std::clamp(d / distanceBetween2Pos, 0.0f, 1.0f) : 1.0f;
-    if (arrow != nullptr) arrow->SetAlpha(0.33f + 0.67f * t);
+    arrow->SetAlpha(0.33f + 0.67f * t);
 }
 
 void PopupAskToNewVersion::OpenNewVersion() {

@@ -21,15 +21,26 @@ class PopupAskToNewVersion : public Cloneable<PopupAskToNewVersion, Popup> {
     static constexpr float kArrowSpeed = 0.5f;  // world units per second
     static constexpr float kArrowRestartDistance = 0.05f;
 
-    explicit PopupAskToNewVersion(IDevice& device) : device_(&device) {}
+    // The prompt's parts, inside the prompt's own subtree (re-pointed when it is copied).
+    struct Deps {
+        IDevice& device;
+        Node& btnClose;   // carries a Button bound to ClosePopup
+        Button& btnOpen;  // the main button, bound to OpenNewVersion
+        Image& arrow;
+        Node& arrowTF;
+        Node& arrowPos1;
+        Node& arrowPos2;
+    };
+    explicit PopupAskToNewVersion(const Deps& deps)
+        : device_(&deps.device),
+          btnClose(&deps.btnClose),
+          btnOpen(&deps.btnOpen),
+          arrow(&deps.arrow),
+          arrowTF(&deps.arrowTF),
+          arrowPos1(&deps.arrowPos1),
+          arrowPos2(&deps.arrowPos2) {}
     PopupAskToNewVersion(const PopupAskToNewVersion& other);
 
-    Node* btnClose = nullptr;   // carries a Button bound to ClosePopup
-    Button* btnOpen = nullptr;  // the main button, bound to OpenNewVersion
-    Image* arrow = nullptr;
-    Node* arrowTF = nullptr;
-    Node* arrowPos1 = nullptr;
-    Node* arrowPos2 = nullptr;
     float arrowSpeed = kArrowSpeed;
 
     std::optional<MoveNewVersion> newVersion;
@@ -42,13 +53,26 @@ class PopupAskToNewVersion : public Cloneable<PopupAskToNewVersion, Popup> {
 
     void OnCloned(const CloneMap& map) override;
 
+    Node& BtnClose() const { return *btnClose; }
+    Button& BtnOpen() const { return *btnOpen; }
+    Node& ArrowTF() const { return *arrowTF; }
+
   protected:
     void Awake() override;
     void Update(float deltaTime) override;
 
   private:
-    IDevice* device_;
     std::vector<Subscription> buttonSubscriptions_;
+
+  private:
+    // Set by the constructor; never null.
+    IDevice* device_;
+    Node* btnClose;
+    Button* btnOpen;
+    Image* arrow;
+    Node* arrowTF;
+    Node* arrowPos1;
+    Node* arrowPos2;
 };
 
 }  // namespace Packs

@@ -49,11 +49,10 @@ std::unique_ptr<Node> PopupAskToNewVersionBuilder::Build(const Deps& deps) {
     auto root = std::make_unique<Node>("PopupAskToNewVersion");
     root->AddComponent<RectTransform>().Stretch();
     root->AddComponent<Image>(Shape::Rect(), deps.style.backdrop);
-    auto& prompt = root->AddComponent<PopupAskToNewVersion>(deps.device);
-
+    // The prompt component goes on the root last, once its parts exist (nothing else is added to
+    // the root, so it still comes after the rectangle and the backdrop).
     Node& panel = Box(*root, "Panel", {0, 0}, {960, 1560});
     panel.AddComponent<Image>(Shape::RoundedRect(40), deps.style.panel);
-    prompt.bgPopup = &panel;
 
     // Stars first, so that the texts and buttons are drawn over them.
     Node& stars = Box(panel, "Stars", {0, 0}, {960, 1560});
@@ -76,18 +75,21 @@ std::unique_ptr<Node> PopupAskToNewVersionBuilder::Build(const Deps& deps) {
     Text& message = Label(Box(panel, "Message", {0, 260}, {820, 360}), deps, TextKeys::NewVersionMessage, 48);
     message.SetWrap(true);
 
-    prompt.arrowPos1 = &Box(panel, "ArrowPos1", deps.values.arrowPos1, {0, 0});
-    prompt.arrowPos2 = &Box(panel, "ArrowPos2", deps.values.arrowPos2, {0, 0});
+    Node& arrowPos1 = Box(panel, "ArrowPos1", deps.values.arrowPos1, {0, 0});
+    Node& arrowPos2 = Box(panel, "ArrowPos2", deps.values.arrowPos2, {0, 0});
     Node& arrow = Box(panel, "Arrow", deps.values.arrowPos1, {90, 90});
-    prompt.arrow = &arrow.AddComponent<Image>(Shape::Circle(), deps.style.arrow);
-    prompt.arrowTF = &arrow;
-    prompt.arrowSpeed = deps.values.arrowSpeed;
+    Image& arrowImage = arrow.AddComponent<Image>(Shape::Circle(), deps.style.arrow);
 
-    prompt.btnOpen =
-        &MakeButton(panel, "Open", {0, -560}, {640, 150}, deps.style.button, deps, TextKeys::NewVersionOpen);
-    prompt.btnClose = &MakeButton(panel, "Close", {0, -700}, {400, 110}, deps.style.closeButton, deps,
-                                  TextKeys::ButtonClose)
-                           .GetNode();
+    Button& open =
+        MakeButton(panel, "Open", {0, -560}, {640, 150}, deps.style.button, deps, TextKeys::NewVersionOpen);
+    Node& close =
+        MakeButton(panel, "Close", {0, -700}, {400, 110}, deps.style.closeButton, deps, TextKeys::ButtonClose)
+            .GetNode();
+
+    auto& prompt = root->AddComponent<PopupAskToNewVersion>(
+        PopupAskToNewVersion::Deps{deps.device, close, open, arrowImage, arrow, arrowPos1, arrowPos2});
+    prompt.bgPopup = &panel;
+    prompt.arrowSpeed = deps.values.arrowSpeed;
 
     root->SetActive(false);
     return root;

@@ -22,7 +22,7 @@ class TextFormatView : public Cloneable<TextFormatView> {
     TextFormatView(const TextFormatView& other) = default;
 
     const TextLocalizeData* format = nullptr;
-    Text* textView = nullptr;
+    Text* textView = nullptr;  // optional: a label set directly
     std::vector<std::string> _lastInputs;
 
     // The pattern in the selected language with slot i replaced by input i, put on textView.

@@ -22,6 +22,7 @@
 #include "data_manager/saved_data_int_object.h"
 #include "engine/button.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/null_http.h"
 #include "engine/null_platform.h"
 #include "platform/curl/curl_http.h"
@@ -205,10 +206,15 @@ struct VersionFixture {
         winCount.SetValue(25);
         promptParent = &engine.Scenes().ActiveScene()->Root().CreateChild("Popups");
         promptTemplate = std::make_unique<Node>("PopupAskToNewVersion");
-        auto& prompt = promptTemplate->AddComponent<PopupAskToNewVersion>(platform.device);
         Node& close = promptTemplate->CreateChild("Close");
         close.AddComponent<Button>();
-        prompt.btnClose = &close;
+        Button& open = promptTemplate->CreateChild("Open").AddComponent<Button>();
+        Node& arrow = promptTemplate->CreateChild("Arrow");
+        Image& arrowImage = arrow.AddComponent<Image>(Shape::Rect(), Color::White());
+        Node& arrowPos1 = promptTemplate->CreateChild("ArrowPos1");
+        Node& arrowPos2 = promptTemplate->CreateChild("ArrowPos2");
+        promptTemplate->AddComponent<PopupAskToNewVersion>(PopupAskToNewVersion::Deps{
+            platform.device, close, open, arrowImage, arrow, arrowPos1, arrowPos2});
     }
 
     std::string BaseUrl() const {
@@ -404,7 +410,7 @@ TEST(MoveToNewVersionTest, OnlyAStoredForcedAnswerShowsThePromptOnTheNextStart) 
             EXPECT_EQ(&prompt->GetNode(), &f.promptParent->Child(0));
             ASSERT_TRUE(prompt->newVersion);
             EXPECT_EQ(prompt->newVersion->ios_url, "https://apps.example/x");
-            EXPECT_EQ(prompt->btnClose->ActiveSelf(), cancelable);
+            EXPECT_EQ(prompt->BtnClose().ActiveSelf(), cancelable);
             EXPECT_TRUE(prompt->GetNode().ActiveSelf());
         }
     }

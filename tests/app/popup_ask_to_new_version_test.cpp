@@ -44,13 +44,8 @@ struct PromptFixture : AppTest::EngineFixture {
         close = &panel.CreateChild("Close");
         close->AddComponent<Button>();
         open = &panel.CreateChild("Open").AddComponent<Button>();
-        prompt = &root->AddComponent<PopupAskToNewVersion>(platform.device);
-        prompt->btnClose = close;
-        prompt->btnOpen = open;
-        prompt->arrow = arrow;
-        prompt->arrowTF = arrowNode;
-        prompt->arrowPos1 = &pos1;
-        prompt->arrowPos2 = &pos2;
+        prompt = &root->AddComponent<PopupAskToNewVersion>(
+            PopupAskToNewVersion::Deps{platform.device, *close, *open, *arrow, *arrowNode, pos1, pos2});
         Attach(std::move(root));
     }
     MoveNewVersion Version(bool cancelable) {
@@ -243,17 +238,16 @@ TEST(PopupAskToNewVersionBuilderTest, TheBuiltTemplateBecomesAWorkingPromptWithI
     Node& shown = prompt->GetNode();
     EXPECT_TRUE(shown.ActiveInHierarchy());
     EXPECT_TRUE(shown.IsChildOf(area));
-    ASSERT_NE(prompt->btnClose, nullptr);
-    EXPECT_TRUE(prompt->btnClose->IsChildOf(shown));  // references point into the copy
-    EXPECT_FALSE(prompt->btnClose->ActiveSelf());     // not cancelable
-    EXPECT_TRUE(prompt->arrowTF->IsChildOf(shown));
+    EXPECT_TRUE(prompt->BtnClose().IsChildOf(shown));  // references point into the copy
+    EXPECT_FALSE(prompt->BtnClose().ActiveSelf());     // not cancelable
+    EXPECT_TRUE(prompt->ArrowTF().IsChildOf(shown));
     EXPECT_EQ(shown.Find("Panel/Title")->GetComponent<Text>()->GetText(),
               catalog->Text(TextKeys::NewVersionTitle));
     EXPECT_EQ(shown.Find("Panel/Open/Label")->GetComponent<Text>()->GetText(), "Get the new app");
     EXPECT_EQ(templ->Find("Panel/Title")->GetComponent<Text>()->GetText(),
               "");  // the copy got it, not the template
 
-    prompt->btnOpen->Click();
+    prompt->BtnOpen().Click();
     EXPECT_EQ(f.platform.device.OpenedUrls(), std::vector<std::string>{"https://apps.example/new"});
     f.Frames(60);  // one second: both stars (0.75 s apart)
     Node* container = shown.Find("Panel/Stars/Container");
