@@ -6,7 +6,7 @@
 namespace Packs {
 
 void GenStarAnimView::HideTemplate() {
-    if (_starAnimGifClone != nullptr) _starAnimGifClone->Inactive();
+    _starAnimGifClone->Inactive();
 }
 
 void GenStarAnimView::OnEnable() {
@@ -19,10 +19,6 @@ void GenStarAnimView::Start() {
 }
 
 Task GenStarAnimView::GenStars() {
-    if (_starAnimGifClone == nullptr || containerTF == nullptr) {
-        Log::Error("GenStarAnimView: No Star Template Or Container");
-        co_return;
-    }
     if (_sizeStars.size() < _genPosRF.size()) Log::Warning("GenStarAnimView: Fewer Star Sizes Than Marks");
     for (std::size_t i = 0; i < _genPosRF.size(); ++i) {
         StarAnimGif* star = _pooler.GetObj(_starAnimGifClone, *containerTF);

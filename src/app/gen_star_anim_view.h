@@ -13,20 +13,23 @@ namespace Packs {
 
 class GenStarAnimView : public Cloneable<GenStarAnimView> {
   public:
-    GenStarAnimView() = default;
+    struct Deps {
+        Node& containerTF;               // where the stars go
+        StarAnimGif& _starAnimGifClone;  // the hidden star template
+    };
+    explicit GenStarAnimView(const Deps& deps)
+        : containerTF(&deps.containerTF), _starAnimGifClone(&deps._starAnimGifClone) {}
     // Copies the settings; the copy starts with an empty pool.
     GenStarAnimView(const GenStarAnimView& other)
         : Cloneable(other),
           _genPosRF(other._genPosRF),
           _sizeStars(other._sizeStars),
+          delayTimeEachStar(other.delayTimeEachStar),
           containerTF(other.containerTF),
-          _starAnimGifClone(other._starAnimGifClone),
-          delayTimeEachStar(other.delayTimeEachStar) {}
+          _starAnimGifClone(other._starAnimGifClone) {}
 
     std::vector<Node*> _genPosRF;   // one mark per star, in order
     std::vector<float> _sizeStars;  // one size per mark
-    Node* containerTF = nullptr;
-    StarAnimGif* _starAnimGifClone = nullptr;
     float delayTimeEachStar = 0.75f;
 
     Pooler& GetPooler() { return _pooler; }
@@ -46,6 +49,11 @@ class GenStarAnimView : public Cloneable<GenStarAnimView> {
     Task GenStars();
 
     Pooler _pooler;
+
+  private:
+    // Set by the constructor; never null.
+    Node* containerTF;
+    StarAnimGif* _starAnimGifClone;
 };
 
 }  // namespace Packs

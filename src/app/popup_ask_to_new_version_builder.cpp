@@ -61,9 +61,7 @@ std::unique_ptr<Node> PopupAskToNewVersionBuilder::Build(const Deps& deps) {
     starTemplate.AddComponent<Image>(Shape::Circle(), deps.style.star);
     auto& star = starTemplate.AddComponent<StarAnimGif>();
     star.rectTF = starTemplate.GetComponent<RectTransform>();
-    auto& view = stars.AddComponent<GenStarAnimView>();
-    view.containerTF = &container;
-    view._starAnimGifClone = &star;
+    auto& view = stars.AddComponent<GenStarAnimView>(GenStarAnimView::Deps{container, star});
     view.delayTimeEachStar = deps.values.delayTimeEachStar;
     for (std::size_t i = 0; i < deps.values.starMarks.size(); ++i) {
         Node& mark = Box(stars, "StarMark" + std::to_string(i), deps.values.starMarks[i], {0, 0});

@@ -12,7 +12,7 @@ class StarAnimGif : public Cloneable<StarAnimGif, ObjPooler> {
     StarAnimGif() = default;
     StarAnimGif(const StarAnimGif&) = default;
 
-    RectTransform* rectTF = nullptr;  // the star's rectangle (its own node's when unset)
+    RectTransform* rectTF = nullptr;  // optional: the star's rectangle (its own node's when unset)
 
     // Logs "StarAnimGif: {0} | {1}" (position, size), moves the star to `pos` (world), sizes its
     // rectangle and shows it.

@@ -134,9 +134,7 @@ struct StarsFixture : AppTest::EngineFixture {
         Node& star = tree->CreateChild("StarTemplate");
         star.AddComponent<RectTransform>().SetSizeDelta({64, 64});
         templ = &star.AddComponent<StarAnimGif>();
-        view = &tree->AddComponent<GenStarAnimView>();
-        view->containerTF = container;
-        view->_starAnimGifClone = templ;
+        view = &tree->AddComponent<GenStarAnimView>(GenStarAnimView::Deps{*container, *templ});
         for (int i = 0; i < 3; ++i) {
             Node& mark = tree->CreateChild("Mark" + std::to_string(i));
             mark.SetLocalPosition({10.0f * static_cast<float>(i + 1), -5.0f, 0});
