@@ -7,7 +7,7 @@
 //   ├─ ChangeEffect   GameViewChangeEffect (registered in the session when enabled)
 //   └─ WinEffect      WinEffectView (the board controller's win badge)
 //   UI
-//   ├─ PerfectOverlay GameComponents::WinOverlayView with PerfectViewController
+//   ├─ PerfectOverlay WinOverlayView with PerfectViewController
 //   └─ Toasts         ToastController, ToastView and the hidden message template
 //   Feel              SoundManager, VibrateManager, the music loop
 
@@ -103,7 +103,7 @@ class EffectsWiring {
     Packs::SoundManagerEvent& Sounds() { return soundEvent_; }
     Packs::VibrateManagerEvent& Vibration() { return vibrateEvent_; }
     Packs::ToastEvent& Toasts() { return toastEvent_; }
-    GameComponents::PerfectEvent& Perfect() { return perfectEvent_; }
+    PerfectEvent& Perfect() { return perfectEvent_; }
     const FeelSounds& Clips() const { return sounds_; }
     FeelValues* Values() const { return values_.get(); }
 
@@ -117,7 +117,7 @@ class EffectsWiring {
     // Scene objects of the scene built last (for tests).
     GameViewChangeEffect* ChangeEffect() const { return changeEffect_; }
     WinEffectView* Badge() const { return badge_; }
-    GameComponents::WinOverlayView* Overlay() const { return overlay_; }
+    WinOverlayView* Overlay() const { return overlay_; }
 
   private:
     void OnConnectedLine(int colorIndex);
@@ -129,14 +129,14 @@ class EffectsWiring {
     Packs::SoundManagerEvent soundEvent_;
     Packs::VibrateManagerEvent vibrateEvent_;
     Packs::ToastEvent toastEvent_;
-    GameComponents::PerfectEvent perfectEvent_;
+    PerfectEvent perfectEvent_;
 
     GameView* gameView_ = nullptr;
     GameViewInstance* session_ = nullptr;
     LevelScoreStore* scores_ = nullptr;
     GameViewChangeEffect* changeEffect_ = nullptr;
     WinEffectView* badge_ = nullptr;
-    GameComponents::WinOverlayView* overlay_ = nullptr;
+    WinOverlayView* overlay_ = nullptr;
     TutorialScreenView* tutorialScreen_ = nullptr;
     TutorialHandView* tutorialHand_ = nullptr;
     Packs::Subscription tutorialLevel_;

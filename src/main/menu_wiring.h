@@ -78,14 +78,14 @@ class MenuWiring {
     PopupThemes* Themes() const { return themes_; }
     PopupAlertMessage* Alert() const { return alert_; }
     PopupAskUserRateGame* RatePrompt() const { return rate_; }
-    GameComponents::AlertMessageStore& AlertStore() { return alertStore_; }
+    AlertMessageStore& AlertStore() { return alertStore_; }
 
   private:
     void Show(Packs::Popup* popup);
 
     Deps deps_;
     MenuTargets targets_;
-    GameComponents::AlertMessageStore alertStore_;
+    AlertMessageStore alertStore_;
     Packs::Subscription levelOpened_;
     // Set when free play leaves the menu for the pack list: the next level opened closes the menu.
     bool closeMenuOnLevel_ = false;

@@ -12,7 +12,7 @@ class PopupAlertMessage : public PopupPrompt {
   public:
     struct Deps {
         const Packs::ITextSource& texts;
-        GameComponents::AlertMessageStore& alertMessageStore;
+        AlertMessageStore& alertMessageStore;
         Packs::UiStyle style;
     };
 

@@ -9,7 +9,7 @@
 namespace GameComponents {
 namespace {
 
-TEST(LoadingViewTest, HidesItselfAfterItsTimeOutUnlessHiddenBefore) {
+TEST(PackLoadingViewTest, HidesItselfAfterItsTimeOutUnlessHiddenBefore) {
     ScreensTest::EngineFixture fixture;
     auto node = std::make_unique<Packs::Node>("Loading");
     auto& view = node->AddComponent<PackLoadingView>();
