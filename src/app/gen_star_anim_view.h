@@ -7,7 +7,7 @@
 #include "app/star_anim_gif.h"
 #include "engine/component.h"
 #include "engine/task.h"
-#include "screens/pooler.h"
+#include "ui_kit/pooler.h"
 
 namespace Packs {
 

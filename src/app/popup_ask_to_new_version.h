@@ -12,7 +12,7 @@
 #include "engine/button.h"
 #include "engine/i_device.h"
 #include "engine/image.h"
-#include "screens/popup.h"
+#include "ui_kit/popup.h"
 
 namespace Packs {
 

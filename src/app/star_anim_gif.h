@@ -3,7 +3,7 @@
 
 #include "core/vector2.h"
 #include "engine/rect_transform.h"
-#include "screens/obj_pooler.h"
+#include "ui_kit/obj_pooler.h"
 
 namespace Packs {
 

@@ -7,7 +7,7 @@
 
 #include "app/i_run_settings.h"
 #include "engine/component.h"
-#include "screens/scene_callback.h"
+#include "ui_kit/scene_callback.h"
 
 namespace Packs {
 

@@ -14,7 +14,7 @@
 #include "core/text_localize_data.h"
 #include "engine/component.h"
 #include "engine/text.h"
-#include "screens/scene_callback.h"
+#include "ui_kit/scene_callback.h"
 
 namespace Packs {
 

@@ -6,7 +6,7 @@
 
 #include "engine/task.h"
 #include "engine/text.h"
-#include "screens/obj_pooler.h"
+#include "ui_kit/obj_pooler.h"
 
 namespace Packs {
 

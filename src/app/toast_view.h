@@ -6,7 +6,7 @@
 
 #include "app/toast_message_view.h"
 #include "engine/component.h"
-#include "screens/pooler.h"
+#include "ui_kit/pooler.h"
 
 namespace Packs {
 

@@ -26,7 +26,7 @@ bool ParseCount(const std::string& text, long long& out) {
 
 const char* RunOptions::Usage() {
     return "usage: pipework [--offscreen] [--fixed-step SECONDS] [--frames N] [--script FILE]\n"
-           "                [--screenshot PATH] [--data-dir DIR] [--window WxH] [--demo] [--test-scene]";
+           "                [--screenshot PATH] [--data-dir DIR] [--window WxH]";
 }
 
 bool RunOptions::ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -61,10 +61,6 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         std::string v;
         if (a == "--offscreen") {
             o.offscreen = true;
-        } else if (a == "--demo") {
-            o.demo = true;
-        } else if (a == "--test-scene") {
-            o.testScene = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--fixed-step") {

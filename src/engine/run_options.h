@@ -7,8 +7,6 @@
 //   --screenshot PATH      save the last frame as a PNG at exit
 //   --data-dir DIR         the persistent data folder instead of the platform's
 //   --window WxH           the window's first size (offscreen too), e.g. 1280x720
-//   --demo                 start the widget demo scene
-//   --test-scene           start the engine's small test scene
 //   --help
 
 #include <optional>
@@ -26,8 +24,6 @@ struct RunOptions {
     std::string dataDir;
     int windowWidth = 0;  // 0: the host's default size
     int windowHeight = 0;
-    bool demo = false;
-    bool testScene = false;
     bool help = false;
 
     // nullopt with `error` set for bad arguments.

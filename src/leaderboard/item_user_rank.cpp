@@ -5,7 +5,7 @@
 #include "engine/easing.h"
 #include "engine/node.h"
 #include "engine/rect_transform.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -14,10 +14,10 @@ ItemUserRank& ItemUserRank::Build(Packs::Node& parent, const std::string& name, 
                                   const std::string& newRankText) {
     const TopRankView::Parts row = TopRankView::BuildParts(parent, name, {0, y}, width, height, store);
     Packs::Node& node = row.background.GetNode();
-    auto& badge = UiBuilder::Label(node, "NewRank", {1, 1}, {-10, 28}, {240, 56}, newRankText, 34,
-                                   Packs::Color::FromHex(0xFFD23F), Packs::TextAlign::MiddleRight);
+    auto& badge = Packs::UiBuilder::Label(node, "NewRank", {1, 1}, {-10, 28}, {240, 56}, newRankText, 34,
+                                          Packs::Color::FromHex(0xFFD23F), Packs::TextAlign::MiddleRight);
     badge.GetNode().SetActive(false);
-    Packs::Node& adds = UiBuilder::Rect(node, "ScoreAdd", {1, 0.5f}, {-40, 0}, {200, height});
+    Packs::Node& adds = Packs::UiBuilder::Rect(node, "ScoreAdd", {1, 0.5f}, {-40, 0}, {200, height});
     return node.AddComponent<ItemUserRank>(store, Parts{row, badge, adds}, std::move(txtYouLng));
 }
 
@@ -66,8 +66,8 @@ void ItemUserRank::AddScoreToUI(int scoreAdd, bool isEndItemScoreAdd, bool isHas
         if (!f.active) slot = &f;
     if (!slot) {
         auto& text =
-            UiBuilder::Label(parts_.viewScoreAdd, "Add" + std::to_string(floating_.size()), {0.5f, 0.5f},
-                             {0, 0}, {200, 70}, "", 44, Packs::Color::FromHex(0x61FF00));
+            Packs::UiBuilder::Label(parts_.viewScoreAdd, "Add" + std::to_string(floating_.size()),
+                                    {0.5f, 0.5f}, {0, 0}, {200, 70}, "", 44, Packs::Color::FromHex(0x61FF00));
         floating_.push_back({&text, 0, false});
         slot = &floating_.back();
     }

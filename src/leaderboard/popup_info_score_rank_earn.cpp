@@ -6,19 +6,19 @@ namespace GameComponents {
 
 void PopupInfoScoreRankEarn::Awake() {
     Packs::Node& root = GetNode();
-    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 900});
-    UiBuilder::Panel(panel, style_.panel.WithAlpha(1.0f), 48);
+    Packs::Node& dim = Packs::UiBuilder::Fill(root, "Dim");
+    Packs::UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 900});
+    Packs::UiBuilder::Panel(panel, style_.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {820, 110}, texts_.Text(Packs::TextKeys::ScoreInfoTitle),
-                     66, style_.text);
-    auto& text = UiBuilder::Label(panel, "Text", top, {0, -200}, {800, 480},
-                                  texts_.Text(Packs::TextKeys::ScoreInfoText), 44, style_.text);
+    Packs::UiBuilder::Label(panel, "Title", top, {0, -60}, {820, 110},
+                            texts_.Text(Packs::TextKeys::ScoreInfoTitle), 66, style_.text);
+    auto& text = Packs::UiBuilder::Label(panel, "Text", top, {0, -200}, {800, 480},
+                                         texts_.Text(Packs::TextKeys::ScoreInfoText), 44, style_.text);
     text.SetWrap(true);
-    UiBuilder::MakeButton(panel, "Close", {0.5f, 0}, {0, 60}, {420, 120},
-                          texts_.Text(Packs::TextKeys::ButtonClose), style_, [this]() { Close(); });
+    Packs::UiBuilder::MakeButton(panel, "Close", {0.5f, 0}, {0, 60}, {420, 120},
+                                 texts_.Text(Packs::TextKeys::ButtonClose), style_, [this]() { Close(); });
 }
 
 }  // namespace GameComponents

@@ -2,21 +2,22 @@
 // PopupInfoScoreRankEarn: explains how a win earns rank points. It has no behaviour of its own.
 
 #include "core/i_text_source.h"
-#include "screens/popup.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
 class PopupInfoScoreRankEarn : public Packs::Popup {
   public:
-    PopupInfoScoreRankEarn(const Packs::ITextSource& texts, UiStyle style) : texts_(texts), style_(style) {}
+    PopupInfoScoreRankEarn(const Packs::ITextSource& texts, Packs::UiStyle style)
+        : texts_(texts), style_(style) {}
 
   protected:
     void Awake() override;
 
   private:
     const Packs::ITextSource& texts_;
-    UiStyle style_;
+    Packs::UiStyle style_;
 };
 
 }  // namespace GameComponents

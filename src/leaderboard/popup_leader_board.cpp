@@ -7,53 +7,54 @@ namespace GameComponents {
 
 void PopupLeaderBoard::Awake() {
     Packs::Node& root = GetNode();
-    const UiStyle& style = deps_.style;
-    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1860});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    const Packs::UiStyle& style = deps_.style;
+    Packs::Node& dim = Packs::UiBuilder::Fill(root, "Dim");
+    Packs::UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1860});
+    Packs::UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    title_ = &UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110}, "", 76, style.text);
+    title_ = &Packs::UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110}, "", 76, style.text);
 
-    auto& global = UiBuilder::MakeButton(panel, "TabGlobal", top, {-230, -190}, {420, 100},
-                                         deps_.texts.Text(Packs::TextKeys::LeaderboardGlobal), style,
-                                         [this]() { TriggerClickGlobal(); });
+    auto& global = Packs::UiBuilder::MakeButton(panel, "TabGlobal", top, {-230, -190}, {420, 100},
+                                                deps_.texts.Text(Packs::TextKeys::LeaderboardGlobal), style,
+                                                [this]() { TriggerClickGlobal(); });
     imageTabGlobal_ = global.GetNode().GetComponent<Packs::Image>();
-    auto& country = UiBuilder::MakeButton(panel, "TabCountry", top, {230, -190}, {420, 100},
-                                          deps_.texts.Text(Packs::TextKeys::LeaderboardCountry), style,
-                                          [this]() { TriggerClickCountry(); });
+    auto& country = Packs::UiBuilder::MakeButton(panel, "TabCountry", top, {230, -190}, {420, 100},
+                                                 deps_.texts.Text(Packs::TextKeys::LeaderboardCountry), style,
+                                                 [this]() { TriggerClickCountry(); });
     imageTabCountry_ = country.GetNode().GetComponent<Packs::Image>();
 
-    Packs::Node& list = UiBuilder::Rect(panel, "List", top, {0, -380}, {920, 1080});
+    Packs::Node& list = Packs::UiBuilder::Rect(panel, "List", top, {0, -380}, {920, 1080});
     for (int i = 0; i < kRows; ++i) {
         TopRankView& row = TopRankView::Build(list, "Row" + std::to_string(i), {0, -i * 108.0f}, 920, 96,
                                               deps_.userRankUiStore);
         row.GetNode().SetActive(false);
         rows_.push_back(&row);
     }
-    empty_ = &UiBuilder::Label(list, "Empty", {0.5f, 0.5f}, {0, 0}, {880, 300},
-                               deps_.texts.Text(Packs::TextKeys::LeaderboardEmpty), 52, style.text);
+    empty_ = &Packs::UiBuilder::Label(list, "Empty", {0.5f, 0.5f}, {0, 0}, {880, 300},
+                                      deps_.texts.Text(Packs::TextKeys::LeaderboardEmpty), 52, style.text);
     empty_->SetWrap(true);
     if (!emptyText_.empty()) empty_->SetText(emptyText_);
-    Packs::Node& mine = UiBuilder::Rect(panel, "Mine", top, {0, -1475}, {920, 110});
+    Packs::Node& mine = Packs::UiBuilder::Rect(panel, "Mine", top, {0, -1475}, {920, 110});
     myRankView_ = &MyRankView::Build(mine, {0, 0}, 920, 110, deps_.userRankUiStore,
                                      deps_.texts.Text(Packs::TextKeys::YouWord));
     myRankView_->EditAction = [this]() { EditMyInfoEvent.Raise(); };
     myRankView_->GetNode().SetActive(false);
 
     editButton_ =
-        &UiBuilder::MakeButton(panel, "Edit", top, {-230, -1640}, {420, 120},
-                               deps_.texts.Text(Packs::TextKeys::ButtonEditProfile), style, [this]() {
-                                   if (myRankView_) myRankView_->TriggerClickEdit();
-                               });
-    UiBuilder::MakeButton(panel, "Close", top, {230, -1640}, {420, 120},
-                          deps_.texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
+        &Packs::UiBuilder::MakeButton(panel, "Edit", top, {-230, -1640}, {420, 120},
+                                      deps_.texts.Text(Packs::TextKeys::ButtonEditProfile), style, [this]() {
+                                          if (myRankView_) myRankView_->TriggerClickEdit();
+                                      });
+    Packs::UiBuilder::MakeButton(panel, "Close", top, {230, -1640}, {420, 120},
+                                 deps_.texts.Text(Packs::TextKeys::ButtonClose), style,
+                                 [this]() { Close(); });
 
-    Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
-    UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.75f), 30);
-    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
-                     deps_.texts.Text(Packs::TextKeys::LeaderboardLoading), 56, style.text);
+    Packs::Node& loading = Packs::UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
+    Packs::UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.75f), 30);
+    Packs::UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
+                            deps_.texts.Text(Packs::TextKeys::LeaderboardLoading), 56, style.text);
     loadingView_ = &loading;
     loading.SetActive(false);
 }

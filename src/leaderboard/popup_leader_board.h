@@ -14,8 +14,8 @@
 #include "leaderboard/my_rank_view.h"
 #include "leaderboard/top_rank_view.h"
 #include "leaderboard/user_rank_ui_store.h"
-#include "screens/popup.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -29,7 +29,7 @@ class PopupLeaderBoard : public Packs::Popup {
         Packs::SavedDataBoolObject& IsLoadingData;
         const UserRankUiStore& userRankUiStore;
         const Packs::ITextSource& texts;
-        UiStyle style;
+        Packs::UiStyle style;
     };
     explicit PopupLeaderBoard(Deps deps) : deps_(std::move(deps)) {}
 

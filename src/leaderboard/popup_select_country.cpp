@@ -16,16 +16,16 @@ constexpr float kListWidth = 900;
 
 void PopupSelectCountry::Awake() {
     Packs::Node& root = GetNode();
-    const UiStyle& style = deps_.style;
-    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1700});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    const Packs::UiStyle& style = deps_.style;
+    Packs::Node& dim = Packs::UiBuilder::Fill(root, "Dim");
+    Packs::UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1700});
+    Packs::UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110},
-                     deps_.texts.Text(Packs::TextKeys::SelectCountryTitle), 66, style.text);
-    Packs::Node& viewport = UiBuilder::Rect(panel, "List", top, {0, -200}, {kListWidth, 1180});
+    Packs::UiBuilder::Label(panel, "Title", top, {0, -70}, {900, 110},
+                            deps_.texts.Text(Packs::TextKeys::SelectCountryTitle), 66, style.text);
+    Packs::Node& viewport = Packs::UiBuilder::Rect(panel, "List", top, {0, -200}, {kListWidth, 1180});
     viewport.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::FromHex(0x10131C));
     viewport.AddComponent<Packs::RectMask>();
     Packs::Node& content = viewport.CreateChild("Content");
@@ -39,10 +39,12 @@ void PopupSelectCountry::Awake() {
     scrollRect_->SetViewport(viewport.GetComponent<Packs::RectTransform>());
     scrollRect_->SetHorizontal(false);
     scrollRect_->SetVertical(true);
-    UiBuilder::MakeButton(panel, "Ok", top, {-230, -1520}, {420, 120},
-                          deps_.texts.Text(Packs::TextKeys::ButtonOk), style, [this]() { TriggerClickOK(); });
-    UiBuilder::MakeButton(panel, "Close", top, {230, -1520}, {420, 120},
-                          deps_.texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
+    Packs::UiBuilder::MakeButton(panel, "Ok", top, {-230, -1520}, {420, 120},
+                                 deps_.texts.Text(Packs::TextKeys::ButtonOk), style,
+                                 [this]() { TriggerClickOK(); });
+    Packs::UiBuilder::MakeButton(panel, "Close", top, {230, -1520}, {420, 120},
+                                 deps_.texts.Text(Packs::TextKeys::ButtonClose), style,
+                                 [this]() { Close(); });
 }
 
 void PopupSelectCountry::OnEnable() {

@@ -11,8 +11,8 @@
 #include "leaderboard/cloud_score_manager.h"
 #include "leaderboard/country_config_store.h"
 #include "leaderboard/country_item.h"
-#include "screens/popup.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -25,7 +25,7 @@ class PopupSelectCountry : public Packs::Popup {
         const CountryConfigStore& countryConfigStore;
         Packs::SavedDataStringObject& countryCode;
         const Packs::ITextSource& texts;
-        UiStyle style;
+        Packs::UiStyle style;
     };
     explicit PopupSelectCountry(Deps deps) : deps_(std::move(deps)) {}
 

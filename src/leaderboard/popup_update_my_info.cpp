@@ -29,45 +29,48 @@ std::string FirstCharacters(const std::string& s, std::size_t count) {
 
 void PopupUpdateMyInfo::Awake() {
     Packs::Node& root = GetNode();
-    const UiStyle& style = deps_.style;
-    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {940, 1100});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    const Packs::UiStyle& style = deps_.style;
+    Packs::Node& dim = Packs::UiBuilder::Fill(root, "Dim");
+    Packs::UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {940, 1100});
+    Packs::UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -80}, {860, 110},
-                     deps_.texts.Text(Packs::TextKeys::ProfileTitle), 72, style.text);
-    UiBuilder::Label(panel, "NameLabel", top, {0, -200}, {820, 70},
-                     deps_.texts.Text(Packs::TextKeys::ProfileNameLabel), 44, style.text,
-                     Packs::TextAlign::MiddleLeft);
-    Packs::Node& field = UiBuilder::Rect(panel, "NameField", top, {0, -300}, {820, 110});
-    UiBuilder::Panel(field, Packs::Color::FromHex(0x0E1118), 20);
-    auto& label = UiBuilder::Label(field, "Text", {0.5f, 0.5f}, {0, 0}, {780, 100}, "", 54, style.text,
-                                   Packs::TextAlign::MiddleLeft);
-    _inputFieldName = &field.AddComponent<TextField>(TextField::Deps{label, deps_.maxNameLength});
-    UiBuilder::Label(panel, "CountryLabel", top, {0, -420}, {820, 70},
-                     deps_.texts.Text(Packs::TextKeys::ProfileCountryLabel), 44, style.text,
-                     Packs::TextAlign::MiddleLeft);
-    auto& country = UiBuilder::MakeButton(panel, "Country", top, {0, -530}, {820, 120}, "", style, [this]() {
-        if (deps_.openCountryPicker) deps_.openCountryPicker();
-    });
-    countryName_ = UiBuilder::ButtonLabel(country);
-    Packs::Node& flag = UiBuilder::Rect(country.GetNode(), "Flag", {0, 0.5f}, {40, 0}, {80, 56});
+    Packs::UiBuilder::Label(panel, "Title", top, {0, -80}, {860, 110},
+                            deps_.texts.Text(Packs::TextKeys::ProfileTitle), 72, style.text);
+    Packs::UiBuilder::Label(panel, "NameLabel", top, {0, -200}, {820, 70},
+                            deps_.texts.Text(Packs::TextKeys::ProfileNameLabel), 44, style.text,
+                            Packs::TextAlign::MiddleLeft);
+    Packs::Node& field = Packs::UiBuilder::Rect(panel, "NameField", top, {0, -300}, {820, 110});
+    Packs::UiBuilder::Panel(field, Packs::Color::FromHex(0x0E1118), 20);
+    auto& label = Packs::UiBuilder::Label(field, "Text", {0.5f, 0.5f}, {0, 0}, {780, 100}, "", 54, style.text,
+                                          Packs::TextAlign::MiddleLeft);
+    _inputFieldName =
+        &field.AddComponent<Packs::TextField>(Packs::TextField::Deps{label, deps_.maxNameLength});
+    Packs::UiBuilder::Label(panel, "CountryLabel", top, {0, -420}, {820, 70},
+                            deps_.texts.Text(Packs::TextKeys::ProfileCountryLabel), 44, style.text,
+                            Packs::TextAlign::MiddleLeft);
+    auto& country =
+        Packs::UiBuilder::MakeButton(panel, "Country", top, {0, -530}, {820, 120}, "", style, [this]() {
+            if (deps_.openCountryPicker) deps_.openCountryPicker();
+        });
+    countryName_ = Packs::UiBuilder::ButtonLabel(country);
+    Packs::Node& flag = Packs::UiBuilder::Rect(country.GetNode(), "Flag", {0, 0.5f}, {40, 0}, {80, 56});
     countryFlag_ = &flag.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::White());
     countryFlag_->SetRaycastTarget(false);
-    messageText_ = &UiBuilder::Label(panel, "Message", top, {0, -680}, {820, 120}, "", 42,
-                                     Packs::Color::FromHex(0xFF8A7A));
+    messageText_ = &Packs::UiBuilder::Label(panel, "Message", top, {0, -680}, {820, 120}, "", 42,
+                                            Packs::Color::FromHex(0xFF8A7A));
     messageText_->SetWrap(true);
-    updateButton_ = &UiBuilder::MakeButton(panel, "Update", top, {-210, -900}, {380, 130},
-                                           deps_.texts.Text(Packs::TextKeys::ButtonUpdate), style,
-                                           [this]() { TriggerClickUpdate(); });
-    UiBuilder::MakeButton(panel, "Close", top, {210, -900}, {380, 130},
-                          deps_.texts.Text(Packs::TextKeys::ButtonClose), style, [this]() { Close(); });
-    Packs::Node& loading = UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
-    UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.8f), 30);
-    UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
-                     deps_.texts.Text(Packs::TextKeys::LeaderboardLoading), 56, style.text);
+    updateButton_ = &Packs::UiBuilder::MakeButton(panel, "Update", top, {-210, -900}, {380, 130},
+                                                  deps_.texts.Text(Packs::TextKeys::ButtonUpdate), style,
+                                                  [this]() { TriggerClickUpdate(); });
+    Packs::UiBuilder::MakeButton(panel, "Close", top, {210, -900}, {380, 130},
+                                 deps_.texts.Text(Packs::TextKeys::ButtonClose), style,
+                                 [this]() { Close(); });
+    Packs::Node& loading = Packs::UiBuilder::Rect(panel, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 160});
+    Packs::UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.8f), 30);
+    Packs::UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
+                            deps_.texts.Text(Packs::TextKeys::LeaderboardLoading), 56, style.text);
     _loadingView = &loading;
     loading.SetActive(false);
 
@@ -121,7 +124,7 @@ void PopupUpdateMyInfo::ShowCountry() {
 void PopupUpdateMyInfo::AllowUpdate(bool allow) {
     updateAllowed_ = allow;
     allowClickUpdateEvent.Raise(allow);
-    if (updateButton_) UiBuilder::SetButtonEnabled(*updateButton_, allow, deps_.style);
+    if (updateButton_) Packs::UiBuilder::SetButtonEnabled(*updateButton_, allow, deps_.style);
 }
 
 void PopupUpdateMyInfo::ShowLoading(bool show) {
@@ -145,7 +148,7 @@ void PopupUpdateMyInfo::TriggerClickUpdate() {
         AskEnterNameEvent.Raise();
         return;
     }
-    if (TextField::Length(name) > kMaxSentName) {
+    if (Packs::TextField::Length(name) > kMaxSentName) {
         name = FirstCharacters(name, kCutName);
         deps_.nickNameGame.SetValue(name);
     }

@@ -12,9 +12,9 @@
 #include "engine/i_device.h"
 #include "leaderboard/cloud_score_manager.h"
 #include "leaderboard/country_config_store.h"
-#include "screens/popup.h"
-#include "screens/text_field.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/text_field.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -31,7 +31,7 @@ class PopupUpdateMyInfo : public Packs::Popup {
         const CountryConfigStore& configStore;
         const Packs::IDevice& device;
         const Packs::ITextSource& texts;
-        UiStyle style;
+        Packs::UiStyle style;
         std::size_t maxNameLength;                // what the text field takes
         std::function<void()> openCountryPicker;  // optional
     };
@@ -46,7 +46,7 @@ class PopupUpdateMyInfo : public Packs::Popup {
     Packs::Event<const std::string&> updateInfoErrorEvent;
 
     void TriggerClickUpdate();
-    TextField& InputField() { return *_inputFieldName; }
+    Packs::TextField& InputField() { return *_inputFieldName; }
     bool IsUpdateInfoNow() const { return isUpdateInfoNow; }
     bool LoadingShown() const;
     bool UpdateAllowed() const { return updateAllowed_; }
@@ -66,7 +66,7 @@ class PopupUpdateMyInfo : public Packs::Popup {
     void ShowMessage(const std::string& text);
 
     Deps deps_;
-    TextField* _inputFieldName = nullptr;
+    Packs::TextField* _inputFieldName = nullptr;
     Packs::Node* _loadingView = nullptr;
     Packs::Text* countryName_ = nullptr;
     Packs::Image* countryFlag_ = nullptr;

@@ -16,28 +16,28 @@ constexpr float kTopBand = 200;  // title above the rows
 
 void PopupWinGameFull::Awake() {
     Packs::Node& root = GetNode();
-    const UiStyle& style = deps_.style;
-    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1500});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    const Packs::UiStyle& style = deps_.style;
+    Packs::Node& dim = Packs::UiBuilder::Fill(root, "Dim");
+    Packs::UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.6f}, 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1500});
+    Packs::UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     bgPopupTF_ = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {900, 110}, deps_.texts.Text(Packs::TextKeys::WinTitle),
-                     76, style.text);
-    containerTF_ = &UiBuilder::Rect(panel, "Rows", top, {0, -kTopBand}, {kRowWidth, 7 * kRowStep});
+    Packs::UiBuilder::Label(panel, "Title", top, {0, -60}, {900, 110},
+                            deps_.texts.Text(Packs::TextKeys::WinTitle), 76, style.text);
+    containerTF_ = &Packs::UiBuilder::Rect(panel, "Rows", top, {0, -kTopBand}, {kRowWidth, 7 * kRowStep});
     Packs::Node& awards =
-        UiBuilder::Rect(panel, "Awards", top, {0, -(kTopBand + 7 * kRowStep + 20)}, {900, 400});
+        Packs::UiBuilder::Rect(panel, "Awards", top, {0, -(kTopBand + 7 * kRowStep + 20)}, {900, 400});
     auto& noAward =
-        UiBuilder::Label(awards, "CompletedLevelMoves", top, {0, 0}, {900, ItemScoreEarn::kHeight},
-                         deps_.texts.Text(Packs::TextKeys::CompletedLevelMoves), 46, style.text);
+        Packs::UiBuilder::Label(awards, "CompletedLevelMoves", top, {0, 0}, {900, ItemScoreEarn::kHeight},
+                                deps_.texts.Text(Packs::TextKeys::CompletedLevelMoves), 46, style.text);
     noAward.GetNode().SetActive(false);
     viewItemScoreEarn_ = &awards.AddComponent<ViewItemScoreEarn>(awards, noAward, deps_.stepEarnScoreGame);
-    UiBuilder::MakeButton(panel, "NextLevel", {0.5f, 0}, {-130, 60}, {560, 130},
-                          deps_.texts.Text(Packs::TextKeys::ButtonNextLevel), style,
-                          [this]() { TriggerNextLevel(); });
-    UiBuilder::MakeButton(panel, "Info", {0.5f, 0}, {300, 60}, {130, 130}, "?", style, [this]() {
+    Packs::UiBuilder::MakeButton(panel, "NextLevel", {0.5f, 0}, {-130, 60}, {560, 130},
+                                 deps_.texts.Text(Packs::TextKeys::ButtonNextLevel), style,
+                                 [this]() { TriggerNextLevel(); });
+    Packs::UiBuilder::MakeButton(panel, "Info", {0.5f, 0}, {300, 60}, {130, 130}, "?", style, [this]() {
         if (deps_.openScoreInfo) deps_.openScoreInfo();
     });
 }

@@ -15,8 +15,8 @@
 #include "leaderboard/item_user_rank.h"
 #include "leaderboard/user_rank_ui_store.h"
 #include "leaderboard/view_item_score_earn.h"
-#include "screens/popup.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -34,7 +34,7 @@ class PopupWinGameFull : public Packs::Popup {
         Packs::SavedDataStringObject& stepEarnScoreGame;
         const UserRankUiStore& userRankUiStore;
         const Packs::ITextSource& texts;
-        UiStyle style;
+        Packs::UiStyle style;
         std::function<void()> openScoreInfo;  // optional: the award explanation (PopupInfoScoreRankEarn)
     };
     explicit PopupWinGameFull(Deps deps) : deps_(std::move(deps)) {}

@@ -2,7 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/rect_transform.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -29,29 +29,30 @@ TopRankView::Parts TopRankView::BuildParts(Packs::Node& parent, const std::strin
     const Packs::Vector2 topLeft{0, 1};
     const Packs::Vector2 left{0, 0.5f};
     const Packs::Vector2 right{1, 0.5f};
-    Packs::Node& row = UiBuilder::Rect(parent, name, topLeft, offset, {width, height});
+    Packs::Node& row = Packs::UiBuilder::Rect(parent, name, topLeft, offset, {width, height});
     row.GetComponent<Packs::RectTransform>()->SetPivot({0, 1});
-    auto& background = UiBuilder::Panel(row, Packs::Color::FromHex(0x232A3D), 18);
+    auto& background = Packs::UiBuilder::Panel(row, Packs::Color::FromHex(0x232A3D), 18);
     const float h = height;
     // Left-anchored parts are placed by their left edge, the score by its right edge.
-    Packs::Node& medal = UiBuilder::Rect(row, "Medal", left, {24, 0}, {h * 0.7f, h * 0.7f});
+    Packs::Node& medal = Packs::UiBuilder::Rect(row, "Medal", left, {24, 0}, {h * 0.7f, h * 0.7f});
     auto& medalImage = medal.AddComponent<Packs::Image>(Packs::Shape::Circle(), store.colorNo1);
-    auto& medalNumber = UiBuilder::Label(medal, "MedalNumber", {0.5f, 0.5f}, {0, 0}, {h * 0.7f, h * 0.7f}, "",
-                                         h * 0.36f, Packs::Color::FromHex(0x161A26));
+    auto& medalNumber =
+        Packs::UiBuilder::Label(medal, "MedalNumber", {0.5f, 0.5f}, {0, 0}, {h * 0.7f, h * 0.7f}, "",
+                                h * 0.36f, Packs::Color::FromHex(0x161A26));
     medalNumber.GetNode().GetComponent<Packs::RectTransform>()->SetPivot({0.5f, 0.5f});
-    auto& number = UiBuilder::Label(row, "RankNo", left, {24 - h * 0.35f, 0}, {h * 1.4f, h}, "", h * 0.42f,
-                                    Packs::Color::White());
+    auto& number = Packs::UiBuilder::Label(row, "RankNo", left, {24 - h * 0.35f, 0}, {h * 1.4f, h}, "",
+                                           h * 0.42f, Packs::Color::White());
     auto& rankNo = row.AddComponent<ViewRankNo>(number, medalImage, medalNumber);
     const float flagLeft = 48 + h * 0.8f;
-    Packs::Node& flag = UiBuilder::Rect(row, "Flag", left, {flagLeft, 0}, {h * 0.64f, h * 0.44f});
+    Packs::Node& flag = Packs::UiBuilder::Rect(row, "Flag", left, {flagLeft, 0}, {h * 0.64f, h * 0.44f});
     auto& flagImage = flag.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color::White());
     const float nameLeft = flagLeft + h * 0.64f + 24;
     const float scoreWidth = width * 0.26f;
     auto& nameText =
-        UiBuilder::Label(row, "Name", left, {nameLeft, 0}, {width - nameLeft - scoreWidth - 40, h}, "",
-                         h * 0.38f, Packs::Color::White(), Packs::TextAlign::MiddleLeft);
-    auto& score = UiBuilder::Label(row, "Score", right, {-24, 0}, {scoreWidth, h}, "", h * 0.4f,
-                                   Packs::Color::White(), Packs::TextAlign::MiddleRight);
+        Packs::UiBuilder::Label(row, "Name", left, {nameLeft, 0}, {width - nameLeft - scoreWidth - 40, h}, "",
+                                h * 0.38f, Packs::Color::White(), Packs::TextAlign::MiddleLeft);
+    auto& score = Packs::UiBuilder::Label(row, "Score", right, {-24, 0}, {scoreWidth, h}, "", h * 0.4f,
+                                          Packs::Color::White(), Packs::TextAlign::MiddleRight);
     return Parts{rankNo, nameText, score, flagImage, background};
 }
 

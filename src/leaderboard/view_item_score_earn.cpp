@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/node.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 namespace {
@@ -75,14 +75,15 @@ void ViewItemScoreEarn::ShowStepScoreEarn(std::function<void(int, bool)> progres
     }
     for (std::size_t i = 0; i < awards.size(); ++i) {
         if (i == pool_.size()) {
-            Packs::Node& line = UiBuilder::Rect(containerTF, "Award" + std::to_string(i), {0.5f, 1},
-                                                {0, -static_cast<float>(i) * ItemScoreEarn::kHeight},
-                                                {900, ItemScoreEarn::kHeight});
-            auto& title = UiBuilder::Label(line, "Title", {0, 0.5f}, {0, 0}, {700, ItemScoreEarn::kHeight},
-                                           "", 46, Packs::Color::White(), Packs::TextAlign::MiddleRight);
+            Packs::Node& line = Packs::UiBuilder::Rect(containerTF, "Award" + std::to_string(i), {0.5f, 1},
+                                                       {0, -static_cast<float>(i) * ItemScoreEarn::kHeight},
+                                                       {900, ItemScoreEarn::kHeight});
+            auto& title =
+                Packs::UiBuilder::Label(line, "Title", {0, 0.5f}, {0, 0}, {700, ItemScoreEarn::kHeight}, "",
+                                        46, Packs::Color::White(), Packs::TextAlign::MiddleRight);
             auto& points =
-                UiBuilder::Label(line, "Points", {1, 0.5f}, {0, 0}, {200, ItemScoreEarn::kHeight}, "", 50,
-                                 Packs::Color::FromHex(0x61FF00), Packs::TextAlign::MiddleLeft);
+                Packs::UiBuilder::Label(line, "Points", {1, 0.5f}, {0, 0}, {200, ItemScoreEarn::kHeight}, "",
+                                        50, Packs::Color::FromHex(0x61FF00), Packs::TextAlign::MiddleLeft);
             pool_.push_back(&line.AddComponent<ItemScoreEarn>(title, points));
         }
         ItemScoreEarn* line = pool_[i];

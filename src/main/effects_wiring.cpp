@@ -21,8 +21,8 @@
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "progress/level_score_store.h"
-#include "screens/perfect_view_controller.h"
-#include "screens/win_effect_view.h"
+#include "screens/play/perfect_view_controller.h"
+#include "screens/play/win_overlay_view.h"
 
 namespace GameComponents {
 
@@ -135,13 +135,13 @@ void EffectsWiring::BuildPlayScene(Scene scene) {
     labelNode.AddComponent<Packs::RectTransform>().Stretch();
     auto& label = labelNode.AddComponent<Packs::Text>(scene.texts.Text(Packs::TextKeys::WinPerfect), 96.0f,
                                                       Packs::Color::White().WithAlpha(0));
-    overlay_ = &overlayNode.AddComponent<Packs::WinEffectView>();
+    overlay_ = &overlayNode.AddComponent<WinOverlayView>();
     overlay_->winImg = {&passed};
     overlay_->winPerfectImg = {&perfect};
     overlay_->textPerfectImg = &label;
     overlay_->passedViewEvent.Subscribe([&passed](bool show) { passed.GetNode().SetActive(show); });
     overlay_->passedPerfectViewEvent.Subscribe([&perfect](bool show) { perfect.GetNode().SetActive(show); });
-    auto& controller = overlayNode.AddComponent<Packs::PerfectViewController>(perfectEvent_, *overlay_);
+    auto& controller = overlayNode.AddComponent<PerfectViewController>(perfectEvent_, *overlay_);
     controller.timeAnimWinEffect = data.Float("effects.passedOverlaySeconds", controller.timeAnimWinEffect);
     controller.timeAnimWinPerfectEffect =
         data.Float("effects.perfectOverlaySeconds", controller.timeAnimWinPerfectEffect);

@@ -7,7 +7,7 @@
 //   ├─ ChangeEffect   GameViewChangeEffect (registered in the session when enabled)
 //   └─ WinEffect      WinEffectView (the board controller's win badge)
 //   UI
-//   ├─ PerfectOverlay Packs::WinEffectView with PerfectViewController
+//   ├─ PerfectOverlay WinOverlayView with PerfectViewController
 //   └─ Toasts         ToastController, ToastView and the hidden message template
 //   Feel              SoundManager, VibrateManager, the music loop
 
@@ -22,11 +22,10 @@
 #include "core/event.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
-#include "screens/perfect_event.h"
+#include "screens/play/perfect_event.h"
 
 namespace Packs {
 class Node;
-class WinEffectView;
 class SoundManager;
 class VibrateManager;
 class ITextSource;
@@ -41,6 +40,7 @@ class LevelScoreStore;
 class PersistedValues;
 class SceneData;
 class WinEffectView;
+class WinOverlayView;
 class TutorialScreenView;
 class TutorialHandView;
 struct BoardViews;
@@ -103,7 +103,7 @@ class EffectsWiring {
     Packs::SoundManagerEvent& Sounds() { return soundEvent_; }
     Packs::VibrateManagerEvent& Vibration() { return vibrateEvent_; }
     Packs::ToastEvent& Toasts() { return toastEvent_; }
-    Packs::PerfectEvent& Perfect() { return perfectEvent_; }
+    PerfectEvent& Perfect() { return perfectEvent_; }
     const FeelSounds& Clips() const { return sounds_; }
     FeelValues* Values() const { return values_.get(); }
 
@@ -117,7 +117,7 @@ class EffectsWiring {
     // Scene objects of the scene built last (for tests).
     GameViewChangeEffect* ChangeEffect() const { return changeEffect_; }
     WinEffectView* Badge() const { return badge_; }
-    Packs::WinEffectView* Overlay() const { return overlay_; }
+    WinOverlayView* Overlay() const { return overlay_; }
 
   private:
     void OnConnectedLine(int colorIndex);
@@ -129,14 +129,14 @@ class EffectsWiring {
     Packs::SoundManagerEvent soundEvent_;
     Packs::VibrateManagerEvent vibrateEvent_;
     Packs::ToastEvent toastEvent_;
-    Packs::PerfectEvent perfectEvent_;
+    PerfectEvent perfectEvent_;
 
     GameView* gameView_ = nullptr;
     GameViewInstance* session_ = nullptr;
     LevelScoreStore* scores_ = nullptr;
     GameViewChangeEffect* changeEffect_ = nullptr;
     WinEffectView* badge_ = nullptr;
-    Packs::WinEffectView* overlay_ = nullptr;
+    WinOverlayView* overlay_ = nullptr;
     TutorialScreenView* tutorialScreen_ = nullptr;
     TutorialHandView* tutorialHand_ = nullptr;
     Packs::Subscription tutorialLevel_;

@@ -8,10 +8,10 @@
 #include "engine/node.h"
 #include "engine/rect_transform.h"
 #include "game_view/game_view_instance.h"
-#include "screens/endless_bar.h"
-#include "screens/popup_endless.h"
-#include "screens/popup_event.h"
-#include "screens/popup_level_code.h"
+#include "screens/modes/endless_bar.h"
+#include "screens/modes/popup_endless.h"
+#include "screens/modes/popup_level_code.h"
+#include "ui_kit/popup_event.h"
 
 namespace GameComponents {
 
@@ -95,7 +95,7 @@ bool EndlessWiring::StartRequested(const GameOptions& options) {
     return Start(kind == "hex" ? Packs::GridKind::Hexa : Packs::GridKind::Square, size);
 }
 
-void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style,
+void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const Packs::UiStyle& style,
                                Packs::PopupEvent& popups, Packs::ScreenAreas* areas) {
     popups_ = &popups;
     Packs::Node& barNode = ui.CreateChild("EndlessBar");

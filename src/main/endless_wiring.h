@@ -19,7 +19,7 @@
 #include "level_gen/endless_level_queue.h"
 #include "main/game_options.h"
 #include "main/persisted_values.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/ui_builder.h"
 
 namespace Packs {
 class IDevice;
@@ -79,8 +79,8 @@ class EndlessWiring {
 
     // Builds the endless screen and bar of a play scene: under `screens` (the popups' node) and `ui`.
     // `areas` (optional) are the bands the bars cover, to put the waiting card over the board.
-    void BuildScene(Packs::Node& ui, Packs::Node& screens, const UiStyle& style, Packs::PopupEvent& popups,
-                    Packs::ScreenAreas* areas = nullptr);
+    void BuildScene(Packs::Node& ui, Packs::Node& screens, const Packs::UiStyle& style,
+                    Packs::PopupEvent& popups, Packs::ScreenAreas* areas = nullptr);
     // The play scene is going: forget its objects.
     void SceneGone();
 

@@ -26,17 +26,17 @@
 #include "main/effects_wiring.h"
 #include "main/game_flow.h"
 #include "progress/count_complete_packs.h"
-#include "screens/banner_notice.h"
-#include "screens/keyboard_focus.h"
-#include "screens/popup_in_game.h"
-#include "screens/popup_manager.h"
-#include "screens/popup_menu.h"
-#include "screens/popup_pause.h"
-#include "screens/popup_select_level.h"
-#include "screens/popup_select_package.h"
-#include "screens/type_name.h"
-#include "screens/ui_palette.h"
+#include "screens/menu/popup_menu.h"
+#include "screens/modes/banner_notice.h"
+#include "screens/play/popup_in_game.h"
+#include "screens/play/popup_pause.h"
+#include "screens/selection/popup_select_level.h"
+#include "screens/selection/popup_select_package.h"
 #include "service_views/notification_in_app_event.h"
+#include "ui_kit/keyboard_focus.h"
+#include "ui_kit/popup_manager.h"
+#include "ui_kit/type_name.h"
+#include "ui_kit/ui_palette.h"
 
 namespace GameComponents {
 
@@ -153,7 +153,7 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
         badRequest_ = true;
         return;
     }
-    style_ = UiPalette::LoadFile(rootFolder_ + "/assets/config/ui.json");
+    style_ = Packs::UiPalette::LoadFile(rootFolder_ + "/assets/config/ui.json");
     effects_ = std::make_unique<EffectsWiring>(EffectsWiring::Deps{persisted_, game_, rootFolder_});
     if (!effects_->Ready()) {
         badRequest_ = true;
@@ -454,7 +454,7 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     // The reference layout fits whole in any window shape (turned in landscape windows).
     ui.AddComponent<Packs::Canvas>().SetScaleMode(Packs::CanvasScaleMode::FitReference);
     ui.AddComponent<Packs::RectTransform>().Stretch();
-    const UiStyle& style = style_;
+    const Packs::UiStyle& style = style_;
     Packs::Node& screens = ui.CreateChild("Popups");
     screens.AddComponent<Packs::RectTransform>().Stretch();
 
@@ -537,14 +537,15 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     Packs::Node& focusNode = ui.CreateChild("KeyboardFocus");
     focusNode.AddComponent<Packs::RectTransform>().Stretch();
-    focus_ = &focusNode.AddComponent<KeyboardFocus>(
-        KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); },
-                            [this](const std::string& key) {
-                                // Under the waiting ring the old board is going: keys work the buttons.
-                                if (endless_ && endless_->RingShowing()) return false;
-                                return keyDrawing_->OnKey(key);
-                            },
-                            [this]() { keyDrawing_->Release(); }});
+    focus_ = &focusNode.AddComponent<Packs::KeyboardFocus>(
+        Packs::KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); },
+                                   [this](const std::string& key) {
+                                       // Under the waiting ring the old board is going: keys work the
+                                       // buttons.
+                                       if (endless_ && endless_->RingShowing()) return false;
+                                       return keyDrawing_->OnKey(key);
+                                   },
+                                   [this]() { keyDrawing_->Release(); }});
     if (!tutorial) menus_->AttachFocus(*focus_);
     services_->HoldWhileCardShows(focus_);
 

@@ -53,18 +53,18 @@
 #include "main/services_wiring.h"
 #include "progress/level_score_store.h"
 #include "progress/post_score_rank_store.h"
-#include "screens/popup_event.h"
+#include "ui_kit/popup_event.h"
 
 namespace Packs {
+class KeyboardFocus;
 class PopupManager;
-}
+}  // namespace Packs
 
 namespace GameComponents {
 
 class AutoPlayDriver;
 class EffectsWiring;
 class GameFlow;
-class KeyboardFocus;
 class PopupInGame;
 class PopupPause;
 class PopupSelectLevel;
@@ -113,7 +113,7 @@ class GameApp {
     PopupSelectPackage* PackList() { return packList_; }
     PopupSelectLevel* LevelList() { return levelList_; }
     PopupPause* Pause() { return pause_; }
-    KeyboardFocus* Focus() { return focus_; }
+    Packs::KeyboardFocus* Focus() { return focus_; }
     KeyboardDrawing* KeyDrawing() { return keyDrawing_.get(); }
     Packs::PopupEvent& Popups() { return popupEvent_; }
     LevelScoreStore& Scores() { return *levelScoreStore_; }
@@ -193,7 +193,7 @@ class GameApp {
     std::unique_ptr<BoardViewStores> boardStores_;
     std::unique_ptr<MenuValues> menuValues_;
     // The screens' palette and sizes (assets/config/ui.json).
-    UiStyle style_;
+    Packs::UiStyle style_;
     std::unique_ptr<MenuWiring> menus_;
 
     std::unique_ptr<PostScoreRankStore> postScoreRankStore_;
@@ -224,7 +224,7 @@ class GameApp {
     PopupSelectPackage* packList_ = nullptr;
     PopupSelectLevel* levelList_ = nullptr;
     PopupPause* pause_ = nullptr;
-    KeyboardFocus* focus_ = nullptr;
+    Packs::KeyboardFocus* focus_ = nullptr;
     // Arrows, Space and Return on the board while only the in-game screen shows.
     std::unique_ptr<KeyboardDrawing> keyDrawing_;
     bool inTutorial_ = false;

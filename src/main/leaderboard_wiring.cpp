@@ -89,7 +89,7 @@ LeaderboardWiring::LeaderboardWiring(Deps deps) : deps_(std::move(deps)) {
 
 LeaderboardWiring::~LeaderboardWiring() = default;
 
-void LeaderboardWiring::BuildScreens(Packs::Node& screens, const UiStyle& style,
+void LeaderboardWiring::BuildScreens(Packs::Node& screens, const Packs::UiStyle& style,
                                      std::function<void()> nextLevel) {
     Packs::Node& boardNode = screens.CreateChild("PopupLeaderBoard");
     boardNode.AddComponent<Packs::RectTransform>().Stretch();

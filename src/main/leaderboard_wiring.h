@@ -22,8 +22,8 @@
 #include "leaderboard/user_rank_ui_store.h"
 #include "main/game_values.h"
 #include "main/leaderboard_values.h"
-#include "screens/popup_event.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup_event.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -49,7 +49,7 @@ class LeaderboardWiring {
 
     // Adds the leaderboard screens and the full win screen under the play scene's popup node;
     // `nextLevel` runs when the win screen's next-level button has closed it.
-    void BuildScreens(Packs::Node& screens, const UiStyle& style, std::function<void()> nextLevel);
+    void BuildScreens(Packs::Node& screens, const Packs::UiStyle& style, std::function<void()> nextLevel);
     // The win screen with the leaderboard extract (the session chose it over the light one).
     void OpenWinFull();
     // Asks the service again and shows the leaderboard (without an answer and without network, the

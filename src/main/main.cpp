@@ -18,12 +18,10 @@
 #include "engine/frame_loop.h"
 #include "engine/run_options.h"
 #include "engine/script_player.h"
-#include "main/engine_test_scene.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
 #include "platform/notify/libnotify_notifier.h"
 #include "platform/sdl/sdl_platform.h"
-#include "screens/demo_scene.h"
 
 namespace {
 
@@ -85,25 +83,15 @@ int main(int argc, char** argv) {
     // Stored preferences live in their own file of the data folder and are written on pause.
     StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
     platform->Services().SetPrefs(prefs);
-    // The demo's configured objects outlive the engine that runs its scene.
-    std::unique_ptr<DemoScene> demo;
-    if (options->demo) demo = std::make_unique<DemoScene>(platform->Services().Device().PersistentDataPath());
     Engine engine(platform->Services(), dispatcher);
     engine.SetScreen(platform->Host().Screen());
     Subscription savePrefs = engine.OnApplicationPause.Scoped([&prefs](bool paused) {
         if (paused) prefs.Save();
     });
 
-    // The game scene unless the engine's test scene or the screens' demo is asked for.
+    // The game scene (the screen kit's demo and the engine's test scene run in pipework-demo).
     std::unique_ptr<GameComponents::GameApp> game;
-    if (demo) {
-        engine.Scenes().AddScene("Demo", [&demo](Scene& scene) { demo->Build(scene); });
-        engine.Scenes().LoadSceneNow(0);
-    } else if (options->testScene) {
-        engine.Scenes().AddScene("EngineTest",
-                                 [&engine](Scene& scene) { EngineTestScene::Build(scene, engine); });
-        engine.Scenes().LoadSceneNow(0);
-    } else {
+    {
         const std::string dataFolder = platform->Services().Device().PersistentDataPath();
         game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(), dataFolder);
         // Desktop reminders when the session has a notification service (else they stay silent).

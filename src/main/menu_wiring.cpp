@@ -3,13 +3,13 @@
 #include "core/log.h"
 #include "core/text_keys.h"
 #include "engine/rect_transform.h"
-#include "screens/background_image_ui.h"
-#include "screens/keyboard_focus.h"
-#include "screens/popup_alert_message.h"
-#include "screens/popup_ask_user_rate_game.h"
-#include "screens/popup_menu.h"
-#include "screens/popup_setting.h"
-#include "screens/popup_themes.h"
+#include "screens/menu/background_image_ui.h"
+#include "screens/menu/popup_menu.h"
+#include "screens/menu/popup_setting.h"
+#include "screens/menu/popup_themes.h"
+#include "screens/services/popup_alert_message.h"
+#include "screens/services/popup_ask_user_rate_game.h"
+#include "ui_kit/keyboard_focus.h"
 
 namespace GameComponents {
 
@@ -37,7 +37,7 @@ MenuWiring::MenuWiring(Deps deps) : deps_(std::move(deps)) {
 }
 
 void MenuWiring::Build(Packs::Node& popups) {
-    const UiStyle& style = deps_.style;
+    const Packs::UiStyle& style = deps_.style;
     const Packs::ITextSource& texts = deps_.texts;
     closeMenuOnLevel_ = false;
     // Each entry reads its target when pressed.
@@ -98,7 +98,7 @@ void MenuWiring::Build(Packs::Node& popups) {
     alert_ = &alertNode.AddComponent<PopupAlertMessage>(PopupAlertMessage::Deps{texts, alertStore_, style});
 }
 
-void MenuWiring::AttachFocus(KeyboardFocus& focus) {
+void MenuWiring::AttachFocus(Packs::KeyboardFocus& focus) {
     if (!menu_ || !menu_->Intro()) return;
     menu_->Intro()->animationDone.Subscribe([this, &focus]() {
         if (menu_ && focus.Top() == menu_ && !focus.Focused()) focus.Move(1);

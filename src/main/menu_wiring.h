@@ -18,15 +18,18 @@
 #include "main/game_values.h"
 #include "main/menu_values.h"
 #include "progress/level_score_store.h"
-#include "screens/alert_message_store.h"
-#include "screens/menu_targets.h"
-#include "screens/popup.h"
-#include "screens/popup_event.h"
-#include "screens/ui_builder.h"
+#include "screens/menu/menu_targets.h"
+#include "screens/services/alert_message_store.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/popup_event.h"
+#include "ui_kit/ui_builder.h"
+
+namespace Packs {
+class KeyboardFocus;
+}  // namespace Packs
 
 namespace GameComponents {
 
-class KeyboardFocus;
 class PopupAlertMessage;
 class PopupAskUserRateGame;
 class PopupMenu;
@@ -38,7 +41,7 @@ class MenuWiring {
     struct Deps {
         Packs::Engine& engine;
         const Packs::ITextSource& texts;
-        const UiStyle& style;
+        const Packs::UiStyle& style;
         GameValues& values;
         MenuValues& menuValues;
         BoardViewStores& boardStores;
@@ -62,7 +65,7 @@ class MenuWiring {
     // The scene that held the screens is going away.
     void Forget();
     // The scene's keyboard focus: once the menu's intro ends the focus goes to its first entry.
-    void AttachFocus(KeyboardFocus& focus);
+    void AttachFocus(Packs::KeyboardFocus& focus);
 
     void OpenMenu();
     void OpenSettings();
@@ -75,14 +78,14 @@ class MenuWiring {
     PopupThemes* Themes() const { return themes_; }
     PopupAlertMessage* Alert() const { return alert_; }
     PopupAskUserRateGame* RatePrompt() const { return rate_; }
-    Packs::AlertMessageStore& AlertStore() { return alertStore_; }
+    AlertMessageStore& AlertStore() { return alertStore_; }
 
   private:
     void Show(Packs::Popup* popup);
 
     Deps deps_;
     MenuTargets targets_;
-    Packs::AlertMessageStore alertStore_;
+    AlertMessageStore alertStore_;
     Packs::Subscription levelOpened_;
     // Set when free play leaves the menu for the pack list: the next level opened closes the menu.
     bool closeMenuOnLevel_ = false;

@@ -8,18 +8,18 @@
 #include "progress/components/auto_add_hint_daily_component.h"
 #include "progress/components/preload_level_helper_component.h"
 #include "progress/components/time_mode_process_component.h"
-#include "screens/banner_notice.h"
-#include "screens/popup_achievement.h"
-#include "screens/popup_congratulations.h"
-#include "screens/popup_daily_puzzle.h"
-#include "screens/popup_game_over.h"
-#include "screens/popup_gift_hint_daily.h"
-#include "screens/popup_in_game.h"
-#include "screens/popup_time_trial.h"
-#include "screens/popup_weekly_puzzle.h"
-#include "screens/popup_win_all_level_in_pack.h"
-#include "screens/popup_win_game_lite.h"
-#include "screens/time_trial_mode_view.h"
+#include "screens/modes/banner_notice.h"
+#include "screens/modes/popup_achievement.h"
+#include "screens/modes/popup_daily_puzzle.h"
+#include "screens/modes/popup_time_trial.h"
+#include "screens/modes/popup_weekly_puzzle.h"
+#include "screens/modes/time_trial_mode_view.h"
+#include "screens/play/popup_congratulations.h"
+#include "screens/play/popup_game_over.h"
+#include "screens/play/popup_in_game.h"
+#include "screens/play/popup_win_all_level_in_pack.h"
+#include "screens/play/popup_win_game_lite.h"
+#include "screens/services/popup_gift_hint_daily.h"
 
 namespace GameComponents {
 
@@ -216,7 +216,7 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
     inGame_ = &hooks.inGame;
     openPackList_ = hooks.openPackList;
     showNotice_ = hooks.showNotice;
-    const UiStyle& style = hooks.style;
+    const Packs::UiStyle& style = hooks.style;
     ModesValues& v = deps_.modesValues;
     const SceneData& game = deps_.game;
     auto screen = [&](const char* name) -> Packs::Node& {

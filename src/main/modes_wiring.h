@@ -44,9 +44,9 @@
 #include "progress/timer_mode_trigger.h"
 #include "progress/timer_object.h"
 #include "progress/week_index_object.h"
-#include "screens/popup.h"
-#include "screens/popup_event.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/popup_event.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -83,7 +83,7 @@ class ModesWiring {
     // What the scene hands in.
     struct SceneHooks {
         PopupInGame& inGame;
-        UiStyle style;
+        Packs::UiStyle style;
         std::function<void()> openPackList;                  // required
         std::function<void(const std::string&)> showNotice;  // required: the in-game notice
         bool tutorial = false;

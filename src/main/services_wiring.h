@@ -25,10 +25,10 @@
 #include "main/persisted_values.h"
 #include "main/scene_data.h"
 #include "main/service_values.h"
-#include "screens/popup_event.h"
-#include "screens/ui_builder.h"
 #include "services/ad_types.h"
 #include "services/i_notification_manager.h"
+#include "ui_kit/popup_event.h"
+#include "ui_kit/ui_builder.h"
 
 namespace Packs {
 class AdsController;
@@ -86,7 +86,7 @@ class ServicesWiring {
         Packs::Node& ui;
         Packs::Node& popups;
         Packs::PopupEvent& popupEvent;
-        UiStyle style;
+        Packs::UiStyle style;
         // Shows a short notice on the in-game screen.
         std::function<void(const std::string&)> notice;
     };

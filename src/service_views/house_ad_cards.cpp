@@ -16,44 +16,48 @@ bool Rewarded(Packs::AdFormat f) {
 
 void HouseAdCards::Awake() {
     Packs::Node& root = GetNode();
-    const UiStyle& style = deps_.style;
+    const Packs::UiStyle& style = deps_.style;
     const auto& texts = deps_.texts;
 
-    banner_ = &UiBuilder::Rect(root, "HouseBanner", {0.5f, 0.0f}, {0, 0}, {1080, 100});
+    banner_ = &Packs::UiBuilder::Rect(root, "HouseBanner", {0.5f, 0.0f}, {0, 0}, {1080, 100});
     auto& bannerRect = *banner_->GetComponent<Packs::RectTransform>();
     bannerRect.SetAnchors({0, 0}, {1, 0});
     bannerRect.SetSizeDelta({0, 100});
-    UiBuilder::Panel(*banner_, Packs::Color::FromHex(0x3FA9F5), 0);
-    Packs::Node& bannerLabel = UiBuilder::Fill(*banner_, "Label");
+    Packs::UiBuilder::Panel(*banner_, Packs::Color::FromHex(0x3FA9F5), 0);
+    Packs::Node& bannerLabel = Packs::UiBuilder::Fill(*banner_, "Label");
     bannerText_ = &bannerLabel.AddComponent<Packs::Text>(texts.Text(Packs::TextKeys::HouseAdBanner), 40,
                                                          Packs::Color::FromHex(0x10131C));
     banner_->SetActive(false);
 
-    card_ = &UiBuilder::Fill(root, "HouseCard");
-    UiBuilder::Panel(*card_, Packs::Color::FromHex(0x0B0E16, 0.97f), 0);
-    Packs::Node& panel = UiBuilder::Rect(*card_, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 1300});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    card_ = &Packs::UiBuilder::Fill(root, "HouseCard");
+    Packs::UiBuilder::Panel(*card_, Packs::Color::FromHex(0x0B0E16, 0.97f), 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(*card_, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 1300});
+    Packs::UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     // A board of four coloured dots joined in pairs: the game's own picture.
     const Packs::Color colours[4] = {Packs::Color::FromHex(0xE8483B), Packs::Color::FromHex(0x3FA9F5),
                                      Packs::Color::FromHex(0xF5C13F), Packs::Color::FromHex(0x4CC35A)};
-    Packs::Node& art = UiBuilder::Rect(panel, "Art", {0.5f, 1.0f}, {0, -260}, {420, 300});
+    Packs::Node& art = Packs::UiBuilder::Rect(panel, "Art", {0.5f, 1.0f}, {0, -260}, {420, 300});
     for (int row = 0; row < 4; ++row) {
-        Packs::Node& line = UiBuilder::Rect(art, "Line", {0.5f, 1.0f}, {0, -37.5f - 75.0f * row}, {340, 26});
-        UiBuilder::Panel(line, colours[row].WithAlpha(0.85f), 13);
+        Packs::Node& line =
+            Packs::UiBuilder::Rect(art, "Line", {0.5f, 1.0f}, {0, -37.5f - 75.0f * row}, {340, 26});
+        Packs::UiBuilder::Panel(line, colours[row].WithAlpha(0.85f), 13);
         for (int end = 0; end < 2; ++end) {
-            Packs::Node& dot = UiBuilder::Rect(line, "Dot", {end == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {62, 62});
+            Packs::Node& dot =
+                Packs::UiBuilder::Rect(line, "Dot", {end == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {62, 62});
             dot.GetComponent<Packs::RectTransform>()->SetPivot({0.5f, 0.5f});
-            UiBuilder::Panel(dot, colours[row], 31);
+            Packs::UiBuilder::Panel(dot, colours[row], 31);
         }
     }
-    title_ = &UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -80}, {800, 120},
-                               texts.Text(Packs::TextKeys::AppTitle), 84, style.accent);
-    message_ = &UiBuilder::Label(panel, "Message", {0.5f, 0.5f}, {0, -120}, {780, 260}, "", 46, style.text);
+    title_ = &Packs::UiBuilder::Label(panel, "Title", {0.5f, 1.0f}, {0, -80}, {800, 120},
+                                      texts.Text(Packs::TextKeys::AppTitle), 84, style.accent);
+    message_ =
+        &Packs::UiBuilder::Label(panel, "Message", {0.5f, 0.5f}, {0, -120}, {780, 260}, "", 46, style.text);
     message_->SetWrap(true);
-    countdown_ = &UiBuilder::Label(panel, "Countdown", {0.5f, 0.0f}, {0, 330}, {780, 90}, "", 44, style.text);
-    close_ =
-        &UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 100}, {520, 130},
-                               texts.Text(Packs::TextKeys::HouseAdClose), style, [this]() { PressClose(); });
+    countdown_ =
+        &Packs::UiBuilder::Label(panel, "Countdown", {0.5f, 0.0f}, {0, 330}, {780, 90}, "", 44, style.text);
+    close_ = &Packs::UiBuilder::MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 100}, {520, 130},
+                                           texts.Text(Packs::TextKeys::HouseAdClose), style,
+                                           [this]() { PressClose(); });
     card_->SetActive(false);
 
     opened_ = deps_.provider.onCardOpened.Scoped(

@@ -13,9 +13,9 @@
 #include "engine/canvas.h"
 #include "engine/component.h"
 #include "engine/text.h"
-#include "screens/ui_builder.h"
 #include "services/house_ad_provider.h"
 #include "services/i_ads_manager.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -25,7 +25,7 @@ class HouseAdCards : public Packs::Component {
         Packs::HouseAdProvider& provider;
         Packs::IAdsManager& adsManager;
         const Packs::ITextSource& texts;
-        UiStyle style;
+        Packs::UiStyle style;
     };
 
     explicit HouseAdCards(Deps deps) : deps_(std::move(deps)) {}

@@ -10,12 +10,12 @@ constexpr float kMargin = 24;
 }  // namespace
 
 void NotificationInApp::Awake() {
-    background = &UiBuilder::Rect(GetNode(), "Banner", {0.5f, 1.0f}, {0, kHeight}, {1000, kHeight});
-    UiBuilder::Panel(*background, Packs::Color::FromHex(0x232B40, 0.98f), 32);
-    titleLabel_ = &UiBuilder::Label(*background, "Title", {0.5f, 1.0f}, {0, -20}, {940, 70}, "", 46,
-                                    deps_.style.accent);
-    textLabel_ =
-        &UiBuilder::Label(*background, "Text", {0.5f, 0.0f}, {0, 20}, {940, 100}, "", 38, deps_.style.text);
+    background = &Packs::UiBuilder::Rect(GetNode(), "Banner", {0.5f, 1.0f}, {0, kHeight}, {1000, kHeight});
+    Packs::UiBuilder::Panel(*background, Packs::Color::FromHex(0x232B40, 0.98f), 32);
+    titleLabel_ = &Packs::UiBuilder::Label(*background, "Title", {0.5f, 1.0f}, {0, -20}, {940, 70}, "", 46,
+                                           deps_.style.accent);
+    textLabel_ = &Packs::UiBuilder::Label(*background, "Text", {0.5f, 0.0f}, {0, 20}, {940, 100}, "", 38,
+                                          deps_.style.text);
     textLabel_->SetWrap(true);
     background->SetActive(false);
 }

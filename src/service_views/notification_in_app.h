@@ -13,14 +13,14 @@
 #include "engine/component.h"
 #include "engine/easing.h"
 #include "engine/text.h"
-#include "screens/ui_builder.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
 class NotificationInApp : public Packs::Component {
   public:
     struct Deps {
-        UiStyle style;
+        Packs::UiStyle style;
         Packs::SavedDataBoolObject* notificationOn = nullptr;  // optional
     };
 

@@ -6,28 +6,30 @@ namespace GameComponents {
 
 void PopupAskWatchAdTakeHint::Awake() {
     Packs::Node& root = GetNode();
-    const UiStyle& style = deps_.style;
-    Packs::Node& dim = UiBuilder::Fill(root, "Dim");
-    UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
-    Packs::Node& panel = UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {800, 720});
-    UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
+    const Packs::UiStyle& style = deps_.style;
+    Packs::Node& dim = Packs::UiBuilder::Fill(root, "Dim");
+    Packs::UiBuilder::Panel(dim, Packs::Color{0, 0, 0, 0.55f}, 0);
+    Packs::Node& panel = Packs::UiBuilder::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {800, 720});
+    Packs::UiBuilder::Panel(panel, style.panel.WithAlpha(1.0f), 48);
     bgPopup = &panel;
     const Packs::Vector2 top{0.5f, 1.0f};
-    UiBuilder::Label(panel, "Title", top, {0, -60}, {740, 120},
-                     deps_.texts.Text(Packs::TextKeys::AskHintTitle), 72, style.text);
-    auto& message = UiBuilder::Label(panel, "Message", top, {0, -190}, {720, 170},
-                                     deps_.texts.Text(Packs::TextKeys::AskHintMessage), 44, style.text);
+    Packs::UiBuilder::Label(panel, "Title", top, {0, -60}, {740, 120},
+                            deps_.texts.Text(Packs::TextKeys::AskHintTitle), 72, style.text);
+    auto& message =
+        Packs::UiBuilder::Label(panel, "Message", top, {0, -190}, {720, 170},
+                                deps_.texts.Text(Packs::TextKeys::AskHintMessage), 44, style.text);
     message.SetWrap(true);
-    watch_ =
-        &UiBuilder::MakeButton(panel, "Watch", top, {0, -400}, {560, 130},
-                               deps_.texts.Text(Packs::TextKeys::AskHintWatch), style, [this]() { Watch(); });
-    UiBuilder::MakeButton(panel, "NoThanks", top, {0, -560}, {560, 130},
-                          deps_.texts.Text(Packs::TextKeys::AskHintNoThanks), style, [this]() { Close(); });
+    watch_ = &Packs::UiBuilder::MakeButton(panel, "Watch", top, {0, -400}, {560, 130},
+                                           deps_.texts.Text(Packs::TextKeys::AskHintWatch), style,
+                                           [this]() { Watch(); });
+    Packs::UiBuilder::MakeButton(panel, "NoThanks", top, {0, -560}, {560, 130},
+                                 deps_.texts.Text(Packs::TextKeys::AskHintNoThanks), style,
+                                 [this]() { Close(); });
 
-    subscriptions_.push_back(
-        reward_.onRewardReady.Scoped([this]() { UiBuilder::SetButtonEnabled(*watch_, true, deps_.style); }));
+    subscriptions_.push_back(reward_.onRewardReady.Scoped(
+        [this]() { Packs::UiBuilder::SetButtonEnabled(*watch_, true, deps_.style); }));
     subscriptions_.push_back(reward_.onRewardNotReady.Scoped(
-        [this]() { UiBuilder::SetButtonEnabled(*watch_, false, deps_.style); }));
+        [this]() { Packs::UiBuilder::SetButtonEnabled(*watch_, false, deps_.style); }));
     subscriptions_.push_back(reward_.onRewardSuccess.Scoped([this]() {
         if (deps_.onHintEarned) deps_.onHintEarned();
     }));

@@ -8,9 +8,9 @@
 
 #include "core/i_text_source.h"
 #include "engine/button.h"
-#include "screens/popup.h"
-#include "screens/ui_builder.h"
 #include "services/button_reward.h"
+#include "ui_kit/popup.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
@@ -18,7 +18,7 @@ class PopupAskWatchAdTakeHint : public Packs::Popup {
   public:
     struct Deps {
         const Packs::ITextSource& texts;
-        UiStyle style;
+        Packs::UiStyle style;
         Packs::IAdsManager& adsManager;
         std::function<void()> onHintEarned;
         // A reward that could not be shown (optional).

@@ -7,15 +7,15 @@
 #include "core/event.h"
 #include "engine/component.h"
 #include "engine/text.h"
-#include "screens/ui_builder.h"
 #include "services/auto_show_ads_countdown.h"
+#include "ui_kit/ui_builder.h"
 
 namespace GameComponents {
 
 class ViewAutoShowAds : public Packs::Component {
   public:
     struct Deps {
-        UiStyle style;
+        Packs::UiStyle style;
         std::string text;  // the localised text before the seconds
         int countdownTimeSeconds = 5;
     };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../screens/engine_fixture.h"
+#include "../ui_kit/engine_fixture.h"
 #include "app/sound_manager.h"
 #include "app/toast_controller.h"
 #include "app/vibrate_manager.h"

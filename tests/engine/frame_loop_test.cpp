@@ -19,7 +19,7 @@ namespace {
 TEST(RunOptionsParse, ReadsEveryOptionAndRefusesBadValues) {
     std::string error;
     auto o = RunOptions::Parse({"--offscreen", "--fixed-step", "0.02", "--frames", "30", "--script", "s.txt",
-                                "--screenshot", "out/x.png", "--data-dir", "d", "--demo"},
+                                "--screenshot", "out/x.png", "--data-dir", "d"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->offscreen);
@@ -28,7 +28,6 @@ TEST(RunOptionsParse, ReadsEveryOptionAndRefusesBadValues) {
     EXPECT_EQ(o->scriptPath, "s.txt");
     EXPECT_EQ(o->screenshotPath, "out/x.png");
     EXPECT_EQ(o->dataDir, "d");
-    EXPECT_TRUE(o->demo);
     EXPECT_EQ(o->windowWidth, 0);
 
     for (const auto& [text, w, h] : std::vector<std::tuple<std::string, int, int>>{
@@ -47,6 +46,9 @@ TEST(RunOptionsParse, ReadsEveryOptionAndRefusesBadValues) {
         {{"--fixed-step", "nan"}, "--fixed-step needs seconds above 0 and at most 1, not nan"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fast"}, "Unknown option --fast"},
+        // The demo and the engine's test scene are pipework-demo's own options, not the game's.
+        {{"--demo"}, "Unknown option --demo"},
+        {{"--test-scene"}, "Unknown option --test-scene"},
         {{"--window"}, "--window needs a value"},
         {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 1280"},
         {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not 0x720"},

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "../screens/engine_fixture.h"
+#include "../ui_kit/engine_fixture.h"
 #include "core/manual_calendar_clock.h"
 #include "data_manager/memory_data_storage.h"
 #include "engine/null_device.h"
@@ -20,7 +20,7 @@
 #include "leaderboard/popup_update_my_info.h"
 #include "leaderboard/top_rank_view.h"
 #include "leaderboard/view_rank_no.h"
-#include "screens/text_field.h"
+#include "ui_kit/text_field.h"
 
 namespace GameComponents {
 namespace {
@@ -136,15 +136,15 @@ TEST(TopRankViewTest, ScoresShowThousandsSeparators) {
 // ---- name field ----------------------------------------------------------------------------------
 
 TEST(TextFieldTest, KeepsValidCharactersUpToTheLimit) {
-    EXPECT_EQ(TextField::Clean("Zoë 名前", 20), "Zoë 名前");
-    EXPECT_EQ(TextField::Clean("ab\x01\n\x7f"
-                               "c",
-                               20),
+    EXPECT_EQ(Packs::TextField::Clean("Zoë 名前", 20), "Zoë 名前");
+    EXPECT_EQ(Packs::TextField::Clean("ab\x01\n\x7f"
+                                      "c",
+                                      20),
               "abc");
-    EXPECT_EQ(TextField::Clean("a\xff\xc0\xafz\xed\xa0\x80", 20), "az")
+    EXPECT_EQ(Packs::TextField::Clean("a\xff\xc0\xafz\xed\xa0\x80", 20), "az")
         << "stray, overlong and surrogate bytes";
-    EXPECT_EQ(TextField::Clean("名前名前", 3), "名前名");
-    EXPECT_EQ(TextField::Length("Zoë名"), 4u);
+    EXPECT_EQ(Packs::TextField::Clean("名前名前", 3), "名前名");
+    EXPECT_EQ(Packs::TextField::Length("Zoë名"), 4u);
 }
 
 TEST(TextFieldTest, TypedTextAndBackspaceThroughTheEngine) {
@@ -152,7 +152,7 @@ TEST(TextFieldTest, TypedTextAndBackspaceThroughTheEngine) {
     Packs::Node& node = f.Root().CreateChild("Field");
     node.AddComponent<Packs::RectTransform>();
     auto& label = node.AddComponent<Packs::Text>();
-    auto& field = node.AddComponent<TextField>(TextField::Deps{label, 5});
+    auto& field = node.AddComponent<Packs::TextField>(Packs::TextField::Deps{label, 5});
     f.Frames(1);
     f.engine.GetInput().QueueText("Zo");
     f.engine.GetInput().QueueText("ë名前xyz");

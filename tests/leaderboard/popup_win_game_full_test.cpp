@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../screens/engine_fixture.h"
+#include "../ui_kit/engine_fixture.h"
 #include "core/manual_calendar_clock.h"
 #include "data_manager/memory_data_storage.h"
 #include "engine/null_device.h"

@@ -16,15 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "../screens/ui_fixture.h"
+#include "../ui_kit/ui_fixture.h"
 #include "core/log.h"
 #include "core/text_keys.h"
 #include "data_manager/memory_data_storage.h"
 #include "engine/null_device.h"
 #include "game_view/game_view_instance.h"
-#include "screens/popup_endless.h"
-#include "screens/popup_event.h"
-#include "screens/popup_level_code.h"
+#include "screens/modes/popup_endless.h"
+#include "screens/modes/popup_level_code.h"
+#include "ui_kit/popup_event.h"
 
 namespace GameComponents {
 namespace {
@@ -164,7 +164,7 @@ struct EndlessSceneFixture : ScreensTest::CanvasFixture, EndlessFixture {
         ui.AddComponent<Packs::RectTransform>().Stretch();
         Packs::Node& screens = canvasNode->CreateChild("Screens");
         screens.AddComponent<Packs::RectTransform>().Stretch();
-        wiring->BuildScene(ui, screens, UiStyle{}, popups);
+        wiring->BuildScene(ui, screens, Packs::UiStyle{}, popups);
         Frames(1);
     }
     ~EndlessSceneFixture() { wiring->SceneGone(); }

@@ -17,22 +17,22 @@
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
 #include "main/effects_wiring.h"
-#include "screens/endless_bar.h"
-#include "screens/item_theme_view.h"
-#include "screens/keyboard_focus.h"
-#include "screens/popup_congratulations.h"
-#include "screens/popup_endless.h"
-#include "screens/popup_game_over.h"
-#include "screens/popup_in_game.h"
-#include "screens/popup_level_code.h"
-#include "screens/popup_menu.h"
-#include "screens/popup_pause.h"
-#include "screens/popup_select_level.h"
-#include "screens/popup_select_package.h"
-#include "screens/popup_setting.h"
-#include "screens/popup_themes.h"
-#include "screens/popup_win_game_lite.h"
-#include "screens/text_field.h"
+#include "screens/menu/item_theme_view.h"
+#include "screens/menu/popup_menu.h"
+#include "screens/menu/popup_setting.h"
+#include "screens/menu/popup_themes.h"
+#include "screens/modes/endless_bar.h"
+#include "screens/modes/popup_endless.h"
+#include "screens/modes/popup_level_code.h"
+#include "screens/play/popup_congratulations.h"
+#include "screens/play/popup_game_over.h"
+#include "screens/play/popup_in_game.h"
+#include "screens/play/popup_pause.h"
+#include "screens/play/popup_win_game_lite.h"
+#include "screens/selection/popup_select_level.h"
+#include "screens/selection/popup_select_package.h"
+#include "ui_kit/keyboard_focus.h"
+#include "ui_kit/text_field.h"
 
 namespace GameComponents {
 namespace {
@@ -299,7 +299,7 @@ TEST_F(GameAppTest, EscapeClosesTheTopScreenElseOpensThePausePrompt) {
 TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
-    KeyboardFocus& focus = *game.app->Focus();
+    Packs::KeyboardFocus& focus = *game.app->Focus();
     EXPECT_EQ(focus.Focused(), nullptr) << "no focus before a key";
     game.Key("Tab");
     ASSERT_NE(focus.Focused(), nullptr);
@@ -861,7 +861,7 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     Game game({"--pack", "second", "--level", "0"}, folder);
     game.Frames(3);
     Score(game, "fx_sq4_a", PassedEnum::Passed);
-    KeyboardFocus& focus = *game.app->Focus();
+    Packs::KeyboardFocus& focus = *game.app->Focus();
     game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
     game.Frames(30);
     game.Key("Down");
@@ -1279,7 +1279,7 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     game.Frames(2);
 
     // By keys alone: Tab along the entries to endless levels, Return opens the endless screen.
-    KeyboardFocus& focus = *game.app->Focus();
+    Packs::KeyboardFocus& focus = *game.app->Focus();
     for (int i = 0; i < 12 && focus.Focused() != endless; ++i) game.Key("Tab");
     ASSERT_EQ(focus.Focused(), endless);
     game.Key("Return", 20);

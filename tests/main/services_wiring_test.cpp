@@ -17,7 +17,7 @@
 #include "data_manager/storage_file.h"
 #include "engine/null_platform.h"
 #include "main/game_app.h"
-#include "screens/popup_in_game.h"
+#include "screens/play/popup_in_game.h"
 #include "service_views/house_ad_cards.h"
 #include "service_views/notification_in_app.h"
 #include "service_views/popup_ask_watch_ad_take_hint.h"

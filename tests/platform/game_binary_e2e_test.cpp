@@ -1,5 +1,5 @@
-// Runs the game binary offscreen on the engine's test scene with a short script and checks its
-// log and pictures. Needs no display and no sound device.
+// Runs pipework-demo offscreen on the engine's test scene (the game's platform and frame loop) with
+// a short script and checks its log and pictures. Needs no display and no sound device.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ class GameBinary : public ::testing::Test {
     int Run(const std::string& script, const std::string& args) {
         std::ofstream(dir / "script.txt") << script;
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER '" +
-                                std::string(PIPEWORK_GAME_BINARY) + "' --offscreen --test-scene --script '" +
+                                std::string(PIPEWORK_DEMO_BINARY) + "' --offscreen --test-scene --script '" +
                                 (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
                                 "' " + args + " >'" + (dir / "log.txt").string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
@@ -151,7 +151,7 @@ TEST_F(GameBinary, BadInputIsRefusedWithAClearError) {
     EXPECT_NE(log.find("Cannot run the script: line 1: unknown key Escap"), std::string::npos) << log;
     EXPECT_EQ(Run("", "--frames 0"), 2);
     EXPECT_NE(log.find("--frames needs a whole number above 0, not 0"), std::string::npos) << log;
-    const std::string cmd = "env -u DISPLAY '" + std::string(PIPEWORK_GAME_BINARY) +
+    const std::string cmd = "env -u DISPLAY '" + std::string(PIPEWORK_DEMO_BINARY) +
                             "' --offscreen --frames 2 --data-dir / >'" + (dir / "root.txt").string() +
                             "' 2>&1";
     const int status = std::system(cmd.c_str());

@@ -1,0 +1,62 @@
+#include "screens/selection/pack_view.h"
+
+#include "core/log.h"
+
+namespace GameComponents {
+
+PackView::PackView(const PackView& other)
+    : Packs::Cloneable<PackView, Packs::ObjPooler>(other),
+      levelScoreStore(other.levelScoreStore),
+      passedPerfectView(other.passedPerfectView),
+      passedView(other.passedView),
+      nameText(other.nameText),
+      progressText(other.progressText),
+      colorGraphics(other.colorGraphics),
+      progressPattern(other.progressPattern),
+      heightItem(other.heightItem),
+      onSelect(other.onSelect) {}
+
+void PackView::Awake() {
+    if (Packs::Button* button = GetButton()) click_ = button->onClick.Scoped([this]() { TriggerClick(); });
+}
+
+void PackView::OnCloned(const Packs::CloneMap& map) {
+    passedPerfectView = map.Map(passedPerfectView);
+    passedView = map.Map(passedView);
+    nameText = map.Map(nameText);
+    progressText = map.Map(progressText);
+    for (Packs::Graphic*& graphic : colorGraphics) graphic = map.Map(graphic);
+}
+
+void PackView::Setup(LevelDataObject& levelDataObject, Packs::Color color) {
+    _targetData = &levelDataObject;
+    _color = color;
+    UpdateView();
+    Active();
+}
+
+void PackView::UpdateView() {
+    if (!_targetData) return;
+    if (nameText) nameText->SetText(_targetData->NamePack());
+    const std::vector<LevelDataInfo>& infos = _targetData->AllLevelInfoData();
+    std::vector<std::string> ids;
+    ids.reserve(infos.size());
+    passedCount_ = 0;
+    for (const LevelDataInfo& info : infos) {
+        ids.push_back(info.id);
+        if (levelScoreStore && levelScoreStore->GetLevelScore(info.id) != PassedEnum::None) ++passedCount_;
+    }
+    totalCount_ = static_cast<int>(infos.size());
+    if (progressText) progressText->SetText(Packs::Format(progressPattern, passedCount_, totalCount_));
+    const PassedEnum status =
+        levelScoreStore ? levelScoreStore->PassedStatusOfListLevelIds(ids) : PassedEnum::None;
+    if (passedView) passedView->SetActive(status == PassedEnum::Passed);
+    if (passedPerfectView) passedPerfectView->SetActive(status == PassedEnum::PassedPerfect);
+    for (Packs::Graphic* graphic : colorGraphics) graphic->SetColor(_color.WithAlpha(graphic->GetColor().a));
+}
+
+void PackView::TriggerClick() {
+    if (_targetData && onSelect) onSelect(*_targetData, _color);
+}
+
+}  // namespace GameComponents

@@ -1,0 +1,138 @@
+#include "ui_kit/snap_scroll_rect.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/log.h"
+#include "engine/engine.h"
+#include "engine/rect_transform.h"
+#include "ui_kit/snap_scroll_math.h"
+
+namespace Packs {
+
+SnapScrollRect::SnapScrollRect(const SnapScrollRect& other)
+    : Component(other),
+      decelerationRate(other.decelerationRate),
+      scrollRect(other.scrollRect),
+      onSnapToTarget(other.onSnapToTarget),
+      onBeginDrag(other.onBeginDrag),
+      fixedTimeStep(other.fixedTimeStep) {}
+
+std::unique_ptr<Component> SnapScrollRect::Clone() const {
+    return std::unique_ptr<Component>(new SnapScrollRect(*this));
+}
+
+void SnapScrollRect::OnCloned(const CloneMap& map) {
+    scrollRect = map.Map(scrollRect);
+}
+
+void SnapScrollRect::OnEnable() {
+    if (scrollRect == nullptr) return;
+    scrollRect->SetMovementType(MovementType::Clamped);
+    scrollRect->SetInertia(false);
+}
+
+void SnapScrollRect::Update(float) {
+    velocity = velocity * decelerationRate;
+}
+
+float SnapScrollRect::Now() const {
+    const Engine* engine = GetEngine();
+    return engine != nullptr ? static_cast<float>(engine->Clock().time()) : 0.0f;
+}
+
+Vector2 SnapScrollRect::ContentPosition() const {
+    RectTransform* content = scrollRect != nullptr ? scrollRect->Content() : nullptr;
+    return content != nullptr ? content->AnchoredPosition() : Vector2{};
+}
+
+void SnapScrollRect::PlaceContent(Vector2 position) {
+    if (RectTransform* content = scrollRect != nullptr ? scrollRect->Content() : nullptr) {
+        content->SetAnchoredPosition(position);
+    }
+    if (scrollRect != nullptr) scrollRect->onValueChanged.Raise({0, 0});
+}
+
+void SnapScrollRect::OnBeginDrag(const PointerEventData&) {
+    _lastTimeDrag = Now();
+    _lastContentPosition = ContentPosition();
+    _coMoveContent.Stop();  // still unfinished for SnapTo's warning
+    onBeginDrag.Invoke();
+}
+
+void SnapScrollRect::OnDrag(const PointerEventData&) {
+    const float now = Now();
+    const float dt = now - _lastTimeDrag;
+    _lastTimeDrag = now;
+    if (dt <= 0) return;
+    const Vector2 position = ContentPosition();
+    const Vector2 instant = (position - _lastContentPosition) / dt;
+    _lastContentPosition = position;
+    velocity = SnapScroll::SmoothVelocity(velocity, instant, decelerationRate);
+}
+
+void SnapScrollRect::OnEndDrag(const PointerEventData&) {
+    DetectAndSnap();
+}
+
+void SnapScrollRect::DetectAndSnap() {
+    Log::Info("Detect And Snap");
+    if (scrollRect == nullptr || scrollRect->Content() == nullptr) return;
+    const Vector2 drift = SnapScroll::GetMovedDeltaByVelocity(velocity, decelerationRate, fixedTimeStep);
+    RectTransform* viewport = scrollRect->Viewport();
+    if (viewport == nullptr) return;
+    const Node& content = scrollRect->Content()->GetNode();
+    const Rect r = viewport->GetRect();
+    std::vector<Node*> children;
+    std::vector<Vector2> places;
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        Node& child = content.Child(i);
+        if (!child.ActiveSelf()) continue;
+        const Vector2 q = viewport->GetNode().InverseTransformPoint(child.WorldPosition()).xy();
+        children.push_back(&child);
+        places.push_back(SnapScroll::NormalisedPlace(drift, q, r.Min(), r.Size()));
+    }
+    const int chosen = SnapScroll::ChooseNearestToCentre(places);
+    if (chosen < 0) return;
+    SnapTo(*children[static_cast<std::size_t>(chosen)], true);
+}
+
+void SnapScrollRect::SnapTo(Node& target, bool isNeedAnimation) {
+    Log::Info("Trigger Snap To: {0}", target.Name());
+    if (scrollRect == nullptr || scrollRect->Content() == nullptr || scrollRect->Viewport() == nullptr)
+        return;
+    const Vector2 q = scrollRect->Viewport()->GetNode().InverseTransformPoint(target.WorldPosition()).xy();
+    const Vector2 goal = ContentPosition() - q;
+    const float moveTime = isNeedAnimation ? SnapScroll::MoveTime(q, velocity) : 0.0f;
+    if (moveUnfinished_) {
+        Log::Warning("Canceled Last Coroutine Move Content!");
+        _coMoveContent.Stop();
+        moveUnfinished_ = false;
+    }
+    if (!isNeedAnimation) {
+        PlaceContent(goal);
+        onSnapToTarget.Invoke(target);
+        return;
+    }
+    moveUnfinished_ = true;
+    _coMoveContent = StartTask(MoveContent(target, goal, moveTime));
+    if (!_coMoveContent.Valid()) moveUnfinished_ = false;
+}
+
+Task SnapScrollRect::MoveContent(Node& target, Vector2 goal, float moveTime) {
+    const std::weak_ptr<const void> targetLife = target.LifeToken();
+    const Vector2 start = ContentPosition();
+    float t = 0;
+    while (t < moveTime) {
+        PlaceContent(start + (goal - start) * SnapScroll::MoveEase(t, moveTime));
+        co_await NextFrame();
+        const Engine* engine = GetEngine();
+        t += engine != nullptr ? static_cast<float>(engine->Clock().deltaTime()) : moveTime;
+    }
+    PlaceContent(goal);
+    moveUnfinished_ = false;
+    if (!targetLife.expired()) onSnapToTarget.Invoke(target);
+    _coMoveContent.Reset();
+}
+
+}  // namespace Packs

@@ -1,0 +1,72 @@
+#pragma once
+// SnapScrollRect: sits beside a ScrollView and settles its content on one child. While dragging it
+// tracks a smoothed content velocity; when the drag ends it predicts where the content would coast
+// to and snaps to the child that would then be nearest the viewport's centre, moving the content
+// with a circular ease-out for at most 0.4 seconds.
+//
+// The scroll view itself is set to clamped movement without inertia while this is enabled. Children
+// are snapped by bringing their origin onto the viewport's origin, so pages are usually laid out
+// with their pivots at their centres and the viewport's pivot at its centre.
+
+#include "core/vector2.h"
+#include "engine/component.h"
+#include "engine/i_begin_drag_handler.h"
+#include "engine/i_drag_handler.h"
+#include "engine/i_end_drag_handler.h"
+#include "engine/scroll_rect.h"
+#include "engine/task.h"
+#include "ui_kit/scene_callback.h"
+
+namespace Packs {
+
+class SnapScrollRect : public Component,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler {
+  public:
+    SnapScrollRect() = default;
+
+    // Velocity factor per frame; must be below 0.99 for the coasting prediction.
+    float decelerationRate = 0.135f;
+    ScrollRect* scrollRect = nullptr;
+    // Smoothed content velocity, in content units per second.
+    Vector2 velocity;
+    SceneCallback<Node&> onSnapToTarget;
+    SceneCallback<> onBeginDrag;
+    // The time step of the coasting prediction (the engine's fixed step).
+    float fixedTimeStep = 0.02f;
+
+    void SnapTo(Node& target) { SnapTo(target, true); }
+    void SnapTo(Node& target, bool isNeedAnimation);
+    void DetectAndSnap();
+
+    void OnBeginDrag(const PointerEventData& data) override;
+    void OnDrag(const PointerEventData& data) override;
+    void OnEndDrag(const PointerEventData& data) override;
+
+    // A move is running.
+    bool IsMoving() const { return _coMoveContent.IsRunning(); }
+
+    std::unique_ptr<Component> Clone() const override;
+    void OnCloned(const CloneMap& map) override;
+
+  protected:
+    void OnEnable() override;
+    void Update(float deltaTime) override;
+
+    SnapScrollRect(const SnapScrollRect& other);
+
+  private:
+    float Now() const;
+    Vector2 ContentPosition() const;
+    void PlaceContent(Vector2 position);
+    Task MoveContent(Node& target, Vector2 goal, float moveTime);
+
+    TaskHandle _coMoveContent;
+    // A move was started and did not reach its end (also when a drag stopped it).
+    bool moveUnfinished_ = false;
+    float _lastTimeDrag = 0;
+    Vector2 _lastContentPosition;
+};
+
+}  // namespace Packs
