@@ -9,6 +9,7 @@
 #include "board_view/tutorial_hand_view.h"
 #include "board_view/tutorial_screen_view.h"
 #include "board_view/win_effect_view.h"
+#include "config/scene_data.h"
 #include "core/i_text_source.h"
 #include "core/log.h"
 #include "core/text_keys.h"
@@ -18,34 +19,11 @@
 #include "engine/text.h"
 #include "game_view/game_view.h"
 #include "game_view/game_view_instance.h"
-#include "main/persisted_values.h"
-#include "main/scene_data.h"
 #include "progress/level_score_store.h"
 #include "screens/perfect_view_controller.h"
 #include "screens/win_effect_view.h"
 
 namespace GameComponents {
-
-const std::vector<std::pair<std::string, std::string>>& FeelValues::Required() {
-    static const std::vector<std::pair<std::string, std::string>> names = {
-        {"soundOn", "bool"}, {"musicOn", "bool"}, {"vibrateOn", "bool"}};
-    return names;
-}
-
-std::unique_ptr<FeelValues> FeelValues::Bind(const PersistedValues& values,
-                                             std::vector<std::string>& missing) {
-    const std::size_t before = missing.size();
-    auto need = [&](const char* name) {
-        auto* object = values.Find<Packs::SavedDataBoolObject>(name);
-        if (!object) missing.push_back(std::string(name) + " (bool)");
-        return object;
-    };
-    auto* sound = need("soundOn");
-    auto* music = need("musicOn");
-    auto* vibrate = need("vibrateOn");
-    if (missing.size() != before) return nullptr;
-    return std::unique_ptr<FeelValues>(new FeelValues{*sound, *music, *vibrate});
-}
 
 FeelSounds FeelSounds::FromScene(const SceneData& scene, const std::string& rootFolder) {
     auto clip = [&](const char* name) {
@@ -65,10 +43,7 @@ FeelSounds FeelSounds::FromScene(const SceneData& scene, const std::string& root
     return s;
 }
 
-EffectsWiring::EffectsWiring(Deps deps) : deps_(std::move(deps)) {
-    std::vector<std::string> missing;
-    values_ = FeelValues::Bind(deps_.persisted, missing);
-    for (const std::string& name : missing) Packs::Log::Error("The Scene Data Lacks The Value {0}", name);
+EffectsWiring::EffectsWiring(Deps deps) : deps_(std::move(deps)), values_(&deps_.values) {
     sounds_ = FeelSounds::FromScene(deps_.scene, deps_.rootFolder);
 }
 

@@ -19,6 +19,7 @@
 #include "app/sound_manager_event.h"
 #include "app/toast_event.h"
 #include "app/vibrate_manager_event.h"
+#include "config/feel_values.h"
 #include "core/event.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
@@ -45,16 +46,6 @@ class TutorialScreenView;
 class TutorialHandView;
 struct BoardViews;
 
-// The persisted switches of sound, music and vibration.
-struct FeelValues {
-    Packs::SavedDataBoolObject& soundOn;
-    Packs::SavedDataBoolObject& musicOn;
-    Packs::SavedDataBoolObject& vibrateOn;
-
-    static const std::vector<std::pair<std::string, std::string>>& Required();
-    static std::unique_ptr<FeelValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);
-};
-
 // The sound clips of the game's moments (paths under the root folder).
 struct FeelSounds {
     std::string button, lineJoined, levelWon, perfect, hint, undo, notice, timeRunningOut, music;
@@ -64,14 +55,11 @@ struct FeelSounds {
 class EffectsWiring {
   public:
     struct Deps {
-        const PersistedValues& persisted;
+        FeelValues& values;
         const SceneData& scene;
         std::string rootFolder;
     };
     explicit EffectsWiring(Deps deps);
-    // Every persisted switch was configured.
-    bool Ready() const { return values_ != nullptr; }
-
     struct Scene {
         Packs::Node& root;
         Packs::Node& board;
@@ -105,7 +93,7 @@ class EffectsWiring {
     Packs::ToastEvent& Toasts() { return toastEvent_; }
     Packs::PerfectEvent& Perfect() { return perfectEvent_; }
     const FeelSounds& Clips() const { return sounds_; }
-    FeelValues* Values() const { return values_.get(); }
+    FeelValues* Values() const { return values_; }
 
     // The moments that have a sound.
     void PlayButton() { soundEvent_.PlayEffect(sounds_.button); }
@@ -124,7 +112,7 @@ class EffectsWiring {
     void OnWin();
 
     Deps deps_;
-    std::unique_ptr<FeelValues> values_;
+    FeelValues* values_;
     FeelSounds sounds_;
     Packs::SoundManagerEvent soundEvent_;
     Packs::VibrateManagerEvent vibrateEvent_;

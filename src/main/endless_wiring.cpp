@@ -36,27 +36,6 @@ uint32_t FreshSeed(std::mt19937& seeds) {
 
 }  // namespace
 
-const std::vector<std::pair<std::string, std::string>>& EndlessValues::Required() {
-    static const std::vector<std::pair<std::string, std::string>> names = {
-        {"endlessWins", "int"},
-        {"endlessBestRun", "int"},
-    };
-    return names;
-}
-
-std::unique_ptr<EndlessValues> EndlessValues::Bind(const PersistedValues& values,
-                                                   std::vector<std::string>& missing) {
-    const std::size_t before = missing.size();
-    auto need = [&](auto* object, const char* name, const char* kind) {
-        if (!object) missing.push_back(std::string(name) + " (" + kind + ")");
-        return object;
-    };
-    auto* wins = need(values.Find<Packs::SavedDataIntObject>("endlessWins"), "endlessWins", "int");
-    auto* best = need(values.Find<Packs::SavedDataIntObject>("endlessBestRun"), "endlessBestRun", "int");
-    if (missing.size() != before) return nullptr;
-    return std::unique_ptr<EndlessValues>(new EndlessValues{*wins, *best});
-}
-
 EndlessWiring::EndlessWiring(Deps deps)
     : deps_(std::move(deps)),
       // Self-play runs wait for each level on one worker; play races for fresh levels on the cores

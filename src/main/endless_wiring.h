@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "config/endless_values.h"
 #include "core/event.h"
 #include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "level_gen/endless_level_queue.h"
 #include "main/game_options.h"
-#include "main/persisted_values.h"
 #include "screens/ui_builder.h"
 
 namespace Packs {
@@ -34,16 +34,6 @@ class EndlessBar;
 class GameViewInstance;
 class PopupEndless;
 class PopupLevelCode;
-
-// The persisted values of endless play, bound like GameValues.
-struct EndlessValues {
-    Packs::SavedDataIntObject& endlessWins;
-    Packs::SavedDataIntObject& endlessBestRun;
-
-    static const std::vector<std::pair<std::string, std::string>>& Required();
-    static std::unique_ptr<EndlessValues> Bind(const PersistedValues& values,
-                                               std::vector<std::string>& missing);
-};
 
 class EndlessWiring {
   public:

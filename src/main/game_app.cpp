@@ -8,6 +8,7 @@
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
 #include "board_view/finger_touch_trigger.h"
+#include "config/value_groups.h"
 #include "core/log.h"
 #include "core/manual_calendar_clock.h"
 #include "core/mode_text_keys.h"
@@ -134,32 +135,15 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     if (!catalog_.CheckKeys(Packs::ModeTextKeys::All).empty()) badRequest_ = true;
 
     BuildStorages();
-    std::vector<std::string> missing;
-    values_ = GameValues::Bind(persisted_, missing);
-    leaderboardValues_ = LeaderboardValues::Bind(persisted_, missing);
-    modesValues_ = ModesValues::Bind(persisted_, missing);
-    if (!values_ || !leaderboardValues_ || !modesValues_) {
-        values_.reset();
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
+    // Every typed group at once; a value the scene data lacks stops the start, named in the log.
+    groups_ = ValueGroups::Bind(persisted_);
+    if (!groups_) {
         badRequest_ = true;
         return;
     }
-    menuValues_ = MenuValues::Bind(persisted_, missing);
-    if (!menuValues_) {
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
-        values_.reset();
-        badRequest_ = true;
-        return;
-    }
+    values_ = groups_->game.get();
     style_ = UiPalette::LoadFile(rootFolder_ + "/assets/config/ui.json");
-    effects_ = std::make_unique<EffectsWiring>(EffectsWiring::Deps{persisted_, game_, rootFolder_});
-    if (!effects_->Ready()) {
-        badRequest_ = true;
-        values_.reset();
-        return;
-    }
+    effects_ = std::make_unique<EffectsWiring>(EffectsWiring::Deps{*groups_->feel, game_, rootFolder_});
     boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
     boardStores_ = std::make_unique<BoardViewStores>(catalogue_, *boardValues_);
 
@@ -187,7 +171,7 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
     leaderboard_ = std::make_unique<LeaderboardWiring>(
-        LeaderboardWiring::Deps{engine_, *texts_, popupEvent_, *values_, *leaderboardValues_, rootFolder_,
+        LeaderboardWiring::Deps{engine_, *texts_, popupEvent_, *values_, *groups_->leaderboard, rootFolder_,
                                 options_.leaderboardService});
     showWinCaller_ =
         std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount, &leaderboard_->Client()});
@@ -215,22 +199,14 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
     }
     intPrefs_ = std::make_unique<Packs::IntPrefsOver<Packs::IPrefs>>(engine_.GetPlatform().Prefs());
     modes_ = std::make_unique<ModesWiring>(ModesWiring::Deps{
-        engine_, game_, *packs_, *levelScoreStore_, bridge_, session_, *values_, *modesValues_, *texts_,
+        engine_, game_, *packs_, *levelScoreStore_, bridge_, session_, *values_, *groups_->modes, *texts_,
         *intPrefs_, *clock_, popupEvent_, statusUpdater_->winCountArchiveStores});
 
     WireEvents();
 
-    endlessValues_ = EndlessValues::Bind(persisted_, missing);
-    if (!endlessValues_) {
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
-        badRequest_ = true;
-        values_.reset();
-        return;
-    }
     endless_ = std::make_unique<EndlessWiring>(
         EndlessWiring::Deps{session_,
-                            *endlessValues_,
+                            *groups_->endless,
                             *texts_,
                             engine_.GetPlatform().Device(),
                             [this](const std::string& line) { Fail(line); },
@@ -244,7 +220,7 @@ GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFol
                             },
                             {}});
     menus_ = std::make_unique<MenuWiring>(
-        MenuWiring::Deps{engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_,
+        MenuWiring::Deps{engine_, *texts_, style_, *values_, *groups_->menu, *boardStores_, *boardValues_,
                          *levelScoreStore_, popupEvent_, *gameView_, [this]() { OpenPackList(); },
                          [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
     // The menu's entries open the play modes' and the leaderboard's screens.
@@ -343,13 +319,8 @@ void GameApp::Start() {
         return;
     }
     services_ = std::make_unique<ServicesWiring>(
-        ServicesWiring::Deps{engine_, game_, persisted_, *values_, *texts_, *storage_, screenAreas_,
-                             dataFolder_, std::move(notificationManager_)});
-    if (!services_->Ready()) {
-        badRequest_ = true;
-        engine_.Quit();
-        return;
-    }
+        ServicesWiring::Deps{engine_, game_, persisted_, *groups_->services, *values_, *texts_, *storage_,
+                             screenAreas_, dataFolder_, std::move(notificationManager_)});
     // The sounds of the moments outside the board: every button press and the time-trial
     // countdown's last seconds.
     engine_.OnButtonClick.Subscribe([this]() { effects_->PlayButton(); });

@@ -23,6 +23,13 @@
 #include "board_view/board_view_stores.h"
 #include "board_view/board_view_values.h"
 #include "board_view/theme_catalogue.h"
+#include "config/game_values.h"
+#include "config/leaderboard_values.h"
+#include "config/menu_values.h"
+#include "config/modes_values.h"
+#include "config/persisted_values.h"
+#include "config/scene_data.h"
+#include "config/value_groups.h"
 #include "core/i_calendar_clock.h"
 #include "data_manager/abstract_data_storage.h"
 #include "data_manager/data_manager.h"
@@ -41,15 +48,9 @@
 #include "line_engine/hint_caller.h"
 #include "main/endless_wiring.h"
 #include "main/game_options.h"
-#include "main/game_values.h"
-#include "main/leaderboard_values.h"
 #include "main/leaderboard_wiring.h"
-#include "main/menu_values.h"
 #include "main/menu_wiring.h"
-#include "main/modes_values.h"
 #include "main/modes_wiring.h"
-#include "main/persisted_values.h"
-#include "main/scene_data.h"
 #include "main/services_wiring.h"
 #include "progress/level_score_store.h"
 #include "progress/post_score_rank_store.h"
@@ -182,16 +183,14 @@ class GameApp {
     Packs::DataStorageBridge bridge_;
     Packs::DataManager dataManager_;
     PersistedValues persisted_;
-    std::unique_ptr<GameValues> values_;
-    std::unique_ptr<LeaderboardValues> leaderboardValues_;
-    std::unique_ptr<ModesValues> modesValues_;
+    std::unique_ptr<ValueGroups> groups_;
+    GameValues* values_ = nullptr;  // groups_->game
     // The game's calendar (the device's, or the one --date sets) and the integer preferences.
     std::unique_ptr<Packs::ICalendarClock> clock_;
     std::unique_ptr<Packs::IIntPrefs> intPrefs_;
     std::unique_ptr<ModesWiring> modes_;
     std::unique_ptr<BoardViewValues> boardValues_;
     std::unique_ptr<BoardViewStores> boardStores_;
-    std::unique_ptr<MenuValues> menuValues_;
     // The screens' palette and sizes (assets/config/ui.json).
     UiStyle style_;
     std::unique_ptr<MenuWiring> menus_;
@@ -244,7 +243,6 @@ class GameApp {
     bool badRequest_ = false;
 
     // Last: it goes first, while the session it plays in is still there.
-    std::unique_ptr<EndlessValues> endlessValues_;
     std::unique_ptr<EndlessWiring> endless_;
 };
 

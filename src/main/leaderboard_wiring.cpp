@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/scene_data.h"
 #include "core/log.h"
 #include "core/text_keys.h"
 #include "engine/rect_transform.h"
@@ -11,7 +12,6 @@
 #include "leaderboard/popup_select_country.h"
 #include "leaderboard/popup_update_my_info.h"
 #include "leaderboard/popup_win_game_full.h"
-#include "main/scene_data.h"
 
 namespace GameComponents {
 namespace {

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/game_values.h"
+#include "config/leaderboard_values.h"
 #include "core/i_text_source.h"
 #include "core/system_calendar_clock.h"
 #include "engine/engine.h"
@@ -20,8 +22,6 @@
 #include "leaderboard/country_flag_store.h"
 #include "leaderboard/download_manager_helper.h"
 #include "leaderboard/user_rank_ui_store.h"
-#include "main/game_values.h"
-#include "main/leaderboard_values.h"
 #include "screens/popup_event.h"
 #include "screens/ui_builder.h"
 

@@ -20,6 +20,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/game_values.h"
+#include "config/modes_values.h"
+#include "config/scene_data.h"
 #include "core/i_calendar_clock.h"
 #include "core/i_text_source.h"
 #include "data_manager/i_data_storage.h"
@@ -27,9 +30,6 @@
 #include "engine/engine.h"
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_catalog.h"
-#include "main/game_values.h"
-#include "main/modes_values.h"
-#include "main/scene_data.h"
 #include "progress/action_by_win_count.h"
 #include "progress/archive_group_packs_store.h"
 #include "progress/auto_add_hint_daily.h"

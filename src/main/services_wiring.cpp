@@ -126,14 +126,7 @@ std::string Stamp(const Packs::DateTime& now) {
 
 }  // namespace
 
-ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)) {
-    std::vector<std::string> missing;
-    values_ = ServiceValues::Bind(deps_.persisted, missing);
-    if (!values_) {
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
-        return;
-    }
+ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)), values_(&deps_.serviceValues) {
     Packs::Engine& engine = deps_.engine;
     Packs::Platform& platform = engine.GetPlatform();
     const SceneData& game = deps_.game;
@@ -288,7 +281,7 @@ ServicesWiring::~ServicesWiring() {
 }
 
 void ServicesWiring::StartServices() {
-    if (started_ || !Ready()) return;
+    if (started_) return;
     started_ = true;
     analyticsInit_->Start();
     adsController_->Init();
@@ -297,7 +290,6 @@ void ServicesWiring::StartServices() {
 }
 
 void ServicesWiring::BuildPlayScene(SceneParts parts) {
-    if (!Ready()) return;
     StartServices();
     held_ = nullptr;
     notice_ = parts.notice;
@@ -369,7 +361,6 @@ void ServicesWiring::FixedUpdate(float step) {
 }
 
 void ServicesWiring::OnWin() {
-    if (!Ready()) return;
     analytics_->LogEventWinCount(deps_.values.winCount.Value());
     if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial)
         adsManager_->ShowBanner();
@@ -377,13 +368,13 @@ void ServicesWiring::OnWin() {
 }
 
 void ServicesWiring::OnLevelOpened() {
-    if (!Ready() || !wonBeforeNextLevel_) return;
+    if (!wonBeforeNextLevel_) return;
     wonBeforeNextLevel_ = false;
     adsController_->ShowInterstitialByNextGame();
 }
 
 bool ServicesWiring::AskForHint() {
-    if (!Ready() || !hintPrompt_ || !popupEvent_ || !adsManager_->RewardVideoReady()) return false;
+    if (!hintPrompt_ || !popupEvent_ || !adsManager_->RewardVideoReady()) return false;
     popupEvent_->ShowPopup(&hintPrompt_->GetNode());
     return true;
 }
@@ -410,7 +401,6 @@ void ServicesWiring::PostToMain(std::function<void()> action) {
 }
 
 void ServicesWiring::ShareScreenshot() {
-    if (!Ready()) return;
     // The picture of the frame being drawn now: taken once it has been presented.
     timers_->After(0, [this]() { TakeScreenshot(); });
 }

@@ -16,15 +16,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/game_values.h"
+#include "config/persisted_values.h"
+#include "config/scene_data.h"
+#include "config/service_values.h"
 #include "core/event.h"
 #include "core/i_text_source.h"
 #include "data_manager/abstract_data_storage.h"
 #include "engine/engine.h"
 #include "engine/screen_areas.h"
-#include "main/game_values.h"
-#include "main/persisted_values.h"
-#include "main/scene_data.h"
-#include "main/service_values.h"
 #include "screens/popup_event.h"
 #include "screens/ui_builder.h"
 #include "services/ad_types.h"
@@ -71,6 +71,7 @@ class ServicesWiring {
         Packs::Engine& engine;
         const SceneData& game;
         const PersistedValues& persisted;
+        ServiceValues& serviceValues;
         GameValues& values;
         const Packs::ITextSource& texts;
         Packs::AbstractDataStorage& storage;
@@ -96,8 +97,6 @@ class ServicesWiring {
     ServicesWiring(const ServicesWiring&) = delete;
     ServicesWiring& operator=(const ServicesWiring&) = delete;
 
-    // The scene data configures every value the services need.
-    bool Ready() const { return values_ != nullptr; }
     const ServiceValues& Values() const { return *values_; }
 
     void BuildPlayScene(SceneParts parts);
@@ -155,7 +154,7 @@ class ServicesWiring {
     void TakeScreenshot();
 
     Deps deps_;
-    std::unique_ptr<ServiceValues> values_;
+    ServiceValues* values_;
     std::unique_ptr<Packs::IServiceClock> clock_;
     std::unique_ptr<Packs::ServiceTimers> timers_;
     std::unique_ptr<Packs::HouseAdProvider> provider_;

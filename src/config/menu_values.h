@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "config/value_binder.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
-#include "main/persisted_values.h"
 
 namespace GameComponents {
 
@@ -21,7 +21,9 @@ struct MenuValues {
     Packs::SavedDataIntObject& idPagerActive;
 
     // The names every shipped scene data must configure, with their kinds.
-    static const std::vector<std::pair<std::string, std::string>>& Required();
+    static const ValueTable& Required();
+    // The group over its checked rows.
+    static MenuValues From(const ValueRows& rows);
     // Binds every member; nullptr when a name is missing or of another kind (each is appended to
     // `missing` as "name (kind)").
     static std::unique_ptr<MenuValues> Bind(const PersistedValues& values, std::vector<std::string>& missing);

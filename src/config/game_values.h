@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "config/value_binder.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
 #include "data_manager/saved_data_string_object.h"
-#include "main/persisted_values.h"
 
 namespace GameComponents {
 
@@ -28,7 +28,9 @@ struct GameValues {
     Packs::SavedDataBoolObject& passedTutorial;
 
     // The names every shipped scene data must configure, with their kinds.
-    static const std::vector<std::pair<std::string, std::string>>& Required();
+    static const ValueTable& Required();
+    // The group over its checked rows.
+    static GameValues From(const ValueRows& rows);
 
     // Binds every member; nullptr when a name is missing or of another kind (each is appended to
     // `missing` as "name (kind)").

@@ -1,4 +1,4 @@
-#include "main/persisted_values.h"
+#include "config/persisted_values.h"
 
 #include "core/log.h"
 

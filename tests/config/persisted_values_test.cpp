@@ -1,12 +1,12 @@
 // Persisted value objects built from scene data.
 
-#include "main/persisted_values.h"
+#include "config/persisted_values.h"
 
-#include "main/endless_wiring.h"
-#include "main/game_values.h"
-#include "main/leaderboard_values.h"
-#include "main/modes_values.h"
-#include "main/scene_data.h"
+#include "config/endless_values.h"
+#include "config/game_values.h"
+#include "config/leaderboard_values.h"
+#include "config/modes_values.h"
+#include "config/scene_data.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST(PersistedValuesTest, MalformedEntriesAreSkippedWithAnErrorNotAnException) {
 // Inputs of the scene-data fuzzer (fuzz/scene_data_fuzz.cpp) kept as regression cases: each reads
 // as scene data and builds its values without an exception.
 TEST(PersistedValuesTest, FuzzFixturesBuildWithoutAnException) {
-    const auto dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "tests/main/fixtures/fuzz_scene_data";
+    const auto dir = std::filesystem::path(PIPEWORK_SOURCE_DIR) / "tests/config/fixtures/fuzz_scene_data";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);

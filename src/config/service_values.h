@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "config/value_binder.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_float_object.h"
 #include "data_manager/saved_data_int_object.h"
-#include "main/persisted_values.h"
 
 namespace GameComponents {
 
@@ -26,7 +26,9 @@ struct ServiceValues {
     Packs::SavedDataBoolObject& flagCanRequestPermission;
     Packs::SavedDataIntObject& deltaTimeShowFullAdsAuto;
 
-    static const std::vector<std::pair<std::string, std::string>>& Required();
+    static const ValueTable& Required();
+    // The group over its checked rows.
+    static ServiceValues From(const ValueRows& rows);
     // Binds every member; nullptr when a name is missing or of another kind (each appended to
     // `missing` as "name (kind)").
     static std::unique_ptr<ServiceValues> Bind(const PersistedValues& values,

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "config/value_binder.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_string_object.h"
-#include "main/persisted_values.h"
 
 namespace GameComponents {
 
@@ -21,7 +21,9 @@ struct LeaderboardValues {
     Packs::SavedDataStringObject& nickNameGame;
     Packs::SavedDataStringObject& countryCode;
 
-    static const std::vector<std::pair<std::string, std::string>>& Required();
+    static const ValueTable& Required();
+    // The group over its checked rows.
+    static LeaderboardValues From(const ValueRows& rows);
     // nullptr when a name is missing or of another kind (each appended to `missing`).
     static std::unique_ptr<LeaderboardValues> Bind(const PersistedValues& values,
                                                    std::vector<std::string>& missing);

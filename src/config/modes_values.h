@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "config/value_binder.h"
 #include "data_manager/saved_data_bool_object.h"
 #include "data_manager/saved_data_int_object.h"
-#include "main/persisted_values.h"
 
 namespace GameComponents {
 
@@ -30,7 +30,9 @@ struct ModesValues {
     Packs::SavedDataBoolObject& isLoadingDataPack;
 
     // The names every shipped scene data must configure, with their kinds.
-    static const std::vector<std::pair<std::string, std::string>>& Required();
+    static const ValueTable& Required();
+    // The group over its checked rows.
+    static ModesValues From(const ValueRows& rows);
     // nullptr when a name is missing or of another kind (each appended to `missing`).
     static std::unique_ptr<ModesValues> Bind(const PersistedValues& values,
                                              std::vector<std::string>& missing);

@@ -1,4 +1,4 @@
-#include "main/scene_data.h"
+#include "config/scene_data.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 // Scene data look-ups: paths, kinds, fallbacks and damaged files.
 
-#include "main/scene_data.h"
+#include "config/scene_data.h"
 
 #include <gtest/gtest.h>
 
