@@ -29,12 +29,12 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/null_platform.h"
+#include "game_view/auto_play_driver.h"
 #include "game_view/auto_play_solution.h"
 #include "level_data/level_data_object.h"
 #include "level_data/pack_catalog.h"
 #include "level_gen/endless_level_maker.h"
 #include "level_gen/endless_level_queue.h"
-#include "main/auto_play_driver.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
 

@@ -7,7 +7,6 @@
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
-#include "board_view/finger_touch_trigger.h"
 #include "config/value_groups.h"
 #include "core/log.h"
 #include "core/manual_calendar_clock.h"
@@ -21,12 +20,12 @@
 #include "engine/canvas.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
+#include "features/effects/effects_wiring.h"
+#include "features/modes/count_complete_packs.h"
+#include "game_view/auto_play_driver.h"
 #include "game_view/auto_play_solution.h"
-#include "main/auto_play_driver.h"
-#include "main/board_controller.h"
-#include "main/effects_wiring.h"
-#include "main/game_flow.h"
-#include "progress/count_complete_packs.h"
+#include "game_view/board_controller.h"
+#include "game_view/game_flow.h"
 #include "screens/banner_notice.h"
 #include "screens/keyboard_focus.h"
 #include "screens/popup_in_game.h"
@@ -334,8 +333,7 @@ void GameApp::Start() {
         engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
     shutdownIndex_ = engine_.Scenes().AddScene("Shutdown", [](Packs::Scene&) {});
     // A level asked for on the command line opens in the game scene, whatever the tutorial flag.
-    engine_.Scenes().LoadScene(
-        options_.LevelRequested() || EndlessWiring::Requested(options_) ? gameIndex_ : startupIndex_);
+    engine_.Scenes().LoadScene(options_.LevelRequested() ? gameIndex_ : startupIndex_);
     started_ = true;
 }
 
@@ -387,10 +385,9 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
     auto& camera = cameraNode.AddComponent<Packs::Camera>();
     engine_.SetMainCamera(&camera);
 
-    // Fingers reach the board through the touch relay.
-    auto& touches = root.CreateChild("TouchRelay").AddComponent<FingerTouchTrigger>();
+    // Fingers reach the board from the engine's input.
     Packs::Node& board = root.CreateChild("Board");
-    board.AddComponent<BoardController>(*gameView_, camera, touches);
+    board.AddComponent<BoardController>(*gameView_, camera);
     views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
                                      session_.listCellLevelGen(), &screenAreas_);
     gameView_->BindViews({*views_.cam, *views_.boardBgView, *views_.lineFillView, *views_.colorDotPooler,
@@ -568,8 +565,9 @@ void GameApp::OpenRequestedMode() {
 }
 
 void GameApp::OpenRequestedLevel() {
-    if (EndlessWiring::Requested(options_)) {
-        endless_->StartRequested(options_);
+    if (const EndlessRequest endless{options_.levelCode, options_.endlessKind, options_.endlessSize};
+        endless.Asked()) {
+        endless_->StartRequested(endless);
         return;
     }
     if (options_.daily || options_.weekly || options_.timeTrialLength) {

@@ -2,7 +2,7 @@
 // the game on the next frame, the rewarded card earns a hint only once its countdown ends, the
 // interstitial switch is obeyed, and a save that cannot be written raises the in-app banner.
 
-#include "main/services_wiring.h"
+#include "features/services/services_wiring.h"
 
 #include <gtest/gtest.h>
 

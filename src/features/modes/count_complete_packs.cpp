@@ -1,4 +1,4 @@
-#include "progress/count_complete_packs.h"
+#include "features/modes/count_complete_packs.h"
 
 #include <memory>
 #include <string>

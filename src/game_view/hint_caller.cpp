@@ -1,4 +1,4 @@
-#include "line_engine/hint_caller.h"
+#include "game_view/hint_caller.h"
 
 namespace GameComponents {
 

@@ -1,4 +1,4 @@
-#include "main/game_flow.h"
+#include "game_view/game_flow.h"
 
 #include <algorithm>
 #include <cctype>

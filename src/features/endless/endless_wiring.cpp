@@ -1,4 +1,4 @@
-#include "main/endless_wiring.h"
+#include "features/endless/endless_wiring.h"
 
 #include <thread>
 
@@ -49,21 +49,17 @@ EndlessWiring::EndlessWiring(Deps deps)
 
 EndlessWiring::~EndlessWiring() = default;
 
-bool EndlessWiring::Requested(const GameOptions& options) {
-    return options.levelCode.has_value() || options.endlessKind.has_value();
-}
-
-bool EndlessWiring::StartRequested(const GameOptions& options) {
-    if (options.levelCode) {
+bool EndlessWiring::StartRequested(const EndlessRequest& request) {
+    if (request.levelCode) {
         std::string error;
-        if (!StartCode(*options.levelCode, error)) {
+        if (!StartCode(*request.levelCode, error)) {
             deps_.fail(Packs::Format("Cannot Open The Level Code: {0}", error));
             return false;
         }
         return true;
     }
-    const std::string kind = options.endlessKind.value_or("");
-    const int size = options.endlessSize;
+    const std::string kind = request.kind.value_or("");
+    const int size = request.size;
     if ((kind != "square" && kind != "hex") || size < Packs::EndlessLevelCode::kMinSize ||
         size > Packs::EndlessLevelCode::kMaxSize) {
         deps_.fail(Packs::Format("Cannot Start Endless Play: {0} {1} (square|hex, a size from {2} to {3})",

@@ -1,4 +1,4 @@
-#include "main/auto_play_driver.h"
+#include "game_view/auto_play_driver.h"
 
 #include "engine/engine.h"
 

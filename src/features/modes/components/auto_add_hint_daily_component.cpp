@@ -1,4 +1,4 @@
-#include "progress/components/auto_add_hint_daily_component.h"
+#include "features/modes/components/auto_add_hint_daily_component.h"
 
 namespace GameComponents {
 

@@ -1,4 +1,4 @@
-#include "progress/components/time_mode_process_component.h"
+#include "features/modes/components/time_mode_process_component.h"
 
 #include "engine/engine.h"
 

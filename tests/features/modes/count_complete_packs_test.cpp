@@ -2,9 +2,9 @@
 
 #include "core/main_thread_dispatcher.h"
 #include "engine_fixture.h"
+#include "features/modes/count_complete_packs.h"
 #include "level_data/level_data_object.h"
 #include "pack_test_support.h"
-#include "progress/count_complete_packs.h"
 #include "progress_fixture.h"
 
 using namespace GameComponents;

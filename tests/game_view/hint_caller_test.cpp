@@ -3,7 +3,7 @@
 #include "../data_manager/temp_folder.h"
 #include "data_manager/json_data_storage.h"
 #include "engine_fixture.h"
-#include "line_engine/hint_caller.h"
+#include "game_view/hint_caller.h"
 
 using namespace GameComponents;
 

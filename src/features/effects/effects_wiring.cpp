@@ -1,4 +1,4 @@
-#include "main/effects_wiring.h"
+#include "features/effects/effects_wiring.h"
 
 #include "app/sound_manager.h"
 #include "app/toast_controller.h"

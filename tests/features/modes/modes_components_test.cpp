@@ -3,9 +3,9 @@
 #include "core/manual_calendar_clock.h"
 #include "data_manager/memory_data_storage.h"
 #include "engine_fixture.h"
+#include "features/modes/components/auto_add_hint_daily_component.h"
+#include "features/modes/components/time_mode_process_component.h"
 #include "int_prefs_fixture.h"
-#include "progress/components/auto_add_hint_daily_component.h"
-#include "progress/components/time_mode_process_component.h"
 #include "progress/timer_object.h"
 
 using namespace GameComponents;

@@ -4,7 +4,7 @@
 // With a play scene built, the endless screen offers the board being played all along, and outside
 // play the board it shows is made ahead for its Play.
 
-#include "main/endless_wiring.h"
+#include "features/endless/endless_wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "../screens/ui_fixture.h"
+#include "../../screens/ui_fixture.h"
 #include "core/log.h"
 #include "core/text_keys.h"
 #include "data_manager/memory_data_storage.h"

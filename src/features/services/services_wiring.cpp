@@ -1,4 +1,4 @@
-#include "main/services_wiring.h"
+#include "features/services/services_wiring.h"
 
 #include <filesystem>
 

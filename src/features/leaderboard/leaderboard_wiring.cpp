@@ -1,4 +1,4 @@
-#include "main/leaderboard_wiring.h"
+#include "features/leaderboard/leaderboard_wiring.h"
 
 #include <fstream>
 #include <sstream>

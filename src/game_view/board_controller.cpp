@@ -1,5 +1,6 @@
-#include "main/board_controller.h"
+#include "game_view/board_controller.h"
 
+#include "core/log.h"
 #include "engine/engine.h"
 
 namespace GameComponents {
@@ -11,11 +12,17 @@ Packs::Vector2 BoardController::BoardPoint(const Packs::Finger& finger) const {
 
 void BoardController::OnEnable() {
     gameView_.OnEnable();
-    down_ = touches_.onFingerDown.Scoped(
+    Packs::Input* source = input_;
+    if (!source && GetEngine()) source = &GetEngine()->GetInput();
+    if (!source) {
+        Packs::Log::Warning("Board Controller Has No Input");
+        return;
+    }
+    down_ = source->OnFingerDown.Scoped(
         [this](const Packs::Finger& f) { gameView_.OnFingerDown(BoardPoint(f), f.isOverGui); });
-    update_ = touches_.onFingerUpdate.Scoped(
+    update_ = source->OnFingerUpdate.Scoped(
         [this](const Packs::Finger& f) { gameView_.OnFingerUpdate(BoardPoint(f)); });
-    up_ = touches_.onFingerUp.Scoped([this](const Packs::Finger&) { gameView_.OnFingerUp(); });
+    up_ = source->OnFingerUp.Scoped([this](const Packs::Finger&) { gameView_.OnFingerUp(); });
 }
 
 void BoardController::OnDisable() {

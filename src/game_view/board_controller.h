@@ -1,14 +1,14 @@
 #pragma once
 // BoardController: the board controller as a scene component. It sits on the board's root node,
 // enables the GameView with itself (the controller then registers in the session), and hands every
-// finger of the touch relay to it: a finger's world point at depth 10 in front of the board camera,
-// in the board node's local space.
+// finger of the input to it: a finger's world point at depth 10 in front of the board camera, in the
+// board node's local space.
 
-#include "board_view/finger_touch_trigger.h"
 #include "core/event.h"
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/finger.h"
+#include "engine/input.h"
 #include "game_view/game_view.h"
 
 namespace GameComponents {
@@ -17,8 +17,9 @@ class BoardController : public Packs::Component {
   public:
     static constexpr float kFingerDepth = 10.0f;
 
-    BoardController(GameView& gameView, Packs::Camera& boardCamera, FingerTouchTrigger& touches)
-        : gameView_(gameView), camera_(boardCamera), touches_(touches) {}
+    // Listens to `input`, or to the engine's input when it is null (optional).
+    BoardController(GameView& gameView, Packs::Camera& boardCamera, Packs::Input* input = nullptr)
+        : gameView_(gameView), camera_(boardCamera), input_(input) {}
     // The board views bound to the controller go with this scene.
     ~BoardController() override { gameView_.UnbindViews(); }
 
@@ -33,7 +34,7 @@ class BoardController : public Packs::Component {
   private:
     GameView& gameView_;
     Packs::Camera& camera_;
-    FingerTouchTrigger& touches_;
+    Packs::Input* input_;  // optional
     Packs::Subscription down_, update_, up_;
 };
 

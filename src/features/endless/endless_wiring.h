@@ -18,7 +18,6 @@
 #include "core/i_text_source.h"
 #include "data_manager/saved_data_int_object.h"
 #include "level_gen/endless_level_queue.h"
-#include "main/game_options.h"
 #include "screens/ui_builder.h"
 
 namespace Packs {
@@ -34,6 +33,16 @@ class EndlessBar;
 class GameViewInstance;
 class PopupEndless;
 class PopupLevelCode;
+
+// What the command line asks of endless play: a level code, or a board kind ("square" or "hex")
+// and side.
+struct EndlessRequest {
+    std::optional<std::string> levelCode;
+    std::optional<std::string> kind;
+    int size = 0;
+
+    bool Asked() const { return levelCode.has_value() || kind.has_value(); }
+};
 
 class EndlessWiring {
   public:
@@ -62,10 +71,8 @@ class EndlessWiring {
     EndlessWiring(const EndlessWiring&) = delete;
     EndlessWiring& operator=(const EndlessWiring&) = delete;
 
-    // Whether the command line asks for endless play.
-    static bool Requested(const GameOptions& options);
     // Starts what the command line asks for; false (after `fail`) when it is malformed.
-    bool StartRequested(const GameOptions& options);
+    bool StartRequested(const EndlessRequest& request);
 
     // Builds the endless screen and bar of a play scene: under `screens` (the popups' node) and `ui`.
     // `areas` (optional) are the bands the bars cover, to put the waiting card over the board.

@@ -1,4 +1,4 @@
-#include "main/menu_wiring.h"
+#include "features/menu/menu_wiring.h"
 
 #include "core/log.h"
 #include "core/text_keys.h"
