@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/game_values.h"
+#include "config/persisted_values.h"
+#include "config/scene_data.h"
 #include "data_manager/memory_data_storage.h"
-#include "main/game_values.h"
-#include "main/persisted_values.h"
-#include "main/scene_data.h"
 #include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

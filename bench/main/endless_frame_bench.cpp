@@ -29,14 +29,15 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/null_platform.h"
+#include "game_view/auto_play_driver.h"
 #include "game_view/auto_play_solution.h"
 #include "level_data/level_data_object.h"
 #include "level_data/pack_catalog.h"
 #include "level_gen/endless_level_maker.h"
 #include "level_gen/endless_level_queue.h"
-#include "main/auto_play_driver.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
+#include "main/game_parts.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct GameHarness {
                                         PIPEWORK_SOURCE_DIR, folder.string() + "/");
         app->Start();
         // The pack's levels are read off the main thread: wait for them, then let the level open.
-        if (LevelDataObject* pack = app->Catalog().FindPack("large_2")) {
+        if (LevelDataObject* pack = app->Parts().catalog->FindPack("large_2")) {
             pack->GetAllLevelData([](const std::vector<LevelData>&) {});
             while (!pack->IsDataAvailable()) {
                 engine.Dispatcher().Drain();
@@ -93,11 +94,11 @@ struct GameHarness {
         // The board of an endless run at the largest size, opened as endless play opens one.
         if (auto level = Packs::EndlessLevelMaker::MakeFrom({board.kind, board.size, 1})) {
             const std::string id = level->level.id;
-            app->Session().ChooseModeBoard(PlayMode::Endless, {std::move(level->level)});
-            app->Session().OpenLevelOfBoard(id);
+            app->Parts().session.ChooseModeBoard(PlayMode::Endless, {std::move(level->level)});
+            app->Parts().session.OpenLevelOfBoard(id);
         }
         for (int i = 0; i < 120; ++i) engine.Step(kFrame);
-        if (const LevelData* level = app->Session().CurrentLevel()) boardSide = level->col;
+        if (const LevelData* level = app->Parts().session.CurrentLevel()) boardSide = level->col;
         FindStroke();
     }
     ~GameHarness() {
@@ -128,7 +129,7 @@ struct GameHarness {
         }
         engine.Step(kFrame);
         ++frame;
-        if (const LineProcess* lines = app->Board().GetLineProcess()) {
+        if (const LineProcess* lines = app->Parts().board->GetLineProcess()) {
             for (const auto& entry : lines->GetLinesData()) {
                 drawnCells = std::max(drawnCells, static_cast<int>(entry.line.size()));
             }
@@ -136,7 +137,7 @@ struct GameHarness {
     }
 
     void FindStroke() {
-        const LevelData* level = app->Session().CurrentLevel();
+        const LevelData* level = app->Parts().session.CurrentLevel();
         Packs::Scene* scene = engine.Scenes().ActiveScene();
         Packs::Node* node = scene ? scene->Root().Find("SelfPlay") : nullptr;
         driver = node ? node->GetComponent<AutoPlayDriver>() : nullptr;

@@ -1,773 +1,90 @@
 #include "main/game_app.h"
 
-#include <filesystem>
-#include <fstream>
+#include <nlohmann/json.hpp>
 
-#include "app/move_to_new_version.h"
-#include "app/popup_ask_to_new_version_builder.h"
-#include "app/startup_config.h"
-#include "app/startup_scene.h"
-#include "board_view/finger_touch_trigger.h"
-#include "core/log.h"
-#include "core/manual_calendar_clock.h"
-#include "core/mode_text_keys.h"
-#include "core/my_color_util.h"
-#include "core/system_calendar_clock.h"
-#include "core/text_keys.h"
-#include "data_manager/binary_data_storage.h"
-#include "data_manager/components/data_manager_component.h"
-#include "data_manager/json_data_storage.h"
-#include "engine/canvas.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
-#include "game_view/auto_play_solution.h"
-#include "main/auto_play_driver.h"
-#include "main/board_controller.h"
-#include "main/effects_wiring.h"
-#include "main/game_flow.h"
-#include "progress/count_complete_packs.h"
-#include "screens/menu/popup_menu.h"
-#include "screens/modes/banner_notice.h"
-#include "screens/play/popup_in_game.h"
-#include "screens/play/popup_pause.h"
-#include "screens/selection/popup_select_level.h"
-#include "screens/selection/popup_select_package.h"
-#include "service_views/notification_in_app_event.h"
-#include "ui_kit/keyboard_focus.h"
-#include "ui_kit/popup_manager.h"
-#include "ui_kit/type_name.h"
-#include "ui_kit/ui_palette.h"
+#include "main/game_parts.h"
+#include "main/game_root.h"
 
 namespace GameComponents {
 
-namespace {
-
-std::vector<WinCountArchive> WinCountArchives(const SceneData& game) {
-    std::vector<WinCountArchive> out;
-    const nlohmann::json* list = game.Find("winCountArchives");
-    if (!list || !list->is_array()) return out;
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_object()) continue;
-        out.push_back({entry.value("id", 0), entry.value("winCountAsk", 0),
-                       entry.value("askWinCountPerfect", false), entry.value("desc", std::string())});
-    }
-    return out;
-}
-
-// The level buttons' colours from the scene data ("levelButtonColors", hex strings), in turn.
-LevelButtonColor LevelButtonColors(const SceneData& game) {
-    LevelButtonColor out;
-    if (const nlohmann::json* list = game.Find("levelButtonColors"); list && list->is_array()) {
-        for (const nlohmann::json& entry : *list) {
-            if (!entry.is_string()) continue;
-            if (std::optional<Packs::Color> color =
-                    Packs::MyColorUtil::FromRGBHex(entry.get<std::string>())) {
-                out.colors.push_back(*color);
-            }
-        }
-    }
-    return out;
-}
-
-const char* PlayModeName(PlayMode mode) {
-    switch (mode) {
-        case PlayMode::FreePlay:
-            return "FreePlay";
-        case PlayMode::DailyPuzzle:
-            return "DailyPuzzle";
-        case PlayMode::WeeklyPuzzle:
-            return "WeeklyPuzzle";
-        case PlayMode::TimeTrial:
-            return "TimeTrial";
-        case PlayMode::None:
-            return "None";
-        case PlayMode::Endless:
-            return "Endless";
-    }
-    return "None";
-}
-
-// The class name of a screen without its namespace ("PopupInGame").
-std::string ScreenName(const Packs::Popup& popup) {
-    std::string name = Packs::DemangledName(typeid(popup));
-    const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
-// The start-up scene's run settings, on the engine.
-class EngineRunSettings : public Packs::IRunSettings {
-  public:
-    explicit EngineRunSettings(Packs::Engine& engine) : engine_(engine) {}
-    void SetTargetFrameRate(int framesPerSecond) override { engine_.SetTargetFrameRate(framesPerSecond); }
-    void SetVSyncCount(int count) override { engine_.SetVSyncCount(count); }
-    void SetNeverSleep(bool neverSleep) override { engine_.SetNeverSleep(neverSleep); }
-    void SetRunInBackground(bool runInBackground) override { engine_.SetRunInBackground(runInBackground); }
-
-  private:
-    Packs::Engine& engine_;
-};
-
-}  // namespace
-
 GameApp::GameApp(Packs::Engine& engine, GameOptions options, std::string rootFolder, std::string dataFolder)
-    : engine_(engine),
-      options_(std::move(options)),
-      rootFolder_(std::move(rootFolder)),
-      dataFolder_(std::move(dataFolder)),
-      loader_(engine.Dispatcher()) {
-    game_ = SceneData::Load(rootFolder_ + "/assets/config/game.json");
-    boardConfig_.LoadFile(rootFolder_ + "/assets/config/board_view.json");
-    catalogue_.LoadFile(rootFolder_ + "/assets/config/themes.json");
-    startupValues_ = Packs::StartupSceneValues::Load(rootFolder_ + "/assets/config/startup.json");
-    std::string textError;
-    if (std::optional<Packs::TextCatalog> catalog =
-            Packs::TextCatalog::LoadFile(rootFolder_ + "/assets/text/texts.json", textError)) {
-        catalog_ = std::move(*catalog);
-    } else {
-        Packs::Log::Error("Cannot Read The Texts: {0}", textError);
-    }
-    language_ = std::make_unique<Packs::CurrentLanguage>(engine_.GetPlatform().Prefs());
-    texts_ = std::make_unique<Packs::CatalogTextSource>(catalog_, *language_);
-    runSettings_ = std::make_unique<EngineRunSettings>(engine_);
-    // A text the code names but the catalogue lacks is an error at start, not a blank label.
-    if (!catalog_.CheckKeys(Packs::TextKeys::All).empty()) badRequest_ = true;
-    if (!catalog_.CheckKeys(Packs::ModeTextKeys::All).empty()) badRequest_ = true;
+    : root_(std::make_unique<GameRoot>(engine, std::move(options), std::move(rootFolder),
+                                       std::move(dataFolder))) {}
 
-    BuildStorages();
-    std::vector<std::string> missing;
-    values_ = GameValues::Bind(persisted_, missing);
-    leaderboardValues_ = LeaderboardValues::Bind(persisted_, missing);
-    modesValues_ = ModesValues::Bind(persisted_, missing);
-    if (!values_ || !leaderboardValues_ || !modesValues_) {
-        values_.reset();
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
-        badRequest_ = true;
-        return;
-    }
-    menuValues_ = MenuValues::Bind(persisted_, missing);
-    if (!menuValues_) {
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
-        values_.reset();
-        badRequest_ = true;
-        return;
-    }
-    style_ = Packs::UiPalette::LoadFile(rootFolder_ + "/assets/config/ui.json");
-    effects_ = std::make_unique<EffectsWiring>(EffectsWiring::Deps{persisted_, game_, rootFolder_});
-    if (!effects_->Ready()) {
-        badRequest_ = true;
-        values_.reset();
-        return;
-    }
-    boardValues_ = std::make_unique<BoardViewValues>(&bridge_, boardConfig_);
-    boardStores_ = std::make_unique<BoardViewStores>(catalogue_, *boardValues_);
-
-    postScoreRankStore_ = std::make_unique<PostScoreRankStore>(
-        PostScoreRankStore::Deps{values_->postScoreRank, values_->stepEarnPostScore});
-    // Links itself into the rank point store.
-    levelScoreStore_ = std::make_unique<LevelScoreStore>(bridge_, *postScoreRankStore_);
-    bestMoveStore_ = std::make_unique<BestMoveStore>(bridge_);
-    LoadPacks();
-
-    session_.levelScoreStore = levelScoreStore_.get();
-    session_.difficultHelper = [this](int columns) {
-        return packs_->difficultHelper().GetTextDifficult(columns);
-    };
-
-    gameView_ = std::make_unique<GameView>(GameView::Deps{
-        session_, *levelScoreStore_, values_->currentMoveDrawLine, boardValues_->isHexaPlaying,
-        &boardValues_->IsCircleDotThemeDefault, &values_->winCount, &values_->winCountPerfect});
-
-    statusUpdater_ = std::make_unique<GameStatusUpdater>(GameStatusUpdater::Deps{
-        session_, values_->canUndo, values_->currentMoveDrawLine, *bestMoveStore_, values_->bestMoveStr,
-        values_->countCompletePacks, *levelScoreStore_, values_->winCount, values_->winCountPerfect});
-    statusUpdater_->winCountArchiveStores = WinCountArchives(game_);
-    statusUpdater_->txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
-    statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
-
-    leaderboard_ = std::make_unique<LeaderboardWiring>(
-        LeaderboardWiring::Deps{engine_, *texts_, popupEvent_, *values_, *leaderboardValues_, rootFolder_,
-                                options_.leaderboardService});
-    showWinCaller_ =
-        std::make_unique<ShowWinCaller>(ShowWinCaller::Deps{values_->winCount, &leaderboard_->Client()});
-
-    // A hint is paid for only when the board takes it (not on a won level).
-    hintCaller_ =
-        std::make_unique<HintCaller>(HintCaller::Deps{values_->hintCount, nullptr, nullptr, [this]() {
-                                                          const bool shown = session_.Hint();
-                                                          if (shown && effects_) effects_->PlayHint();
-                                                          return shown;
-                                                      }});
-    // Without hints: a rewarded house card earns one when it is ready, else the notice says so.
-    hintCaller_->playAdsForTakeHintFreeEvent.Subscribe([this]() {
-        if (services_ && services_->AskForHint()) return;
-        if (inGame_) inGame_->ShowNotice(texts_->Text(Packs::TextKeys::NoHintsLeft));
-    });
-
-    // Every date of the play modes comes from this clock.
-    if (options_.date) {
-        Packs::DateTime date;
-        Packs::DateTime::TryParseIso(*options_.date, date);
-        clock_ = std::make_unique<Packs::ManualCalendarClock>(date);
-    } else {
-        clock_ = std::make_unique<Packs::SystemCalendarClock>();
-    }
-    intPrefs_ = std::make_unique<Packs::IntPrefsOver<Packs::IPrefs>>(engine_.GetPlatform().Prefs());
-    modes_ = std::make_unique<ModesWiring>(ModesWiring::Deps{
-        engine_, game_, *packs_, *levelScoreStore_, bridge_, session_, *values_, *modesValues_, *texts_,
-        *intPrefs_, *clock_, popupEvent_, statusUpdater_->winCountArchiveStores});
-
-    WireEvents();
-
-    endlessValues_ = EndlessValues::Bind(persisted_, missing);
-    if (!endlessValues_) {
-        for (const std::string& name : missing)
-            Packs::Log::Error("Scene Data Lacks A Required Value: {0}", name);
-        badRequest_ = true;
-        values_.reset();
-        return;
-    }
-    endless_ = std::make_unique<EndlessWiring>(
-        EndlessWiring::Deps{session_,
-                            *endlessValues_,
-                            *texts_,
-                            engine_.GetPlatform().Device(),
-                            [this](const std::string& line) { Fail(line); },
-                            [this](const std::string& line) {
-                                if (inGame_) inGame_->ShowNotice(line);
-                            },
-                            options_.autoplay || options_.quitAfterWin,
-                            [this]() {
-                                if (menus_ && menus_->Menu() && menus_->Menu()->Showing())
-                                    menus_->Menu()->CloseNoAnim();
-                            },
-                            {}});
-    menus_ = std::make_unique<MenuWiring>(
-        MenuWiring::Deps{engine_, *texts_, style_, *values_, *menuValues_, *boardStores_, *boardValues_,
-                         *levelScoreStore_, popupEvent_, *gameView_, [this]() { OpenPackList(); },
-                         [this]() { engine_.Scenes().LoadScene(gameIndex_); }});
-    // The menu's entries open the play modes' and the leaderboard's screens.
-    MenuTargets& targets = menus_->Targets();
-    targets.daily = [this]() { modes_->OpenDaily(); };
-    targets.weekly = [this]() { modes_->OpenWeekly(); };
-    targets.timeTrial = [this]() { modes_->OpenTimeTrial(); };
-    targets.achievements = [this]() { modes_->OpenAchievements(); };
-    targets.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
-    targets.endless = [this]() { OpenEndless(); };
-}
-
-GameApp::~GameApp() {
-    // The scene's components refer to the objects above: let the scene go first.
-    if (started_ && shutdownIndex_ >= 0) {
-        engine_.Scenes().LoadScene(shutdownIndex_);
-        engine_.Scenes().EndOfFrame();
-    }
-    if (hintCaller_) hintCaller_->OnDisable();
-    // It listens to the session and the values: it goes before them.
-    modes_.reset();
-}
-
-void GameApp::BuildStorages() {
-    const std::string backend = game_.String("storages.backend", "json");
-    if (backend == "binary") {
-        storage_ = std::make_unique<Packs::BinaryDataStorage>(
-            dataFolder_, game_.String("storages.files.game.binary", "GameData.dat"));
-    } else {
-        if (backend != "json") Packs::Log::Warning("Unknown Storage Back-End, Using JSON: {0}", backend);
-        storage_ = std::make_unique<Packs::JsonDataStorage>(
-            dataFolder_, game_.String("storages.files.game.json", "GameData.json"));
-    }
-    bridge_.target = storage_.get();
-    dataManager_.dataSources.push_back(&bridge_);
-    persisted_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
-}
-
-void GameApp::LoadPacks() {
-    // The shipped list reads its packs from assets/; a list given with --packs from its own folder.
-    const std::string path =
-        options_.packList ? *options_.packList : rootFolder_ + "/assets/config/packs.json";
-    const std::string assetRoot = options_.packList
-                                      ? std::filesystem::path(*options_.packList).parent_path().string()
-                                      : rootFolder_ + "/assets";
-    std::string error;
-    packs_ = PackCatalog::LoadFile(path, assetRoot, engine_.Dispatcher(), loader_, error);
-    if (!packs_) {
-        Packs::Log::Error("Playing Without Packs: {0}", error);
-        packs_ = PackCatalog::LoadText(R"({"packs": []})", assetRoot, engine_.Dispatcher(), loader_, error);
-    }
-}
-
-LevelDataObject* GameApp::FirstFreePlayPack() const {
-    for (const PackGroup& group : packs_->freePlay().groups) {
-        if (!group.packs.empty()) return group.packs.front();
-    }
-    return nullptr;
-}
-
-void GameApp::WireEvents() {
-    gameView_->onGeneratedLevel.Subscribe([this](const LevelData& level) { OnLevelGenerated(level); });
-    gameView_->onGeneratedLevel.Subscribe([this](const LevelData&) {
-        if (keyDrawing_) keyDrawing_->OnLevelOpened();
-    });
-    gameView_->onWinEvent.Subscribe([this]() { OnWin(); });
-    // The light win screen, or the full one with the player's rank when the leaderboard has an answer.
-    showWinCaller_->winGameLiteEvent.Subscribe([this]() { ShowWinScreen(); });
-    showWinCaller_->winGameFullEvent.Subscribe([this]() {
-        if (options_.quitAfterWin || inTutorial_) {
-            ShowWinScreen();
-            return;
-        }
-        if (services_) services_->OnWin();
-        leaderboard_->OpenWinFull();
-    });
-
-    // The board-done screen offers the next board; the all-won screen ends the group.
-    session_.onTriggerAskPlayNextBoardInGroup.Subscribe([this]() { modes_->ShowCongratulations(); });
-    session_.onTriggerPassedAllLevelInGroup.Subscribe([this]() { modes_->ShowWinAll(); });
-    statusUpdater_->sendNotiAchievementEvent.Subscribe(
-        [this](int id, const std::string& title, const std::string& message) {
-            Packs::Log::Info("Achievement {0}: {1} {2}", id, title, message);
-            // The in-app banner of the services; the modes' own notice without them.
-            if (services_) {
-                services_->ShowAchievement(title, message);
-            } else {
-                modes_->ShowAchievementNotice(title, message);
-            }
-        });
-}
+GameApp::~GameApp() = default;
 
 void GameApp::Start() {
-    if (!Ready()) {
-        engine_.Quit();
-        return;
-    }
-    services_ = std::make_unique<ServicesWiring>(
-        ServicesWiring::Deps{engine_, game_, persisted_, *values_, *texts_, *storage_, screenAreas_,
-                             dataFolder_, std::move(notificationManager_)});
-    if (!services_->Ready()) {
-        badRequest_ = true;
-        engine_.Quit();
-        return;
-    }
-    // The sounds of the moments outside the board: every button press and the time-trial
-    // countdown's last seconds.
-    engine_.OnButtonClick.Subscribe([this]() { effects_->PlayButton(); });
-    modes_->Timer().onRunningOut.Subscribe([this]() { effects_->PlayTimeRunningOut(); });
-    // Scene indexes follow the scene data's order; the scenes are registered in that order.
-    startupIndex_ =
-        engine_.Scenes().AddScene("Startup", [this](Packs::Scene& scene) { BuildStartupScene(scene); });
-    tutorialIndex_ =
-        engine_.Scenes().AddScene("Tutorial", [this](Packs::Scene& scene) { BuildPlayScene(scene, true); });
-    gameIndex_ =
-        engine_.Scenes().AddScene("Game", [this](Packs::Scene& scene) { BuildPlayScene(scene, false); });
-    shutdownIndex_ = engine_.Scenes().AddScene("Shutdown", [](Packs::Scene&) {});
-    // A level asked for on the command line opens in the game scene, whatever the tutorial flag.
-    engine_.Scenes().LoadScene(
-        options_.LevelRequested() || EndlessWiring::Requested(options_) ? gameIndex_ : startupIndex_);
-    started_ = true;
+    root_->Start();
 }
 
-void GameApp::AddSaving(Packs::Scene& scene) {
-    // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit.
-    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>(dataManager_);
-}
-
-void GameApp::BuildStartupScene(Packs::Scene& scene) {
-    AddSaving(scene);
-    Packs::Node& root = scene.Root();
-    Packs::Node& ui = root.CreateChild("UI");
-    ui.AddComponent<Packs::Canvas>();
-    ui.AddComponent<Packs::RectTransform>().Stretch();
-
-    // Run settings and the configured start actions first, then the check for a replacing app,
-    // then the choice of the next scene.
-    root.CreateChild("StartupConfig").AddComponent<Packs::StartupConfig>(*runSettings_);
-    Packs::Platform& platform = engine_.GetPlatform();
-    if (!newVersionPrompt_) {
-        newVersionPrompt_ = Packs::PopupAskToNewVersionBuilder::Build(
-            {platform.Device(), *language_, catalog_, startupValues_});
-    }
-    auto& check = root.CreateChild("MoveToNewVersion")
-                      .AddComponent<Packs::MoveToNewVersion>(Packs::MoveToNewVersion::Deps{
-                          platform.Prefs(), platform.Http(), platform.Device(),
-                          [] { return Packs::DateTime::Now(); }, &values_->winCount});
-    check.baseUrl = startupValues_.baseUrl;
-    check.appIdName = startupValues_.appIdName;
-    check.requestTimeoutSeconds = startupValues_.requestTimeoutSeconds;
-    check.parentTF = &ui;
-    check.popupPrefab = newVersionPrompt_.get();
-
-    auto& startup =
-        root.CreateChild("StartupScene").AddComponent<Packs::StartupScene>(values_->passedTutorial);
-    startup.tutorialSceneBuildIndex = tutorialIndex_;
-    startup.mainSceneBuildIndex = gameIndex_;
-}
-
-void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
-    inTutorial_ = tutorial;
-    if (endless_) endless_->SceneGone();
-    AddSaving(scene);
-    Packs::Node& root = scene.Root();
-    postScoreRankStore_->Init();
-
-    Packs::Node& cameraNode = root.CreateChild("BoardCamera");
-    cameraNode.SetLocalPosition({0, 0, -10});
-    auto& camera = cameraNode.AddComponent<Packs::Camera>();
-    engine_.SetMainCamera(&camera);
-
-    // Fingers reach the board through the touch relay.
-    auto& touches = root.CreateChild("TouchRelay").AddComponent<FingerTouchTrigger>();
-    Packs::Node& board = root.CreateChild("Board");
-    board.AddComponent<BoardController>(*gameView_, camera, touches);
-    views_ = BoardViewFactory::Build(board, camera, boardConfig_, *boardStores_, *boardValues_,
-                                     session_.listCellLevelGen(), &screenAreas_);
-    gameView_->BindViews({*views_.cam, *views_.boardBgView, *views_.lineFillView, *views_.colorDotPooler,
-                          *views_.miniDotPooler, *views_.autoGuideView, *views_.fingerView,
-                          views_.hintDotPooler});
-    keyDrawing_ = std::make_unique<KeyboardDrawing>(KeyboardDrawing::Deps{*gameView_, views_.cursorView});
-
-    // Keeps the number of complete packs up to date (recounted at start and after every win).
-    std::vector<ILevelDataObject*> timeTrialPacks;
-    for (LevelDataObject* pack : packs_->List("timeTrial")) timeTrialPacks.push_back(pack);
-    root.CreateChild("CountCompletePacks")
-        .AddComponent<CountCompletePacks>(
-            CountCompletePacks::Deps{packs_->freePlay(), *levelScoreStore_, values_->countCompletePacks,
-                                     values_->winCount, nullptr, nullptr, std::move(timeTrialPacks)});
-
-    autoPlay_ = &root.CreateChild("SelfPlay").AddComponent<AutoPlayDriver>(camera, board);
-
-    GameFlow::Commands commands;
-    commands.undo = [this]() { session_.Undo(); };
-    commands.hint = [this]() { SpendHint(); };
-    commands.restart = [this]() { session_.ReloadLevel(); };
-    commands.nextLevel = [this]() { session_.StepLevel(1); };
-    commands.previousLevel = [this]() { session_.StepLevel(-1); };
-    commands.leaderboard = [this]() { leaderboard_->OpenLeaderboard(); };
-    commands.enabled = [this]() {
-        return BaseScreenOnTop() && !(services_ && services_->CardOpen()) &&
-               !(endless_ && endless_->RingShowing());
-    };
-    flow_ = &root.CreateChild("Flow").AddComponent<GameFlow>(commands);
-
-    Packs::Node& ui = root.CreateChild("UI");
-    // The reference layout fits whole in any window shape (turned in landscape windows).
-    ui.AddComponent<Packs::Canvas>().SetScaleMode(Packs::CanvasScaleMode::FitReference);
-    ui.AddComponent<Packs::RectTransform>().Stretch();
-    const Packs::UiStyle& style = style_;
-    Packs::Node& screens = ui.CreateChild("Popups");
-    screens.AddComponent<Packs::RectTransform>().Stretch();
-
-    Packs::Node& inGameNode = screens.CreateChild("PopupInGame");
-    inGameNode.AddComponent<Packs::RectTransform>().Stretch();
-    inGame_ = &inGameNode.AddComponent<PopupInGame>(PopupInGame::Deps{
-        session_, *levelScoreStore_, *texts_, values_->hintCount, values_->currentMoveDrawLine,
-        values_->bestMoveStr, values_->canUndo, style, &screenAreas_, [this]() { SpendHint(); },
-        [this]() {
-            if (inTutorial_) {
-                FinishTutorial();
-            } else {
-                OpenPackList();
-            }
-        },
-        [this]() { OpenPause(); }, [this](int delta) { session_.StepLevel(delta); }});
-    inGame_->isHasAnimOpenPopup = false;
-    inGame_->isHasAnimClosePopup = false;
-
-    Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
-    listNode.AddComponent<Packs::RectTransform>().Stretch();
-    packList_ = &listNode.AddComponent<PopupSelectPackage>(
-        PopupSelectPackage::Deps{session_, packs_->freePlay(), *levelScoreStore_, *texts_, style,
-                                 [this](LevelDataObject& pack, Packs::Color color) {
-                                     if (!levelList_) return;
-                                     popupEvent_.ShowPopup(&levelList_->GetNode());
-                                     levelList_->Open(pack, color);
-                                 }});
-
-    Packs::Node& levelsNode = screens.CreateChild("PopupSelectLevel");
-    levelsNode.AddComponent<Packs::RectTransform>().Stretch();
-    levelList_ = &levelsNode.AddComponent<PopupSelectLevel>(
-        PopupSelectLevel::Deps{session_, *levelScoreStore_, *texts_, style, LevelButtonColors(game_)});
-    levelList_->packSelectEvent.Add([](const std::string& name) { Packs::Log::Info("Select {0}", name); });
-
-    Packs::Node& pauseNode = screens.CreateChild("PopupPause");
-    pauseNode.AddComponent<Packs::RectTransform>().Stretch();
-    pause_ = &pauseNode.AddComponent<PopupPause>(PopupPause::Deps{
-        *texts_, style, [this]() { session_.ReloadLevel(); },
-        [this]() {
-            if (inTutorial_) {
-                FinishTutorial();
-            } else {
-                OpenPackList();
-            }
-        },
-        [this]() { engine_.Quit(); }, tutorial ? std::function<void()>() : [this]() { menus_->OpenMenu(); }});
-    if (tutorial) {
-        menus_->Forget();
-    } else {
-        menus_->Build(screens);
-    }
-
-    leaderboard_->BuildScreens(screens, style, [this]() { session_.NextLevelByGameWin(); });
-
-    services_->BuildPlayScene(
-        ServicesWiring::SceneParts{root, ui, screens, popupEvent_, style, [this](const std::string& text) {
-                                       if (inGame_) inGame_->ShowNotice(text);
-                                   }});
-
-    modes_->BuildScene(root, ui, screens,
-                       ModesWiring::SceneHooks{*inGame_, style, [this]() { OpenPackList(); },
-                                               [this](const std::string& text) {
-                                                   if (inGame_) inGame_->ShowNotice(text);
-                                               },
-                                               tutorial, options_.LevelRequested()});
-    // The in-game notices, the modes' banner and the in-app banners sound as a notice.
-    inAppNoticeSound_ = services_->InApp().EventShow.Scoped(
-        [this](const std::string&, const std::string&) { effects_->PlayNotice(); });
-    inGame_->onNoticeShown.Subscribe([this]() { effects_->PlayNotice(); });
-    if (modes_->Banner()) modes_->Banner()->onShown.Subscribe([this]() { effects_->PlayNotice(); });
-
-    if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_, &screenAreas_);
-
-    popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
-    popupManager_->defaultPopup = inGame_;
-    popupManager_->Init();
-    // The manager may have started before its default screen was set.
-    if (!inGame_->Showing()) inGame_->Open();
-
-    Packs::Node& focusNode = ui.CreateChild("KeyboardFocus");
-    focusNode.AddComponent<Packs::RectTransform>().Stretch();
-    focus_ = &focusNode.AddComponent<Packs::KeyboardFocus>(
-        Packs::KeyboardFocus::Deps{*popupManager_, style, inGame_, [this]() { OpenPause(); },
-                                   [this](const std::string& key) {
-                                       // Under the waiting ring the old board is going: keys work the
-                                       // buttons.
-                                       if (endless_ && endless_->RingShowing()) return false;
-                                       return keyDrawing_->OnKey(key);
-                                   },
-                                   [this]() { keyDrawing_->Release(); }});
-    if (!tutorial) menus_->AttachFocus(*focus_);
-    services_->HoldWhileCardShows(focus_);
-
-    effects_->BuildPlayScene({root, board, ui, *gameView_, session_, views_, *levelScoreStore_, *texts_});
-    hintCaller_->OnEnable();
-    if (tutorial) {
-        effects_->BuildTutorial({root, board, &cameraNode, *gameView_, values_->passedTutorial,
-                                 game_.Int("tutorial.level", 0), gameIndex_,
-                                 [this]() { OpenTutorialLevel(); }, [this]() { FinishTutorial(); }});
-    } else {
-        OpenRequestedLevel();
-        // Without a level asked for, the game starts at the main menu, over the first open board.
-        if (!options_.LevelRequested() && !options_.screen) menus_->OpenMenu();
-        if (options_.screen) modes_->OpenScreen(*options_.screen);
-    }
-}
-
-bool GameApp::BaseScreenOnTop() const {
-    return focus_ && focus_->Top() == inGame_;
-}
-
-void GameApp::OpenPause() {
-    if (pause_) popupEvent_.ShowPopup(&pause_->GetNode());
-}
-
-void GameApp::OpenPackList() {
-    if (packList_) popupEvent_.ShowPopup(&packList_->GetNode());
-}
-
-void GameApp::Fail(const std::string& line) {
-    Packs::Log::Error("{0}", line);
-    badRequest_ = true;
-    if (options_.autoplay || options_.quitAfterWin) engine_.Quit();
-}
-
-void GameApp::OpenEndless() {
-    if (endless_) endless_->OpenEndless();
-}
-
-void GameApp::OpenRequestedMode() {
-    bool ok = true;
-    if (options_.daily) {
-        ok = modes_->OpenDailyLevel(*options_.daily);
-    } else if (options_.weekly) {
-        ok = modes_->OpenWeeklyLevel(*options_.weekly);
-    } else if (options_.timeTrialLength) {
-        ok = modes_->StartTimeTrial(*options_.timeTrialLength, options_.timeTrialSize);
-    }
-    if (!ok) Fail("Cannot Open The Requested Mode Level");
-}
-
-void GameApp::OpenRequestedLevel() {
-    if (EndlessWiring::Requested(options_)) {
-        endless_->StartRequested(options_);
-        return;
-    }
-    if (options_.daily || options_.weekly || options_.timeTrialLength) {
-        OpenRequestedMode();
-        return;
-    }
-    if (!options_.pack) {
-        OpenFirstFreePlayPack();
-        return;
-    }
-    LevelDataObject* pack = packs_->FindPack(*options_.pack);
-    if (!pack) {
-        Fail(Packs::Format("Cannot Find Pack: {0}", *options_.pack));
-        if (!options_.autoplay && !options_.quitAfterWin) OpenPackList();
-        return;
-    }
-    const std::size_t count = pack->AllLevelInfoData().size();
-    if (options_.level < 0 || static_cast<std::size_t>(options_.level) >= count) {
-        Fail(Packs::Format("Pack {0} Has No Level {1} (It Has {2})", *options_.pack, options_.level, count));
-        return;
-    }
-    session_.OpenLevelOfPack(*pack, options_.level);
-}
-
-void GameApp::OpenTutorialLevel() {
-    LevelDataObject* pack = packs_->FindPack(game_.String("tutorial.pack", "tutorial"));
-    if (!pack || pack->AllLevelInfoData().empty()) {
-        Packs::Log::Warning("No Tutorial Level, Going To The Game");
-        FinishTutorial();
-        return;
-    }
-    session_.OpenLevelOfPack(*pack, game_.Int("tutorial.level", 0));
-}
-
-void GameApp::FinishTutorial() {
-    values_->passedTutorial.SetValue(true);
-    engine_.Scenes().LoadSceneAsync(gameIndex_);
-}
-
-void GameApp::OpenFirstFreePlayPack() {
-    LevelDataObject* pack = FirstFreePlayPack();
-    if (!pack) {
-        Packs::Log::Warning("No Free Play Pack Is Configured");
-        return;
-    }
-    // The first board that still has a level without a result, else the first board.
-    const int page = session_.FirstOpenBoard(pack->CachedGroupLevelInfo());
-    if (page >= 0) session_.OpenBoard(*pack, page);
-}
-
-void GameApp::OnLevelGenerated(const LevelData& level) {
-    statusUpdater_->TriggerSetup(level);
-    Packs::Log::Info("Level Opened: {0} Result: {1} Best: {2}", level.id,
-                     static_cast<int>(levelScoreStore_->GetLevelScore(level.id)),
-                     values_->bestMoveStr.Value());
-    // The award list of the win screen holds the awards of one win.
-    postScoreRankStore_->ClearStepEarnPostScore();
-    if (inGame_) inGame_->HideBadge();
-    if (services_) services_->OnLevelOpened();
-    if (selfPlayStarted_ || !autoPlay_ || !flow_) return;
-    std::vector<FingerStep> steps;
-    if (options_.autoplay) {
-        steps = AutoPlaySolution::SolutionSteps(level);
-    } else if (!options_.dragCells.empty()) {
-        steps = AutoPlaySolution::DragSteps(level, options_.dragCells);
-    } else {
-        return;
-    }
-    selfPlayStarted_ = true;
-    // Once the bars have been laid out and the board fitted between them: the fingers are window
-    // pixels of the board as it will stay.
-    flow_->AfterFrames(2, [this, steps = std::move(steps)]() mutable { autoPlay_->Play(std::move(steps)); });
-}
-
-void GameApp::OnWin() {
-    won_ = true;
-    if (endless_) endless_->OnWin();
-    statusUpdater_->TriggerWin();
-    if (const LevelData* level = session_.CurrentLevel()) {
-        // The bar shows the best move as it stands after this win.
-        const int best = bestMoveStore_->GetBestMove(level->id);
-        if (best > 0) values_->bestMoveStr.SetValue(std::to_string(best));
-        Packs::Log::Info("Level Won: {0} Result: {1} Moves: {2}", level->id,
-                         static_cast<int>(levelScoreStore_->GetLevelScore(level->id)),
-                         values_->currentMoveDrawLine.Value());
-    }
-    leaderboard_->OnWin();
-    const double delay = game_.Float("session.winScreenDelaySeconds", 0.6f);
-    if (flow_) {
-        flow_->After(delay, [this]() { showWinCaller_->ShowWinPopup(); });
-    } else {
-        showWinCaller_->ShowWinPopup();
-    }
-}
-
-void GameApp::ShowWinScreen() {
-    if (inTutorial_) {
-        ShowWinBadge();
-        return;
-    }
-    if (services_) services_->OnWin();
-    modes_->ShowWinScreen();
-    QuitAfterWinFrames();
-}
-
-void GameApp::QuitAfterWinFrames() {
-    const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
-    if (options_.quitAfterWin && flow_) flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
-}
-
-void GameApp::ShowWinBadge() {
-    const LevelData* level = session_.CurrentLevel();
-    const bool perfect = level && levelScoreStore_->GetLevelScore(level->id) == PassedEnum::PassedPerfect;
-    if (inGame_) inGame_->ShowWinBadge(perfect);
-    if (services_) services_->OnWin();
-    const int framesAfterWin = game_.Int("session.framesAfterWinBeforeQuit", 45);
-    // (The tutorial scene hands over to the game once every colour is joined.)
-    if (options_.quitAfterWin && flow_) {
-        flow_->AfterFrames(framesAfterWin, [this]() { engine_.Quit(); });
-    }
-}
-
-void GameApp::SpendHint() {
-    hintCaller_->CallHint();
-}
-
-nlohmann::json GameApp::State() const {
-    nlohmann::json state = nlohmann::json::object();
-    const Packs::Scene* scene = engine_.Scenes().ActiveScene();
-    state["scene"] = scene ? nlohmann::json(scene->Name()) : nlohmann::json();
-    nlohmann::json popups = nlohmann::json::array();
-    if (focus_ && scene && (scene->Name() == "Game" || scene->Name() == "Tutorial")) {
-        for (const Packs::Popup* popup : focus_->Stack()) popups.push_back(ScreenName(*popup));
-    }
-    state["popups"] = popups;
-    state["mode"] = PlayModeName(session_.CurrentPlayMode());
-    const LevelDataObject* pack = session_.CurrentPack();
-    state["pack"] = pack ? nlohmann::json(pack->IdPackString()) : nlohmann::json();
-    const LevelData* level = session_.CurrentLevel();
-    state["level"] = level ? nlohmann::json(level->id) : nlohmann::json();
-    state["level_code"] =
-        endless_ && !endless_->LevelCode().empty() ? nlohmann::json(endless_->LevelCode()) : nlohmann::json();
-    state["moves"] = values_ ? values_->currentMoveDrawLine.Value() : 0;
-    state["won"] = session_.Instance() && session_.Instance()->IsWinningCurrentLevel();
-    state["hints"] = values_ ? values_->hintCount.Value() : 0;
-    const Packs::Vector2 size = engine_.GetScreen().size;
-    state["window"] = {static_cast<int>(size.x), static_cast<int>(size.y)};
-    state["values"] = persisted_.ToJson();
-    if (leaderboard_) state["leaderboard"] = leaderboard_->State();
-    if (services_) state["ads"] = services_->State();
-    if (modes_) modes_->AddState(state);
-    return state;
-}
-
-bool GameApp::WriteState(const std::string& path) const {
-    std::ofstream out(path, std::ios::trunc);
-    out << State().dump(2) << "\n";
-    if (!out) {
-        Packs::Log::Error("Cannot Write The State: {0}", path);
-        return false;
-    }
-    return true;
+void GameApp::UseNotificationManager(std::unique_ptr<Packs::INotificationManager> manager) {
+    root_->UseNotificationManager(std::move(manager));
 }
 
 int GameApp::ExitCode() const {
-    if (badRequest_) return kExitBadRequest;
-    if (!options_.quitAfterWin) return 0;
-    return won_ ? kExitWon : kExitNotWon;
+    return root_->ExitCode();
+}
+
+bool GameApp::Ready() const {
+    return root_->Ready();
+}
+
+nlohmann::json GameApp::State() const {
+    return root_->State();
+}
+
+bool GameApp::WriteState(const std::string& path) const {
+    return root_->WriteState(path);
+}
+
+int GameApp::StartupSceneIndex() const {
+    return root_->StartupSceneIndex();
+}
+
+int GameApp::TutorialSceneIndex() const {
+    return root_->TutorialSceneIndex();
+}
+
+int GameApp::GameSceneIndex() const {
+    return root_->GameSceneIndex();
+}
+
+bool GameApp::Won() const {
+    return root_->Won();
+}
+
+void GameApp::OpenEndless() {
+    root_->OpenEndless();
+}
+
+GameParts GameApp::Parts() {
+    return root_->Parts();
+}
+
+GameParts GameRoot::Parts() {
+    return GameParts{session_,
+                     popupEvent_,
+                     *texts_,
+                     values_,
+                     gameView_.get(),
+                     levelScoreStore_.get(),
+                     bestMoveStore_.get(),
+                     packs_.get(),
+                     boardValues_.get(),
+                     boardStores_.get(),
+                     clock_.get(),
+                     modes_.get(),
+                     menus_.get(),
+                     leaderboard_.get(),
+                     services_.get(),
+                     effects_.get(),
+                     endless_.get(),
+                     inGame_,
+                     packList_,
+                     levelList_,
+                     pause_,
+                     focus_,
+                     keyDrawing_.get()};
 }
 
 }  // namespace GameComponents

@@ -7,7 +7,7 @@
 
 #include "board_fixtures.h"
 #include "core/log.h"
-#include "line_engine/hint_caller.h"
+#include "game_view/hint_caller.h"
 #include "memory_storage.h"
 #include "progress_fixture.h"
 

@@ -3,6 +3,7 @@
 // prompt, the state written at exit, and what is kept across two runs.
 
 #include "main/game_app.h"
+#include "main/game_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@
 #include "core/log.h"
 #include "engine/null_platform.h"
 #include "engine/rect_transform.h"
+#include "features/effects/effects_wiring.h"
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
-#include "main/effects_wiring.h"
 #include "screens/menu/item_theme_view.h"
 #include "screens/menu/popup_menu.h"
 #include "screens/menu/popup_setting.h"
@@ -80,7 +81,7 @@ class GameAppTest : public ::testing::Test {
             app->Start();
             // The packs' levels are parsed off the main thread: wait for them, then play by frames.
             for (const char* name : {"fixture", "second", "tutorial"}) {
-                LevelDataObject* pack = app->Catalog().FindPack(name);
+                LevelDataObject* pack = app->Parts().catalog->FindPack(name);
                 pack->GetAllLevelData([](const std::vector<LevelData>&) {});
                 while (!pack->IsDataAvailable()) {
                     engine.Dispatcher().Drain();
@@ -119,13 +120,13 @@ TEST_F(GameAppTest, SelfPlayWinsThroughTheInputAndQuitsAfterTheWinSequence) {
     EXPECT_TRUE(game.engine.QuitRequested());
     EXPECT_TRUE(game.app->Won());
     EXPECT_EQ(game.app->ExitCode(), GameApp::kExitWon);
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_hex4_a");
-    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_hex4_a"), PassedEnum::PassedPerfect);
-    EXPECT_EQ(game.app->BestMoves().GetBestMove("fx_hex4_a"), 4);
-    EXPECT_TRUE(game.app->Modes().WinLitePopup()->Showing()) << "the light win screen";
-    EXPECT_EQ(game.app->Modes().WinLitePopup()->TitleText(), "Perfect!");
-    EXPECT_EQ(game.app->InGame()->LevelText(), "Level 1/2");
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_hex4_a");
+    EXPECT_EQ(game.app->Parts().scores->GetLevelScore("fx_hex4_a"), PassedEnum::PassedPerfect);
+    EXPECT_EQ(game.app->Parts().bestMoves->GetBestMove("fx_hex4_a"), 4);
+    EXPECT_TRUE(game.app->Parts().modes->WinLitePopup()->Showing()) << "the light win screen";
+    EXPECT_EQ(game.app->Parts().modes->WinLitePopup()->TitleText(), "Perfect!");
+    EXPECT_EQ(game.app->Parts().inGame->LevelText(), "Level 1/2");
 }
 
 TEST_F(GameAppTest, ResultsBestMovesAndWinCountsAreKeptForTheNextRun) {
@@ -136,14 +137,14 @@ TEST_F(GameAppTest, ResultsBestMovesAndWinCountsAreKeptForTheNextRun) {
     }
     Game again({"--pack", "fixture", "--level", "1"}, folder);
     again.Frames(3);
-    ASSERT_NE(again.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(again.app->Session().CurrentLevel()->id, "fx_sq4_walls");
-    EXPECT_EQ(again.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
-    EXPECT_EQ(again.app->BestMoves().GetBestMove("fx_sq4_walls"), 3);
-    EXPECT_EQ(again.app->Values().bestMoveStr.Value(), "3");
-    EXPECT_EQ(again.app->Values().winCount.Value(), 1);
-    EXPECT_EQ(again.app->Values().winCountPerfect.Value(), 1);
-    EXPECT_GT(again.app->Values().postScoreRank.Value(), 0);
+    ASSERT_NE(again.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(again.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls");
+    EXPECT_EQ(again.app->Parts().scores->GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
+    EXPECT_EQ(again.app->Parts().bestMoves->GetBestMove("fx_sq4_walls"), 3);
+    EXPECT_EQ(again.app->Parts().values->bestMoveStr.Value(), "3");
+    EXPECT_EQ(again.app->Parts().values->winCount.Value(), 1);
+    EXPECT_EQ(again.app->Parts().values->winCountPerfect.Value(), 1);
+    EXPECT_GT(again.app->Parts().values->postScoreRank.Value(), 0);
     EXPECT_FALSE(again.app->Won());
 }
 
@@ -153,18 +154,18 @@ TEST_F(GameAppTest, AnUnjoinedDragDoesNotWin) {
     EXPECT_FALSE(game.engine.QuitRequested());
     EXPECT_FALSE(game.app->Won());
     EXPECT_EQ(game.app->ExitCode(), GameApp::kExitNotWon);
-    GameView& board = game.app->Board();
+    GameView& board = (*game.app->Parts().board);
     ASSERT_NE(board.GetLineProcess(), nullptr);
     const LineMap lines = board.GetLineProcess()->GetLinesData();
     ASSERT_EQ(lines.size(), 1u) << "the drag drew colour 0 through two cells";
     EXPECT_EQ(lines[0].line.size(), 2u);
-    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_a"), PassedEnum::None);
+    EXPECT_EQ(game.app->Parts().scores->GetLevelScore("fx_sq4_a"), PassedEnum::None);
 }
 
 TEST_F(GameAppTest, KeysUndoRestartAndStepThroughThePack) {
     Game game({"--pack", "fixture", "--level", "0", "--drag", "0,1"}, folder);
     game.Frames(10);
-    GameView& board = game.app->Board();
+    GameView& board = (*game.app->Parts().board);
     ASSERT_EQ(board.GetLineProcess()->GetLinesData().size(), 1u);
 
     game.engine.GetInput().QueueKey("Ctrl+Z");
@@ -181,14 +182,14 @@ TEST_F(GameAppTest, KeysUndoRestartAndStepThroughThePack) {
 
     game.engine.GetInput().QueueKey("N");
     game.Frames(kOpenFrames);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls");
     game.engine.GetInput().QueueKey("N");
     game.Frames(kOpenFrames);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes") << "on to the next board";
-    EXPECT_EQ(game.app->InGame()->LevelText(), "Level 1/2");
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq5_holes") << "on to the next board";
+    EXPECT_EQ(game.app->Parts().inGame->LevelText(), "Level 1/2");
     game.engine.GetInput().QueueKey("P");
     game.Frames(kOpenFrames);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls");
 }
 
 // Presses a button of a screen by its path under the screen's node.
@@ -203,32 +204,34 @@ TEST_F(GameAppTest, TheWinScreenLeadsToTheNextLevelThenTheBoardDoneScreenToTheNe
     Game game({"--pack", "fixture", "--level", "0", "--autoplay"}, folder);
     game.Frames(200);
     ASSERT_TRUE(game.app->Won());
-    PopupWinGameLite& win = *game.app->Modes().WinLitePopup();
+    PopupWinGameLite& win = *game.app->Parts().modes->WinLitePopup();
     ASSERT_TRUE(win.Showing());
     Press(win, "Panel/Next");
     game.Frames(kOpenFrames + 30);  // the screen closes, then the next level opens
     EXPECT_FALSE(win.Showing());
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "the board's level without a result";
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls")
+        << "the board's level without a result";
 
     // Win it by hints (each draws one whole colour), then move on: the board is done, and the
     // board-done screen offers the next one.
-    for (int i = 0; i < 3; ++i) game.app->Session().Hint();
+    for (int i = 0; i < 3; ++i) game.app->Parts().session.Hint();
     game.Frames(60);
     ASSERT_TRUE(win.Showing());
-    EXPECT_EQ(game.app->Values().currentMoveDrawLine.Value(), 3) << "a hint costs a move";
-    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
+    EXPECT_EQ(game.app->Parts().values->currentMoveDrawLine.Value(), 3) << "a hint costs a move";
+    EXPECT_EQ(game.app->Parts().scores->GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
     Press(win, "Panel/Next");
     game.Frames(kOpenFrames + 30);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls") << "nothing opens before the choice";
-    EXPECT_TRUE(game.app->Scores().isBoardLevelComplete(901, 1));
-    const std::vector<Packs::Popup*> stack = game.app->Focus()->Stack();
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls")
+        << "nothing opens before the choice";
+    EXPECT_TRUE(game.app->Parts().scores->isBoardLevelComplete(901, 1));
+    const std::vector<Packs::Popup*> stack = game.app->Parts().focus->Stack();
     ASSERT_FALSE(stack.empty());
     auto* done = dynamic_cast<PopupCongratulations*>(stack.back());
     ASSERT_NE(done, nullptr) << "the board-done screen is on top";
     EXPECT_EQ(done->DoneText(), "Board 4x4 - Easy done!");
     Press(*done, "Panel/PlayNext");
     game.Frames(2);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq5_holes");
     EXPECT_FALSE(done->Showing());
 }
 
@@ -237,39 +240,39 @@ TEST_F(GameAppTest, AFreshPlayerStartsInTheTutorialAndThenPlaysTheFirstFreePlayP
         Game game({"--autoplay"}, folder);
         game.Frames(6);  // the tutorial screen opens its level one frame after it starts
         EXPECT_EQ(game.Scene(), "Tutorial");
-        ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-        EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("tutorial"));
-        EXPECT_FALSE(game.app->Values().passedTutorial.Value());
+        ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+        EXPECT_EQ(game.app->Parts().session.CurrentPack(), game.app->Parts().catalog->FindPack("tutorial"));
+        EXPECT_FALSE(game.app->Parts().values->passedTutorial.Value());
         // Self-play wins the tutorial's level; the game scene follows.
         for (int i = 0; i < 600 && game.Scene() != "Game"; ++i) game.Frames(1);
         EXPECT_EQ(game.Scene(), "Game");
-        EXPECT_TRUE(game.app->Values().passedTutorial.Value());
+        EXPECT_TRUE(game.app->Parts().values->passedTutorial.Value());
         game.Frames(3);
-        ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-        EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture"));
+        ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+        EXPECT_EQ(game.app->Parts().session.CurrentPack(), game.app->Parts().catalog->FindPack("fixture"));
     }
     // The next start goes straight to the game, on the first board with a level left (the tutorial
     // pack is a copy of the fixture, so its first level is won already).
     Game game({}, folder);
     game.Frames(4);
     EXPECT_EQ(game.Scene(), "Game");
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
-    EXPECT_EQ(game.app->Session().DictBoardInGroupLevels().size(), 3u);
-    EXPECT_EQ(game.app->Session().CurrentGroupLevel().size(), 2u);
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls");
+    EXPECT_EQ(game.app->Parts().session.DictBoardInGroupLevels().size(), 3u);
+    EXPECT_EQ(game.app->Parts().session.CurrentGroupLevel().size(), 2u);
 }
 
 TEST_F(GameAppTest, APackOnTheCommandLineOpensTheGameWhateverTheTutorialFlag) {
     Game game({"--pack", "second", "--level", "2"}, folder);
     game.Frames(3);
     EXPECT_EQ(game.Scene(), "Game");
-    EXPECT_FALSE(game.app->Values().passedTutorial.Value());
-    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("second"));
+    EXPECT_FALSE(game.app->Parts().values->passedTutorial.Value());
+    EXPECT_EQ(game.app->Parts().session.CurrentPack(), game.app->Parts().catalog->FindPack("second"));
     // The pack list opens on the pack being played, not on the first pack.
-    Press(*game.app->InGame(), "Footer/Packs");
+    Press(*game.app->Parts().inGame, "Footer/Packs");
     game.Frames(2);
-    EXPECT_TRUE(game.app->PackList()->Showing());
-    EXPECT_EQ(game.app->PackList()->PackTitle(), "Second");
+    EXPECT_TRUE(game.app->Parts().packList->Showing());
+    EXPECT_EQ(game.app->Parts().packList->PackTitle(), "Second");
 }
 
 TEST_F(GameAppTest, EscapeClosesTheTopScreenElseOpensThePausePrompt) {
@@ -282,7 +285,7 @@ TEST_F(GameAppTest, EscapeClosesTheTopScreenElseOpensThePausePrompt) {
         return names;
     };
     EXPECT_EQ(stack(), std::vector<std::string>{"PopupInGame"});
-    Press(*game.app->InGame(), "Footer/Packs");
+    Press(*game.app->Parts().inGame, "Footer/Packs");
     game.Frames(30);
     EXPECT_EQ(stack(), (std::vector<std::string>{"PopupInGame", "PopupSelectPackage"}));
     game.Key("Escape", 30);
@@ -290,7 +293,8 @@ TEST_F(GameAppTest, EscapeClosesTheTopScreenElseOpensThePausePrompt) {
     game.Key("Escape", 30);
     EXPECT_EQ(stack(), (std::vector<std::string>{"PopupInGame", "PopupPause"}));
     game.Key("H", 2);
-    EXPECT_TRUE(game.app->Board().GetLineProcess()->GetLinesData().empty()) << "no board keys under a prompt";
+    EXPECT_TRUE(game.app->Parts().board->GetLineProcess()->GetLinesData().empty())
+        << "no board keys under a prompt";
     game.Key("Escape", 30);
     EXPECT_EQ(stack(), std::vector<std::string>{"PopupInGame"});
     EXPECT_FALSE(game.engine.QuitRequested());
@@ -299,7 +303,7 @@ TEST_F(GameAppTest, EscapeClosesTheTopScreenElseOpensThePausePrompt) {
 TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
-    Packs::KeyboardFocus& focus = *game.app->Focus();
+    Packs::KeyboardFocus& focus = *game.app->Parts().focus;
     EXPECT_EQ(focus.Focused(), nullptr) << "no focus before a key";
     game.Key("Tab");
     ASSERT_NE(focus.Focused(), nullptr);
@@ -307,7 +311,7 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     EXPECT_EQ(focus.Focused(), candidates.front());
     for (const Packs::Button* button : candidates)
         EXPECT_TRUE(button->Interactable()) << "dimmed buttons are skipped";
-    EXPECT_EQ(std::find(candidates.begin(), candidates.end(), game.app->InGame()->UndoButton()),
+    EXPECT_EQ(std::find(candidates.begin(), candidates.end(), game.app->Parts().inGame->UndoButton()),
               candidates.end())
         << "nothing to undo on a fresh board";
     game.Key("Shift+Tab");
@@ -317,10 +321,10 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
     // Escape hands the keyboard back to the board; the next one opens the pause prompt.
     game.Key("Escape", 2);
     EXPECT_TRUE(focus.BaseHasKeys());
-    EXPECT_FALSE(game.app->Pause()->Showing());
+    EXPECT_FALSE(game.app->Parts().pause->Showing());
     // To the pause prompt and its Quit button by keys alone.
     game.Key("Escape", 30);
-    ASSERT_TRUE(game.app->Pause()->Showing());
+    ASSERT_TRUE(game.app->Parts().pause->Showing());
     game.Key("Up");
     ASSERT_NE(focus.Focused(), nullptr);
     EXPECT_EQ(focus.Focused()->GetNode().Name(), "Quit") << "the last button of the prompt";
@@ -331,10 +335,10 @@ TEST_F(GameAppTest, TheKeyboardReachesEveryButtonAndQuitsFromThePausePrompt) {
 TEST_F(GameAppTest, TheBoardHasTheKeyboardUntilTabAndNotUnderAScreen) {
     Game game({"--pack", "fixture", "--level", "0"}, folder);
     game.Frames(3);
-    KeyboardDrawing& keys = *game.app->KeyDrawing();
+    KeyboardDrawing& keys = *game.app->Parts().keyDrawing;
     game.Key("Right");
     EXPECT_TRUE(keys.CursorShown()) << "the first arrow shows the board cursor";
-    EXPECT_EQ(game.app->Focus()->Focused(), nullptr) << "no button took the arrow";
+    EXPECT_EQ(game.app->Parts().focus->Focused(), nullptr) << "no button took the arrow";
     game.Key("Space");
     game.Key("Right");
     ASSERT_TRUE(keys.PenDown());
@@ -342,8 +346,8 @@ TEST_F(GameAppTest, TheBoardHasTheKeyboardUntilTabAndNotUnderAScreen) {
     game.Key("Tab");
     EXPECT_FALSE(keys.PenDown());
     EXPECT_FALSE(keys.CursorShown());
-    ASSERT_NE(game.app->Focus()->Focused(), nullptr);
-    ASSERT_EQ(game.app->Board().GetLineProcess()->GetLinesData().size(), 1u);
+    ASSERT_NE(game.app->Parts().focus->Focused(), nullptr);
+    ASSERT_EQ(game.app->Parts().board->GetLineProcess()->GetLinesData().size(), 1u);
     game.Key("Right");
     EXPECT_FALSE(keys.CursorShown()) << "arrows move the button focus now";
     game.Key("Escape");
@@ -351,7 +355,7 @@ TEST_F(GameAppTest, TheBoardHasTheKeyboardUntilTabAndNotUnderAScreen) {
     EXPECT_TRUE(keys.CursorShown()) << "Escape gave the keyboard back to the board";
     // Under the pause prompt the board takes no keys.
     game.Key("Escape", 30);
-    ASSERT_TRUE(game.app->Pause()->Showing());
+    ASSERT_TRUE(game.app->Parts().pause->Showing());
     const KeyboardDrawing::Cell before = keys.CursorCell();
     game.Key("Down");
     EXPECT_EQ(keys.CursorCell(), before);
@@ -360,9 +364,9 @@ TEST_F(GameAppTest, TheBoardHasTheKeyboardUntilTabAndNotUnderAScreen) {
 TEST_F(GameAppTest, ANoticeGoesAwayAndNeverCoversTheWinBadge) {
     Game game({"--pack", "fixture", "--level", "0"}, folder);
     game.Frames(3);
-    game.app->Values().hintCount.SetValue(0);
+    game.app->Parts().values->hintCount.SetValue(0);
     game.Key("H");
-    PopupInGame& screen = *game.app->InGame();
+    PopupInGame& screen = *game.app->Parts().inGame;
     EXPECT_TRUE(screen.NoticeShown());
     EXPECT_EQ(screen.NoticeText(), "No hints left");
     game.Frames(static_cast<int>(PopupInGame::kNoticeSeconds * 60) + 5);
@@ -436,7 +440,7 @@ TEST_F(GameAppTest, AnUnknownPackOrLevelIsRefused) {
     game.Frames(3);
     EXPECT_EQ(game.app->ExitCode(), GameApp::kExitBadRequest);
     EXPECT_TRUE(log.Contains(Packs::LogLevel::Error, "Pack fixture Has No Level 6 (It Has 6)"));
-    EXPECT_EQ(game.app->Session().CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel(), nullptr);
 }
 
 std::vector<std::string> Stack(GameApp& app) {
@@ -451,7 +455,7 @@ TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
         // A first run that passes the tutorial, so the next start without a pack goes to the game.
         Game first({"--pack", "fixture"}, folder);
         first.Frames(2);
-        first.app->Values().passedTutorial.SetValue(true);
+        first.app->Parts().values->passedTutorial.SetValue(true);
     }
     Game game({}, folder);
     // Through the start-up scene.
@@ -459,17 +463,18 @@ TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
     game.Frames(2);
     EXPECT_EQ(game.Scene(), "Game");
     EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu"}));
-    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture"))
+    EXPECT_EQ(game.app->Parts().session.CurrentPack(), game.app->Parts().catalog->FindPack("fixture"))
         << "the board lies under";
-    PopupMenu& menu = *game.app->Menus()->Menu();
+    PopupMenu& menu = *game.app->Parts().menus->Menu();
     EXPECT_TRUE(menu.Intro()->Animating());
     game.Key("Space", 2);  // any key skips the intro
     EXPECT_FALSE(menu.Intro()->Animating());
-    EXPECT_EQ(game.app->Focus()->Focused(), menu.EntryButton("FreePlay")) << "the focus starts on free play";
+    EXPECT_EQ(game.app->Parts().focus->Focused(), menu.EntryButton("FreePlay"))
+        << "the focus starts on free play";
 
     // An entry reads its target when pressed: later work swaps a callback.
     int daily = 0;
-    game.app->Menus()->Targets().daily = [&]() { ++daily; };
+    game.app->Parts().menus->Targets().daily = [&]() { ++daily; };
     menu.EntryButton("Daily")->Click();
     EXPECT_EQ(daily, 1);
     // The achievements entry opens its screen.
@@ -482,8 +487,8 @@ TEST_F(GameAppTest, AStartWithoutAPackOpensTheMenuOverTheFirstOpenBoard) {
     menu.EntryButton("FreePlay")->Click();
     game.Frames(20);
     EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu", "PopupSelectPackage"}));
-    game.app->PackList()->CloseNoAnim();
-    game.app->Session().StepLevel(1);
+    game.app->Parts().packList->CloseNoAnim();
+    game.app->Parts().session.StepLevel(1);
     game.Frames(kOpenFrames + 5);  // the level opens once the board transition has hidden the old one
     EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
 }
@@ -493,7 +498,7 @@ TEST_F(GameAppTest, APackOnTheCommandLineSkipsTheMenuAndThePauseLeadsBackToIt) {
     game.Frames(3);
     EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
     game.Key("Escape", 20);
-    Press(*game.app->Pause(), "Panel/Menu");
+    Press(*game.app->Parts().pause, "Panel/Menu");
     game.Frames(3);
     EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu"}));
 }
@@ -501,32 +506,33 @@ TEST_F(GameAppTest, APackOnTheCommandLineSkipsTheMenuAndThePauseLeadsBackToIt) {
 TEST_F(GameAppTest, ThemeChoicesArePersistedAndAppliedToTheOpenBoard) {
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
-    game.app->Menus()->OpenThemes();
+    game.app->Parts().menus->OpenThemes();
     game.Frames(20);
-    PopupThemes& themes = *game.app->Menus()->Themes();
+    PopupThemes& themes = *game.app->Parts().menus->Themes();
     ASSERT_TRUE(themes.Showing());
     themes.SelectPage(0);
     const std::vector<ItemThemeView*> dots = themes.DotsPage()->Items();
-    ASSERT_EQ(dots.size(), game.app->BoardStores().dotSelectThemeStore.dotThemes.size())
+    ASSERT_EQ(dots.size(), game.app->Parts().boardStores->dotSelectThemeStore.dotThemes.size())
         << "every catalogue entry";
     dots[2]->TriggerClick();
-    const DotTheme& chosen = game.app->BoardStores().dotSelectThemeStore.dotThemes[2];
-    EXPECT_EQ(game.app->BoardValues().CurrentDotsThemeStore.Value(),
+    const DotTheme& chosen = game.app->Parts().boardStores->dotSelectThemeStore.dotThemes[2];
+    EXPECT_EQ(game.app->Parts().boardValues->CurrentDotsThemeStore.Value(),
               std::string(DotThemeTypeName(chosen.dotThemeType)));
-    EXPECT_EQ(game.app->BoardStores().colorStore._dotTheme, &chosen) << "the board's colours follow at once";
+    EXPECT_EQ(game.app->Parts().boardStores->colorStore._dotTheme, &chosen)
+        << "the board's colours follow at once";
     EXPECT_TRUE(dots[2]->Marked());
     EXPECT_FALSE(dots[0]->Marked());
 
     themes.SelectPage(2);
     themes.BackgroundsPage()->Items().back()->TriggerClick();
-    const int last = game.app->BoardStores().backgroundThemeStore.countTheme() - 1;
-    EXPECT_EQ(game.app->BoardValues().currentBackgroundThemeIndex.Value(), last);
+    const int last = game.app->Parts().boardStores->backgroundThemeStore.countTheme() - 1;
+    EXPECT_EQ(game.app->Parts().boardValues->currentBackgroundThemeIndex.Value(), last);
     themes.SelectPage(1);
     themes.BordersPage()->Items()[1]->TriggerClick();
-    EXPECT_EQ(game.app->BoardValues().currentBorderColorCellIndex.Value(), 1);
+    EXPECT_EQ(game.app->Parts().boardValues->currentBorderColorCellIndex.Value(), 1);
     game.Frames(2);
-    EXPECT_EQ(game.app->Menus()->Themes()->BordersPage()->Items().size(),
-              static_cast<std::size_t>(game.app->BoardStores().colorBorderStore.countTheme()));
+    EXPECT_EQ(game.app->Parts().menus->Themes()->BordersPage()->Items().size(),
+              static_cast<std::size_t>(game.app->Parts().boardStores->colorBorderStore.countTheme()));
 }
 
 TEST_F(GameAppTest, TheConfirmedResetClearsTheResultsAndReloadsTheScene) {
@@ -537,33 +543,33 @@ TEST_F(GameAppTest, TheConfirmedResetClearsTheResultsAndReloadsTheScene) {
     }
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
-    ASSERT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
-    const int wins = game.app->Values().winCount.Value();
-    game.app->Menus()->OpenSettings();
+    ASSERT_EQ(game.app->Parts().scores->GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect);
+    const int wins = game.app->Parts().values->winCount.Value();
+    game.app->Parts().menus->OpenSettings();
     game.Frames(20);
-    PopupSetting* settings = game.app->Menus()->Settings();
+    PopupSetting* settings = game.app->Parts().menus->Settings();
     settings->askConfirmResetProgressData();
     game.Frames(20);
     settings->noClickResetProgressData();
     game.Frames(20);
-    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect)
+    EXPECT_EQ(game.app->Parts().scores->GetLevelScore("fx_sq4_walls"), PassedEnum::PassedPerfect)
         << "cancel keeps it";
     settings->askConfirmResetProgressData();
     game.Frames(20);
     settings->yesClickResetProgressData();
     game.Frames(30);
-    EXPECT_EQ(game.app->Scores().GetLevelScore("fx_sq4_walls"), PassedEnum::None);
+    EXPECT_EQ(game.app->Parts().scores->GetLevelScore("fx_sq4_walls"), PassedEnum::None);
     // The scene was built again: fresh screens, the settings closed.
-    EXPECT_FALSE(game.app->Menus()->Settings()->Showing());
+    EXPECT_FALSE(game.app->Parts().menus->Settings()->Showing());
     EXPECT_EQ(game.Scene(), "Game");
     EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
-    EXPECT_EQ(game.app->Values().winCount.Value(), wins) << "only results are progress";
+    EXPECT_EQ(game.app->Parts().values->winCount.Value(), wins) << "only results are progress";
 }
 
 TEST_F(GameAppTest, TheInGameBarShowsTheModeViewAndAsksForTheReward) {
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
-    PopupInGame& bar = *game.app->InGame();
+    PopupInGame& bar = *game.app->Parts().inGame;
     EXPECT_TRUE(bar.NormalModeView()->ActiveSelf());
     EXPECT_FALSE(bar.TimeTrialModeView()->ActiveSelf());
     int now = 0, ask = 0;
@@ -623,14 +629,14 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
     })";
     Game game({"--packs", (folder / "fixture/trial.json").string(), "--time-trial", "short", "5"}, folder);
     // The pack's levels are parsed in the background; the run starts once they are there.
-    for (int i = 0; i < 2000 && !game.app->Session().CurrentLevel(); ++i) {
+    for (int i = 0; i < 2000 && !game.app->Parts().session.CurrentLevel(); ++i) {
         game.Frames(1);
         std::this_thread::yield();
     }
-    ModesWiring& modes = game.app->Modes();
-    ASSERT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::TimeTrial);
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
+    ModesWiring& modes = (*game.app->Parts().modes);
+    ASSERT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::TimeTrial);
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq5_holes");
     EXPECT_TRUE(modes.TimeMode().RunActive());
     const float start = modes.TimeMode().RemainingSeconds();
     EXPECT_GT(start, 0.0f);
@@ -647,9 +653,9 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
     EXPECT_NEAR(modes.TimeMode().RemainingSeconds(), away - 1.0f, 0.05f);
 
     // A win stops it and counts the board; next opens the other board at full time.
-    for (int i = 0; i < 4; ++i) game.app->Session().Hint();
+    for (int i = 0; i < 4; ++i) game.app->Parts().session.Hint();
     game.Frames(60);
-    ASSERT_EQ(game.app->Scores().GetLevelScore("fx_sq5_holes"), PassedEnum::PassedPerfect);
+    ASSERT_EQ(game.app->Parts().scores->GetLevelScore("fx_sq5_holes"), PassedEnum::PassedPerfect);
     EXPECT_EQ(modes.TimeMode().BoardsWon(), 1);
     const float won = modes.TimeMode().RemainingSeconds();
     game.Frames(120);
@@ -657,7 +663,7 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
     ASSERT_TRUE(modes.WinLitePopup()->Showing());
     Press(*modes.WinLitePopup(), "Panel/Next");
     game.Frames(30);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_bridge");
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq5_bridge");
     EXPECT_GT(modes.TimeMode().RemainingSeconds(), 29.0f);
 
     // Time runs out: the game-over screen with the run's figures.
@@ -665,7 +671,7 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
     EXPECT_FALSE(modes.TimeMode().RunActive());
     ASSERT_TRUE(modes.GameOverPopup()->Showing());
     EXPECT_EQ(modes.GameOverPopup()->DescriptionText(), "You won 1 boards with 30s a board");
-    EXPECT_EQ(game.app->Focus()->Top(), modes.GameOverPopup());
+    EXPECT_EQ(game.app->Parts().focus->Top(), modes.GameOverPopup());
 }
 
 }  // namespace
@@ -681,17 +687,17 @@ class SelectionTest : public GameAppTest {
     // The fixture pack's levels by board: 1 {fx_sq4_a, fx_sq4_walls}, 2 {fx_sq5_holes, fx_sq5_bridge},
     // 3 {fx_hex4_a, fx_hex4_walls}.
     static void Score(Game& game, const std::string& id, PassedEnum result) {
-        LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
+        LevelDataObject* pack = game.app->Parts().catalog->FindPack("fixture");
         for (const LevelData& level : pack->cachedAllLevelData()) {
-            if (level.id == id) game.app->Scores().SetLevelScore(level, result);
+            if (level.id == id) game.app->Parts().scores->SetLevelScore(level, result);
         }
     }
     static PopupSelectLevel& OpenLevels(Game& game, const char* packName = "fixture") {
-        LevelDataObject* pack = game.app->Catalog().FindPack(packName);
-        game.app->Popups().ShowPopup(&game.app->LevelList()->GetNode());
-        game.app->LevelList()->Open(*pack, Packs::Color::White());
+        LevelDataObject* pack = game.app->Parts().catalog->FindPack(packName);
+        game.app->Parts().popups.ShowPopup(&game.app->Parts().levelList->GetNode());
+        game.app->Parts().levelList->Open(*pack, Packs::Color::White());
         game.Frames(40);
-        return *game.app->LevelList();
+        return *game.app->Parts().levelList;
     }
     static bool Shown(const std::vector<Packs::Node*>& nodes) {
         return !nodes.empty() &&
@@ -728,9 +734,9 @@ TEST_F(SelectionTest, PackRowsShowTheirProgressAndOneBadgeByTheWorstResult) {
         Game game({"--pack", "second"}, folder);
         game.Frames(3);
         for (const auto& [id, result] : c.results) Score(game, id, result);
-        game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+        game.app->Parts().popups.ShowPopup(&game.app->Parts().packList->GetNode());
         game.Frames(2);
-        PackView* row = game.app->PackList()->RowOf(game.app->Catalog().FindPack("fixture"));
+        PackView* row = game.app->Parts().packList->RowOf(game.app->Parts().catalog->FindPack("fixture"));
         ASSERT_NE(row, nullptr);
         SCOPED_TRACE(c.progress);
         EXPECT_EQ(row->progressText->GetText(), c.progress);
@@ -743,9 +749,9 @@ TEST_F(SelectionTest, PackRowsShowTheirProgressAndOneBadgeByTheWorstResult) {
 TEST_F(SelectionTest, PackBlocksTakeTheirGroupColourNameAndHeight) {
     Game game({"--pack", "fixture"}, folder);
     game.Frames(3);
-    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.app->Parts().popups.ShowPopup(&game.app->Parts().packList->GetNode());
     game.Frames(2);
-    const std::vector<PackGroupView*> blocks = game.app->PackList()->List().Blocks();
+    const std::vector<PackGroupView*> blocks = game.app->Parts().packList->List().Blocks();
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0]->titleText->GetText(), "Fixtures");
     EXPECT_EQ(blocks[0]->titleText->GetColor(), Packs::Color::FromHex(0x3FA9F5));
@@ -822,7 +828,7 @@ TEST_F(SelectionTest, TheLevelScreenSnapsToThePageBeingPlayedOrTheNextWhenThatOn
         Game game({"--pack", "second"}, folder);
         game.Frames(3);
         for (const char* id : c.done) Score(game, id, PassedEnum::Passed);
-        game.app->Scores().SetIdLevelPlayingOfPack(901, c.playing);
+        game.app->Parts().scores->SetIdLevelPlayingOfPack(901, c.playing);
         PopupSelectLevel& screen = OpenLevels(game);
         EXPECT_EQ(screen.TargetPageIndex(), c.target);
         EXPECT_EQ(screen.LastPageIndex(), std::max(0, c.target)) << "after the snap";
@@ -847,37 +853,37 @@ TEST_F(SelectionTest, RefillingReusesThePooledPagesButtonsAndRows) {
     EXPECT_EQ(content.ChildCount(), children) << "no new copies";
     EXPECT_EQ(screen.PackNameText(), "Second");
 
-    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.app->Parts().popups.ShowPopup(&game.app->Parts().packList->GetNode());
     game.Frames(2);
-    PackView* row = game.app->PackList()->RowOf(game.app->Catalog().FindPack("second"));
-    game.app->PackList()->Close();
+    PackView* row = game.app->Parts().packList->RowOf(game.app->Parts().catalog->FindPack("second"));
+    game.app->Parts().packList->Close();
     game.Frames(30);
-    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.app->Parts().popups.ShowPopup(&game.app->Parts().packList->GetNode());
     game.Frames(2);
-    EXPECT_EQ(game.app->PackList()->RowOf(game.app->Catalog().FindPack("second")), row);
+    EXPECT_EQ(game.app->Parts().packList->RowOf(game.app->Parts().catalog->FindPack("second")), row);
 }
 
 TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     Game game({"--pack", "second", "--level", "0"}, folder);
     game.Frames(3);
     Score(game, "fx_sq4_a", PassedEnum::Passed);
-    Packs::KeyboardFocus& focus = *game.app->Focus();
-    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    Packs::KeyboardFocus& focus = *game.app->Parts().focus;
+    game.app->Parts().popups.ShowPopup(&game.app->Parts().packList->GetNode());
     game.Frames(30);
     game.Key("Down");
     ASSERT_NE(focus.Focused(), nullptr);
     EXPECT_EQ(focus.Focused(),
-              game.app->PackList()->RowOf(game.app->Catalog().FindPack("second"))->GetButton())
+              game.app->Parts().packList->RowOf(game.app->Parts().catalog->FindPack("second"))->GetButton())
         << "the focus starts on the pack being played";
     game.Key("Up");
     EXPECT_EQ(focus.Focused(),
-              game.app->PackList()->RowOf(game.app->Catalog().FindPack("fixture"))->GetButton())
+              game.app->Parts().packList->RowOf(game.app->Parts().catalog->FindPack("fixture"))->GetButton())
         << "Up goes to the row above";
     game.Key("Return", 40);
-    ASSERT_TRUE(game.app->LevelList()->Showing());
-    EXPECT_FALSE(game.app->PackList()->Showing());
+    ASSERT_TRUE(game.app->Parts().levelList->Showing());
+    EXPECT_FALSE(game.app->Parts().packList->Showing());
     ASSERT_NE(focus.Focused(), nullptr);
-    EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_walls")->GetButton())
+    EXPECT_EQ(focus.Focused(), game.app->Parts().levelList->ButtonOf("fx_sq4_walls")->GetButton())
         << "the focus starts on the level to play next";
     {
         // The ring lies over the focused button whatever the canvas scale (the window is 540x960,
@@ -894,19 +900,19 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
         EXPECT_NEAR(around.height, button.height, 0.5f);
     }
     game.Key("Left");
-    EXPECT_EQ(focus.Focused(), game.app->LevelList()->ButtonOf("fx_sq4_a")->GetButton())
+    EXPECT_EQ(focus.Focused(), game.app->Parts().levelList->ButtonOf("fx_sq4_a")->GetButton())
         << "the button to the left";
     game.Key("Right");
     game.Key("Return", 30);
-    EXPECT_FALSE(game.app->LevelList()->Showing());
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
-    EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture"));
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
-    EXPECT_EQ(game.app->Session().CurrentGroupLevel().size(), 2u);
+    EXPECT_FALSE(game.app->Parts().levelList->Showing());
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls");
+    EXPECT_EQ(game.app->Parts().session.CurrentPack(), game.app->Parts().catalog->FindPack("fixture"));
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Parts().session.CurrentGroupLevel().size(), 2u);
     // Back on the board, the arrows are the board's again.
     game.Key("Down");
-    EXPECT_TRUE(game.app->KeyDrawing()->CursorShown());
+    EXPECT_TRUE(game.app->Parts().keyDrawing->CursorShown());
 }
 
 TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
@@ -925,9 +931,9 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     game.Frames(3);
     OpenLevels(game);
     game.Key("Escape", 30);
-    EXPECT_FALSE(game.app->LevelList()->Showing());
+    EXPECT_FALSE(game.app->Parts().levelList->Showing());
 
-    LevelDataObject* third = game.app->Catalog().FindPack("third");
+    LevelDataObject* third = game.app->Parts().catalog->FindPack("third");
     auto settle = [&]() {
         while (third->isCalculatingDataLevels() || third->waiterCount() > 0) {
             game.engine.Dispatcher().Drain();
@@ -936,17 +942,17 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
         game.Frames(2);
     };
     settle();
-    game.app->Popups().ShowPopup(&game.app->PackList()->GetNode());
+    game.app->Parts().popups.ShowPopup(&game.app->Parts().packList->GetNode());
     game.Frames(2);
-    PopupSelectPackage& packs = *game.app->PackList();
+    PopupSelectPackage& packs = *game.app->Parts().packList;
     ASSERT_FALSE(third->IsDataAvailable());
     packs.RowOf(third)->TriggerClick();
     EXPECT_TRUE(packs.Loading()->Shown()) << "the cover shows while the pack is read";
-    EXPECT_FALSE(game.app->LevelList()->Showing()) << "the level screen waits for the levels";
+    EXPECT_FALSE(game.app->Parts().levelList->Showing()) << "the level screen waits for the levels";
     settle();
     EXPECT_FALSE(packs.Loading()->Shown()) << "a pack that cannot be read lets go of the screen";
     EXPECT_TRUE(packs.Showing());
-    EXPECT_FALSE(game.app->LevelList()->Showing());
+    EXPECT_FALSE(game.app->Parts().levelList->Showing());
 
     // Readable now: the next tap waits for the parse and then opens the level screen.
     fs::copy_file(fs::path(PIPEWORK_SOURCE_DIR) / "tests/fixtures/packs/fixture.json",
@@ -958,9 +964,9 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     game.Frames(40);
     EXPECT_FALSE(packs.Loading()->Shown());
     EXPECT_FALSE(packs.Showing());
-    ASSERT_TRUE(game.app->LevelList()->Showing());
-    EXPECT_EQ(game.app->LevelList()->TargetData(), third);
-    EXPECT_EQ(game.app->LevelList()->Pages().size(), 3u);
+    ASSERT_TRUE(game.app->Parts().levelList->Showing());
+    EXPECT_EQ(game.app->Parts().levelList->TargetData(), third);
+    EXPECT_EQ(game.app->Parts().levelList->Pages().size(), 3u);
 }
 
 }  // namespace
@@ -981,7 +987,7 @@ TEST_F(GameAppSoundTest, MomentsSoundAtTheSwitchesVolumes) {
         SCOPED_TRACE(std::to_string(c.soundOn) + std::to_string(c.musicOn));
         fs::remove_all(folder / "data");
         Game game({"--pack", "fixture", "--level", "0", "--autoplay"}, folder);
-        EffectsWiring& effects = *game.app->Effects();
+        EffectsWiring& effects = *game.app->Parts().effects;
         effects.Values()->soundOn.SetValue(c.soundOn);
         effects.Values()->musicOn.SetValue(c.musicOn);
         game.Frames(200);
@@ -1022,10 +1028,10 @@ TEST_F(GameAppSoundTest, ButtonsUndoNoticesAndTheCountdownSoundOnceAtTheSoundSwi
         SCOPED_TRACE(soundOn);
         fs::remove_all(folder / "data");
         Game game({"--pack", "fixture", "--level", "0", "--drag", "0,1"}, folder);
-        EffectsWiring& effects = *game.app->Effects();
+        EffectsWiring& effects = *game.app->Parts().effects;
         effects.Values()->soundOn.SetValue(soundOn);
         game.Frames(10);
-        ASSERT_EQ(game.app->Board().GetLineProcess()->GetLinesData().size(), 1u);
+        ASSERT_EQ(game.app->Parts().board->GetLineProcess()->GetLinesData().size(), 1u);
         const FeelSounds& clips = effects.Clips();
         const auto& played = game.platform.audio.PlayedClips();
         auto plays = [&](const std::string& clip) {
@@ -1046,9 +1052,9 @@ TEST_F(GameAppSoundTest, ButtonsUndoNoticesAndTheCountdownSoundOnceAtTheSoundSwi
             EXPECT_TRUE(plays(*clip).empty()) << *clip << " before its moment";
 
         // The undo button: one press, one undo taken.
-        game.app->InGame()->UndoButton()->Click();
+        game.app->Parts().inGame->UndoButton()->Click();
         game.Frames(1);
-        EXPECT_TRUE(game.app->Board().GetLineProcess()->GetLinesData().empty());
+        EXPECT_TRUE(game.app->Parts().board->GetLineProcess()->GetLinesData().empty());
         expectOnce(clips.button, "button");
         expectOnce(clips.undo, "undo");
         // Nothing left to undo: no undo sound (and a key is not a button).
@@ -1057,17 +1063,17 @@ TEST_F(GameAppSoundTest, ButtonsUndoNoticesAndTheCountdownSoundOnceAtTheSoundSwi
         expectOnce(clips.button, "key");
 
         // A notice on the in-game screen, the modes' banner, the services' in-app banner.
-        game.app->InGame()->ShowNotice("note");
+        game.app->Parts().inGame->ShowNotice("note");
         expectOnce(clips.notice, "in-game notice");
-        game.app->Modes().ShowAchievementNotice("title", "text");
+        game.app->Parts().modes->ShowAchievementNotice("title", "text");
         EXPECT_EQ(plays(clips.notice).size(), 2u);
-        ASSERT_NE(game.app->Services(), nullptr);
-        game.app->Services()->ShowAchievement("title", "text");
+        ASSERT_NE(game.app->Parts().services, nullptr);
+        game.app->Parts().services->ShowAchievement("title", "text");
         EXPECT_EQ(plays(clips.notice).size(), 3u);
         for (const auto& p : plays(clips.notice)) EXPECT_FLOAT_EQ(p.volume, soundOn ? 1.0f : 0.0f);
 
         // The time-trial countdown entering its last seconds, once.
-        TimerObject& timer = game.app->Modes().Timer();
+        TimerObject& timer = game.app->Parts().modes->Timer();
         timer.SetMaxTime(7);
         timer.StartUpdate();
         timer.UpdateTime(1.5f);
@@ -1081,13 +1087,13 @@ TEST_F(GameAppSoundTest, ButtonsUndoNoticesAndTheCountdownSoundOnceAtTheSoundSwi
 
 TEST_F(GameAppSoundTest, AHintSoundsAndVibrationStaysOffWhenSwitchedOff) {
     Game game({"--pack", "fixture", "--level", "0"}, folder);
-    EffectsWiring& effects = *game.app->Effects();
+    EffectsWiring& effects = *game.app->Parts().effects;
     effects.Values()->vibrateOn.SetValue(false);
-    for (int i = 0; i < 300 && !game.app->Session().CurrentLevel(); ++i) game.Frames(1);
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
+    for (int i = 0; i < 300 && !game.app->Parts().session.CurrentLevel(); ++i) game.Frames(1);
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
     game.Frames(10);  // the screens are laid out
     game.Key("H", 30);
-    ASSERT_EQ(game.app->Values().currentMoveDrawLine.Value(), 1) << "the hint drew a line";
+    ASSERT_EQ(game.app->Parts().values->currentMoveDrawLine.Value(), 1) << "the hint drew a line";
     const auto& played = game.platform.audio.PlayedClips();
     EXPECT_EQ(
         std::count_if(played.begin(), played.end(),
@@ -1098,7 +1104,7 @@ TEST_F(GameAppSoundTest, AHintSoundsAndVibrationStaysOffWhenSwitchedOff) {
 
 TEST_F(GameAppSoundTest, ShippedSoundsExist) {
     Game game({"--pack", "fixture", "--level", "0"}, folder);
-    const FeelSounds& c = game.app->Effects()->Clips();
+    const FeelSounds& c = game.app->Parts().effects->Clips();
     for (const std::string& clip : {c.button, c.lineJoined, c.levelWon, c.perfect, c.hint, c.undo, c.notice,
                                     c.timeRunningOut, c.music}) {
         EXPECT_TRUE(fs::is_regular_file(clip)) << clip;
@@ -1114,12 +1120,12 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
         EXPECT_TRUE(game.engine.QuitRequested());
         ASSERT_TRUE(game.app->Won());
         EXPECT_EQ(game.app->ExitCode(), GameApp::kExitWon);
-        EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
-        const LevelData* level = game.app->Session().CurrentLevel();
+        EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
+        const LevelData* level = game.app->Parts().session.CurrentLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->col, 7);
         EXPECT_EQ(level->row, 7);
-        const std::string code = game.app->Endless()->LevelCode();
+        const std::string code = game.app->Parts().endless->LevelCode();
         EXPECT_EQ(level->id, code);
         std::string error;
         const auto parsed = Packs::EndlessLevelCode::Parse(code, error);
@@ -1127,7 +1133,7 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
         EXPECT_EQ(parsed->kind, Packs::GridKind::Square);
         EXPECT_EQ(parsed->size, 7);
         ASSERT_TRUE(game.app->WriteState(out.string()));
-        EXPECT_EQ(game.app->Endless()->Run(), 1);
+        EXPECT_EQ(game.app->Parts().endless->Run(), 1);
     }
     std::ifstream in(out);
     const nlohmann::json state = nlohmann::json::parse(in);
@@ -1138,7 +1144,7 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
 
     Game again({"--pack", "fixture"}, folder);
     again.Frames(3);
-    EXPECT_EQ(again.app->Endless()->LevelCode(), "") << "free play has no level code";
+    EXPECT_EQ(again.app->Parts().endless->LevelCode(), "") << "free play has no level code";
     EXPECT_EQ(again.app->State()["level_code"], nlohmann::json());
 }
 
@@ -1149,7 +1155,7 @@ TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
     Game game({"--level-code", code, "--autoplay"}, folder);
     for (int i = 0; i < 1500 && !game.app->Won(); ++i) game.Frames(1);
     ASSERT_TRUE(game.app->Won());
-    const LevelData* level = game.app->Session().CurrentLevel();
+    const LevelData* level = game.app->Parts().session.CurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->id, code);
     EXPECT_EQ(level->idLineColors, made->level.idLineColors);
@@ -1158,24 +1164,24 @@ TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
         EXPECT_EQ(level->cells[i].idColor0, made->level.cells[i].idColor0) << "cell " << i;
     }
 
-    EXPECT_TRUE(game.app->Endless()->CopyCode());
+    EXPECT_TRUE(game.app->Parts().endless->CopyCode());
     EXPECT_EQ(game.platform.device.GetClipboardText(), code);
     // The endless screen offers the board of the code, not its own first choice (square 7).
-    PopupEndless* screen = game.app->Endless()->Screen();
+    PopupEndless* screen = game.app->Parts().endless->Screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->Hexa());
     EXPECT_EQ(screen->Size(), 6);
 
     // The level after the win: made while this one was played, of the same kind and size.
-    game.app->Session().NextLevelByGameWin();
-    for (int i = 0; i < 200 && game.app->Endless()->LevelCode() == code; ++i) game.Frames(1);
+    game.app->Parts().session.NextLevelByGameWin();
+    for (int i = 0; i < 200 && game.app->Parts().endless->LevelCode() == code; ++i) game.Frames(1);
     game.Frames(kOpenFrames + 5);  // it opens behind the board transition
-    const std::string next = game.app->Endless()->LevelCode();
+    const std::string next = game.app->Parts().endless->LevelCode();
     EXPECT_NE(next, code);
     EXPECT_EQ(next.substr(0, 3), "H6-");
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, next);
-    EXPECT_EQ(game.app->Values().winCount.Value(), 1);
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, next);
+    EXPECT_EQ(game.app->Parts().values->winCount.Value(), 1);
 }
 
 TEST_F(GameAppTest, ABadLevelCodeOrEndlessRequestIsRefused) {
@@ -1189,7 +1195,7 @@ TEST_F(GameAppTest, ABadLevelCodeOrEndlessRequestIsRefused) {
         Game game(args, folder);
         game.Frames(3);
         EXPECT_EQ(game.app->ExitCode(), GameApp::kExitBadRequest) << request[1];
-        EXPECT_EQ(game.app->Session().CurrentLevel(), nullptr) << request[1];
+        EXPECT_EQ(game.app->Parts().session.CurrentLevel(), nullptr) << request[1];
     }
 }
 
@@ -1198,10 +1204,10 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     game.Frames(3);
     game.app->OpenEndless();
     game.Frames(30);
-    PopupEndless* screen = game.app->Endless()->Screen();
+    PopupEndless* screen = game.app->Parts().endless->Screen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->Showing());
-    ASSERT_EQ(game.app->Focus()->Top(), screen);
+    ASSERT_EQ(game.app->Parts().focus->Top(), screen);
     // Sizes stay within the endless range whatever is pressed.
     screen->Choose(true, 40);
     EXPECT_EQ(screen->Size(), PopupEndless::kMaxSize);
@@ -1212,19 +1218,20 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     screen->Choose(true, 6);
     screen->StepSize(-1);
     screen->Play();
-    for (int i = 0; i < 600 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    for (int i = 0; i < 600 && game.app->Parts().endless->LevelCode().empty(); ++i) game.Frames(1);
     EXPECT_FALSE(screen->Showing());
-    EXPECT_EQ(game.app->Endless()->LevelCode().substr(0, 3), "H5-");
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->col, 5);
+    EXPECT_EQ(game.app->Parts().endless->LevelCode().substr(0, 3), "H5-");
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->col, 5);
 
     // Choosing a pack again ends endless play: no code is shown for free-play levels.
-    LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
-    game.app->Session().OpenBoard(*pack, game.app->Session().FirstOpenBoard(pack->CachedGroupLevelInfo()));
+    LevelDataObject* pack = game.app->Parts().catalog->FindPack("fixture");
+    game.app->Parts().session.OpenBoard(
+        *pack, game.app->Parts().session.FirstOpenBoard(pack->CachedGroupLevelInfo()));
     game.Frames(5);
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
-    EXPECT_EQ(game.app->Endless()->LevelCode(), "");
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Parts().endless->LevelCode(), "");
     EXPECT_EQ(game.app->State()["level_code"], nlohmann::json());
 }
 
@@ -1234,9 +1241,9 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
 TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPlay) {
     Game game({"--pack", "fixture", "--autoplay"}, folder);
     game.Frames(3);
-    game.app->Menus()->OpenMenu();
+    game.app->Parts().menus->OpenMenu();
     game.Frames(2);
-    PopupMenu& menu = *game.app->Menus()->Menu();
+    PopupMenu& menu = *game.app->Parts().menus->Menu();
     game.Key("Space", 2);  // skips the intro
     ASSERT_FALSE(menu.Intro()->Animating());
     Packs::Button* endless = menu.EntryButton("Endless");
@@ -1279,11 +1286,11 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     game.Frames(2);
 
     // By keys alone: Tab along the entries to endless levels, Return opens the endless screen.
-    Packs::KeyboardFocus& focus = *game.app->Focus();
+    Packs::KeyboardFocus& focus = *game.app->Parts().focus;
     for (int i = 0; i < 12 && focus.Focused() != endless; ++i) game.Key("Tab");
     ASSERT_EQ(focus.Focused(), endless);
     game.Key("Return", 20);
-    PopupEndless* screen = game.app->Endless()->Screen();
+    PopupEndless* screen = game.app->Parts().endless->Screen();
     ASSERT_TRUE(screen->Showing());
     EXPECT_EQ(Stack(*game.app), (std::vector<std::string>{"PopupInGame", "PopupMenu", "PopupEndless"}));
 
@@ -1294,7 +1301,7 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     ASSERT_EQ(screen->Size(), size);
     Press(*screen, "Panel/Play");
     EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"}) << "the level shows, not the menu";
-    for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
+    for (int i = 0; i < 100 && game.app->Parts().endless->LevelCode().empty(); ++i) game.Frames(1);
     const nlohmann::json state = game.app->State();
     EXPECT_EQ(state["mode"], "Endless");
     ASSERT_TRUE(state["level_code"].is_string());
@@ -1303,9 +1310,9 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     ASSERT_TRUE(code.has_value()) << error;
     EXPECT_EQ(code->kind, Packs::GridKind::Hexa);
     EXPECT_EQ(code->size, size);
-    ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->id, state["level_code"]);
-    EXPECT_EQ(game.app->Session().CurrentLevel()->col, size);
+    ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, state["level_code"]);
+    EXPECT_EQ(game.app->Parts().session.CurrentLevel()->col, size);
 }
 
 // The level code screen: what is not a code gets a message and keeps the screen, the text and the
@@ -1316,19 +1323,19 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
     const std::string code = made->code.ToString();
     Game game({"--pack", "fixture", "--autoplay"}, folder);
     game.Frames(3);
-    const LevelData* before = game.app->Session().CurrentLevel();
+    const LevelData* before = game.app->Parts().session.CurrentLevel();
     ASSERT_NE(before, nullptr);
     const std::string beforeId = before->id;
     game.app->OpenEndless();
     game.Frames(20);
-    Press(*game.app->Endless()->Screen(), "Panel/EnterCode");
+    Press(*game.app->Parts().endless->Screen(), "Panel/EnterCode");
     game.Frames(20);
-    PopupLevelCode* entry = game.app->Endless()->CodeScreen();
+    PopupLevelCode* entry = game.app->Parts().endless->CodeScreen();
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->Showing());
-    ASSERT_EQ(game.app->Focus()->Top(), entry);
+    ASSERT_EQ(game.app->Parts().focus->Top(), entry);
 
-    const Packs::ITextSource& texts = game.app->Texts();
+    const Packs::ITextSource& texts = game.app->Parts().texts;
     struct Case {
         std::string typed;
         Packs::TextKey message;
@@ -1348,9 +1355,9 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
         EXPECT_TRUE(entry->Showing()) << c.typed;
         EXPECT_EQ(entry->Message(), texts.Text(c.message)) << c.typed;
         EXPECT_EQ(entry->Field().GetText(), c.typed) << "the text stays to be mended";
-        EXPECT_EQ(game.app->Session().CurrentLevel()->id, beforeId) << c.typed;
-        EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay) << c.typed;
-        EXPECT_EQ(game.app->Endless()->LevelCode(), "") << c.typed;
+        EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, beforeId) << c.typed;
+        EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::FreePlay) << c.typed;
+        EXPECT_EQ(game.app->Parts().endless->LevelCode(), "") << c.typed;
     }
     // Editing takes the message away.
     game.Key("Backspace");
@@ -1371,12 +1378,12 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
     game.Key("Return");
     EXPECT_FALSE(entry->Showing());
     EXPECT_EQ(Stack(*game.app), std::vector<std::string>{"PopupInGame"});
-    for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
-    EXPECT_EQ(game.app->Endless()->LevelCode(), code);
-    const LevelData* level = game.app->Session().CurrentLevel();
+    for (int i = 0; i < 100 && game.app->Parts().endless->LevelCode().empty(); ++i) game.Frames(1);
+    EXPECT_EQ(game.app->Parts().endless->LevelCode(), code);
+    const LevelData* level = game.app->Parts().session.CurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->id, code);
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
     ASSERT_EQ(level->cells.size(), made->level.cells.size());
     for (std::size_t i = 0; i < level->cells.size(); ++i) {
         EXPECT_EQ(level->cells[i].idColor0, made->level.cells[i].idColor0) << "cell " << i;
@@ -1387,7 +1394,7 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
 void GameAppTest::StartSquareEndless(Game& game, int size) {
     game.app->OpenEndless();
     game.Frames(20);
-    PopupEndless* screen = game.app->Endless()->Screen();
+    PopupEndless* screen = game.app->Parts().endless->Screen();
     ASSERT_NE(screen, nullptr);
     screen->Choose(false, size);
     Press(*screen, "Panel/Play");
@@ -1399,8 +1406,8 @@ TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
     game.Frames(3);
     StartSquareEndless(game, 5);
     // Before any frame the worker may have finished: the ring is up and nothing covers it.
-    EXPECT_TRUE(game.app->Endless()->Waiting());
-    Packs::Node* ring = game.app->InGame()->GetNode().Find("EndlessBar/Waiting/Card/ProgressRing");
+    EXPECT_TRUE(game.app->Parts().endless->Waiting());
+    Packs::Node* ring = game.app->Parts().inGame->GetNode().Find("EndlessBar/Waiting/Card/ProgressRing");
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->ActiveInHierarchy());
     // It lies over the board's area, between the bars.
@@ -1408,15 +1415,15 @@ TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
         return node.GetComponent<Packs::RectTransform>()->WorldRect();
     };
     const Packs::Rect layer = rectOf(*ring->Parent()->Parent());
-    const Packs::Rect all = rectOf(*game.app->InGame()->GetNode().Find("EndlessBar"));
+    const Packs::Rect all = rectOf(*game.app->Parts().inGame->GetNode().Find("EndlessBar"));
     EXPECT_LT(layer.height, all.height) << "the bars above and below the board stay clear";
     EXPECT_GT(layer.y, all.y);
     const Packs::Rect card = rectOf(*ring->Parent());
     EXPECT_GE(card.y, layer.y);
     EXPECT_LE(card.y + card.height, layer.y + layer.height);
-    EXPECT_EQ(game.app->Focus()->Top(), game.app->InGame());
-    for (int i = 0; i < 100 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
-    EXPECT_FALSE(game.app->Endless()->Waiting());
+    EXPECT_EQ(game.app->Parts().focus->Top(), game.app->Parts().inGame);
+    for (int i = 0; i < 100 && game.app->Parts().endless->LevelCode().empty(); ++i) game.Frames(1);
+    EXPECT_FALSE(game.app->Parts().endless->Waiting());
     EXPECT_FALSE(ring->ActiveInHierarchy()) << "the ring goes once the level is open";
 }
 
@@ -1424,17 +1431,17 @@ TEST_F(GameAppTest, TheRingShowsOverTheBoardWhileTheLevelIsMade) {
 TEST_F(GameAppTest, TheBoardUnderTheRingTakesNoKeys) {
     Game game({"--pack", "fixture", "--autoplay"}, folder);
     game.Frames(3);
-    game.app->Values().hintCount.SetValue(5);
-    const LevelData* before = game.app->Session().CurrentLevel();
+    game.app->Parts().values->hintCount.SetValue(5);
+    const LevelData* before = game.app->Parts().session.CurrentLevel();
     ASSERT_NE(before, nullptr);
     const std::string oldLevel = before->id;
     StartSquareEndless(game, 5);
-    ASSERT_TRUE(game.app->Endless()->RingShowing());
+    ASSERT_TRUE(game.app->Parts().endless->RingShowing());
     // Keys are read before the frame's work, so these come while the ring still shows.
     game.Key("h");
-    EXPECT_EQ(game.app->Values().hintCount.Value(), 5) << "no hint spent on the old board";
-    EXPECT_NE(game.app->Session().CurrentLevel()->id, oldLevel);
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Parts().values->hintCount.Value(), 5) << "no hint spent on the old board";
+    EXPECT_NE(game.app->Parts().session.CurrentLevel()->id, oldLevel);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the game on the next frame, the rewarded card earns a hint only once its countdown ends, the
 // interstitial switch is obeyed, and a save that cannot be written raises the in-app banner.
 
-#include "main/services_wiring.h"
+#include "features/services/services_wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "data_manager/storage_file.h"
 #include "engine/null_platform.h"
 #include "main/game_app.h"
+#include "main/game_parts.h"
 #include "screens/play/popup_in_game.h"
 #include "service_views/house_ad_cards.h"
 #include "service_views/notification_in_app.h"
@@ -76,14 +77,14 @@ class ServicesWiringTest : public ::testing::Test {
             app = std::make_unique<GameApp>(engine, GameOptions::Parse(args), PIPEWORK_SOURCE_DIR,
                                             (folder / "data").string() + "/");
             app->Start();
-            LevelDataObject* pack = app->Catalog().FindPack("fixture");
+            LevelDataObject* pack = app->Parts().catalog->FindPack("fixture");
             pack->GetAllLevelData([](const std::vector<LevelData>&) {});
             while (!pack->IsDataAvailable()) {
                 engine.Dispatcher().Drain();
                 std::this_thread::yield();
             }
         }
-        ServicesWiring& Services() { return *app->Services(); }
+        ServicesWiring& Services() { return *app->Parts().services; }
         void Frames(int n) {
             for (int i = 0; i < n && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60.0);
         }
@@ -157,9 +158,9 @@ TEST_F(RemoteServiceTest, FetchedValuesAreAppliedAndKeptAndAFailureKeepsThemAndS
         ok.status = 200;
         ok.body = R"({"delta_time_show_interstitial": 7, "allow_open_app_ad": 0, "unrelated": "text"})";
         ASSERT_TRUE(game.Answer(ok));
-        EXPECT_EQ(game.app->Services()->Values().deltaTimeShowInterstitial.Value(), 7);
-        EXPECT_EQ(game.app->Services()->Values().allowOpenAppAd.Value(), 0);
-        EXPECT_FALSE(game.app->Services()->InAppView()->Showing());
+        EXPECT_EQ(game.app->Parts().services->Values().deltaTimeShowInterstitial.Value(), 7);
+        EXPECT_EQ(game.app->Parts().services->Values().allowOpenAppAd.Value(), 0);
+        EXPECT_FALSE(game.app->Parts().services->InAppView()->Showing());
         game.engine.SetPaused(true);
     }
     EXPECT_TRUE(fs::exists(folder / "data" / "remote_config.json")) << "the last good copy";
@@ -168,11 +169,11 @@ TEST_F(RemoteServiceTest, FetchedValuesAreAppliedAndKeptAndAFailureKeepsThemAndS
     down.connectionError = true;
     down.error = "Could not connect";
     ASSERT_TRUE(offline.Answer(down));
-    EXPECT_EQ(offline.app->Services()->Values().deltaTimeShowInterstitial.Value(), 7);
-    EXPECT_EQ(offline.app->Services()->Values().allowOpenAppAd.Value(), 0);
-    ASSERT_TRUE(offline.app->Services()->InAppView()->Showing());
-    EXPECT_EQ(offline.app->Services()->InAppView()->Title(),
-              offline.app->Texts().Text(Packs::TextKeys::NoConnectionTitle));
+    EXPECT_EQ(offline.app->Parts().services->Values().deltaTimeShowInterstitial.Value(), 7);
+    EXPECT_EQ(offline.app->Parts().services->Values().allowOpenAppAd.Value(), 0);
+    ASSERT_TRUE(offline.app->Parts().services->InAppView()->Showing());
+    EXPECT_EQ(offline.app->Parts().services->InAppView()->Title(),
+              offline.app->Parts().texts.Text(Packs::TextKeys::NoConnectionTitle));
 }
 
 TEST(ServiceValuesTest, TheShippedSceneDataConfiguresEveryServiceValue) {
@@ -237,13 +238,13 @@ TEST_F(ServicesWiringTest, TheRewardedCardGrantsAHintOnlyAfterItsCountdownAndRel
     EXPECT_TRUE(services.CardOpen());
     const double countdown = services.HouseAds().GetOptions().rewardSeconds;
     game.Seconds(countdown - 0.5);
-    EXPECT_EQ(game.app->Values().hintCount.Value(), 0);
+    EXPECT_EQ(game.app->Parts().values->hintCount.Value(), 0);
     EXPECT_FALSE(cards->CloseAvailable());
     cards->PressClose();
     EXPECT_TRUE(cards->CardShown()) << "no way out before the countdown ends";
     game.Seconds(1);
-    EXPECT_EQ(game.app->Values().hintCount.Value(), 1);
-    EXPECT_EQ(services.InAppView()->Title(), game.app->Texts().Text(Packs::TextKeys::HintGiftTitle));
+    EXPECT_EQ(game.app->Parts().values->hintCount.Value(), 1);
+    EXPECT_EQ(services.InAppView()->Title(), game.app->Parts().texts.Text(Packs::TextKeys::HintGiftTitle));
     ASSERT_TRUE(cards->CloseAvailable());
     cards->PressClose();
     game.Frames(2);
@@ -251,7 +252,7 @@ TEST_F(ServicesWiringTest, TheRewardedCardGrantsAHintOnlyAfterItsCountdownAndRel
     EXPECT_FALSE(services.Ads().RewardVideoReady());
     game.Seconds(3);
     EXPECT_TRUE(services.Ads().RewardVideoReady()) << "loaded again after the close";
-    EXPECT_EQ(game.app->Values().hintCount.Value(), 1);
+    EXPECT_EQ(game.app->Parts().values->hintCount.Value(), 1);
 }
 
 TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
@@ -271,7 +272,7 @@ TEST_F(ServicesWiringTest, TheInterstitialSwitchAndTheWinGateHoldTheCardBack) {
         game.Seconds(4);
         ASSERT_TRUE(game.Services().Ads().InterstitialReady());
         game.Services().OnWin();
-        game.app->Session().StepLevel(1);
+        game.app->Parts().session.StepLevel(1);
         game.Frames(45);  // the next level opens behind the board transition
         EXPECT_EQ(game.Services().CardOpen(), c.opens);
         EXPECT_EQ(game.Services().State()["opened"]["Interstitial"], c.opens ? 1 : 0);
@@ -294,7 +295,7 @@ TEST_F(ServicesWiringTest, AfterHalfAMinuteOfPlayTheCountdownRunsThenTheAutomati
     game.Seconds(2);
     ASSERT_TRUE(services.AutoShowCountdown()->Shown());
     EXPECT_EQ(services.AutoShowCountdown()->Text().rfind(
-                  game.app->Texts().Text(Packs::TextKeys::AutoPromotionIn), 0),
+                  game.app->Parts().texts.Text(Packs::TextKeys::AutoPromotionIn), 0),
               0u);
     EXPECT_FALSE(services.CardOpen()) << "the countdown comes first";
     game.Seconds(5.5);
@@ -323,21 +324,23 @@ TEST_F(ServicesWiringTest, RatingMoreGamesAndSharingOpenTheirLinksAndSendTheirEv
     for (const char* event : {"EventName:open_rate_link", "EventName:open_more_game", "EventName:share"}) {
         EXPECT_TRUE(log.Contains(event)) << event;
     }
-    EXPECT_TRUE(game.app->InGame()->NoticeShown());
-    EXPECT_EQ(game.app->InGame()->NoticeText(), game.app->Texts().Text(Packs::TextKeys::ShareCopied));
+    EXPECT_TRUE(game.app->Parts().inGame->NoticeShown());
+    EXPECT_EQ(game.app->Parts().inGame->NoticeText(),
+              game.app->Parts().texts.Text(Packs::TextKeys::ShareCopied));
 }
 
 TEST_F(ServicesWiringTest, ASaveThatCannotBeWrittenShowsTheBannerOnce) {
     Game game(folder);
     game.Frames(3);
     Packs::StorageFile::SetWriteHook([](Packs::StorageFile::WriteStage) { return false; });
-    game.app->Values().hintCount.SetValue(7);
+    game.app->Parts().values->hintCount.SetValue(7);
     game.engine.SetPaused(true);
     game.engine.SetPaused(false);
     game.Frames(2);
     ASSERT_NE(game.Services().InAppView(), nullptr);
     EXPECT_TRUE(game.Services().InAppView()->Showing());
-    EXPECT_EQ(game.Services().InAppView()->Title(), game.app->Texts().Text(Packs::TextKeys::SaveFailedTitle));
+    EXPECT_EQ(game.Services().InAppView()->Title(),
+              game.app->Parts().texts.Text(Packs::TextKeys::SaveFailedTitle));
     game.engine.SetPaused(true);
     game.engine.SetPaused(false);
     EXPECT_EQ(game.Services().InAppView()->Waiting(), 0u) << "said once per run";

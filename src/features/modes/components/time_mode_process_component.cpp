@@ -1,0 +1,23 @@
+#include "features/modes/components/time_mode_process_component.h"
+
+#include "engine/engine.h"
+
+namespace GameComponents {
+
+void TimeModeProcessComponent::Awake() {
+    Packs::Engine* engine = GetEngine();
+    if (!engine) return;
+    pauseSubscription_ = engine->OnApplicationPause.Scoped([this](bool paused) {
+        if (process) process->OnApplicationPause(paused);
+    });
+}
+
+void TimeModeProcessComponent::Update(float deltaTime) {
+    if (process) process->Update(deltaTime);
+}
+
+void TimeModeProcessComponent::OnDestroy() {
+    pauseSubscription_.Reset();
+}
+
+}  // namespace GameComponents
