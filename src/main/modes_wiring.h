@@ -21,9 +21,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/i_calendar_clock.h"
+#include "core/i_int_prefs.h"
 #include "core/i_text_source.h"
 #include "data_manager/i_data_storage.h"
-#include "data_manager/i_int_prefs.h"
 #include "engine/engine.h"
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_catalog.h"

@@ -2,6 +2,7 @@
 
 #include "core/manual_calendar_clock.h"
 #include "data_manager/memory_data_storage.h"
+#include "data_manager/saved_data_int_object.h"
 #include "engine_fixture.h"
 #include "int_prefs_fixture.h"
 #include "progress/components/auto_add_hint_daily_component.h"
