@@ -2,7 +2,8 @@
 // AbstractSavedDataObject<T>: one persisted value, bound to a key of a storage (usually a bridge)
 // with a default. Reading gives the stored value, storing the default on first use; setting stores
 // the value (in memory; the storage writes at the next pause) and raises OnDataChanged with the new
-// value, then OnDataObjectChanged, on every set, also when the value did not change.
+// value, then OnDataObjectChanged, on every set, also when the value did not change. It is the
+// rules' IPersistedValue<T>.
 //
 //   SavedDataIntObject hints(&bridge, "HintCount", 3);
 //   auto sub = hints.OnDataChanged.Scoped([](int v) { ... });
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "core/event.h"
+#include "core/i_persisted_value.h"
 #include "core/log.h"
 #include "data_manager/i_data_storage.h"
 #include "data_manager/i_event_data_object.h"
@@ -19,7 +21,7 @@
 namespace Packs {
 
 template <typename T>
-class AbstractSavedDataObject : public IEventDataObject {
+class AbstractSavedDataObject : public IEventDataObject, public IPersistedValue<T> {
     static_assert(kIsDataValueKind<T>, "not a kind of value a storage holds");
 
   public:
@@ -33,7 +35,7 @@ class AbstractSavedDataObject : public IEventDataObject {
 
     const std::string& DataKey() const { return dataKey; }
 
-    T Value() {
+    T Value() override {
         if (!sourceData) {
             Log::Error("Saved Data Object Has No Source: {0}", dataKey);
             return defaultValue;
@@ -41,13 +43,13 @@ class AbstractSavedDataObject : public IEventDataObject {
         return sourceData->GetData<T>(dataKey, defaultValue);
     }
 
-    void SetValue(const T& value) {
+    void SetValue(const T& value) override {
         if (sourceData) {
             sourceData->SetData(dataKey, DataValue(std::in_place_type<T>, value));
         } else {
             Log::Error("Saved Data Object Has No Source: {0}", dataKey);
         }
-        if (!OnDataChanged.Empty()) OnDataChanged.Raise(value);
+        if (!this->OnDataChanged.Empty()) this->OnDataChanged.Raise(value);
         if (!OnDataObjectChanged.Empty()) OnDataObjectChanged.Raise();
     }
 
@@ -61,7 +63,7 @@ class AbstractSavedDataObject : public IEventDataObject {
     std::string dataKey;
     T defaultValue{};
 
-    Event<T> OnDataChanged;
+    using IPersistedValue<T>::OnDataChanged;
     Event<> OnDataObjectChanged;
 };
 

@@ -4,7 +4,8 @@
 //
 // Collections are held by shared pointer: a store reads its map once and changes it in place, and
 // the dictionary writes the changed map at the next save. Every map keeps its entries in the order
-// in which they were first added, in memory and across a save and a load.
+// in which they were first added, in memory and across a save and a load. The maps themselves are
+// core's ordered collections, so the rules can use them without this layer.
 
 #include <cstdint>
 #include <memory>
@@ -14,9 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-#include <tsl/ordered_set.h>
-
+#include "core/ordered_collections.h"
 #include "data_manager/serialized_color.h"
 #include "data_manager/serialized_date.h"
 #include "data_manager/serialized_position.h"
@@ -25,19 +24,6 @@
 
 namespace Packs {
 
-template <typename K, typename V>
-using OrderedMap = tsl::ordered_map<K, V, std::hash<K>, std::equal_to<K>, std::allocator<std::pair<K, V>>,
-                                    std::vector<std::pair<K, V>>>;
-template <typename K>
-using OrderedSet = tsl::ordered_set<K, std::hash<K>, std::equal_to<K>, std::allocator<K>, std::vector<K>>;
-
-using StringIntMap = OrderedMap<std::string, int>;
-using IntBoolMap = OrderedMap<int, bool>;
-using StringBoolMap = OrderedMap<std::string, bool>;
-using IntStringMap = OrderedMap<int, std::string>;
-using IntIntListMap = OrderedMap<int, std::vector<int>>;
-using StringSet = OrderedSet<std::string>;
-using IntStringSetMap = OrderedMap<int, StringSet>;
 using SessionDataList = std::vector<SessionData>;
 
 // The order of the alternatives is the order of DataKind.

@@ -1,5 +1,6 @@
 #pragma once
-// IDataStorage: one key → value dictionary kept in one file of the app's data folder.
+// IDataStorage: one key → value dictionary kept in one file of the app's data folder. It is also the
+// rules' ICollectionStorage: their collections are values of the dictionary like any other.
 //
 //   int hints = storage.GetData<int>("HintCount", 3);              // stores 3 on first read
 //   auto scores = storage.GetCollection<StringIntMap>("ScoreDictionary");
@@ -7,12 +8,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 
+#include "core/i_collection_storage.h"
 #include "data_manager/data_value.h"
 
 namespace Packs {
 
-class IDataStorage {
+class IDataStorage : public ICollectionStorage {
   public:
     virtual ~IDataStorage() = default;
 
@@ -22,8 +26,7 @@ class IDataStorage {
     virtual void LoadData() = 0;
     // Deletes the file; the dictionary in memory stays and is written again by the next save.
     virtual void DeleteAllData() = 0;
-    // Removes one key from the dictionary.
-    virtual void DeleteData(const std::string& key) = 0;
+    // DeleteData (from ICollectionStorage) removes one key from the dictionary.
     // The value under the key; when absent the default is stored (without marking a change) and
     // returned.
     virtual DataValue GetDataValue(const std::string& dataKey, DataValue defaultValue) = 0;
@@ -42,6 +45,15 @@ class IDataStorage {
     template <typename C>
     std::shared_ptr<C> GetCollection(const std::string& dataKey) {
         return GetData<std::shared_ptr<C>>(dataKey, std::make_shared<C>());
+    }
+
+    CollectionValue GetCollectionValue(const std::string& key, CollectionValue defaultValue) final {
+        return std::visit(
+            [&](auto& fallback) -> CollectionValue { return GetData(key, std::move(fallback)); },
+            defaultValue);
+    }
+    void SetCollection(const std::string& key, CollectionValue collection) final {
+        std::visit([&](auto& value) { SetData(key, DataValue(std::move(value))); }, collection);
     }
 };
 

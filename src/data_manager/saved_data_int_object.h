@@ -1,7 +1,7 @@
 #pragma once
 // SavedDataIntObject: a persisted 32-bit int. Its text is one more than the stored value (a stored
 // level index 4 reads "5"); views that show the value itself use the value, not this text.
-// Arithmetic wraps at the 32-bit limits as the stored type does.
+// AddInt (from IPersistedInt) wraps at the 32-bit limits as the stored type does.
 
 #include <cstdint>
 
@@ -13,10 +13,6 @@ class SavedDataIntObject : public AbstractSavedDataObject<std::int32_t> {
   public:
     using AbstractSavedDataObject::AbstractSavedDataObject;
 
-    void AddInt(std::int32_t value) {
-        SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(Value()) +
-                                           static_cast<std::uint32_t>(value)));
-    }
     std::string GetValueString() override { return std::to_string(static_cast<std::int64_t>(Value()) + 1); }
 };
 

@@ -11,12 +11,6 @@
 
 namespace GameComponents {
 
-struct TableSize {
-    int x = 0;  // columns
-    int y = 0;  // rows
-    bool operator==(const TableSize&) const = default;
-};
-
 struct LevelDataInfo {
     std::string id;
     int idPage = 0;
@@ -41,7 +35,6 @@ class LevelData {
     std::vector<LevelCell> cells;
     int packId = 0;
 
-    TableSize tableSize() const { return {col, row}; }
     // The kind of the first cell (a level is all of one kind); Square for a level without cells.
     CellTypeMap cellTypeMap() const;
 

@@ -1,6 +1,6 @@
 #include "line_engine/best_move_store.h"
 
-#include "data_manager/data_value.h"
+#include "core/ordered_collections.h"
 
 namespace GameComponents {
 
@@ -15,7 +15,7 @@ void BestMoveStore::SetBestMove(const std::string& levelId, int newBestMove) {
     if (best <= 0 || newBestMove < best) {
         auto moves = dataStore.GetCollection<Packs::StringIntMap>(kDataKey);
         (*moves)[levelId] = newBestMove;
-        dataStore.SetData(kDataKey, moves);
+        dataStore.SetCollection(kDataKey, moves);
     }
     OnDataChanged.Raise();
 }

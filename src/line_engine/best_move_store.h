@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/event.h"
-#include "data_manager/i_data_storage.h"
+#include "core/i_collection_storage.h"
 
 namespace GameComponents {
 
@@ -13,7 +13,7 @@ class BestMoveStore {
   public:
     static constexpr const char* kDataKey = "BestMoveStore";
 
-    explicit BestMoveStore(Packs::IDataStorage& dataStore_) : dataStore(dataStore_) {}
+    explicit BestMoveStore(Packs::ICollectionStorage& dataStore_) : dataStore(dataStore_) {}
 
     // The stored count, or -1 when none.
     int GetBestMove(const std::string& levelId);
@@ -24,7 +24,7 @@ class BestMoveStore {
     Packs::Event<> OnDataChanged;
 
   private:
-    Packs::IDataStorage& dataStore;
+    Packs::ICollectionStorage& dataStore;
 };
 
 }  // namespace GameComponents

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/event.h"
-#include "data_manager/i_int_prefs.h"
-#include "data_manager/saved_data_int_object.h"
+#include "core/i_int_prefs.h"
+#include "core/i_persisted_value.h"
 
 namespace GameComponents {
 
@@ -22,9 +22,9 @@ class ActionByWinCount {
         std::string eventName;
     };
     struct Deps {
-        Packs::SavedDataIntObject* winCount = nullptr;  // required
-        Packs::IIntPrefs* prefs = nullptr;              // required
-        std::function<bool()> internetConnected;        // required
+        Packs::IPersistedInt* winCount = nullptr;  // required
+        Packs::IIntPrefs* prefs = nullptr;         // required
+        std::function<bool()> internetConnected;   // required
         int levelsWinThenShowRate = 0;
         std::vector<WinCountEvent> events;
     };

@@ -10,8 +10,8 @@
 
 #include "core/event.h"
 #include "core/i_calendar_clock.h"
-#include "data_manager/i_int_prefs.h"
-#include "data_manager/saved_data_int_object.h"
+#include "core/i_int_prefs.h"
+#include "core/i_persisted_value.h"
 
 namespace GameComponents {
 
@@ -21,9 +21,9 @@ class AutoAddHintDaily {
     static constexpr const char* kHintDayPrefix = "hint_day_";
 
     struct Deps {
-        Packs::SavedDataIntObject* currentHintCount = nullptr;  // required: the hint stock
-        Packs::IIntPrefs* prefs = nullptr;                      // required
-        const Packs::ICalendarClock* clock = nullptr;           // required
+        Packs::IPersistedInt* currentHintCount = nullptr;  // required: the hint stock
+        Packs::IIntPrefs* prefs = nullptr;                 // required
+        const Packs::ICalendarClock* clock = nullptr;      // required
         int limitCurrentHintCount = 9;
         std::string isOpenGameAtLeast2Times = "isOpenGameAtLeast2Times";
     };

@@ -6,7 +6,8 @@
 
 namespace GameComponents {
 
-LevelScoreStore::LevelScoreStore(Packs::IDataStorage& dataStore_, PostScoreRankStore& postScoreRankStore)
+LevelScoreStore::LevelScoreStore(Packs::ICollectionStorage& dataStore_,
+                                 PostScoreRankStore& postScoreRankStore)
     : dataStore(dataStore_), _postScoreRankStore(postScoreRankStore) {
     _postScoreRankStore.LinkLevelScoreStore(*this);
 }
@@ -18,7 +19,7 @@ std::shared_ptr<M> LevelScoreStore::Map(const char* key) {
 
 template <typename M>
 void LevelScoreStore::Touch(const char* key, const std::shared_ptr<M>& map) {
-    dataStore.SetData(key, map);
+    dataStore.SetCollection(key, map);
 }
 
 void LevelScoreStore::SetLevelScore(const LevelData& levelData, PassedEnum passedType) {
@@ -125,7 +126,7 @@ void LevelScoreStore::ClearData() {
         dataStore.DeleteData(key);
     }
     // The removals must reach the file at the next save even if nothing else changes.
-    dataStore.SetData(kScoreDictionaryKey, std::make_shared<Packs::StringIntMap>());
+    dataStore.SetCollection(kScoreDictionaryKey, std::make_shared<Packs::StringIntMap>());
 }
 
 }  // namespace GameComponents

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "data_manager/data_value.h"
-#include "data_manager/i_data_storage.h"
+#include "core/i_collection_storage.h"
+#include "core/ordered_collections.h"
 #include "level_data/level_data.h"
 #include "line_engine/passed_enum.h"
 
@@ -31,7 +31,7 @@ class LevelScoreStore {
     static constexpr const char* kArchivePackReachDictionaryKey = "ArchivePackReachDictionaryKey";
 
     // Links the rank point store back to this one (the rank points read the previous results).
-    LevelScoreStore(Packs::IDataStorage& dataStore_, PostScoreRankStore& postScoreRankStore);
+    LevelScoreStore(Packs::ICollectionStorage& dataStore_, PostScoreRankStore& postScoreRankStore);
     // The rank point store refers back to this object.
     LevelScoreStore(const LevelScoreStore&) = delete;
     LevelScoreStore& operator=(const LevelScoreStore&) = delete;
@@ -66,7 +66,7 @@ class LevelScoreStore {
     void ClearData();
 
   private:
-    Packs::IDataStorage& dataStore;
+    Packs::ICollectionStorage& dataStore;
     PostScoreRankStore& _postScoreRankStore;
 
     template <typename M>

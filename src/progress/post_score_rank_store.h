@@ -10,8 +10,7 @@
 
 #include <string>
 
-#include "data_manager/saved_data_int_object.h"
-#include "data_manager/saved_data_string_object.h"
+#include "core/i_persisted_value.h"
 #include "level_data/level_data.h"
 #include "line_engine/passed_enum.h"
 
@@ -30,8 +29,8 @@ class PostScoreRankStore {
     static constexpr int kRebuildMaxTier = 3;
 
     struct Deps {
-        Packs::SavedDataIntObject& PostScoreRank;
-        Packs::SavedDataStringObject& StepEarnPostScore;
+        Packs::IPersistedInt& PostScoreRank;
+        Packs::IPersistedString& StepEarnPostScore;
     };
     explicit PostScoreRankStore(Deps deps)
         : PostScoreRank(deps.PostScoreRank), StepEarnPostScore(deps.StepEarnPostScore) {}
@@ -58,9 +57,9 @@ class PostScoreRankStore {
     static int PostScoreEarnByLevel(const LevelData& level, PassedEnum passedType);
 
   private:
-    Packs::SavedDataIntObject& PostScoreRank;
+    Packs::IPersistedInt& PostScoreRank;
     LevelScoreStore* levelScoreStore = nullptr;  // the late link, set by the results store
-    Packs::SavedDataStringObject& StepEarnPostScore;
+    Packs::IPersistedString& StepEarnPostScore;
 
     void AddTitleAndScoreToStepEarn(const std::string& title, int score);
     void AddToTotal(int points);

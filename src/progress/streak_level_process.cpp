@@ -135,7 +135,7 @@ std::vector<int> StreakLevelProcess::GetLevelIndexes(int targetIndex) {
         }
     }
     (*picks)[targetIndex] = pick;
-    deps_.dataStore->SetData(deps_.dataKey, picks);
+    deps_.dataStore->SetCollection(deps_.dataKey, picks);
     return pick;
 }
 
@@ -170,7 +170,7 @@ void StreakLevelProcess::TriggerWinLevel(const LevelData& levelData) {
     auto wonMap = deps_.dataStore->GetCollection<Packs::IntStringSetMap>(wonKey);
     auto& won = (*wonMap)[index];
     const bool added = won.insert(levelData.id).second;
-    deps_.dataStore->SetData(wonKey, wonMap);
+    deps_.dataStore->SetCollection(wonKey, wonMap);
     if (!added) return;
 
     if (won.size() >= ids.size()) {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "core/event.h"
-#include "data_manager/data_value.h"
-#include "data_manager/i_data_storage.h"
-#include "data_manager/saved_data_int_object.h"
+#include "core/i_collection_storage.h"
+#include "core/i_persisted_value.h"
+#include "core/ordered_collections.h"
 #include "level_data/level_data.h"
 #include "level_data/level_data_object.h"
 #include "progress/i_have_index.h"
@@ -41,12 +41,12 @@ class StreakLevelProcess : public IPackLevelsInfoSource, public IStreakLevelProc
         std::vector<LevelDataObject*> packs;
         int levelCount = 0;
         LevelScoreStore* levelScoreStore = nullptr;
-        Packs::IDataStorage* dataStore = nullptr;
+        Packs::ICollectionStorage* dataStore = nullptr;
         std::string dataKey;
         IHaveIndex* indexStore = nullptr;
-        Packs::SavedDataIntObject* streakCompleted = nullptr;
-        Packs::SavedDataIntObject* streakCurrent = nullptr;
-        Packs::SavedDataIntObject* streakLongest = nullptr;
+        Packs::IPersistedInt* streakCompleted = nullptr;
+        Packs::IPersistedInt* streakCurrent = nullptr;
+        Packs::IPersistedInt* streakLongest = nullptr;
     };
     using LevelsCallback = std::function<void(const std::vector<LevelData>&)>;
     using LevelCallback =

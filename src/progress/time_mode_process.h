@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "core/event.h"
+#include "core/i_persisted_value.h"
 #include "core/play_mode.h"
-#include "data_manager/saved_data_int_object.h"
 #include "progress/i_timer_object.h"
 
 namespace GameComponents {
@@ -19,10 +19,10 @@ namespace GameComponents {
 class TimeModeProcess {
   public:
     struct Deps {
-        ITimerObject* timerObject = nullptr;              // required
-        std::function<PlayMode()> currentPlayMode;        // required: the session's mode
-        Packs::SavedDataIntObject* gamePassed = nullptr;  // optional: game-over board count
-        Packs::SavedDataIntObject* maxTime = nullptr;     // optional: game-over seconds per board
+        ITimerObject* timerObject = nullptr;         // required
+        std::function<PlayMode()> currentPlayMode;   // required: the session's mode
+        Packs::IPersistedInt* gamePassed = nullptr;  // optional: game-over board count
+        Packs::IPersistedInt* maxTime = nullptr;     // optional: game-over seconds per board
     };
 
     explicit TimeModeProcess(Deps deps);

@@ -13,8 +13,7 @@
 #include <set>
 
 #include "core/event.h"
-#include "data_manager/saved_data_bool_object.h"
-#include "data_manager/saved_data_int_object.h"
+#include "core/i_persisted_value.h"
 #include "level_data/i_level_data_object.h"
 
 namespace GameComponents {
@@ -38,10 +37,10 @@ class TimeTrialOptions {
         ILevelDataObject* mediumPack = nullptr;
         ILevelDataObject* longPack = nullptr;
         LevelScoreStore* levelScoreStore = nullptr;
-        Packs::SavedDataIntObject* timerModeBoardSize = nullptr;
+        Packs::IPersistedInt* timerModeBoardSize = nullptr;
         TimerModeTrigger* timerModeTrigger = nullptr;
         // Optional: the shared "a pack is loading" flag that shows the loading indicator.
-        Packs::SavedDataBoolObject* IsLoadingDataPack = nullptr;
+        Packs::IPersistedBool* IsLoadingDataPack = nullptr;
     };
 
     explicit TimeTrialOptions(Deps deps);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/event.h"
-#include "data_manager/saved_data_int_object.h"
+#include "core/i_persisted_value.h"
 #include "level_data/i_level_data_object.h"
 #include "progress/i_time_trial_session.h"
 #include "progress/i_timer_object.h"
@@ -21,7 +21,7 @@ class TimerModeTrigger {
     struct Deps {
         // All required.
         ITimerObject* timerObject = nullptr;
-        Packs::SavedDataIntObject* gridSizeTimerMode = nullptr;
+        Packs::IPersistedInt* gridSizeTimerMode = nullptr;
         LevelScoreStore* levelScoreStore = nullptr;
         ITimeTrialSession* gameViewInstance = nullptr;
     };

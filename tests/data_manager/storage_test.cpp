@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "core/i_collection_storage.h"
 #include "core/log.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/data_storage_bridge.h"
@@ -139,6 +140,46 @@ TEST_P(StorageTest, ValueOfAnotherKindIsReplacedByTheDefaultWithAnError) {
     EXPECT_EQ(storage->GetData<std::int32_t>("level", 4), 4);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Stored value of level is a string, not a int"));
     EXPECT_EQ(storage->GetData<std::int32_t>("level", 5), 4);
+}
+
+// The rules reach a storage only as an ICollectionStorage: what they read, change and delete there
+// is the storage's own dictionary, with the same first-read, change-mark and kind rules.
+TEST_P(StorageTest, TheRulesCollectionViewIsTheStoragesOwnDictionary) {
+    {
+        auto storage = Make();
+        storage->SetData("level", std::int32_t{7});
+        storage->SaveData(true);
+        ICollectionStorage& rules = *storage;
+
+        auto moves = rules.GetCollection<StringIntMap>("BestMoveStore");
+        ASSERT_NE(moves, nullptr);
+        EXPECT_TRUE(moves->empty());
+        EXPECT_TRUE(storage->HasKey("BestMoveStore"));
+        EXPECT_FALSE(storage->HasChanges()) << "a first read stores the default without a change mark";
+
+        (*moves)["12"] = 9;
+        (*moves)["3"] = 4;
+        rules.SetCollection("BestMoveStore", moves);
+        EXPECT_TRUE(storage->HasChanges());
+        EXPECT_EQ(storage->GetCollection<StringIntMap>("BestMoveStore"), moves);
+
+        LogCapture log;
+        const auto replaced = rules.GetCollection<IntBoolMap>("level");
+        EXPECT_TRUE(replaced->empty()) << "a value of another kind reads the default";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Stored value of level is a int"));
+        EXPECT_EQ(rules.GetCollection<IntBoolMap>("level"), replaced) << "which replaced it";
+
+        rules.SetCollection("gone", std::make_shared<IntStringMap>(IntStringMap{{1, "a"}}));
+        rules.DeleteData("gone");
+        EXPECT_FALSE(storage->HasKey("gone"));
+        storage->SaveData(false);
+    }
+    auto reloaded = Make();
+    ICollectionStorage& rules = *reloaded;
+    const auto moves = rules.GetCollection<StringIntMap>("BestMoveStore");
+    ASSERT_EQ(moves->size(), 2u);
+    EXPECT_EQ(moves->begin()->first, "12") << "entries keep the order in which they were added";
+    EXPECT_EQ(moves->at("3"), 4);
 }
 
 TEST_P(StorageTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {

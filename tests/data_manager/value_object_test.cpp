@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/i_persisted_value.h"
 #include "core/log.h"
 #include "data_manager/data_storage_bridge.h"
 #include "data_manager/json_data_storage.h"
@@ -140,6 +143,30 @@ TEST_F(ValueObjectTest, IntArithmeticWrapsLikeTheStoredType) {
     SavedDataIntObject n(&bridge, "n", std::numeric_limits<std::int32_t>::max());
     n.AddInt(1);
     EXPECT_EQ(n.Value(), std::numeric_limits<std::int32_t>::min());
+}
+
+// The rules hold value objects as IPersistedValue: setting through the interface is the object's own
+// set (stored, both events raised), and a handler added through either reaches both.
+TEST_F(ValueObjectTest, TheRulesSeeAValueObjectAsAPersistedValue) {
+    SavedDataIntObject hints(&bridge, "HintCount", 3);
+    IPersistedInt& rules = hints;
+    std::vector<int> seen;
+    int objectChanges = 0;
+    auto viaRules = rules.OnDataChanged.Scoped([&](int v) { seen.push_back(v); });
+    auto viaObject = hints.OnDataChanged.Scoped([&](int v) { seen.push_back(-v); });
+    auto anyChange = hints.OnDataObjectChanged.Scoped([&] { ++objectChanges; });
+
+    EXPECT_EQ(rules.Value(), 3);
+    rules.AddInt(2);
+    rules.SetValue(9);
+    EXPECT_EQ(storage.GetData<std::int32_t>("HintCount", 0), 9);
+    EXPECT_EQ(seen, (std::vector<int>{5, -5, 9, -9}));
+    EXPECT_EQ(objectChanges, 2);
+
+    SavedDataStringObject name(&bridge, "Name", "guest");
+    IPersistedString& nameForRules = name;
+    nameForRules.SetValue("Ada");
+    EXPECT_EQ(name.GetValueString(), "Ada");
 }
 
 TEST_F(ValueObjectTest, ValuesSurviveASaveAndALoad) {

@@ -86,7 +86,6 @@ TEST(LevelDataTest, KindComesFromTheFirstCell) {
     EXPECT_EQ(TestLevels::Grid(2, 2, 1).cellTypeMap(), CellTypeMap::Hexa);
     EXPECT_EQ(TestLevels::Grid(2, 2, 0).cellTypeMap(), CellTypeMap::Square);
     EXPECT_EQ(LevelData{}.cellTypeMap(), CellTypeMap::Square);
-    EXPECT_EQ(TestLevels::Grid(2, 3).tableSize(), (TableSize{3, 2}));
 }
 
 TEST(LevelDataTest, LinesHandedOutStayPutWhenAnUnlistedColourIsAsked) {

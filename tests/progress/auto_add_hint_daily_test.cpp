@@ -2,6 +2,7 @@
 
 #include "core/manual_calendar_clock.h"
 #include "data_manager/memory_data_storage.h"
+#include "data_manager/saved_data_int_object.h"
 #include "int_prefs_fixture.h"
 #include "progress/auto_add_hint_daily.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "data_manager/i_int_prefs.h"
+#include "core/i_int_prefs.h"
 
 namespace ModesTests {
 

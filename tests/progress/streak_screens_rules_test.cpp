@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "modes_fixture.h"
-#include "progress/check_win_level_daily_or_weekly_puzzle.h"
 #include "progress/period_date_texts.h"
 #include "progress/streak_list_rows.h"
 
@@ -9,26 +8,6 @@ using namespace GameComponents;
 using Packs::DateTime;
 
 namespace {
-
-struct RecordingStreak : IStreakLevelProcess {
-    void TriggerWinLevel(const LevelData& level) override { won.push_back(level.id); }
-    std::vector<std::string> won;
-};
-
-TEST(CheckWinLevelDailyOrWeeklyPuzzle, ReportsToTheStreakOfTheMode) {
-    RecordingStreak daily, weekly;
-    CheckWinLevelDailyOrWeeklyPuzzle check(&daily, &weekly);
-    LevelData level;
-    level.id = "x";
-    for (PlayMode mode : {PlayMode::FreePlay, PlayMode::DailyPuzzle, PlayMode::WeeklyPuzzle,
-                          PlayMode::TimeTrial, PlayMode::None})
-        check.Check(mode, &level);
-    check.Check(PlayMode::DailyPuzzle, nullptr);
-    EXPECT_EQ(daily.won, (std::vector<std::string>{"x"}));
-    EXPECT_EQ(weekly.won, (std::vector<std::string>{"x"}));
-    CheckWinLevelDailyOrWeeklyPuzzle none(nullptr, nullptr);
-    none.Check(PlayMode::DailyPuzzle, &level);  // no streak configured: nothing, no crash
-}
 
 TEST(StreakListRows, ShouldPlayAndCountNotWon) {
     ModesTests::Results results;

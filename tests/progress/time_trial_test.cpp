@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data_manager/saved_data_bool_object.h"
+#include "data_manager/saved_data_int_object.h"
 #include "modes_fixture.h"
 #include "progress/time_mode_process.h"
 #include "progress/time_trial_options.h"

@@ -2,6 +2,7 @@
 
 #include "core/manual_calendar_clock.h"
 #include "data_manager/memory_data_storage.h"
+#include "data_manager/saved_data_int_object.h"
 #include "engine_fixture.h"
 #include "features/modes/components/auto_add_hint_daily_component.h"
 #include "features/modes/components/time_mode_process_component.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data_manager/saved_data_int_object.h"
 #include "data_manager/saved_data_string_object.h"
 #include "progress/post_score_rank_store.h"
 

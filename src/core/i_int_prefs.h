@@ -2,7 +2,7 @@
 // IIntPrefs: the integer part of the stored preferences, which is all that the play-mode rules read
 // and write (first-launch marker, the day's hint gift, the one-time rating ask). IntPrefsOver adapts
 // any preferences object with GetInt and SetInt (the engine's or the file-backed Prefs) without
-// this layer knowing it.
+// the rules knowing it.
 
 #include <string>
 
