@@ -1,7 +1,7 @@
 # The one front door. Every target installs what is missing, configures and builds as needed.
 #   make play   build and start the game
-#   make test   check the layout of the code, build and run every test (also the unit tests under
-#               ASan/UBSan)
+#   make test   check the layout of the code, build and run every test (also the unit and scene tests
+#               under ASan/UBSan, and the threaded tests under ThreadSanitizer)
 #   make format lay out every C++ file as .clang-format says; make format-check only reports
 #   make bench  build and run the benchmarks
 #   make serve  start the score service on its embedded store (build/serve/scores.sqlite)
@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BOOTSTRAP := bash tools/bootstrap.sh
 ARGS ?=
 
-.PHONY: all deps build build-asan play test test-fast test-asan bench bench-server serve fuzz validate-content content update-golden sounds package test-package icons format format-check clean
+.PHONY: all deps build build-asan build-tsan play test test-fast test-asan test-tsan bench bench-server serve fuzz validate-content content update-golden sounds package test-package icons format format-check clean
 
 all: build
 
@@ -32,6 +32,14 @@ build/asan/build.ninja: | deps
 build-asan: deps build/asan/build.ninja
 	@cmake --build --preset asan -j $(JOBS)
 
+build/tsan/build.ninja: | deps
+	@bash tools/disk_room.sh . 1500 "the ThreadSanitizer build"
+	@cmake --preset tsan >/dev/null
+
+# Only the executables that hold threaded tests (the threaded_tests target).
+build-tsan: deps build/tsan/build.ninja
+	@cmake --build --preset tsan -j $(JOBS)
+
 # Starts a local score service (SQLite in the game's data folder) when none answers at the configured
 # address, and stops it when the game quits.
 play: build
@@ -44,7 +52,12 @@ test-asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --preset asan -j $(JOBS)
 
-test: format-check test-fast test-asan
+# The tests labelled "threaded" (workers, pools, the HTTP worker, reminders) under ThreadSanitizer;
+# tests/tsan.supp names the races of third-party code it must not report.
+test-tsan: build-tsan
+	@ctest --preset tsan -j $(JOBS)
+
+test: format-check test-fast test-asan test-tsan
 
 bench: build
 	@$(BOOTSTRAP) bench

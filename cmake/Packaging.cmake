@@ -1,7 +1,7 @@
 # `make package`: a .deb of the game, its tools, its assets and its desktop entry, built by CPack.
 #
 #   PREFIX/bin/pipework, pipework-levels, pipework-data
-#   PREFIX/share/pipework/assets/...          (the game finds them from its own place)
+#   PREFIX/share/pipework/assets/...          (the game finds them from its own place; its font too)
 #   PREFIX/share/pipework/screenshots/*.png   (offscreen pictures the metainfo shows)
 #   PREFIX/share/applications/org.example.Pipework.desktop
 #   PREFIX/share/metainfo/org.example.Pipework.metainfo.xml
@@ -32,7 +32,6 @@ set(CPACK_PACKAGE_DESCRIPTION "Pairs of coloured dots sit on a square or hexagon
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 find_program(PIPEWORK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PIPEWORK_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

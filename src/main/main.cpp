@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
@@ -48,6 +51,17 @@ std::string RootFolder() {
     return fs::current_path(ec).string();
 }
 
+// The font the game draws its text with: the one shipped with the assets (assets/config/ui.json
+// "fonts" "text", a path under the root folder); empty (the system's) when not configured.
+std::string FontFile(const std::string& root) {
+    std::ifstream in(root + "/assets/config/ui.json");
+    const nlohmann::json ui = nlohmann::json::parse(in, nullptr, false);
+    if (ui.is_discarded() || !ui.contains("fonts") || !ui["fonts"].contains("text") ||
+        !ui["fonts"]["text"].is_string())
+        return {};
+    return root + "/" + ui["fonts"]["text"].get<std::string>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +92,8 @@ int main(int argc, char** argv) {
     }
 
     MainThreadDispatcher dispatcher;
-    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
+    const std::string root = RootFolder();
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher, FontFile(root));
     if (!platform) return 1;
     // Stored preferences live in their own file of the data folder and are written on pause.
     StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
@@ -93,7 +108,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<GameComponents::GameApp> game;
     {
         const std::string dataFolder = platform->Services().Device().PersistentDataPath();
-        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, RootFolder(), dataFolder);
+        game = std::make_unique<GameComponents::GameApp>(engine, gameOptions, root, dataFolder);
         // Desktop reminders when the session has a notification service (else they stay silent).
         if (auto notifier = LibnotifyNotifier::Create("Pipework")) {
             auto reminders = std::make_unique<DesktopNotificationManager>(std::move(notifier),

@@ -26,6 +26,7 @@
 #include "engine/null_http.h"
 #include "engine/null_platform.h"
 #include "platform/curl/curl_http.h"
+#include "wait_until.h"
 
 namespace Packs {
 namespace {
@@ -112,10 +113,11 @@ class ConfigServer {
             res.status = status_;
             res.set_content(body_, "application/json");
         });
+        // One request a connection: stopping the server never waits out the keep-alive time.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PipeworkTest::WaitUntil([this] { return server_.is_running(); });
     }
     ~ConfigServer() { Stop(); }
     void Stop() {
@@ -236,10 +238,10 @@ struct VersionFixture {
     }
     // Frames until every request made has been answered (and a few more for the task to finish).
     void Settle() {
-        for (int i = 0; i < 5000 && http.answered < static_cast<int>(http.urls.size()); ++i) {
+        PipeworkTest::WaitUntil([this] {
             engine.Step(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return http.answered >= static_cast<int>(http.urls.size());
+        });
         ASSERT_EQ(http.answered, static_cast<int>(http.urls.size())) << "a request was never answered";
         for (int i = 0; i < 3; ++i) engine.Step(kFrame);
     }

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,7 +140,9 @@ class GameRun : public ::testing::Test {
         return it == scores->end() ? 0 : it->second;
     }
 
-    // Compares a screenshot with its reference picture, or makes it the reference on request.
+    // Compares a screenshot with its reference picture, or makes it the reference on request. When they
+    // differ, <name>.actual.png (the screenshot) and <name>.diff.png (the differing pixels in red over
+    // the dimmed reference) are left in the test's folder, and their paths printed.
     void ExpectGolden(const std::string& shot, const std::string& goldenName) {
         const std::string golden = kSource + "/tests/golden/" + goldenName + ".png";
         if (const char* update = std::getenv("PIPEWORK_UPDATE_GOLDEN");
@@ -155,11 +156,29 @@ class GameRun : public ::testing::Test {
         ASSERT_TRUE(E2e::PngImage::Read(golden, expected, error))
             << golden << ": " << error << " (run `make update-golden` to make it)";
         const E2e::PngDiff diff = E2e::Compare(actual, expected, kTolerance);
-        ASSERT_TRUE(diff.sameSize) << actual.width << "x" << actual.height << " vs " << expected.width << "x"
-                                   << expected.height;
-        const double share = static_cast<double>(diff.pixelsOverTolerance) / (actual.width * actual.height);
-        EXPECT_LE(share, kAllowedPixelShare) << goldenName << ": " << diff.pixelsOverTolerance
-                                             << " pixels differ by up to " << diff.largestChannelDifference;
+        const double share = diff.sameSize ? static_cast<double>(diff.pixelsOverTolerance) /
+                                                 (static_cast<double>(actual.width) * actual.height)
+                                           : 1.0;
+        if (diff.sameSize && share <= kAllowedPixelShare) return;
+        const std::string pictures = KeepDifference(actual, expected, goldenName);
+        ASSERT_TRUE(diff.sameSize) << goldenName << ": " << actual.width << "x" << actual.height << " vs "
+                                   << expected.width << "x" << expected.height << pictures;
+        EXPECT_LE(share, kAllowedPixelShare)
+            << goldenName << ": " << diff.pixelsOverTolerance << " pixels differ by up to "
+            << diff.largestChannelDifference << pictures;
+    }
+    // Writes the screenshot and the picture of its difference beside each other; their paths, to print.
+    std::string KeepDifference(const E2e::PngImage& actual, const E2e::PngImage& expected,
+                               const std::string& goldenName) const {
+        const std::string actualPath = (folder / (goldenName + ".actual.png")).string();
+        const std::string diffPath = (folder / (goldenName + ".diff.png")).string();
+        std::string error;
+        std::string out;
+        out += actual.Write(actualPath, error) ? "\n  actual: " + actualPath : "\n  cannot write " + error;
+        out += E2e::DifferencePicture(actual, expected, kTolerance).Write(diffPath, error)
+                   ? "\n  difference: " + diffPath
+                   : "\n  cannot write " + error;
+        return out;
     }
 
     fs::path folder;
@@ -750,29 +769,14 @@ class ModesRun : public GameRun {
     }
 };
 
-TEST_F(ModesRun, DailyStreaksCountConsecutiveDaysAndKeepTheLongest) {
-    // Half the list: nothing completed yet.
-    ASSERT_EQ(PlayDaily(0, "2024-03-05", "first").exitCode, 0);
-    EXPECT_EQ(State("first")["streaks"]["daily"],
-              (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
-
+// The whole streak scenario (a day half played, a skipped day, the longest kept, each day's own pick,
+// the fifth level refused) runs in process (tests/main/daily_streak_scene_test.cpp); the binary shows
+// here that it keeps a streak across its launches and counts the next day's.
+TEST_F(ModesRun, TheGameBinaryCountsADailyStreakOverTwoConsecutiveDays) {
     EXPECT_EQ(WinDay("2024-03-05"), (nlohmann::json{{"completed", 1}, {"current", 1}, {"longest", 1}}));
     EXPECT_EQ(WinDay("2024-03-06"), (nlohmann::json{{"completed", 2}, {"current", 2}, {"longest", 2}}));
-    // 7 March is skipped: the run starts again, the longest stays.
-    EXPECT_EQ(WinDay("2024-03-08"), (nlohmann::json{{"completed", 3}, {"current", 1}, {"longest", 2}}));
-    // The weekly streak is its own.
-    EXPECT_EQ(State("day_2024-03-08_3")["streaks"]["weekly"],
-              (nlohmann::json{{"completed", 0}, {"current", 0}, {"longest", 0}}));
-
-    // Each day had its own pick: the first levels of the three days differ.
-    std::set<std::string> firsts;
-    for (const char* date : {"2024-03-05", "2024-03-06", "2024-03-08"})
-        firsts.insert(State(std::string("day_") + date + "_0")["level"].get<std::string>());
-    EXPECT_EQ(firsts.size(), 3u);
-
-    // The list has four levels: a fifth is refused.
-    const GameResult beyond = PlayDaily(4, "2024-03-08", "beyond");
-    EXPECT_EQ(beyond.exitCode, 2) << beyond.log;
+    EXPECT_NE(State("day_2024-03-05_0")["level"], State("day_2024-03-06_0")["level"])
+        << "each day its own pick";
 }
 
 TEST_F(ModesRun, AWeeklyLevelIsPlayedInTheWeeklyMode) {

@@ -17,6 +17,7 @@
 #include "leaderboard/cloud_score_manager.h"
 #include "platform/curl/curl_http.h"
 #include "score_server.h"
+#include "wait_until.h"
 
 namespace GameComponents {
 namespace {
@@ -86,10 +87,10 @@ struct ClientFixture {
     }
     // Runs the main thread until every hosted request has completed.
     void Settle() {
-        for (int i = 0; i < 10000 && downloads.RunningCount() > 0; ++i) {
+        PipeworkTest::WaitUntil([this] {
             dispatcher.Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return downloads.RunningCount() == 0;
+        });
         ASSERT_EQ(downloads.RunningCount(), 0u) << "a request was never answered";
         dispatcher.Drain();
     }
@@ -573,8 +574,8 @@ TEST(CloudScoreManagerUpdateInfoTest, AStoppedOrReplacedTaskNeverCallsBack) {
     f.client->UpdateInfo("C", "US", [&](bool, const std::string&) { ++first; });
     f.client->StopUpdateInfoCoroutine();
     EXPECT_FALSE(f.client->IsUpdatingInfo());
-    for (int i = 0; i < 20 && f.server.Posts().size() < 3; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The third request was sent before the stop: its answer comes, and must find no one to call.
+    ASSERT_TRUE(PipeworkTest::WaitUntil([&] { return f.server.Posts().size() == 3; }));
     f.Settle();
     EXPECT_EQ(first, 0);
 }

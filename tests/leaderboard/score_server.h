@@ -4,12 +4,13 @@
 
 #include <httplib.h>
 
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "wait_until.h"
 
 namespace GameComponents::LeaderboardTest {
 
@@ -36,10 +37,12 @@ class ScoreServer {
             res.status = 200;
             res.set_content(updateBody_, "application/json");
         });
+        // One request a connection: no connection is left waiting for a next request, so stopping
+        // the server never waits out the keep-alive time (5 s).
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PipeworkTest::WaitUntil([this] { return server_.is_running(); });
     }
     ~ScoreServer() { Stop(); }
     void Stop() {

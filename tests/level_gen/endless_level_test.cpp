@@ -15,6 +15,7 @@
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
 #include "level_gen/endless_level_queue.h"
+#include "wait_until.h"
 
 namespace Packs {
 namespace {
@@ -136,9 +137,8 @@ TEST(EndlessLevelQueueTest, MakesTheLevelAskedForLastOnItsWorker) {
     queue.Request({GridKind::Square, 6, 99});
     std::optional<EndlessLevel> level;
     bool failed = false;
-    // Waits for the worker (no time limit: correctness does not depend on its speed).
-    while (!(level = queue.TakeReady(&failed)) && !failed)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Waits for the worker (correctness does not depend on its speed; the bound only catches a hang).
+    ASSERT_TRUE(PipeworkTest::WaitUntil([&] { return (level = queue.TakeReady(&failed)) || failed; }));
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->code.kind, GridKind::Square) << "the later request replaces the earlier";
     EXPECT_EQ(level->code.size, 6);
@@ -161,15 +161,13 @@ struct CancellableMaker {
                       const std::atomic<bool>& cancel) -> std::optional<EndlessLevel> {
             if (!(from == slow)) return EndlessLevel{from, {}};
             started = true;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            while (!cancel && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            PipeworkTest::WaitUntil([&] { return cancel.load(); }, std::chrono::minutes(1));
             sawCancel = cancel.load();
             return std::nullopt;
         };
     }
     void WaitStarted() const {
-        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(PipeworkTest::WaitUntil([this] { return started.load(); })) << "the maker never ran";
     }
 };
 
@@ -181,8 +179,7 @@ TEST(EndlessLevelQueueTest, ANewRequestCancelsTheLevelBeingMade) {
     queue.Request({GridKind::Square, 5, 2});
     std::optional<EndlessLevel> level;
     bool failed = false;
-    while (!(level = queue.TakeReady(&failed)) && !failed)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(PipeworkTest::WaitUntil([&] { return (level = queue.TakeReady(&failed)) || failed; }));
     ASSERT_TRUE(level.has_value()) << "the cancelled level must not count as the new one failing";
     EXPECT_EQ(level->code, (EndlessLevelCode{GridKind::Square, 5, 2}));
     EXPECT_TRUE(maker.sawCancel) << "the player chose another board: the level being made was wanted no more";
@@ -227,13 +224,11 @@ struct RaceMaker {
                 return std::nullopt;
             }
             if (from.seed == winner) {
-                while (failures < winnerAfterFailures || CallCount() < winnerAfterCalls)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                PipeworkTest::WaitUntil(
+                    [&] { return failures >= winnerAfterFailures && CallCount() >= winnerAfterCalls; });
                 return EndlessLevel{from, {}};
             }
-            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            while (!cancel && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            PipeworkTest::WaitUntil([&] { return cancel.load(); }, std::chrono::minutes(1));
             if (cancel) ++slowSawCancel;
             ++slowDone;
             return lateLevel ? std::optional<EndlessLevel>(EndlessLevel{from, {}}) : std::nullopt;
@@ -252,8 +247,7 @@ struct RaceMaker {
 std::optional<EndlessLevel> WaitForLevel(EndlessLevelQueue& queue, bool& failed) {
     std::optional<EndlessLevel> level;
     failed = false;
-    while (!(level = queue.TakeReady(&failed)) && !failed)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PipeworkTest::WaitUntil([&] { return (level = queue.TakeReady(&failed)) || failed; });
     return level;
 }
 
@@ -281,7 +275,7 @@ TEST(EndlessLevelQueueTest, RacersTakeSeedsOfTheirOwnAndTheFirstLevelMadeIsHande
             << "the code of the seed it came from";
         EXPECT_FALSE(queue.Busy());
         // The losers were cancelled by the win, not by the queue going.
-        while (maker.slowDone < c.racers - 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(PipeworkTest::WaitUntil([&] { return maker.slowDone >= c.racers - 1; }));
         EXPECT_EQ(maker.slowSawCancel, c.racers - 1);
         EXPECT_EQ(maker.Calls(), c.calls);
     }
@@ -337,7 +331,7 @@ TEST(EndlessLevelQueueTest, AnExactCodeRunsOnOneRacerAndALateLevelIsNotHandedOve
         const std::optional<EndlessLevel> level = WaitForLevel(queue, failed);
         ASSERT_TRUE(level.has_value());
         EXPECT_EQ(level->code.seed, 16u);
-        while (maker.slowDone < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(PipeworkTest::WaitUntil([&] { return maker.slowDone >= 1; }));
         queue.WaitIdle();
         EXPECT_FALSE(queue.TakeReady(&failed).has_value());
         EXPECT_FALSE(failed);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/curl/curl_http.h"
+#include "wait_until.h"
 
 namespace Packs {
 namespace {
@@ -29,10 +30,10 @@ TEST(CurlHttp, RefusedConnectionIsAConnectionErrorDeliveredByTheDispatcher) {
         ranOn = std::this_thread::get_id();
     });
     http.PostForm("ftp://127.0.0.1/file", {{"a", "b"}}, 5, [&](const HttpResponse&) { ++calls; });
-    for (int i = 0; i < 500 && calls < 2; ++i) {
+    PipeworkTest::WaitUntil([&] {
         dispatcher.Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return calls >= 2;
+    });
     ASSERT_EQ(calls, 2);
     EXPECT_TRUE(got.connectionError);
     EXPECT_FALSE(got.error.empty());

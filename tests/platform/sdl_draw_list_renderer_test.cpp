@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/log.h"
 #include "engine/draw_list.h"
 #include "platform/sdl/sdl_host.h"
 
@@ -111,6 +112,33 @@ TEST_F(SdlRaster, GeometryClipPicturesAndTextReachThePixels) {
         for (int x = 32; x < 64; ++x)
             if (At(shot, x, y).r > 200 && At(shot, x, y).g > 200 && At(shot, x, y).b > 200) ++lit;
     EXPECT_GT(lit, 10) << "the text was drawn";
+}
+
+// The game's text comes from the font shipped with its assets, so its pictures do not change with the
+// system's fonts; the system's DejaVu Sans stands in only for a missing file, and says so.
+TEST_F(SdlRaster, TextIsDrawnWithTheShippedFontAndTheSystemsOnlyForAMissingFile) {
+    if (SDL_getenv("PIPEWORK_FONT") != nullptr) GTEST_SKIP() << "PIPEWORK_FONT chooses the font";
+    const std::string shipped = std::string(PIPEWORK_SOURCE_DIR) + "/assets/fonts/DejaVuSans.ttf";
+    ASSERT_TRUE(fs::is_regular_file(shipped)) << "the assets ship the font";
+    SdlHostOptions o;
+    o.offscreen = true;
+    o.fontFile = shipped;
+    host.reset();
+    host = std::make_unique<SdlHost>(o);
+    ASSERT_TRUE(host->Ok());
+    EXPECT_EQ(host->Drawer().Text().FontFile(), shipped);
+    const Vector2 size = host->Drawer().Text().MeasureText("Pipework", 40);
+    // Without a font the width would be approximated, 0.6 em a character.
+    EXPECT_GT(size.x, 0.0f);
+    EXPECT_NE(size.x, 8 * 0.6f * 40) << "measured with the font";
+
+    LogCapture log;
+    o.fontFile = (dir / "missing.ttf").string();
+    host.reset();
+    host = std::make_unique<SdlHost>(o);
+    ASSERT_TRUE(host->Ok());
+    EXPECT_EQ(host->Drawer().Text().FontFile(), SdlTextCache::SystemFontFile());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing.ttf"));
 }
 
 // Every pixel of the last frame, read back through a screenshot.

@@ -33,6 +33,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : offscreen_(options.offscreen) 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info("Renderer: {0}", info.name);
     drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
+    drawer_->Text().UseFontFile(options.fontFile);
     SDL_SetEventFilter(&SdlHost::EventFilter, this);
 }
 

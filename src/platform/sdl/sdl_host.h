@@ -27,6 +27,8 @@ struct SdlHostOptions {
     int width = 540;
     int height = 960;
     std::string title = "Pipework";
+    // The font text is drawn with (SdlTextCache::UseFontFile); empty for the system's.
+    std::string fontFile;
 };
 
 class SdlHost : public IHost {

@@ -43,8 +43,8 @@ std::string SdlPlatform::ResolveDataDir(const std::string& requested, std::strin
     return folder;
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
-                                                 MainThreadDispatcher& dispatcher) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options, MainThreadDispatcher& dispatcher,
+                                                 const std::string& fontFile) {
     std::string error;
     // Headless runs: no display and no sound device needed, the same pictures everywhere.
     if (options.offscreen) {
@@ -73,6 +73,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const RunOptions& options,
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     SdlHostOptions hostOptions;
     hostOptions.offscreen = options.offscreen;
+    hostOptions.fontFile = fontFile;
     if (options.windowWidth > 0 && options.windowHeight > 0) {
         hostOptions.width = options.windowWidth;
         hostOptions.height = options.windowHeight;

@@ -22,8 +22,10 @@ namespace Packs {
 class SdlPlatform {
   public:
     // nullptr (with the reason logged) when SDL or the window cannot start or the data folder
-    // is refused. `dispatcher` receives the HTTP completions (the engine's).
-    static std::unique_ptr<SdlPlatform> Create(const RunOptions& options, MainThreadDispatcher& dispatcher);
+    // is refused. `dispatcher` receives the HTTP completions (the engine's). Text is drawn with
+    // `fontFile` (the system's font when empty or missing).
+    static std::unique_ptr<SdlPlatform> Create(const RunOptions& options, MainThreadDispatcher& dispatcher,
+                                               const std::string& fontFile = "");
     ~SdlPlatform();
 
     Platform& Services() { return *services_; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "core/log.h"
@@ -16,7 +17,7 @@ constexpr std::size_t kMaxLines = 512;
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    fontPath_ = std::string(PIPEWORK_FONT_DIR) + "/DejaVuSans.ttf";
+    fontPath_ = SystemFontFile();
     if (const char* custom = SDL_getenv("PIPEWORK_FONT")) fontPath_ = custom;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         Log::Error("Cannot start the font library: {0}", TTF_GetError());
@@ -30,6 +31,21 @@ SdlTextCache::~SdlTextCache() {
     for (auto& [size, font] : fonts_)
         if (font != nullptr) TTF_CloseFont(font);
     if (TTF_WasInit() != 0) TTF_Quit();
+}
+
+std::string SdlTextCache::SystemFontFile() {
+    return std::string(PIPEWORK_FONT_DIR) + "/DejaVuSans.ttf";
+}
+
+void SdlTextCache::UseFontFile(const std::string& file) {
+    if (SDL_getenv("PIPEWORK_FONT") != nullptr || file.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        fontPath_ = file;
+    } else {
+        Log::Warning("The Font {0} Is Missing: Drawing With {1}", file, SystemFontFile());
+        fontPath_ = SystemFontFile();
+    }
 }
 
 int SdlTextCache::PixelSize(float fontPixels) {

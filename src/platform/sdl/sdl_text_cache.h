@@ -1,7 +1,9 @@
 #pragma once
 // SdlTextCache: text drawn with SDL_ttf and the DejaVu Sans font. Each line at each pixel size
 // becomes a white texture once, tinted when drawn; the cache empties itself when it grows large.
-// Without the font, text is measured approximately and not drawn (reported once).
+// The game draws with the font file shipped with its assets, so its pictures do not change with the
+// system's fonts; the system's DejaVu Sans stands in only when that file is missing. Without any
+// font, text is measured approximately and not drawn (reported once).
 
 #include <map>
 #include <string>
@@ -24,6 +26,14 @@ class SdlTextCache : public ITextMeasurer {
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     Vector2 MeasureText(const std::string& text, float fontPixels) override;
+
+    // Draws with `file` when it exists, else with the system's DejaVu Sans (a warning names the
+    // missing file); PIPEWORK_FONT in the environment overrides both. Call before the first line.
+    void UseFontFile(const std::string& file);
+    // The font file lines are drawn with.
+    const std::string& FontFile() const { return fontPath_; }
+    // The system's DejaVu Sans.
+    static std::string SystemFontFile();
 
     struct Line {
         SDL_Texture* texture = nullptr;

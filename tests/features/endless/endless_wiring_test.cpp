@@ -25,6 +25,7 @@
 #include "screens/modes/popup_endless.h"
 #include "screens/modes/popup_level_code.h"
 #include "ui_kit/popup_event.h"
+#include "wait_until.h"
 
 namespace GameComponents {
 namespace {
@@ -207,11 +208,9 @@ TEST(EndlessWiring, TheEndlessScreensBoardIsMadeAheadOutsidePlayAndItsPlayOpensT
     PopupEndless* screen = f.wiring->Screen();
     ASSERT_NE(screen, nullptr);
     // The maker gives its levels at once: each request is served before the next is made here (a
-    // request never made is reported after a minute).
+    // request never made is reported once the wait's bound has passed).
     auto served = [&f](size_t count) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (f.Asked().size() < count && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PipeworkTest::WaitUntil([&] { return f.Asked().size() >= count; });
         const std::vector<std::string> asked = f.Asked();
         return asked.size() == count ? asked.back() : std::string("not asked");
     };
