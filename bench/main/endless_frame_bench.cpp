@@ -93,7 +93,7 @@ struct GameHarness {
         // The board of an endless run at the largest size, opened as endless play opens one.
         if (auto level = Packs::EndlessLevelMaker::MakeFrom({board.kind, board.size, 1})) {
             const std::string id = level->level.id;
-            app->Session().ChooseModeBoard(PlayMode::Endless, {std::move(level->level)});
+            app->Session().ChooseModeBoard(Packs::PlayMode::Endless, {std::move(level->level)});
             app->Session().OpenLevelOfBoard(id);
         }
         for (int i = 0; i < 120; ++i) engine.Step(kFrame);

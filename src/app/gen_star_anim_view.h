@@ -17,24 +17,24 @@ class GenStarAnimView : public Cloneable<GenStarAnimView> {
     // Copies the settings; the copy starts with an empty pool.
     GenStarAnimView(const GenStarAnimView& other)
         : Cloneable(other),
-          _genPosRF(other._genPosRF),
-          _sizeStars(other._sizeStars),
+          genPosRF_(other.genPosRF_),
+          sizeStars_(other.sizeStars_),
           containerTF(other.containerTF),
-          _starAnimGifClone(other._starAnimGifClone),
+          starAnimGifClone_(other.starAnimGifClone_),
           delayTimeEachStar(other.delayTimeEachStar) {}
 
-    std::vector<Node*> _genPosRF;   // one mark per star, in order
-    std::vector<float> _sizeStars;  // one size per mark
+    std::vector<Node*> genPosRF_;   // one mark per star, in order
+    std::vector<float> sizeStars_;  // one size per mark
     Node* containerTF = nullptr;
-    StarAnimGif* _starAnimGifClone = nullptr;
+    StarAnimGif* starAnimGifClone_ = nullptr;
     float delayTimeEachStar = 0.75f;
 
-    Pooler& GetPooler() { return _pooler; }
+    Pooler& GetPooler() { return pooler_; }
 
     void OnCloned(const CloneMap& map) override {
-        for (Node*& mark : _genPosRF) mark = map.Map(mark);
+        for (Node*& mark : genPosRF_) mark = map.Map(mark);
         containerTF = map.Map(containerTF);
-        _starAnimGifClone = map.Map(_starAnimGifClone);
+        starAnimGifClone_ = map.Map(starAnimGifClone_);
     }
 
   protected:
@@ -45,7 +45,7 @@ class GenStarAnimView : public Cloneable<GenStarAnimView> {
     void HideTemplate();
     Task GenStars();
 
-    Pooler _pooler;
+    Pooler pooler_;
 };
 
 }  // namespace Packs

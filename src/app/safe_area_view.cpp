@@ -18,12 +18,12 @@ void SafeAreaView::RefreshSafeAreaView() {
     const ScreenInfo& screen = engine->GetScreen();
     const Rect safe = screen.safeArea;
     if (screen.size.x <= 0 || screen.size.y <= 0) return;
-    const float dx = safe.width - _lastSafeSize.x;
-    const float dy = safe.height - _lastSafeSize.y;
+    const float dx = safe.width - lastSafeSize_.x;
+    const float dy = safe.height - lastSafeSize_.y;
     if (std::sqrt(dx * dx + dy * dy) <= 0.01f) return;
     rect_.SetAnchors({safe.x / screen.size.x, safe.y / screen.size.y},
                      {(safe.x + safe.width) / screen.size.x, (safe.y + safe.height) / screen.size.y});
-    _lastSafeSize = {safe.width, safe.height};
+    lastSafeSize_ = {safe.width, safe.height};
 }
 
 }  // namespace Packs

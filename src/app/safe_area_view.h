@@ -15,7 +15,7 @@ class SafeAreaView : public Component {
     explicit SafeAreaView(RectTransform& rect) : rect_(rect) {}
 
     void RefreshSafeAreaView();
-    Vector2 LastSafeSize() const { return _lastSafeSize; }
+    Vector2 LastSafeSize() const { return lastSafeSize_; }
 
   protected:
     void OnEnable() override;
@@ -23,7 +23,7 @@ class SafeAreaView : public Component {
 
   private:
     RectTransform& rect_;
-    Vector2 _lastSafeSize{0, 0};
+    Vector2 lastSafeSize_{0, 0};
     Subscription resized_;
 };
 

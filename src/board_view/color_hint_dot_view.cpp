@@ -5,7 +5,7 @@
 namespace GameComponents {
 
 void ColorHintDotView::Setup(Packs::Vector2 localPosition, Packs::Color color) {
-    _originalColor = color;
+    originalColor_ = color;
     ColorDotView::Setup(localPosition, color);
     actionSetColor.Raise(HsvColor::Shift(color, diffHsv.x, diffHsv.y, diffHsv.z));
 }

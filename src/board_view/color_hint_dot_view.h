@@ -12,10 +12,10 @@ class ColorHintDotView : public ColorDotView {
     Packs::Vector3 diffHsv{0.5f, 0.0f, 0.0f};
 
     void Setup(Packs::Vector2 localPosition, Packs::Color color) override;
-    Packs::Color originalColor() const { return _originalColor; }
+    Packs::Color originalColor() const { return originalColor_; }
 
   private:
-    Packs::Color _originalColor;
+    Packs::Color originalColor_;
 };
 
 }  // namespace GameComponents

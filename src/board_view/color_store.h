@@ -12,11 +12,11 @@ namespace GameComponents {
 
 class ColorStore {
   public:
-    const DotTheme* _dotTheme = nullptr;  // set by the theme loader
+    const DotTheme* dotTheme_ = nullptr;  // set by the theme loader
     Packs::SavedDataBoolObject* isEnableBorderLineDraw = nullptr;
     Packs::SavedDataBoolObject* isEnableBorderDotDraw = nullptr;
 
-    void setDotTheme(const DotTheme* theme) { _dotTheme = theme; }
+    void setDotTheme(const DotTheme* theme) { dotTheme_ = theme; }
 
     // The theme's colour of the index (white without a theme).
     Packs::Color GetColor(int index) const;

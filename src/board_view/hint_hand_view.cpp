@@ -18,7 +18,7 @@ void HintHandView::Hint(const std::vector<Packs::Vector2>* positions) {
     }
     const Packs::Vector2 first = positions->front();
     hand_.SetWorldPosition({first.x, first.y, 0});
-    _positionsHint.assign(positions->begin() + 1, positions->end());
+    positionsHint_.assign(positions->begin() + 1, positions->end());
     lastPos = first;
     ShowHandHintView();
     if (!hand_.ActiveSelf()) FadeHandViewShow(FadeDirection::In);
@@ -29,7 +29,7 @@ void HintHandView::ShowHandHintView() {
 }
 
 void HintHandView::HideHandHintView() {
-    _positionsHint.clear();
+    positionsHint_.clear();
     handSpr_.SetAlpha(1);
     GetNode().SetActive(false);
 }
@@ -42,7 +42,7 @@ void HintHandView::FadeHandViewShow(FadeDirection fadeDirection) {
 }
 
 void HintHandView::Update(float deltaTime) {
-    if (_positionsHint.empty()) return;
+    if (positionsHint_.empty()) return;
     const Packs::Vector3 at = hand_.WorldPosition();
     const float dx = lastPos.x - at.x;
     const float dy = lastPos.y - at.y;
@@ -52,12 +52,12 @@ void HintHandView::Update(float deltaTime) {
         hand_.SetWorldPosition({at.x + dx / distance * step, at.y + dy / distance * step, 0});
         return;
     }
-    const Packs::Vector2 next = _positionsHint.front();
-    if (std::hypot(next.x - at.x, next.y - at.y) <= 0.01f) _positionsHint.pop_front();
-    if (_positionsHint.empty()) {
+    const Packs::Vector2 next = positionsHint_.front();
+    if (std::hypot(next.x - at.x, next.y - at.y) <= 0.01f) positionsHint_.pop_front();
+    if (positionsHint_.empty()) {
         FadeHandViewShow(FadeDirection::Out);
     } else {
-        lastPos = _positionsHint.front();
+        lastPos = positionsHint_.front();
     }
 }
 

@@ -27,7 +27,7 @@ class HintHandView : public Packs::Component {
     void HideHandHintView();
     void FadeHandViewShow(FadeDirection fadeDirection);
 
-    std::size_t PointsLeft() const { return _positionsHint.size(); }
+    std::size_t PointsLeft() const { return positionsHint_.size(); }
 
   protected:
     void Update(float deltaTime) override;
@@ -39,7 +39,7 @@ class HintHandView : public Packs::Component {
 
     Packs::Node& hand_;
     Packs::Drawable& handSpr_;
-    std::deque<Packs::Vector2> _positionsHint;
+    std::deque<Packs::Vector2> positionsHint_;
     Packs::TaskHandle fading_;
 };
 

@@ -9,12 +9,12 @@ namespace GameComponents {
 class ThemeDotDataObject {
   public:
     int id = 0;
-    std::string _bgDot;
-    std::string _thumbnail;
+    std::string bgDot_;
+    std::string thumbnail_;
 
     int ID() const { return id; }
-    const std::string& bgDot() const { return _bgDot; }
-    const std::string& Thumbnail() const { return _thumbnail.empty() ? _bgDot : _thumbnail; }
+    const std::string& bgDot() const { return bgDot_; }
+    const std::string& Thumbnail() const { return thumbnail_.empty() ? bgDot_ : thumbnail_; }
 };
 
 }  // namespace GameComponents

@@ -31,7 +31,7 @@ void GameStatusUpdater::TriggerWin() {
 }
 
 void GameStatusUpdater::CheckPackComplete(const LevelData& current) {
-    if (gameViewInstance.CurrentPlayMode() != PlayMode::FreePlay) return;
+    if (gameViewInstance.CurrentPlayMode() != Packs::PlayMode::FreePlay) return;
     if (levelScoreStore.isCompletedPack(current.packId)) return;
     if (gameViewInstance.DictBoardInGroupLevels().empty()) return;
     for (const auto& [page, levels] : gameViewInstance.DictBoardInGroupLevels()) {

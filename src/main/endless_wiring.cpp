@@ -249,7 +249,7 @@ void EndlessWiring::ShowChoice() {
 
 void EndlessWiring::Poll() {
     if (!active_) return;
-    if (!waiting_ && deps_.session.CurrentPlayMode() != PlayMode::Endless) {
+    if (!waiting_ && deps_.session.CurrentPlayMode() != Packs::PlayMode::Endless) {
         // The player went on to other levels.
         active_ = false;
         next_.reset();
@@ -304,7 +304,7 @@ void EndlessWiring::Open(Packs::EndlessLevel level) {
     code_ = level.code.ToString();
     Packs::Log::Info("Endless Level: {0}", code_);
     const std::string id = level.level.id;
-    deps_.session.ChooseModeBoard(PlayMode::Endless, {std::move(level.level)});
+    deps_.session.ChooseModeBoard(Packs::PlayMode::Endless, {std::move(level.level)});
     deps_.session.OpenLevelOfBoard(id, !first);
     // The next one is made while this one is played.
     queue_.Request(Following(*current_));
@@ -316,7 +316,8 @@ Packs::EndlessLevelCode EndlessWiring::Following(const Packs::EndlessLevelCode& 
 }
 
 void EndlessWiring::OnWin() {
-    if (!active_ || code_.empty() || wonCurrent_ || deps_.session.CurrentPlayMode() != PlayMode::Endless)
+    if (!active_ || code_.empty() || wonCurrent_ ||
+        deps_.session.CurrentPlayMode() != Packs::PlayMode::Endless)
         return;
     wonCurrent_ = true;
     deps_.values.endlessWins.SetValue(deps_.values.endlessWins.Value() + 1);
@@ -334,7 +335,7 @@ bool EndlessWiring::CopyCode() {
 
 void EndlessWiring::ShowState() {
     if (!bar_) return;
-    const bool endless = active_ && deps_.session.CurrentPlayMode() == PlayMode::Endless;
+    const bool endless = active_ && deps_.session.CurrentPlayMode() == Packs::PlayMode::Endless;
     bar_->SetCode(endless || waiting_ ? code_ : std::string());
     bar_->SetWaiting(active_ && waiting_);
 }

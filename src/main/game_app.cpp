@@ -69,19 +69,19 @@ LevelButtonColor LevelButtonColors(const SceneData& game) {
     return out;
 }
 
-const char* PlayModeName(PlayMode mode) {
+const char* PlayModeName(Packs::PlayMode mode) {
     switch (mode) {
-        case PlayMode::FreePlay:
+        case Packs::PlayMode::FreePlay:
             return "FreePlay";
-        case PlayMode::DailyPuzzle:
+        case Packs::PlayMode::DailyPuzzle:
             return "DailyPuzzle";
-        case PlayMode::WeeklyPuzzle:
+        case Packs::PlayMode::WeeklyPuzzle:
             return "WeeklyPuzzle";
-        case PlayMode::TimeTrial:
+        case Packs::PlayMode::TimeTrial:
             return "TimeTrial";
-        case PlayMode::None:
+        case Packs::PlayMode::None:
             return "None";
-        case PlayMode::Endless:
+        case Packs::PlayMode::Endless:
             return "Endless";
     }
     return "None";
@@ -471,8 +471,8 @@ void GameApp::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
             }
         },
         [this]() { OpenPause(); }, [this](int delta) { session_.StepLevel(delta); }});
-    inGame_->isHasAnimOpenPopup = false;
-    inGame_->isHasAnimClosePopup = false;
+    inGame_->hasAnimOpenPopup = false;
+    inGame_->hasAnimClosePopup = false;
 
     Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();

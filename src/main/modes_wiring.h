@@ -145,7 +145,7 @@ class ModesWiring {
     void ShowGameOver();
     void ShowGift();
     void BuildAchievements();
-    void OpenLastPopup(PlayMode mode);
+    void OpenLastPopup(Packs::PlayMode mode);
     bool OpenStreakLevel(PopupDailyPuzzle* daily, PopupWeeklyPuzzle* weekly, int index);
 
     Deps deps_;

@@ -5,7 +5,7 @@ namespace GameComponents {
 const std::vector<const ArchivePackStore*>& ArchiveGroupPacksStore::ArchivePacks() {
     if (!built_) {
         for (const auto& category : archiveCategory)
-            for (const auto& pack : category._archivePacks) archivePacks_.push_back(&pack);
+            for (const auto& pack : category.archivePacks) archivePacks_.push_back(&pack);
         built_ = true;
     }
     return archivePacks_;

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "progress/achive_category_store.h"
+#include "progress/achievement_category_store.h"
 #include "progress/win_count_archive.h"
 
 namespace GameComponents {
 
 class ArchiveGroupPacksStore {
   public:
-    std::vector<AchiveCategoryStore> archiveCategory;
+    std::vector<AchievementCategoryStore> archiveCategory;
 
     // All achievements of all categories, in order; built on first use (change the categories
     // before the first read).

@@ -12,16 +12,16 @@
 namespace GameComponents {
 
 struct ArchivePackStore {
-    std::vector<LevelDataObject*> _packs;
-    std::string _title;
+    std::vector<LevelDataObject*> packs;
+    std::string title;
     std::string desc;
     ArchiveType archiveType = ArchiveType::FreePack;
     int id = 0;
     int winCountAsk = 0;
     bool askWinCountPerfect = false;
 
-    const std::vector<LevelDataObject*>& Packs() const { return _packs; }
-    const std::string& Title() const { return _title; }
+    const std::vector<LevelDataObject*>& Packs() const { return packs; }
+    const std::string& Title() const { return title; }
 };
 
 }  // namespace GameComponents

@@ -13,10 +13,10 @@ class CheckWinLevelDailyOrWeeklyPuzzle {
     CheckWinLevelDailyOrWeeklyPuzzle(IStreakLevelProcess* dailyStreak, IStreakLevelProcess* weeklyStreak)
         : dailyStreak_(dailyStreak), weeklyStreak_(weeklyStreak) {}
 
-    void Check(PlayMode mode, const LevelData* level) const {
+    void Check(Packs::PlayMode mode, const LevelData* level) const {
         if (!level) return;
-        if (mode == PlayMode::DailyPuzzle && dailyStreak_) dailyStreak_->TriggerWinLevel(*level);
-        if (mode == PlayMode::WeeklyPuzzle && weeklyStreak_) weeklyStreak_->TriggerWinLevel(*level);
+        if (mode == Packs::PlayMode::DailyPuzzle && dailyStreak_) dailyStreak_->TriggerWinLevel(*level);
+        if (mode == Packs::PlayMode::WeeklyPuzzle && weeklyStreak_) weeklyStreak_->TriggerWinLevel(*level);
     }
 
   private:

@@ -7,8 +7,8 @@
 namespace GameComponents {
 
 LevelScoreStore::LevelScoreStore(Packs::IDataStorage& dataStore_, PostScoreRankStore& postScoreRankStore)
-    : dataStore(dataStore_), _postScoreRankStore(postScoreRankStore) {
-    _postScoreRankStore.LinkLevelScoreStore(*this);
+    : dataStore(dataStore_), postScoreRankStore_(postScoreRankStore) {
+    postScoreRankStore_.LinkLevelScoreStore(*this);
 }
 
 template <typename M>
@@ -22,7 +22,7 @@ void LevelScoreStore::Touch(const char* key, const std::shared_ptr<M>& map) {
 }
 
 void LevelScoreStore::SetLevelScore(const LevelData& levelData, PassedEnum passedType) {
-    _postScoreRankStore.UpdatePostScoreRank(levelData, passedType);
+    postScoreRankStore_.UpdatePostScoreRank(levelData, passedType);
     auto scores = Map<Packs::StringIntMap>(kScoreDictionaryKey);
     (*scores)[levelData.id] = static_cast<int>(passedType);
     Touch(kScoreDictionaryKey, scores);
@@ -53,7 +53,7 @@ PassedEnum LevelScoreStore::PassedStatusOfListLevelIds(const std::vector<std::st
 }
 
 void LevelScoreStore::setBoardLevelComplete(int packId, int idPage, bool isCompleted) {
-    _postScoreRankStore.UpdatePostScoreRankByBoardComplete(packId, idPage, isCompleted);
+    postScoreRankStore_.UpdatePostScoreRankByBoardComplete(packId, idPage, isCompleted);
     auto boards = Map<Packs::StringBoolMap>(kBoardLevelDictionaryKey);
     (*boards)[GameConst::BoardKeySaveScore(packId, idPage)] = isCompleted;
     Touch(kBoardLevelDictionaryKey, boards);
@@ -66,7 +66,7 @@ bool LevelScoreStore::isBoardLevelComplete(int packId, int idPage) {
 }
 
 void LevelScoreStore::SetIsCompletedPack(int packId, bool isCompleted) {
-    _postScoreRankStore.UpdatePostScoreRankByPackComplete(packId, isCompleted);
+    postScoreRankStore_.UpdatePostScoreRankByPackComplete(packId, isCompleted);
     auto packs = Map<Packs::IntBoolMap>(kCompletePackDictionaryKey);
     (*packs)[packId] = isCompleted;
     Touch(kCompletePackDictionaryKey, packs);

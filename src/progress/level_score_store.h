@@ -67,7 +67,7 @@ class LevelScoreStore {
 
   private:
     Packs::IDataStorage& dataStore;
-    PostScoreRankStore& _postScoreRankStore;
+    PostScoreRankStore& postScoreRankStore_;
 
     template <typename M>
     std::shared_ptr<M> Map(const char* key);

@@ -7,7 +7,7 @@
 namespace GameComponents {
 
 void BannerSizeView::Setup(Packs::Camera* cam) {
-    _cam = cam;
+    cam_ = cam;
     RefreshView();
     rememberedHeight_ = deps_.adsManager.GetBannerHeightInPixels();
     untilCheck_ = 1;
@@ -28,11 +28,11 @@ void BannerSizeView::Update(float deltaTime) {
 }
 
 void BannerSizeView::RefreshView() {
-    if (!_cam) {
+    if (!cam_) {
         Packs::Log::Warning("Cannot Find Camera To Update View");
         return;
     }
-    UpdateView(*_cam);
+    UpdateView(*cam_);
 }
 
 void BannerSizeView::UpdateView(Packs::Camera& cam) {

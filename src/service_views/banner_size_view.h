@@ -29,7 +29,7 @@ class BannerSizeView : public Packs::Component {
     void UpdateView(Packs::Camera& cam);
 
     Deps deps_;
-    Packs::Camera* _cam = nullptr;
+    Packs::Camera* cam_ = nullptr;
     float rememberedHeight_ = 0;
     float untilCheck_ = 0;
     bool watching_ = false;

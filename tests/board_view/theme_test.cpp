@@ -103,9 +103,9 @@ TEST(DotsThemesStoreTest, PicturesAndColoursByIndex) {
     EXPECT_EQ(DotsThemesStore().color(0), Color::White());
 
     ThemeDotDataObject entry;
-    entry._bgDot = "ring";
+    entry.bgDot_ = "ring";
     EXPECT_EQ(entry.Thumbnail(), "ring");
-    entry._thumbnail = "thumb";
+    entry.thumbnail_ = "thumb";
     EXPECT_EQ(entry.Thumbnail(), "thumb");
     EXPECT_EQ(entry.bgDot(), "ring");
 }
@@ -126,7 +126,7 @@ TEST(ThemeCatalogueTest, SkipsBadEntriesAndKeepsGoodOnes) {
     ASSERT_EQ(catalogue.dotThemes.size(), 1u);
     EXPECT_EQ(catalogue.dotThemes[0].dotThemeType, DotThemeType::Border);
     EXPECT_EQ(catalogue.dotThemes[0].colors.size(), 2u);
-    EXPECT_EQ(catalogue.dotThemes[0]._colorBorder, Color::FromHex(0x101010));
+    EXPECT_EQ(catalogue.dotThemes[0].colorBorder, Color::FromHex(0x101010));
     EXPECT_EQ(catalogue.borderColors.size(), 1u);
     ASSERT_EQ(catalogue.backgrounds.size(), 2u);
     EXPECT_EQ(catalogue.backgrounds[0].kind, BackgroundPicture::Kind::Color);
@@ -340,9 +340,10 @@ TEST(ThemeCatalogueTest, ShippedPacksFitTheSmallestTheme) {
     std::size_t levels = 0;
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        auto text = Packs::ReadTextFile(file.string());
+        auto text = GameComponents::ReadTextFile(file.string());
         ASSERT_TRUE(text.ok) << text.error;
-        const auto pack = PackTextParser::ParseLevels(Packs::TrimWhiteSpace(std::move(text.text)), 0);
+        const auto pack =
+            PackTextParser::ParseLevels(GameComponents::TrimWhiteSpace(std::move(text.text)), 0);
         ASSERT_TRUE(pack.ok) << pack.error;
         for (const LevelData& level : pack.levels) {
             ++levels;

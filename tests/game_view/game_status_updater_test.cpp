@@ -135,12 +135,12 @@ TEST_F(StatusTest, ThePackIsCompleteOnceEveryLevelOfEveryBoardHasAResult) {
 
 TEST_F(StatusTest, PackCompletionIsOnlyTrackedInFreePlay) {
     const auto boards = session.DictBoardInGroupLevels();
-    session.SetCurrentPlayMode(PlayMode::DailyPuzzle);
+    session.SetCurrentPlayMode(Packs::PlayMode::DailyPuzzle);
     for (const auto& [page, levels] : boards)
         for (const LevelData& level : levels) Win(level, 2);
     EXPECT_FALSE(progress.scores.isCompletedPack(7));
 
-    session.ChooseModeBoard(PlayMode::FreePlay, {});
+    session.ChooseModeBoard(Packs::PlayMode::FreePlay, {});
     Win(Level("solo", 0), 2);
     EXPECT_FALSE(progress.scores.isCompletedPack(7)) << "no boards known: nothing to complete";
 }
@@ -152,7 +152,7 @@ TEST_F(StatusTest, WinCountAchievements) {
         {3, 5, false, "Five wins"},
     };
     const LevelData level = Level("x", 9);
-    session.ChooseModeBoard(PlayMode::FreePlay, {});
+    session.ChooseModeBoard(Packs::PlayMode::FreePlay, {});
 
     wins.SetValue(1);
     Win(level, 3);

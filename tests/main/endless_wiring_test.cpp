@@ -114,7 +114,7 @@ TEST(EndlessWiring, ACodeFromTheScreenWithoutALevelGivesBackTheRunItInterrupted)
     EXPECT_EQ(f.wiring->LevelCode(), first);
     EXPECT_EQ(f.wiring->Run(), 1) << "the run goes on";
     EXPECT_EQ(f.OpenLevelId(), first) << "the open level stays";
-    EXPECT_EQ(f.session.CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(f.session.CurrentPlayMode(), Packs::PlayMode::Endless);
     EXPECT_TRUE(f.failures.empty()) << "a refused code of the screen is no failure of the run";
 
     // The run's next level is made again and opens after the won one; the win still counts.
@@ -136,7 +136,7 @@ TEST(EndlessWiring, ARefusedCodeWithoutARunLeavesNoEndlessPlayAndFromTheCommandL
         f.wiring->Poll();
         EXPECT_FALSE(f.wiring->Waiting());
         EXPECT_EQ(f.wiring->LevelCode(), "");
-        EXPECT_EQ(f.session.CurrentPlayMode(), PlayMode::FreePlay) << "the session was never touched";
+        EXPECT_EQ(f.session.CurrentPlayMode(), Packs::PlayMode::FreePlay) << "the session was never touched";
         EXPECT_TRUE(f.failures.empty());
         // A win of whatever is open is no endless win.
         f.wiring->OnWin();

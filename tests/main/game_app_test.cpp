@@ -513,7 +513,7 @@ TEST_F(GameAppTest, ThemeChoicesArePersistedAndAppliedToTheOpenBoard) {
     const DotTheme& chosen = game.app->BoardStores().dotSelectThemeStore.dotThemes[2];
     EXPECT_EQ(game.app->BoardValues().CurrentDotsThemeStore.Value(),
               std::string(DotThemeTypeName(chosen.dotThemeType)));
-    EXPECT_EQ(game.app->BoardStores().colorStore._dotTheme, &chosen) << "the board's colours follow at once";
+    EXPECT_EQ(game.app->BoardStores().colorStore.dotTheme_, &chosen) << "the board's colours follow at once";
     EXPECT_TRUE(dots[2]->Marked());
     EXPECT_FALSE(dots[0]->Marked());
 
@@ -628,7 +628,7 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
         std::this_thread::yield();
     }
     ModesWiring& modes = game.app->Modes();
-    ASSERT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::TimeTrial);
+    ASSERT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::TimeTrial);
     ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq5_holes");
     EXPECT_TRUE(modes.TimeMode().RunActive());
@@ -902,7 +902,7 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, "fx_sq4_walls");
     EXPECT_EQ(game.app->Session().CurrentPack(), game.app->Catalog().FindPack("fixture"));
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::FreePlay);
     EXPECT_EQ(game.app->Session().CurrentGroupLevel().size(), 2u);
     // Back on the board, the arrows are the board's again.
     game.Key("Down");
@@ -1114,7 +1114,7 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
         EXPECT_TRUE(game.engine.QuitRequested());
         ASSERT_TRUE(game.app->Won());
         EXPECT_EQ(game.app->ExitCode(), GameApp::kExitWon);
-        EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+        EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::Endless);
         const LevelData* level = game.app->Session().CurrentLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->col, 7);
@@ -1215,7 +1215,7 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     for (int i = 0; i < 600 && game.app->Endless()->LevelCode().empty(); ++i) game.Frames(1);
     EXPECT_FALSE(screen->Showing());
     EXPECT_EQ(game.app->Endless()->LevelCode().substr(0, 3), "H5-");
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::Endless);
     ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Session().CurrentLevel()->col, 5);
 
@@ -1223,7 +1223,7 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     LevelDataObject* pack = game.app->Catalog().FindPack("fixture");
     game.app->Session().OpenBoard(*pack, game.app->Session().FirstOpenBoard(pack->CachedGroupLevelInfo()));
     game.Frames(5);
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::FreePlay);
     EXPECT_EQ(game.app->Endless()->LevelCode(), "");
     EXPECT_EQ(game.app->State()["level_code"], nlohmann::json());
 }
@@ -1349,7 +1349,7 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
         EXPECT_EQ(entry->Message(), texts.Text(c.message)) << c.typed;
         EXPECT_EQ(entry->Field().GetText(), c.typed) << "the text stays to be mended";
         EXPECT_EQ(game.app->Session().CurrentLevel()->id, beforeId) << c.typed;
-        EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::FreePlay) << c.typed;
+        EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::FreePlay) << c.typed;
         EXPECT_EQ(game.app->Endless()->LevelCode(), "") << c.typed;
     }
     // Editing takes the message away.
@@ -1376,7 +1376,7 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
     const LevelData* level = game.app->Session().CurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->id, code);
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::Endless);
     ASSERT_EQ(level->cells.size(), made->level.cells.size());
     for (std::size_t i = 0; i < level->cells.size(); ++i) {
         EXPECT_EQ(level->cells[i].idColor0, made->level.cells[i].idColor0) << "cell " << i;
@@ -1434,7 +1434,7 @@ TEST_F(GameAppTest, TheBoardUnderTheRingTakesNoKeys) {
     game.Key("h");
     EXPECT_EQ(game.app->Values().hintCount.Value(), 5) << "no hint spent on the old board";
     EXPECT_NE(game.app->Session().CurrentLevel()->id, oldLevel);
-    EXPECT_EQ(game.app->Session().CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Session().CurrentPlayMode(), Packs::PlayMode::Endless);
 }
 
 }  // namespace

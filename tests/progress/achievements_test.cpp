@@ -21,15 +21,15 @@ class AchievementsTest : public ::testing::Test {
 
     ArchivePackStore Packs(std::vector<LevelDataObject*> list, std::string title = "Daily puzzles") {
         ArchivePackStore s;
-        s._packs = std::move(list);
-        s._title = std::move(title);
+        s.packs = std::move(list);
+        s.title = std::move(title);
         s.archiveType = ArchiveType::DailyPuzzle;
         s.id = 7;
         return s;
     }
     static ArchivePackStore Goal(int ask, bool perfect) {
         ArchivePackStore s;
-        s._title = "Winner";
+        s.title = "Winner";
         s.desc = "Win levels";
         s.archiveType = ArchiveType::WinCount;
         s.winCountAsk = ask;
@@ -162,13 +162,13 @@ TEST_F(AchievementsTest, PackTallyAsPacksArrive) {
 
 TEST_F(AchievementsTest, AllAchievementsInOrderAndTheirWinCountGoals) {
     ArchiveGroupPacksStore store;
-    AchiveCategoryStore packsCategory, goals;
-    packsCategory._archivePacks = {Packs({&d1}, "One"), Packs({&d2}, "Two")};
+    AchievementCategoryStore packsCategory, goals;
+    packsCategory.archivePacks = {Packs({&d1}, "One"), Packs({&d2}, "Two")};
     ArchivePackStore g1 = Goal(10, false), g2 = Goal(50, true);
     g1.id = 1001;
     g2.id = 1101;
     g2.desc = "Win 50 levels perfectly";
-    goals._archivePacks = {g1, g2};
+    goals.archivePacks = {g1, g2};
     store.archiveCategory = {packsCategory, goals};
     const auto& all = store.ArchivePacks();
     ASSERT_EQ(all.size(), 4u);

@@ -20,14 +20,15 @@ TEST(CheckWinLevelDailyOrWeeklyPuzzle, ReportsToTheStreakOfTheMode) {
     CheckWinLevelDailyOrWeeklyPuzzle check(&daily, &weekly);
     LevelData level;
     level.id = "x";
-    for (PlayMode mode : {PlayMode::FreePlay, PlayMode::DailyPuzzle, PlayMode::WeeklyPuzzle,
-                          PlayMode::TimeTrial, PlayMode::None})
+    for (Packs::PlayMode mode :
+         {Packs::PlayMode::FreePlay, Packs::PlayMode::DailyPuzzle, Packs::PlayMode::WeeklyPuzzle,
+          Packs::PlayMode::TimeTrial, Packs::PlayMode::None})
         check.Check(mode, &level);
-    check.Check(PlayMode::DailyPuzzle, nullptr);
+    check.Check(Packs::PlayMode::DailyPuzzle, nullptr);
     EXPECT_EQ(daily.won, (std::vector<std::string>{"x"}));
     EXPECT_EQ(weekly.won, (std::vector<std::string>{"x"}));
     CheckWinLevelDailyOrWeeklyPuzzle none(nullptr, nullptr);
-    none.Check(PlayMode::DailyPuzzle, &level);  // no streak configured: nothing, no crash
+    none.Check(Packs::PlayMode::DailyPuzzle, &level);  // no streak configured: nothing, no crash
 }
 
 TEST(StreakListRows, ShouldPlayAndCountNotWon) {

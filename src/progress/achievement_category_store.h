@@ -1,5 +1,5 @@
 #pragma once
-// AchiveCategoryStore: a category of the achievements screen: its colour, title and achievements.
+// AchievementCategoryStore: a category of the achievements screen: its colour, title and achievements.
 
 #include <string>
 #include <vector>
@@ -9,10 +9,10 @@
 
 namespace GameComponents {
 
-struct AchiveCategoryStore {
+struct AchievementCategoryStore {
     Packs::Color color;
     std::string title;
-    std::vector<ArchivePackStore> _archivePacks;
+    std::vector<ArchivePackStore> archivePacks;
 };
 
 }  // namespace GameComponents
