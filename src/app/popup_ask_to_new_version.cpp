@@ -45,13 +45,13 @@ void PopupAskToNewVersion::Awake() {
     }
 }
 
-void PopupAskToNewVersion::Setup(const MoveNewVersion& _version) {
-    newVersion = _version;
+void PopupAskToNewVersion::Setup(const MoveNewVersion& version) {
+    newVersion = version;
     if (arrowTF != nullptr && arrowPos1 != nullptr) arrowTF->SetWorldPosition(arrowPos1->WorldPosition());
     distanceBetween2Pos = (arrowPos1 != nullptr && arrowPos2 != nullptr)
                               ? PlanarDistance(arrowPos1->WorldPosition(), arrowPos2->WorldPosition())
                               : 0.0f;
-    if (btnClose != nullptr) btnClose->SetActive(_version.is_cancelable);
+    if (btnClose != nullptr) btnClose->SetActive(version.is_cancelable);
 }
 
 void PopupAskToNewVersion::Update(float deltaTime) {

@@ -16,8 +16,8 @@ bool CellViewBase::IsEdgeBold(std::size_t index) const {
     return renderer && index < edges.size() && renderer->Mesh() == edges[index].bold.get();
 }
 
-void CellViewBase::Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& _cell) {
-    cell = _cell;
+void CellViewBase::Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& newCell) {
+    cell = newCell;
     cellPosition = localPosition;
     Packs::Node& node = GetNode();
     node.SetLocalPosition({localPosition.x, localPosition.y, 0.0f});

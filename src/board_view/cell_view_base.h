@@ -24,7 +24,7 @@ class CellViewBase : public Packs::Component, public IBgCellView {
         std::shared_ptr<const MeshData> bold;
     };
 
-    void Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& _cell) override;
+    void Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& newCell) override;
     void SetColorBolderCell(Packs::Color colorBorder) override;
     void SetActiveColorBackground(bool isShowBG, Packs::Color colorBG, int indexColor) override;
     const LevelCell& levelCell() const override { return cell; }

@@ -164,11 +164,12 @@ void ModesWiring::BuildAchievements() {
         c.color = color;
         return c;
     };
-    auto packsItem = [&](std::string title, std::vector<LevelDataObject*> packs, ArchiveType type, int id) {
-        ArchivePackStore s;
+    auto packsItem = [&](std::string title, std::vector<LevelDataObject*> packs, AchievementType type,
+                         int id) {
+        AchievementPackStore s;
         s.packs = std::move(packs);
         s.title = std::move(title);
-        s.archiveType = type;
+        s.achievementType = type;
         s.id = id;
         return s;
     };
@@ -176,15 +177,15 @@ void ModesWiring::BuildAchievements() {
         category(Packs::ModeTextKeys::CategoryFreePlay, Packs::Color::FromHex(0x4FC3F7));
     int id = 1;
     for (const PackGroup& group : deps_.packs.freePlay().GetPackGroups()) {
-        free.archivePacks.push_back(
-            packsItem(group.groupName.GetText(), group.packs, ArchiveType::FreePack, id++));
+        free.achievementPacks.push_back(
+            packsItem(group.groupName.GetText(), group.packs, AchievementType::FreePack, id++));
     }
     AchievementCategoryStore modes =
         category(Packs::ModeTextKeys::CategoryDailyWeekly, Packs::Color::FromHex(0xFFB74D));
-    modes.archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
-                                           daily_->Packs(), ArchiveType::DailyPuzzle, 101));
-    modes.archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
-                                           weekly_->Packs(), ArchiveType::WeeklyPuzzle, 102));
+    modes.achievementPacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
+                                               daily_->Packs(), AchievementType::DailyPuzzle, 101));
+    modes.achievementPacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
+                                               weekly_->Packs(), AchievementType::WeeklyPuzzle, 102));
     AchievementCategoryStore trial =
         category(Packs::ModeTextKeys::CategoryTimeTrial, Packs::Color::FromHex(0x4DD0E1));
     const Packs::TextKey trialTitles[] = {Packs::ModeTextKeys::AchievementShortPack,
@@ -192,14 +193,14 @@ void ModesWiring::BuildAchievements() {
                                           Packs::ModeTextKeys::AchievementLongPack};
     const std::vector<LevelDataObject*> timePacks = deps_.packs.List("timeTrial");
     for (std::size_t i = 0; i < timePacks.size() && i < 3; ++i) {
-        trial.archivePacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]}, ArchiveType::TimeTrial,
-                                               201 + static_cast<int>(i)));
+        trial.achievementPacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]},
+                                                   AchievementType::TimeTrial, 201 + static_cast<int>(i)));
     }
     AchievementCategoryStore wins =
         category(Packs::ModeTextKeys::CategoryWins, Packs::Color::FromHex(0xAED581));
-    for (const WinCountArchive& goal : deps_.winCountArchives) {
-        ArchivePackStore s;
-        s.archiveType = ArchiveType::WinCount;
+    for (const WinCountAchievement& goal : deps_.winCountAchievements) {
+        AchievementPackStore s;
+        s.achievementType = AchievementType::WinCount;
         s.id = goal.id;
         s.winCountAsk = goal.winCountAsk;
         s.askWinCountPerfect = goal.askWinCountPerfect;
@@ -207,9 +208,9 @@ void ModesWiring::BuildAchievements() {
                                                                : Packs::ModeTextKeys::AchievementWinsTitle),
                                 goal.winCountAsk);
         s.desc = goal.desc;
-        wins.archivePacks.push_back(s);
+        wins.achievementPacks.push_back(s);
     }
-    achievements_.archiveCategory = {free, modes, trial, wins};
+    achievements_.achievementCategory = {free, modes, trial, wins};
     dailyStreakCategory_ = 1;
 }
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/color.h"
-#include "progress/archive_pack_store.h"
+#include "progress/achievement_pack_store.h"
 
 namespace GameComponents {
 
 struct AchievementCategoryStore {
     Packs::Color color;
     std::string title;
-    std::vector<ArchivePackStore> archivePacks;
+    std::vector<AchievementPackStore> achievementPacks;
 };
 
 }  // namespace GameComponents

@@ -85,15 +85,15 @@ int LevelScoreStore::CountCompletedPack() {
     return count;
 }
 
-void LevelScoreStore::SetIsReachArchivePack(int archivePackId, bool isCompleted) {
-    auto reached = Map<Packs::IntBoolMap>(kArchivePackReachDictionaryKey);
-    (*reached)[archivePackId] = isCompleted;
-    Touch(kArchivePackReachDictionaryKey, reached);
+void LevelScoreStore::SetIsReachAchievementPack(int achievementPackId, bool isCompleted) {
+    auto reached = Map<Packs::IntBoolMap>(kAchievementPackReachDictionaryKey);
+    (*reached)[achievementPackId] = isCompleted;
+    Touch(kAchievementPackReachDictionaryKey, reached);
 }
 
-bool LevelScoreStore::IsReachArchivePack(int archivePackId) {
-    auto reached = Map<Packs::IntBoolMap>(kArchivePackReachDictionaryKey);
-    auto it = reached->find(archivePackId);
+bool LevelScoreStore::IsReachAchievementPack(int achievementPackId) {
+    auto reached = Map<Packs::IntBoolMap>(kAchievementPackReachDictionaryKey);
+    auto it = reached->find(achievementPackId);
     return it != reached->end() && it->second;
 }
 

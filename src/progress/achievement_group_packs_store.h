@@ -1,26 +1,26 @@
 #pragma once
-// ArchiveGroupPacksStore: every category of achievements, and all their achievements in order.
+// AchievementGroupPacksStore: every category of achievements, and all their achievements in order.
 // The win-count goals among them are what the session checks after each win.
 
 #include <vector>
 
 #include "progress/achievement_category_store.h"
-#include "progress/win_count_archive.h"
+#include "progress/win_count_achievement.h"
 
 namespace GameComponents {
 
-class ArchiveGroupPacksStore {
+class AchievementGroupPacksStore {
   public:
-    std::vector<AchievementCategoryStore> archiveCategory;
+    std::vector<AchievementCategoryStore> achievementCategory;
 
     // All achievements of all categories, in order; built on first use (change the categories
     // before the first read).
-    const std::vector<const ArchivePackStore*>& ArchivePacks();
+    const std::vector<const AchievementPackStore*>& AchievementPacks();
     // The win-count goals, as the session's status updater takes them.
-    std::vector<WinCountArchive> WinCountArchives();
+    std::vector<WinCountAchievement> WinCountAchievements();
 
   private:
-    std::vector<const ArchivePackStore*> archivePacks_;
+    std::vector<const AchievementPackStore*> achievementPacks_;
     bool built_ = false;
 };
 
