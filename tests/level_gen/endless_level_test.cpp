@@ -16,7 +16,7 @@
 #include "level_gen/endless_level_maker.h"
 #include "level_gen/endless_level_queue.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 TEST(EndlessLevelCodeTest, CodesRoundTripAcrossKindsSizesAndSeeds) {
@@ -351,4 +351,4 @@ TEST(EndlessLevelQueueTest, RacersLeaveAThreadForTheFrames) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

@@ -52,19 +52,19 @@ struct EndlessFixture {
     explicit EndlessFixture(std::set<std::string> refusedCodes) : refused(std::move(refusedCodes)) {
         // A level of the code's size, named by the code; none for a refused code. Like the
         // generator, a seed that gives nothing is skipped for the next one, `tries` times.
-        auto make = [this](const Packs::EndlessLevelCode& from, int tries,
-                           const std::atomic<bool>&) -> std::optional<Packs::EndlessLevel> {
+        auto make = [this](const GameComponents::EndlessLevelCode& from, int tries,
+                           const std::atomic<bool>&) -> std::optional<GameComponents::EndlessLevel> {
             {
                 std::lock_guard lock(askedMutex);
                 asked.push_back(from.ToString());
             }
-            Packs::EndlessLevelCode code = from;
+            GameComponents::EndlessLevelCode code = from;
             for (int i = 0; i < tries; ++i, ++code.seed) {
                 if (refused.count(code.ToString())) continue;
                 LevelData level;
                 level.id = code.ToString();
                 level.col = level.row = code.size;
-                return Packs::EndlessLevel{code, level};
+                return GameComponents::EndlessLevel{code, level};
             }
             return std::nullopt;
         };
@@ -90,7 +90,7 @@ struct EndlessFixture {
 
 TEST(EndlessWiring, ACodeFromTheScreenWithoutALevelGivesBackTheRunItInterrupted) {
     EndlessFixture f({"S9-ZZ"});
-    ASSERT_TRUE(f.wiring->Start(Packs::GridKind::Square, 6));
+    ASSERT_TRUE(f.wiring->Start(GameComponents::GridKind::Square, 6));
     f.wiring->Poll();  // waits for the level, then opens it
     const std::string first = f.wiring->LevelCode();
     ASSERT_EQ(first.substr(0, 3), "S6-");
@@ -175,7 +175,7 @@ TEST(EndlessWiring, TheEndlessScreenOffersTheBoardPlayedAlsoAfterARefusedCode) {
     PopupEndless* screen = f.wiring->Screen();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(f.wiring->CodeScreen(), nullptr);
-    ASSERT_TRUE(f.wiring->Start(Packs::GridKind::Square, 12));
+    ASSERT_TRUE(f.wiring->Start(GameComponents::GridKind::Square, 12));
     f.wiring->Poll();
     const std::string played = f.wiring->LevelCode();
     ASSERT_EQ(played.substr(0, 4), "S12-");

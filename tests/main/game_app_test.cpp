@@ -1122,9 +1122,9 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
         const std::string code = game.app->Endless()->LevelCode();
         EXPECT_EQ(level->id, code);
         std::string error;
-        const auto parsed = Packs::EndlessLevelCode::Parse(code, error);
+        const auto parsed = GameComponents::EndlessLevelCode::Parse(code, error);
         ASSERT_TRUE(parsed.has_value()) << error;
-        EXPECT_EQ(parsed->kind, Packs::GridKind::Square);
+        EXPECT_EQ(parsed->kind, GameComponents::GridKind::Square);
         EXPECT_EQ(parsed->size, 7);
         ASSERT_TRUE(game.app->WriteState(out.string()));
         EXPECT_EQ(game.app->Endless()->Run(), 1);
@@ -1143,7 +1143,7 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
 }
 
 TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
-    const auto made = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Hexa, 6, 2024});
+    const auto made = GameComponents::EndlessLevelMaker::MakeFrom({GameComponents::GridKind::Hexa, 6, 2024});
     ASSERT_TRUE(made.has_value());
     const std::string code = made->code.ToString();
     Game game({"--level-code", code, "--autoplay"}, folder);
@@ -1299,9 +1299,9 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     EXPECT_EQ(state["mode"], "Endless");
     ASSERT_TRUE(state["level_code"].is_string());
     std::string error;
-    const auto code = Packs::EndlessLevelCode::Parse(state["level_code"].get<std::string>(), error);
+    const auto code = GameComponents::EndlessLevelCode::Parse(state["level_code"].get<std::string>(), error);
     ASSERT_TRUE(code.has_value()) << error;
-    EXPECT_EQ(code->kind, Packs::GridKind::Hexa);
+    EXPECT_EQ(code->kind, GameComponents::GridKind::Hexa);
     EXPECT_EQ(code->size, size);
     ASSERT_NE(game.app->Session().CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Session().CurrentLevel()->id, state["level_code"]);
@@ -1311,7 +1311,7 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
 // The level code screen: what is not a code gets a message and keeps the screen, the text and the
 // level being played; a pasted code (blanks and case as a chat may give it) opens exactly its level.
 TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithAMessage) {
-    const auto made = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Square, 6, 77});
+    const auto made = GameComponents::EndlessLevelMaker::MakeFrom({GameComponents::GridKind::Square, 6, 77});
     ASSERT_TRUE(made.has_value());
     const std::string code = made->code.ToString();
     Game game({"--pack", "fixture", "--autoplay"}, folder);
