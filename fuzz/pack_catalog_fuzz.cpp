@@ -15,7 +15,7 @@
 
 namespace {
 
-class AbsentLoader : public Packs::ITextAssetLoader {
+class AbsentLoader : public GameComponents::ITextAssetLoader {
   public:
     explicit AbsentLoader(Packs::MainThreadDispatcher& dispatcher) : dispatcher_(dispatcher) {}
     void LoadAsync(const std::string& path, Done done) override {

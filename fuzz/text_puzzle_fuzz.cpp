@@ -12,7 +12,7 @@
 #include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Packs::TextPuzzle puzzle;
+    GameComponents::TextPuzzle puzzle;
     std::string error;
     if (!puzzle.Parse(std::string(reinterpret_cast<const char*>(data), size), error, 40)) {
         if (error.empty()) {
@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    const Packs::GridBoard& board = puzzle.Board();
+    const GameComponents::GridBoard& board = puzzle.Board();
     if (board.Cols() > 40 || board.Rows() > 40) {
         std::fprintf(stderr, "a board larger than the cap was accepted\n");
         std::abort();
     }
     (void)puzzle.Render({});
     if (board.CellCount() > 64) return 0;
-    const Packs::FlowSearchSolver solver(20000);
+    const GameComponents::FlowSearchSolver solver(20000);
     const auto result = solver.Solve(board, 2);
     for (const auto& paths : result.solutions) (void)puzzle.Render(paths);
     return 0;

@@ -105,7 +105,7 @@ struct BoardScene {
 
         const LevelData level = Board(15);
         views.boardBgView->ShowBoardBg(level);
-        views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(), false);
+        views.cam->Setup(views.boardBgView->BoardCenter(), views.boardBgView->BoardWorldSize(), false);
         lines = SnakeLines(15, 16);
         shorter = lines;
         Line* dragged = shorter.Find(15);

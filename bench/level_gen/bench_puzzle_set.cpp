@@ -10,7 +10,7 @@
 #include "level_gen/level_board.h"
 #include "level_gen/text_puzzle.h"
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -138,4 +138,4 @@ bool BenchPuzzleSet::Load(const std::string& folder, std::string& error) {
     return true;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -14,7 +14,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 struct BenchPuzzle {
     std::string name;   // as in VERDICTS
@@ -48,4 +48,4 @@ class BenchPuzzleSet {
     std::vector<BenchPuzzle> puzzles_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

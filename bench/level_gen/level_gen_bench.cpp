@@ -47,14 +47,14 @@
 
 namespace {
 
-using Packs::GridBoard;
-using Packs::GridKind;
+using GameComponents::GridBoard;
+using GameComponents::GridKind;
 
 // Shipped boards by (kind, size), at most 40 of each.
 const std::vector<GridBoard>& Shipped(GridKind kind, int size) {
     static const std::map<std::pair<int, int>, std::vector<GridBoard>> boards = [] {
         std::map<std::pair<int, int>, std::vector<GridBoard>> out;
-        for (auto& [id, b] : Packs::BenchPuzzleSet::ShippedBoards()) {
+        for (auto& [id, b] : GameComponents::BenchPuzzleSet::ShippedBoards()) {
             if (b.Cols() != b.Rows()) continue;
             auto& list = out[{static_cast<int>(b.Kind()), b.Cols()}];
             if (list.size() < 40) list.push_back(std::move(b));
@@ -72,7 +72,7 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double SolveMs(const Packs::LevelSolver& solver, const GridBoard& b) {
+double SolveMs(const GameComponents::LevelSolver& solver, const GridBoard& b) {
     const auto start = std::chrono::steady_clock::now();
     const auto r = solver.Solve(b, 2);
     benchmark::DoNotOptimize(r);
@@ -85,7 +85,7 @@ void Solve(benchmark::State& state) {
         state.SkipWithError("no shipped levels of this size");
         return;
     }
-    const Packs::LevelSolver solver;
+    const GameComponents::LevelSolver solver;
     std::vector<double> times;
     for (auto _ : state) {
         for (const auto& b : boards) times.push_back(SolveMs(solver, b));
@@ -109,14 +109,16 @@ void Encodings(benchmark::State& state) {
     }
     struct Variant {
         const char* name;
-        Packs::LevelSolver solver;
+        GameComponents::LevelSolver solver;
         std::vector<double> times;
     };
     std::vector<Variant> variants = {
-        {"binary", Packs::LevelSolver(-1, Packs::ColorEncoding::Binary, true), {}},
-        {"binary_nohint", Packs::LevelSolver(-1, Packs::ColorEncoding::Binary, false), {}},
-        {"onehot_light", Packs::LevelSolver(-1, Packs::ColorEncoding::OneHotLight, true), {}},
-        {"onehot", Packs::LevelSolver(-1, Packs::ColorEncoding::OneHot, true), {}},
+        {"binary", GameComponents::LevelSolver(-1, GameComponents::ColorEncoding::Binary, true), {}},
+        {"binary_nohint", GameComponents::LevelSolver(-1, GameComponents::ColorEncoding::Binary, false), {}},
+        {"onehot_light",
+         GameComponents::LevelSolver(-1, GameComponents::ColorEncoding::OneHotLight, true),
+         {}},
+        {"onehot", GameComponents::LevelSolver(-1, GameComponents::ColorEncoding::OneHot, true), {}},
     };
     for (auto _ : state) {
         for (const auto& b : boards) {
@@ -132,16 +134,16 @@ void Encodings(benchmark::State& state) {
 BENCHMARK(Encodings)->Arg(10)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Generate(benchmark::State& state) {
-    Packs::GeneratorOptions o;
+    GameComponents::GeneratorOptions o;
     o.kind = static_cast<GridKind>(state.range(0));
     o.cols = o.rows = static_cast<int>(state.range(1));
     o.shiftBudget = static_cast<int>(state.range(2));
     o.walls = static_cast<int>(state.range(3));
-    const Packs::LevelGenerator gen(o);
+    const GameComponents::LevelGenerator gen(o);
     uint64_t seed = 1;
     int made = 0;
     for (auto _ : state) {
-        auto level = gen.Generate(Packs::SplitMixRandom::Derive(7, seed++));
+        auto level = gen.Generate(GameComponents::SplitMixRandom::Derive(7, seed++));
         made += level ? 1 : 0;
         benchmark::DoNotOptimize(level);
     }
@@ -168,18 +170,18 @@ void ShippedSettings(benchmark::State& state) {
     const double goal = ten ? 100 : 0.8;
     struct Setting {
         const char* name;
-        Packs::Redraws redraws;
+        GameComponents::Redraws redraws;
         double seconds = 0;
         int made = 0;
         std::vector<double> ms;
     };
-    std::array<Setting, 3> settings = {Setting{"previous", Packs::Redraws::None, 0, 0, {}},
-                                       Setting{"shipped", Packs::Redraws::Joins, 0, 0, {}},
-                                       Setting{"endless", Packs::Redraws::All, 0, 0, {}}};
-    std::vector<Packs::LevelGenerator> generators;
+    std::array<Setting, 3> settings = {Setting{"previous", GameComponents::Redraws::None, 0, 0, {}},
+                                       Setting{"shipped", GameComponents::Redraws::Joins, 0, 0, {}},
+                                       Setting{"endless", GameComponents::Redraws::All, 0, 0, {}}};
+    std::vector<GameComponents::LevelGenerator> generators;
     generators.reserve(settings.size());
     for (const Setting& setting : settings) {
-        Packs::GeneratorOptions o;
+        GameComponents::GeneratorOptions o;
         o.cols = o.rows = size;
         o.shiftBudget = 20;
         o.redraws = setting.redraws;
@@ -191,8 +193,8 @@ void ShippedSettings(benchmark::State& state) {
             for (size_t k = 0; k < settings.size(); ++k) {
                 const size_t s = (k + static_cast<size_t>(i)) % settings.size();
                 const auto start = std::chrono::steady_clock::now();
-                auto level =
-                    generators[s].Generate(Packs::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
+                auto level = generators[s].Generate(
+                    GameComponents::SplitMixRandom::Derive(seed, static_cast<uint64_t>(i)));
                 const double spent =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 benchmark::DoNotOptimize(level);
@@ -216,7 +218,8 @@ void ShippedSettings(benchmark::State& state) {
         for (size_t i = 0; i < setting.ms.size(); ++i)
             ratios.push_back(previous.ms[i] / std::max(setting.ms[i], 1e-9));
         state.counters[name + "_x_previous_median"] = Median(ratios);
-        if (setting.redraws == Packs::Redraws::Joins) state.counters["shipped_of_goal"] = rate / goal;
+        if (setting.redraws == GameComponents::Redraws::Joins)
+            state.counters["shipped_of_goal"] = rate / goal;
     }
 }
 BENCHMARK(ShippedSettings)
@@ -233,7 +236,7 @@ void SolverMemory(benchmark::State& state) {
         state.SkipWithError("no shipped levels of this size");
         return;
     }
-    const Packs::LevelSolver solver;
+    const GameComponents::LevelSolver solver;
     long long peak = 0;
     for (auto _ : state) {
         for (const auto& b : boards) {
@@ -248,11 +251,11 @@ void SolverMemory(benchmark::State& state) {
 }
 BENCHMARK(SolverMemory)->Arg(15)->ArgName("size")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-double WaitSeconds(Packs::EndlessLevelQueue& queue, const Packs::EndlessLevelCode& code) {
+double WaitSeconds(GameComponents::EndlessLevelQueue& queue, const GameComponents::EndlessLevelCode& code) {
     const auto start = std::chrono::steady_clock::now();
     queue.Request(code);
     bool failed = false;
-    std::optional<Packs::EndlessLevel> level;
+    std::optional<GameComponents::EndlessLevel> level;
     while (!(level = queue.TakeReady(&failed)) && !failed) queue.WaitIdle();
     benchmark::DoNotOptimize(level);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -262,15 +265,16 @@ void EndlessWait(benchmark::State& state) {
     const GridKind kind = state.range(0) ? GridKind::Hexa : GridKind::Square;
     const int size = static_cast<int>(state.range(1));
     constexpr int kRequests = 8;
-    const int racers = Packs::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency());
+    const int racers = GameComponents::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency());
     std::vector<double> one, race, ratios;
     for (auto _ : state) {
-        Packs::EndlessLevelQueue single({}, 1);
-        Packs::EndlessLevelQueue raced({}, racers);
+        GameComponents::EndlessLevelQueue single({}, 1);
+        GameComponents::EndlessLevelQueue raced({}, racers);
         for (int i = 0; i < kRequests; ++i) {
-            const Packs::EndlessLevelCode code{
+            const GameComponents::EndlessLevelCode code{
                 kind, size,
-                static_cast<uint32_t>(Packs::SplitMixRandom::Derive(2412, static_cast<uint64_t>(i)))};
+                static_cast<uint32_t>(
+                    GameComponents::SplitMixRandom::Derive(2412, static_cast<uint64_t>(i)))};
             double a = 0, b = 0;
             if (i % 2 == 0) {
                 a = WaitSeconds(single, code);

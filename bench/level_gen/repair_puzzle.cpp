@@ -35,9 +35,9 @@
 
 namespace {
 
-using Packs::GridBoard;
-using Packs::SolutionPaths;
-using Packs::SolveVerdict;
+using GameComponents::GridBoard;
+using GameComponents::SolutionPaths;
+using GameComponents::SolveVerdict;
 
 constexpr char kSymbols[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -47,7 +47,7 @@ GridBoard BoardOf(int cols, int rows, SolutionPaths& paths) {
         if (p.back() < p.front()) std::reverse(p.begin(), p.end());
     }
     std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
-    GridBoard b(Packs::GridKind::Square, cols, rows);
+    GridBoard b(GameComponents::GridKind::Square, cols, rows);
     for (size_t k = 0; k < paths.size(); ++k) {
         b.SetDot(paths[k].front(), static_cast<int>(k), GridBoard::kDotStart);
         b.SetDot(paths[k].back(), static_cast<int>(k), GridBoard::kDotEnd);
@@ -57,7 +57,7 @@ GridBoard BoardOf(int cols, int rows, SolutionPaths& paths) {
 
 SolveVerdict Check(int cols, int rows, SolutionPaths& paths, double seconds, SolutionPaths* other) {
     const GridBoard b = BoardOf(cols, rows, paths);
-    Packs::LevelSolver solver;
+    GameComponents::LevelSolver solver;
     solver.SetTimeLimit(seconds);
     const auto r = solver.CheckOnly(b, paths);
     if (r.verdict == SolveVerdict::Multiple && other) *other = r.solutions[0];
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     }
     {
         const GridBoard b = BoardOf(cols, rows, paths);
-        if (!Packs::LevelSolver::IsSolution(b, paths)) {
+        if (!GameComponents::LevelSolver::IsSolution(b, paths)) {
             std::fprintf(stderr, "repair_puzzle: %s: the lines do not cover the board\n", argv[1]);
             return 2;
         }
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
         std::string error;
         const std::string name = base.filename().string();
         const std::string dir = base.parent_path().empty() ? "." : base.parent_path().string();
-        written = Packs::PackWriter::Write(dir, name, {{name, 0, board, paths}}, error);
+        written = GameComponents::PackWriter::Write(dir, name, {{name, 0, board, paths}}, error);
         if (!written) std::fprintf(stderr, "repair_puzzle: %s\n", error.c_str());
     }
     std::printf("%s: %zu colours, %d cuts, %d joins, %.0f s\n", argv[2], paths.size(), cuts, joins,

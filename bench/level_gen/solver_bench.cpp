@@ -43,11 +43,11 @@
 
 namespace {
 
-using Packs::BenchPuzzle;
-using Packs::GridBoard;
-using Packs::GridKind;
-using Packs::SolveResult;
-using Packs::SolveVerdict;
+using GameComponents::BenchPuzzle;
+using GameComponents::GridBoard;
+using GameComponents::GridKind;
+using GameComponents::SolveResult;
+using GameComponents::SolveVerdict;
 
 enum Engine { kSat = 0, kPrevious = 1, kFrontier = 2, kStep = 3, kAuto = 4, kEngines = 5 };
 constexpr std::array<const char*, kEngines> kEngineNames = {"SAT", "previous", "Frontier", "Step", "auto"};
@@ -76,12 +76,12 @@ double EnvSeconds(const char* name, double fallback) {
 // The first `count` shipped levels of `size` and `kind`, as unique puzzles.
 std::vector<BenchPuzzle> Shipped(GridKind kind, int size, size_t count) {
     std::vector<BenchPuzzle> out;
-    for (auto& [id, board] : Packs::BenchPuzzleSet::ShippedBoards()) {
+    for (auto& [id, board] : GameComponents::BenchPuzzleSet::ShippedBoards()) {
         if (out.size() >= count || board.Cols() != size || board.Rows() != size || board.Kind() != kind)
             continue;
         BenchPuzzle p;
         p.name = "shipped " + id;
-        p.group = "shipped " + Packs::BenchPuzzleSet::GroupOf(board);
+        p.group = "shipped " + GameComponents::BenchPuzzleSet::GroupOf(board);
         p.board = std::move(board);
         p.verdict = SolveVerdict::Unique;
         out.push_back(std::move(p));
@@ -99,18 +99,18 @@ struct Run {
 SolveResult Solve(Engine engine, const GridBoard& board, const Options& o) {
     switch (engine) {
         case kSat: {
-            Packs::LevelSolver solver;
+            GameComponents::LevelSolver solver;
             solver.SetTimeLimit(o.cap);
             return solver.Solve(board, 2);
         }
         case kPrevious:
-            return Packs::FlowSearchSolver(-1, o.previousCap).Solve(board, 2);
+            return GameComponents::FlowSearchSolver(-1, o.previousCap).Solve(board, 2);
         case kFrontier:
-            return Packs::FrontierSolver(-1, o.frontierCap).Solve(board, 2);
+            return GameComponents::FrontierSolver(-1, o.frontierCap).Solve(board, 2);
         case kStep:
-            return Packs::StepSolver(-1, o.stepCap).Solve(board, 2);
+            return GameComponents::StepSolver(-1, o.stepCap).Solve(board, 2);
         default:
-            return Packs::PortfolioSolver(o.cap).Solve(board, 2);
+            return GameComponents::PortfolioSolver(o.cap).Solve(board, 2);
     }
 }
 
@@ -217,9 +217,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) return 2;
-    Packs::BenchPuzzleSet set;
+    GameComponents::BenchPuzzleSet set;
     std::string error;
-    if (!set.Load(Packs::BenchPuzzleSet::DefaultFolder(), error)) {
+    if (!set.Load(GameComponents::BenchPuzzleSet::DefaultFolder(), error)) {
         std::fprintf(stderr, "bench_solver: ERROR: %s\n", error.c_str());
         return 1;
     }
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
         if (g == groups.end()) g = groups.insert(groups.end(), Group{p.group, {}, {}});
         ++g->known[p.verdict == SolveVerdict::Unique ? 0 : p.verdict == SolveVerdict::Multiple ? 1 : 2];
         ++count;
-        if (o.verbose) std::printf("%-28s %-8s", p.name.c_str(), Packs::ToString(p.verdict));
+        if (o.verbose) std::printf("%-28s %-8s", p.name.c_str(), GameComponents::ToString(p.verdict));
         for (int e = 0; e < kEngines; ++e) {
             const long long before = CountedHeap::Now();
             CountedHeap::ResetPeak();
@@ -259,16 +259,18 @@ int main(int argc, char** argv) {
             run.heapBytes = CountedHeap::Peak() - before;
             run.verdict = r.verdict;
             if (r.verdict != SolveVerdict::Unknown && r.verdict != p.verdict) {
-                errors.push_back(std::string(kEngineNames[e]) + " decided " + Packs::ToString(r.verdict) +
-                                 " on " + p.name + " (known: " + Packs::ToString(p.verdict) + ")");
+                errors.push_back(std::string(kEngineNames[e]) + " decided " +
+                                 GameComponents::ToString(r.verdict) + " on " + p.name +
+                                 " (known: " + GameComponents::ToString(p.verdict) + ")");
             }
             for (const auto& s : r.solutions) {
-                if (!Packs::LevelSolver::IsSolution(p.board, s)) {
+                if (!GameComponents::LevelSolver::IsSolution(p.board, s)) {
                     errors.push_back(std::string(kEngineNames[e]) + " gave a solution of " + p.name +
                                      " that breaks the rule");
                 }
             }
-            if (o.verbose) std::printf(" | %-8s %8s ms", Packs::ToString(r.verdict), Ms(run.ms).c_str());
+            if (o.verbose)
+                std::printf(" | %-8s %8s ms", GameComponents::ToString(r.verdict), Ms(run.ms).c_str());
             g->runs[e].push_back(run);
             all[e].push_back(run);
         }

@@ -48,12 +48,12 @@ constexpr double kFrame = 1.0 / 60.0;
 // The largest endless square board; hexagonal levels of the shipped packs' largest size (an
 // endless hexagonal 15x15 level may take a minute to make).
 struct BoardKind {
-    Packs::GridKind kind;
+    GameComponents::GridKind kind;
     int size;
     const char* name;
 };
-constexpr BoardKind kBoards[] = {{Packs::GridKind::Square, 15, "square 15x15"},
-                                 {Packs::GridKind::Hexa, 11, "hexagonal 11x11"}};
+constexpr BoardKind kBoards[] = {{GameComponents::GridKind::Square, 15, "square 15x15"},
+                                 {GameComponents::GridKind::Hexa, 11, "hexagonal 11x11"}};
 
 struct GameHarness {
     Packs::LogCapture quiet;
@@ -62,8 +62,8 @@ struct GameHarness {
     Packs::Engine engine{platform.Services()};
     std::unique_ptr<GameApp> app;
     // As many workers as play races on this machine.
-    Packs::EndlessLevelQueue queue{{},
-                                   Packs::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency())};
+    GameComponents::EndlessLevelQueue queue{
+        {}, GameComponents::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency())};
     uint32_t seed = 100;
     long long made = 0;
     double generatingSeconds = 0;  // the timed loops' wall time while generating
@@ -92,9 +92,9 @@ struct GameHarness {
         }
         for (int i = 0; i < 60; ++i) engine.Step(kFrame);
         // The board of an endless run at the largest size, opened as endless play opens one.
-        if (auto level = Packs::EndlessLevelMaker::MakeFrom({board.kind, board.size, 1})) {
+        if (auto level = GameComponents::EndlessLevelMaker::MakeFrom({board.kind, board.size, 1})) {
             const std::string id = level->level.id;
-            app->Parts().session.ChooseModeBoard(PlayMode::Endless, {std::move(level->level)});
+            app->Parts().session.ChooseModeBoard(Packs::PlayMode::Endless, {std::move(level->level)});
             app->Parts().session.OpenLevelOfBoard(id);
         }
         for (int i = 0; i < 120; ++i) engine.Step(kFrame);
@@ -111,7 +111,7 @@ struct GameHarness {
     void KeepGenerating() {
         if (queue.Busy()) return;
         if (queue.TakeReady()) ++made;
-        queue.Request(Packs::EndlessLevelCode{board.kind, board.size, seed});
+        queue.Request(GameComponents::EndlessLevelCode{board.kind, board.size, seed});
         seed += 16 * static_cast<uint32_t>(queue.Racers());  // the racers' seeds, each once
     }
 

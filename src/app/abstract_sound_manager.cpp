@@ -3,40 +3,40 @@
 namespace Packs {
 
 void AbstractSoundManager::Init() {
-    if (_initialized) return;
-    if (_effectSource == nullptr) {
-        _effectSource = GetNode().GetComponent<AudioSource>();
-        if (_effectSource == nullptr) _effectSource = &GetNode().AddComponent<AudioSource>();
+    if (initialized_) return;
+    if (effectSource_ == nullptr) {
+        effectSource_ = GetNode().GetComponent<AudioSource>();
+        if (effectSource_ == nullptr) effectSource_ = &GetNode().AddComponent<AudioSource>();
     }
-    if (_loopStore == nullptr) _loopStore = &GetNode();
-    _initialized = true;
+    if (loopStore_ == nullptr) loopStore_ = &GetNode();
+    initialized_ = true;
 }
 
 void AbstractSoundManager::SetSoundVolume(float volume) {
     AbstractSoundManager::Init();
-    _effectSource->SetVolume(volume);
+    effectSource_->SetVolume(volume);
 }
 
 void AbstractSoundManager::SetMusicVolume(float volume) {
-    _musicVolume = volume;
+    musicVolume_ = volume;
     for (auto& [clip, source] : loopDict_) source->SetVolume(volume);
 }
 
 void AbstractSoundManager::PlayEffect(const std::string& clip) {
-    if (!_initialized) Init();
-    _effectSource->PlayOneShot(clip);
+    if (!initialized_) Init();
+    effectSource_->PlayOneShot(clip);
 }
 
 AudioSource* AbstractSoundManager::PlayLoop(const std::string& clip) {
-    if (!_initialized) Init();
+    if (!initialized_) Init();
     auto it = loopDict_.find(clip);
     if (it != loopDict_.end()) {
         it->second->Play();
         return it->second;
     }
-    auto& source = _loopStore->CreateChild("Loop").AddComponent<AudioSource>();
+    auto& source = loopStore_->CreateChild("Loop").AddComponent<AudioSource>();
     source.SetLoop(true);
-    source.SetVolume(_musicVolume);
+    source.SetVolume(musicVolume_);
     source.SetClip(clip);
     source.Play();
     loopDict_[clip] = &source;

@@ -18,25 +18,25 @@ class AbstractSoundManager : public Component, public ISoundManager {
     void StopLoop(AudioSource* source) override;
     void StopLoop(const std::string& clip) override;
 
-    float SoundVolume() const { return _effectSource ? _effectSource->Volume() : 0.0f; }
+    float SoundVolume() const { return effectSource_ ? effectSource_->Volume() : 0.0f; }
     void SetSoundVolume(float volume);
-    float MusicVolume() const { return _musicVolume; }
+    float MusicVolume() const { return musicVolume_; }
     void SetMusicVolume(float volume);
 
     const std::map<std::string, AudioSource*>& LoopDict() const { return loopDict_; }
-    AudioSource* EffectSource() const { return _effectSource; }
+    AudioSource* EffectSource() const { return effectSource_; }
 
     // Optional: where the looping sources live (default: this node).
-    Node* _loopStore = nullptr;
+    Node* loopStore_ = nullptr;
 
     virtual void Init();
 
   protected:
     void Awake() override { Init(); }
 
-    AudioSource* _effectSource = nullptr;
-    bool _initialized = false;
-    float _musicVolume = 1.0f;
+    AudioSource* effectSource_ = nullptr;
+    bool initialized_ = false;
+    float musicVolume_ = 1.0f;
 
   private:
     std::map<std::string, AudioSource*> loopDict_;

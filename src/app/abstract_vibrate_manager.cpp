@@ -19,7 +19,7 @@ void AbstractVibrateManager::Vibrate() {
 }
 
 void AbstractVibrateManager::Haptic(HapticType type) {
-    if (!_isVibrateOn) return;
+    if (!isVibrateOn_) return;
     if (IHaptics* h = Haptics()) h->Play(type);
 }
 

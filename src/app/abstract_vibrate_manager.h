@@ -23,15 +23,15 @@ class AbstractVibrateManager : public Component, public IVibrateManager {
     void mediumImpactVibrate() override { Haptic(HapticType::MediumImpact); }
     void heavyImpactVibrate() override { Haptic(HapticType::MediumImpact); }
 
-    bool IsVibrateOn() const { return _isVibrateOn; }
-    virtual void Init() { _initialized = true; }
+    bool IsVibrateOn() const { return isVibrateOn_; }
+    virtual void Init() { initialized_ = true; }
 
   protected:
     void Awake() override { Init(); }
     IHaptics* Haptics() const;
 
-    bool _initialized = false;
-    bool _isVibrateOn = false;
+    bool initialized_ = false;
+    bool isVibrateOn_ = false;
 
   private:
     void Haptic(HapticType type);

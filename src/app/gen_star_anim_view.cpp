@@ -6,7 +6,7 @@
 namespace Packs {
 
 void GenStarAnimView::HideTemplate() {
-    _starAnimGifClone->Inactive();
+    starAnimGifClone_->Inactive();
 }
 
 void GenStarAnimView::OnEnable() {
@@ -19,16 +19,16 @@ void GenStarAnimView::Start() {
 }
 
 Task GenStarAnimView::GenStars() {
-    if (_sizeStars.size() < _genPosRF.size()) Log::Warning("GenStarAnimView: Fewer Star Sizes Than Marks");
-    for (std::size_t i = 0; i < _genPosRF.size(); ++i) {
-        StarAnimGif* star = _pooler.GetObj(_starAnimGifClone, *containerTF);
-        if (star != nullptr && _genPosRF[i] != nullptr) {
+    if (sizeStars_.size() < genPosRF_.size()) Log::Warning("GenStarAnimView: Fewer Star Sizes Than Marks");
+    for (std::size_t i = 0; i < genPosRF_.size(); ++i) {
+        StarAnimGif* star = pooler_.GetObj(starAnimGifClone_, *containerTF);
+        if (star != nullptr && genPosRF_[i] != nullptr) {
             // A mark without a size keeps the template's size.
-            Vector2 size = _starAnimGifClone->GetNode().GetComponent<RectTransform>() != nullptr
-                               ? _starAnimGifClone->GetNode().GetComponent<RectTransform>()->SizeDelta()
+            Vector2 size = starAnimGifClone_->GetNode().GetComponent<RectTransform>() != nullptr
+                               ? starAnimGifClone_->GetNode().GetComponent<RectTransform>()->SizeDelta()
                                : Vector2{100, 100};
-            if (i < _sizeStars.size()) size = {_sizeStars[i], _sizeStars[i]};
-            star->Setup(_genPosRF[i]->WorldPosition(), size);
+            if (i < sizeStars_.size()) size = {sizeStars_[i], sizeStars_[i]};
+            star->Setup(genPosRF_[i]->WorldPosition(), size);
         }
         co_await Seconds(delayTimeEachStar);
     }

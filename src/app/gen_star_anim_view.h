@@ -15,29 +15,29 @@ class GenStarAnimView : public Cloneable<GenStarAnimView> {
   public:
     struct Deps {
         Node& containerTF;               // where the stars go
-        StarAnimGif& _starAnimGifClone;  // the hidden star template
+        StarAnimGif& starAnimGifClone_;  // the hidden star template
     };
     explicit GenStarAnimView(const Deps& deps)
-        : containerTF(&deps.containerTF), _starAnimGifClone(&deps._starAnimGifClone) {}
+        : containerTF(&deps.containerTF), starAnimGifClone_(&deps.starAnimGifClone_) {}
     // Copies the settings; the copy starts with an empty pool.
     GenStarAnimView(const GenStarAnimView& other)
         : Cloneable(other),
-          _genPosRF(other._genPosRF),
-          _sizeStars(other._sizeStars),
+          genPosRF_(other.genPosRF_),
+          sizeStars_(other.sizeStars_),
           delayTimeEachStar(other.delayTimeEachStar),
           containerTF(other.containerTF),
-          _starAnimGifClone(other._starAnimGifClone) {}
+          starAnimGifClone_(other.starAnimGifClone_) {}
 
-    std::vector<Node*> _genPosRF;   // one mark per star, in order
-    std::vector<float> _sizeStars;  // one size per mark
+    std::vector<Node*> genPosRF_;   // one mark per star, in order
+    std::vector<float> sizeStars_;  // one size per mark
     float delayTimeEachStar = 0.75f;
 
-    Pooler& GetPooler() { return _pooler; }
+    Pooler& GetPooler() { return pooler_; }
 
     void OnCloned(const CloneMap& map) override {
-        for (Node*& mark : _genPosRF) mark = map.Map(mark);
+        for (Node*& mark : genPosRF_) mark = map.Map(mark);
         containerTF = map.Map(containerTF);
-        _starAnimGifClone = map.Map(_starAnimGifClone);
+        starAnimGifClone_ = map.Map(starAnimGifClone_);
     }
 
   protected:
@@ -48,12 +48,12 @@ class GenStarAnimView : public Cloneable<GenStarAnimView> {
     void HideTemplate();
     Task GenStars();
 
-    Pooler _pooler;
+    Pooler pooler_;
 
   private:
     // Set by the constructor; never null.
     Node* containerTF;
-    StarAnimGif* _starAnimGifClone;
+    StarAnimGif* starAnimGifClone_;
 };
 
 }  // namespace Packs

@@ -42,11 +42,11 @@ void PopupAskToNewVersion::Awake() {
         buttonSubscriptions_.push_back(close->onClick.Scoped([this] { ClosePopup(); }));
 }
 
-void PopupAskToNewVersion::Setup(const MoveNewVersion& _version) {
-    newVersion = _version;
+void PopupAskToNewVersion::Setup(const MoveNewVersion& version) {
+    newVersion = version;
     arrowTF->SetWorldPosition(arrowPos1->WorldPosition());
     distanceBetween2Pos = PlanarDistance(arrowPos1->WorldPosition(), arrowPos2->WorldPosition());
-    btnClose->SetActive(_version.is_cancelable);
+    btnClose->SetActive(version.is_cancelable);
 }
 
 void PopupAskToNewVersion::Update(float deltaTime) {

@@ -46,7 +46,7 @@ class PopupAskToNewVersion : public Cloneable<PopupAskToNewVersion, Popup> {
     std::optional<MoveNewVersion> newVersion;
     float distanceBetween2Pos = 0;
 
-    void Setup(const MoveNewVersion& _version);
+    void Setup(const MoveNewVersion& version);
     // Opens android_url on Android, else ios_url; the prompt stays open.
     void OpenNewVersion();
     void ClosePopup();

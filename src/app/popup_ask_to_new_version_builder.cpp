@@ -65,9 +65,9 @@ std::unique_ptr<Node> PopupAskToNewVersionBuilder::Build(const Deps& deps) {
     view.delayTimeEachStar = deps.values.delayTimeEachStar;
     for (std::size_t i = 0; i < deps.values.starMarks.size(); ++i) {
         Node& mark = Box(stars, "StarMark" + std::to_string(i), deps.values.starMarks[i], {0, 0});
-        view._genPosRF.push_back(&mark);
+        view.genPosRF_.push_back(&mark);
     }
-    view._sizeStars = deps.values.starSizes;
+    view.sizeStars_ = deps.values.starSizes;
 
     Label(Box(panel, "Title", {0, 560}, {860, 140}), deps, TextKeys::NewVersionTitle, 72);
     Text& message = Label(Box(panel, "Message", {0, 260}, {820, 360}), deps, TextKeys::NewVersionMessage, 48);

@@ -6,7 +6,7 @@
 namespace Packs {
 
 void TextFormatView::SetString(const std::vector<std::string>& inputs) {
-    _lastInputs = inputs;
+    lastInputs_ = inputs;
     if (format == nullptr) {
         Log::Error("TEXT_NULL: {0}", GetNode().Name());
         return;

@@ -23,7 +23,7 @@ class TextFormatView : public Cloneable<TextFormatView> {
 
     const TextLocalizeData* format = nullptr;
     Text* textView = nullptr;  // optional: a label set directly
-    std::vector<std::string> _lastInputs;
+    std::vector<std::string> lastInputs_;
 
     // The pattern in the selected language with slot i replaced by input i, put on textView.
     // Without a pattern the error "TEXT_NULL: " is logged and the label kept.

@@ -7,7 +7,7 @@ namespace Packs {
 ToastMessageView* ToastView::ShowToast(const std::string& message) {
     Node* parent = toastMessageView_.GetNode().Parent();
     if (parent == nullptr) return nullptr;
-    ToastMessageView* view = _pooler.GetObj(&toastMessageView_, *parent);
+    ToastMessageView* view = pooler_.GetObj(&toastMessageView_, *parent);
     if (view == nullptr) return nullptr;
     view->GetNode().SetLocalScale(1.0f);
     view->Setup(message);

@@ -15,11 +15,11 @@ class ToastView : public Component {
     explicit ToastView(ToastMessageView& toastMessageView) : toastMessageView_(toastMessageView) {}
 
     ToastMessageView* ShowToast(const std::string& message);
-    Pooler& GetPooler() { return _pooler; }
+    Pooler& GetPooler() { return pooler_; }
 
   private:
     ToastMessageView& toastMessageView_;
-    Pooler _pooler;
+    Pooler pooler_;
 };
 
 }  // namespace Packs

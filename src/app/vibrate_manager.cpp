@@ -6,8 +6,8 @@ void VibrateManager::Init() {
     AbstractVibrateManager::Init();
     deps_.vibrateManagerEvent.Register(this);
     subscription_ = deps_.vibrateOnSwitch.OnDataObjectChanged.Scoped(
-        [this]() { _isVibrateOn = deps_.vibrateOnSwitch.Value(); });
-    _isVibrateOn = deps_.vibrateOnSwitch.Value();
+        [this]() { isVibrateOn_ = deps_.vibrateOnSwitch.Value(); });
+    isVibrateOn_ = deps_.vibrateOnSwitch.Value();
 }
 
 void VibrateManager::OnDestroy() {

@@ -15,8 +15,8 @@ void AutoGuideView::Setup(CellTypeMap cellTypeMap) {
 }
 
 void AutoGuideView::AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos,
-                                 std::function<void()> _doneAction) {
-    doneAction = std::move(_doneAction);
+                                 std::function<void()> onDone) {
+    doneAction = std::move(onDone);
     GetNode().SetActive(true);
     start_ = startPos;
     end_ = endPos;

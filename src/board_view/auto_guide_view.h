@@ -20,8 +20,7 @@ class AutoGuideView : public Packs::Component, public IAutoGuideView {
     float timeAutoCompleteGuide = 1.0f;
 
     void Setup(CellTypeMap cellTypeMap) override;
-    void AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos,
-                      std::function<void()> _doneAction) override;
+    void AutoComplete(Packs::Vector2 startPos, Packs::Vector2 endPos, std::function<void()> onDone) override;
     bool IsSliding() const { return sliding_; }
     BoardMesh& SpriteRenderer() const { return *spriteRenderer; }
 

@@ -16,7 +16,7 @@ Vector2 BoardBgView::CellIndexToLocalPosition(const LevelCell& cell) {
     return BoardLayout::CellIndexToLocalPosition(cell);
 }
 
-Vector2 BoardBgView::BoarCenter() const {
+Vector2 BoardBgView::BoardCenter() const {
     const bool hexa = hasLevel_ && currentLevel_.cellTypeMap() == CellTypeMap::Hexa;
     return BoardLayout::BoardCenter(initializedBoardSize_, hexa);
 }

@@ -41,7 +41,7 @@ class BoardBgView : public Packs::Component, public IBoardBgView {
     NodePool<CellViewHexa> hexaCellTemplate;  // may have no maker: hexagonal boards then show no cells
 
     // IBoardBgView
-    Packs::Vector2 BoarCenter() const override;
+    Packs::Vector2 BoardCenter() const override;
     Packs::Vector2 InitializedBoardSize() const override { return initializedBoardSize_; }
     Packs::Vector2 BoardWorldSize() const override { return initializedBoardSize_; }
     void ShowBoardBg(const LevelData& levelData) override;

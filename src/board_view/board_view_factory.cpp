@@ -199,7 +199,7 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     auto miniOwned = std::make_unique<Node>("MiniDots");
     Node& miniNode = *miniOwned;
     auto& mini = miniNode.AddComponent<ColorIndexDotPooler>(&values.needRefreshThemeInBoard);
-    mini._template.SetMaker([pictures, config, colorStore] {
+    mini.template_.SetMaker([pictures, config, colorStore] {
         auto node = std::make_unique<Node>("MiniColorIndexView");
         auto& view = node->AddComponent<MiniColorIndexView>();
         auto& receiver = node->AddComponent<ColorIndexToColor>(*colorStore);
@@ -217,7 +217,7 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     Node& dotsNode = *dotsOwned;
     auto& dots = dotsNode.AddComponent<ColorIndexDotPooler>(&values.needRefreshThemeInBoard);
     BoardViewValues* v = &values;
-    dots._template.SetMaker([pictures, config, colorStore, v] {
+    dots.template_.SetMaker([pictures, config, colorStore, v] {
         auto node = std::make_unique<Node>("DefaultColorIndexView");
         // The animator moves the "Visual" node, whose rest pose is the identity.
         Node& visual = node->CreateChild("Visual");
@@ -276,7 +276,7 @@ BoardViews BoardViewFactory::Build(Node& parent, Packs::Camera& camera, const Bo
     auto hintOwned = std::make_unique<Node>("HintTicks");
     Node& hintNode = *hintOwned;
     auto& hints = hintNode.AddComponent<HintTickView>(values.isHexaPlaying);
-    hints._template.SetMaker([pictures, config] {
+    hints.template_.SetMaker([pictures, config] {
         auto node = std::make_unique<Node>("HintView");
         Node& picture = node->CreateChild("view");
         AddMesh(picture, pictures->tick, config.hint.order, config.hint.color);

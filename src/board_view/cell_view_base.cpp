@@ -16,14 +16,14 @@ bool CellViewBase::IsEdgeBold(std::size_t index) const {
     return renderer && index < edges.size() && renderer->Mesh() == edges[index].bold.get();
 }
 
-void CellViewBase::Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& _cell) {
-    cell = _cell;
+void CellViewBase::Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& newCell) {
+    cell = newCell;
     cellPosition = localPosition;
     Packs::Node& node = GetNode();
     node.SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
     node.SetLocalRotation(0.0f);
     if (BoardMesh* fill = cellActiveBG()) fill->GetNode().SetActive(false);
-    _colorIndexBG = -1;
+    colorIndexBG_ = -1;
     _SetSizeBorder();
     SetColorBolderCell(colorBorder);
     node.SetActive(true);
@@ -66,9 +66,9 @@ void CellViewBase::SetActiveColorBackground(bool isShowBG, Packs::Color colorBG,
             const float alpha = fill->GetColor().a;
             fill->SetColor({colorBG.r, colorBG.g, colorBG.b, alpha});
         }
-        _colorIndexBG = indexColor;
+        colorIndexBG_ = indexColor;
     } else {
-        _colorIndexBG = -1;
+        colorIndexBG_ = -1;
     }
 }
 

@@ -24,12 +24,12 @@ class CellViewBase : public Packs::Component, public IBgCellView {
         std::shared_ptr<const MeshData> bold;
     };
 
-    void Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& _cell) override;
+    void Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& newCell) override;
     void SetColorBolderCell(Packs::Color colorBorder) override;
     void SetActiveColorBackground(bool isShowBG, Packs::Color colorBG, int indexColor) override;
     const LevelCell& levelCell() const override { return cell; }
     Packs::Vector2 position() const override { return cellPosition; }
-    int colorIndexBG() const override { return _colorIndexBG; }
+    int colorIndexBG() const override { return colorIndexBG_; }
 
     // Edge pictures in wall order, set on the template.
     std::vector<Edge> edges;
@@ -60,7 +60,7 @@ class CellViewBase : public Packs::Component, public IBgCellView {
 
     LevelCell cell;
     Packs::Vector2 cellPosition;
-    int _colorIndexBG = -1;
+    int colorIndexBG_ = -1;
 
   private:
     BoardMesh* Part(const std::string& name) const;

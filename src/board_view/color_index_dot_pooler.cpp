@@ -16,7 +16,7 @@ bool At(Vector2 a, Vector2 b) {
 void ColorIndexDotPooler::OnEnable() {
     if (!needRefreshThemeInBoard) return;
     themeSubscription_ = needRefreshThemeInBoard->OnDataChanged.Scoped([this](bool) {
-        for (AbstractColorIndexView* view : _template.ListActive()) view->RefreshTheme();
+        for (AbstractColorIndexView* view : template_.ListActive()) view->RefreshTheme();
     });
 }
 
@@ -25,14 +25,14 @@ void ColorIndexDotPooler::OnDisable() {
 }
 
 void ColorIndexDotPooler::ShowDot(int colorIndex, Vector2 localPosition) {
-    AbstractColorIndexView* view = _template.GetObj(GetNode());
+    AbstractColorIndexView* view = template_.GetObj(GetNode());
     if (!view) return;
     view->Setup(localPosition, colorIndex);
     if (auto* full = dynamic_cast<DefaultColorIndexView*>(view)) full->IdleAnim();
 }
 
 void ColorIndexDotPooler::HideDot(Vector2 localPosition, int colorIndex) {
-    for (AbstractColorIndexView* view : _template.ListActive()) {
+    for (AbstractColorIndexView* view : template_.ListActive()) {
         if (view->ColorIndex() == colorIndex && At(view->LocalPosition(), localPosition)) {
             view->GetNode().SetActive(false);
         }
@@ -40,7 +40,7 @@ void ColorIndexDotPooler::HideDot(Vector2 localPosition, int colorIndex) {
 }
 
 void ColorIndexDotPooler::HideDot(int colorIndex, const std::vector<Vector2>& linePos) {
-    for (AbstractColorIndexView* view : _template.ListActive()) {
+    for (AbstractColorIndexView* view : template_.ListActive()) {
         if (view->ColorIndex() != colorIndex) continue;
         for (const Vector2& p : linePos) {
             if (At(view->LocalPosition(), p)) return;
@@ -51,11 +51,11 @@ void ColorIndexDotPooler::HideDot(int colorIndex, const std::vector<Vector2>& li
 }
 
 void ColorIndexDotPooler::HideAll() {
-    _template.InActiveAll();
+    template_.InActiveAll();
 }
 
 IColorIndexView* ColorIndexDotPooler::GetCell(Vector2 cellPosition, int cellColorIndex) {
-    for (AbstractColorIndexView* view : _template.ListActive()) {
+    for (AbstractColorIndexView* view : template_.ListActive()) {
         if (view->ColorIndex() == cellColorIndex && At(view->LocalPosition(), cellPosition)) return view;
     }
     return nullptr;
@@ -63,7 +63,7 @@ IColorIndexView* ColorIndexDotPooler::GetCell(Vector2 cellPosition, int cellColo
 
 std::vector<IColorIndexView*> ColorIndexDotPooler::GetCellByPos(Vector2 cellPosition) const {
     std::vector<IColorIndexView*> out;
-    for (AbstractColorIndexView* view : _template.ListActive()) {
+    for (AbstractColorIndexView* view : template_.ListActive()) {
         if (At(view->GetNode().WorldPosition().xy(), cellPosition)) out.push_back(view);
     }
     return out;
@@ -71,7 +71,7 @@ std::vector<IColorIndexView*> ColorIndexDotPooler::GetCellByPos(Vector2 cellPosi
 
 std::vector<IColorIndexView*> ColorIndexDotPooler::GetCells(int cellColorIndex) {
     std::vector<IColorIndexView*> out;
-    for (AbstractColorIndexView* view : _template.ListActive()) {
+    for (AbstractColorIndexView* view : template_.ListActive()) {
         if (view->ColorIndex() == cellColorIndex) out.push_back(view);
     }
     return out;
@@ -79,19 +79,19 @@ std::vector<IColorIndexView*> ColorIndexDotPooler::GetCells(int cellColorIndex) 
 
 std::vector<IColorIndexView*> ColorIndexDotPooler::GetCells() {
     std::vector<IColorIndexView*> out;
-    for (AbstractColorIndexView* view : _template.ListActive()) out.push_back(view);
+    for (AbstractColorIndexView* view : template_.ListActive()) out.push_back(view);
     return out;
 }
 
 std::vector<std::pair<AbstractColorIndexView*, Vector2>> ColorIndexDotPooler::GetCellsWithPositions() const {
     std::vector<std::pair<AbstractColorIndexView*, Vector2>> out;
-    for (AbstractColorIndexView* view : _template.ListActive()) out.emplace_back(view, view->LocalPosition());
+    for (AbstractColorIndexView* view : template_.ListActive()) out.emplace_back(view, view->LocalPosition());
     return out;
 }
 
 std::vector<Packs::Node*> ColorIndexDotPooler::DotsTransformActive() const {
     std::vector<Packs::Node*> out;
-    for (AbstractColorIndexView* view : _template.ListActive()) out.push_back(&view->GetNode());
+    for (AbstractColorIndexView* view : template_.ListActive()) out.push_back(&view->GetNode());
     return out;
 }
 

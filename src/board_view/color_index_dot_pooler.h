@@ -20,7 +20,7 @@ class ColorIndexDotPooler : public Packs::Component, public IColorIndexDotPooler
     explicit ColorIndexDotPooler(Packs::SavedDataBoolObject* needRefreshThemeInBoard_ = nullptr)
         : needRefreshThemeInBoard(needRefreshThemeInBoard_) {}  // optional
 
-    NodePool<AbstractColorIndexView> _template;
+    NodePool<AbstractColorIndexView> template_;
 
     // IColorIndexDotPooler
     void ShowDot(int colorIndex, Packs::Vector2 localPosition) override;

@@ -11,19 +11,19 @@ BoardMesh* ColorLineView::targetRenderTop() const {
 
 void ColorLineView::Setup(int idColor_, Packs::Color color_, Packs::Color colorBorder_,
                           const std::vector<Packs::Vector2>& localPoints, bool isHexaPlaying,
-                          bool isHasBorderLine) {
+                          bool hasBorderLine) {
     points = localPoints;
     color = color_;
     colorBorder = colorBorder_;
     isHexaPlaying_ = isHexaPlaying;
     idColor = idColor_;
-    isHasBorderLine_ = isHasBorderLine;
+    hasBorderLine_ = hasBorderLine;
 
     BoardMesh* main = targetRender();
     BoardMesh* top = targetRenderTop();
     const float w = lineWidth();
     const float r = cornerRadius();
-    if (isHasBorderLine && top) {
+    if (hasBorderLine && top) {
         top->GetNode().SetActive(true);
         if (main) SetupMesh(*main, orderInLayer, w, r, colorBorder);
         SetupMesh(*top, orderInLayerTop, w * sizePercentLineTop, r * sizePercentLineTop, color);
@@ -37,9 +37,9 @@ void ColorLineView::Setup(int idColor_, Packs::Color color_, Packs::Color colorB
     GetNode().SetActive(true);
 }
 
-void ColorLineView::RefreshTheme(Packs::Color newColor, Packs::Color newColorBorder, bool isHasBorderLine) {
+void ColorLineView::RefreshTheme(Packs::Color newColor, Packs::Color newColorBorder, bool hasBorderLine) {
     const std::vector<Packs::Vector2> keep = points;
-    Setup(idColor, newColor, newColorBorder, keep, isHexaPlaying_, isHasBorderLine);
+    Setup(idColor, newColor, newColorBorder, keep, isHexaPlaying_, hasBorderLine);
 }
 
 void ColorLineView::SetupMesh(BoardMesh& renderer, int order, float width, float radius,

@@ -25,13 +25,13 @@ class ColorLineView : public Packs::Component {
     float sizePercentLineTop = 0.9f;
 
     void Setup(int idColor, Packs::Color color, Packs::Color colorBorder,
-               const std::vector<Packs::Vector2>& localPoints, bool isHexaPlaying, bool isHasBorderLine);
-    void RefreshTheme(Packs::Color newColor, Packs::Color newColorBorder, bool isHasBorderLine);
+               const std::vector<Packs::Vector2>& localPoints, bool isHexaPlaying, bool hasBorderLine);
+    void RefreshTheme(Packs::Color newColor, Packs::Color newColorBorder, bool hasBorderLine);
 
     int IdColor() const { return idColor; }
     const std::vector<Packs::Vector2>& Points() const { return points; }
     bool IsHexaPlaying() const { return isHexaPlaying_; }
-    bool IsHasBorderLine() const { return isHasBorderLine_; }
+    bool HasBorderLine() const { return hasBorderLine_; }
     Packs::Color LineColor() const { return color; }
     Packs::Color BorderColor() const { return colorBorder; }
     float lineWidth() const { return isHexaPlaying_ ? lineWidthHexa : lineWidthSquare; }
@@ -48,7 +48,7 @@ class ColorLineView : public Packs::Component {
     Packs::Color color;
     Packs::Color colorBorder;
     bool isHexaPlaying_ = false;
-    bool isHasBorderLine_ = false;
+    bool hasBorderLine_ = false;
 };
 
 }  // namespace GameComponents

@@ -21,9 +21,9 @@ class ColorStore {
         : isEnableBorderLineDraw(&deps.isEnableBorderLineDraw),
           isEnableBorderDotDraw(&deps.isEnableBorderDotDraw) {}
 
-    const DotTheme* _dotTheme = nullptr;  // set by the theme loader
+    const DotTheme* dotTheme_ = nullptr;  // set by the theme loader
 
-    void setDotTheme(const DotTheme* theme) { _dotTheme = theme; }
+    void setDotTheme(const DotTheme* theme) { dotTheme_ = theme; }
 
     // The theme's colour of the index (white without a theme).
     Packs::Color GetColor(int index) const;

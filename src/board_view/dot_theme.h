@@ -14,12 +14,12 @@ namespace GameComponents {
 class DotTheme {
   public:
     std::string displayName;  // shown in the theme list
-    std::string thumnail;     // picture shown in the theme list
+    std::string thumbnail;    // picture shown in the theme list
     DotThemeType dotThemeType = DotThemeType::NoneBorder0;
     std::vector<Packs::Color> colors;
     std::vector<std::string> dots;
     std::string dotDefault = "circle";
-    Packs::Color _colorBorder = Packs::Color::White();
+    Packs::Color colorBorder = Packs::Color::White();
     bool isColorBorderLeftWithWhite = false;
 
     // colors[index], the index clamped to the list; white for a theme without colours.

@@ -34,16 +34,16 @@ void GameViewCamera::UpdateScreenPointTopOfBoard() {
 }
 
 void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
-    _loadedCenter = center;
-    _loadedBoardSize = boardSize;
+    loadedCenter_ = center;
+    loadedBoardSize_ = boardSize;
     isHexaMap_ = isHexaMap;
     Fit();
 }
 
 void GameViewCamera::Fit() {
-    if (!_loadedCenter || !_loadedBoardSize) return;
-    const Vector2 center = *_loadedCenter;
-    const Vector2 boardSize = *_loadedBoardSize;
+    if (!loadedCenter_ || !loadedBoardSize_) return;
+    const Vector2 center = *loadedCenter_;
+    const Vector2 boardSize = *loadedBoardSize_;
     const bool isHexaMap = isHexaMap_;
     fittedPixels_ = targetCamera->PixelSize();
     CameraFitResult out;
@@ -96,7 +96,7 @@ void GameViewCamera::ApplyFit(const CameraFitResult& out, Vector2 boardSize) {
 }
 
 void GameViewCamera::LateUpdate(float) {
-    if (_loadedCenter && targetCamera->PixelSize() != fittedPixels_) RefreshView({}, {});
+    if (loadedCenter_ && targetCamera->PixelSize() != fittedPixels_) RefreshView({}, {});
 }
 
 void GameViewCamera::RefreshView(Vector3, Vector3) {

@@ -74,8 +74,8 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     CameraFitInput PhoneInput(Packs::Vector2 center, Packs::Vector2 boardSize, bool isHexaMap) const;
     void ApplyFit(const CameraFitResult& out, Packs::Vector2 boardSize);
 
-    std::optional<Packs::Vector2> _loadedCenter;
-    std::optional<Packs::Vector2> _loadedBoardSize;
+    std::optional<Packs::Vector2> loadedCenter_;
+    std::optional<Packs::Vector2> loadedBoardSize_;
     bool isIpadTablet_ = false;
     bool isHexaMap_ = false;
     Packs::Vector2 fittedPixels_;

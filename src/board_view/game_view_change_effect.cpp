@@ -16,17 +16,17 @@ void GameViewChangeEffect::OnEnable() {
 void GameViewChangeEffect::OnDisable() {
     if (flipping_) EndFlip();
     // Tasks stop with the component; a transition cut short must not block the next one.
-    _runningEffect = false;
+    runningEffect_ = false;
 }
 
 void GameViewChangeEffect::StartEffect2(std::function<void()> actionWhenMiddleFlip) {
-    if (_runningEffect) return;
+    if (runningEffect_) return;
     if (!IsActiveAndEnabled()) {
         // Not on screen: open at once.
         if (actionWhenMiddleFlip) actionWhenMiddleFlip();
         return;
     }
-    _runningEffect = true;
+    runningEffect_ = true;
     StartTask(PopIn(std::move(actionWhenMiddleFlip)));
 }
 
@@ -38,7 +38,7 @@ Packs::Task GameViewChangeEffect::PopIn(std::function<void()> action) {
 
     Packs::Engine* engine = GetEngine();
     if (engine == nullptr) {
-        _runningEffect = false;
+        runningEffect_ = false;
         co_return;
     }
     Packs::Tweens& tweens = engine->GetTweens();
@@ -57,19 +57,19 @@ Packs::Task GameViewChangeEffect::PopIn(std::function<void()> action) {
         deps_.cellsTransformActive ? deps_.cellsTransformActive() : std::vector<Packs::Node*>{};
     for (std::size_t j = 0; j < cells.size(); ++j) {
         Packs::TweenHandle handle = pop(*cells[j], static_cast<int>(j));
-        if (j + 1 == cells.size()) handle.OnComplete([this]() { _runningEffect = false; });
+        if (j + 1 == cells.size()) handle.OnComplete([this]() { runningEffect_ = false; });
     }
     // No active cell view: the transition is over at once.
-    if (cells.empty() || !cells.back()->ActiveInHierarchy()) _runningEffect = false;
+    if (cells.empty() || !cells.back()->ActiveInHierarchy()) runningEffect_ = false;
 }
 
 void GameViewChangeEffect::StartEffect(std::function<void()> actionWhenMiddleFlip) {
-    if (_runningEffect) return;
+    if (runningEffect_) return;
     if (!IsActiveAndEnabled()) {
         if (actionWhenMiddleFlip) actionWhenMiddleFlip();
         return;
     }
-    _runningEffect = true;
+    runningEffect_ = true;
     flipping_ = true;
     flipActionDone_ = false;
     flipTime_ = 0;
@@ -106,7 +106,7 @@ void GameViewChangeEffect::EndFlip() {
     deps_.viewTransform.SetLocalPosition(flipStart_);
     deps_.viewTransform.SetLocalScale(flipScale_);
     flipping_ = false;
-    _runningEffect = false;
+    runningEffect_ = false;
     flipAction_ = nullptr;
 }
 

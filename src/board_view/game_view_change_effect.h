@@ -44,7 +44,7 @@ class GameViewChangeEffect : public Packs::Component, public IGameViewChangeEffe
 
     void StartEffect2(std::function<void()> actionWhenMiddleFlip) override;
     void StartEffect(std::function<void()> actionWhenMiddleFlip);
-    bool RunningEffect() const { return _runningEffect; }
+    bool RunningEffect() const { return runningEffect_; }
 
   protected:
     void OnEnable() override;
@@ -56,7 +56,7 @@ class GameViewChangeEffect : public Packs::Component, public IGameViewChangeEffe
     void EndFlip();
 
     Deps deps_;
-    bool _runningEffect = false;
+    bool runningEffect_ = false;
     // The flip in progress.
     bool flipping_ = false;
     bool flipActionDone_ = false;

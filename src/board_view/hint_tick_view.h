@@ -15,7 +15,7 @@ class HintTickView : public Packs::Component, public IHintTickView {
   public:
     explicit HintTickView(Packs::SavedDataBoolObject& isHexaPlaying_) : isHexaPlaying(&isHexaPlaying_) {}
 
-    NodePool<HintView> _template;
+    NodePool<HintView> template_;
 
     void GenerateDot(Packs::Vector2 localPosition, int colorIndex) override;
     void ShowAt(int colorIndex, Packs::Vector2 localPosition) { GenerateDot(localPosition, colorIndex); }
@@ -24,11 +24,11 @@ class HintTickView : public Packs::Component, public IHintTickView {
         GenerateDot(position2, colorIndex);
     }
     void HideByColorIndex(int colorIndex) override;
-    void HideByColorIndexList(const std::vector<int>& colorIndexs) override;
-    void HideAll() override { _template.InActiveAll(); }
-    int CountShown() const override { return static_cast<int>(_template.ListActive().size()); }
+    void HideByColorIndexList(const std::vector<int>& colorIndices) override;
+    void HideAll() override { template_.InActiveAll(); }
+    int CountShown() const override { return static_cast<int>(template_.ListActive().size()); }
 
-    std::vector<HintView*> ItemHints() const { return _template.ListActive(); }
+    std::vector<HintView*> ItemHints() const { return template_.ListActive(); }
 
   private:
     // Set by the constructor; the required ones are never null.

@@ -2,9 +2,9 @@
 
 namespace GameComponents {
 
-void HintView::Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying) {
-    id = _id;
-    isHexaPlaying = _isHexaPlaying;
+void HintView::Setup(Packs::Vector2 localPosition, int colorId, bool hexaPlaying) {
+    id = colorId;
+    isHexaPlaying = hexaPlaying;
     Packs::Node& node = GetNode();
     node.SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
     node.SetLocalRotation(0.0f);

@@ -13,7 +13,7 @@ class HintView : public Packs::Component {
     float scaleSquare = 0.5f;
     float scaleHexa = 0.42f;
 
-    void Setup(Packs::Vector2 localPosition, int _id, bool _isHexaPlaying);
+    void Setup(Packs::Vector2 localPosition, int colorId, bool hexaPlaying);
     int ID() const { return id; }
     float scale() const { return view->LocalScale().x; }
 

@@ -12,7 +12,7 @@ class IBgCellView {
   public:
     virtual ~IBgCellView() = default;
     // Places the view for a level cell (no rotation, fill hidden), sets its edges and activates it.
-    virtual void Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& _cell) = 0;
+    virtual void Setup(Packs::Vector2 localPosition, Packs::Color colorBorder, const LevelCell& newCell) = 0;
     virtual void SetColorBolderCell(Packs::Color colorBorder) = 0;
     // Shows the fill in the colour's red, green and blue (its alpha stays as the fill's own) and
     // remembers the colour index; hiding forgets the index and leaves the colour.

@@ -21,13 +21,13 @@ void LetterView::Show(int colorIndex) {
 }
 
 void LetterView::ForceHide(bool force) {
-    _forceHide = force;
+    forceHide_ = force;
     UpdateView();
 }
 
 void LetterView::UpdateView() {
-    letterView->SetActive(!_forceHide && LettersOn());
-    numberView->SetActive(!_forceHide && NumbersOn());
+    letterView->SetActive(!forceHide_ && LettersOn());
+    numberView->SetActive(!forceHide_ && NumbersOn());
     if (currentIndex_ >= 0) ShowPictures();
 }
 

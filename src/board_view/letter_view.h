@@ -36,7 +36,7 @@ class LetterView : public Packs::Component {
     void ForceHide(bool force);
 
     int currentIndex() const { return currentIndex_; }
-    bool forceHidden() const { return _forceHide; }
+    bool forceHidden() const { return forceHide_; }
 
   protected:
     void OnEnable() override;
@@ -48,7 +48,7 @@ class LetterView : public Packs::Component {
     bool LettersOn() const { return isEnableLetter->Value(); }
     bool NumbersOn() const { return isEnableNumber->Value(); }
 
-    bool _forceHide = false;
+    bool forceHide_ = false;
     int currentIndex_ = -1;
     Packs::Subscription letterSubscription_;
     Packs::Subscription numberSubscription_;

@@ -39,7 +39,7 @@ bool ReadTheme(const json& node, DotTheme& theme) {
     }
     theme.dotThemeType = *type;
     theme.displayName = StringOr(node, "displayName", kind);
-    theme.thumnail = StringOr(node, "thumnail", "circle");
+    theme.thumbnail = StringOr(node, "thumnail", "circle");
     theme.dotDefault = StringOr(node, "dotDefault", "circle");
     if (auto it = node.find("colors"); it != node.end() && it->is_array()) {
         for (const json& c : *it) {
@@ -60,7 +60,7 @@ bool ReadTheme(const json& node, DotTheme& theme) {
             if (d.is_string()) theme.dots.push_back(d.get<std::string>());
         }
     }
-    if (auto it = node.find("colorBorder"); it != node.end() && !ReadColor(*it, theme._colorBorder)) {
+    if (auto it = node.find("colorBorder"); it != node.end() && !ReadColor(*it, theme.colorBorder)) {
         Log::Warning("Bad Border Colour In Dot Theme: {0}", kind);
     }
     if (auto it = node.find("isColorBorderLeftWithWhite"); it != node.end() && it->is_boolean()) {

@@ -9,7 +9,7 @@ namespace GameComponents {
 class UIArea : public Packs::Component {
   public:
     UIAreaInstance* uiAreaInstance = nullptr;
-    Packs::Camera* _camera = nullptr;
+    Packs::Camera* camera_ = nullptr;
     Packs::RectTransform* canvasRectTF = nullptr;
 
   protected:

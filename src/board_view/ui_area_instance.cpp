@@ -5,7 +5,7 @@
 namespace GameComponents {
 
 Packs::Camera* UIAreaInstance::UICamera() const {
-    return Instance ? Instance->_camera : nullptr;
+    return Instance ? Instance->camera_ : nullptr;
 }
 Packs::RectTransform* UIAreaInstance::CanvasRectTF() const {
     return Instance ? Instance->canvasRectTF : nullptr;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace GameComponents {
+namespace Packs {
 
 enum class PlayMode : std::int32_t {
     FreePlay = 0,
@@ -14,4 +14,4 @@ enum class PlayMode : std::int32_t {
     Endless = 5
 };
 
-}  // namespace GameComponents
+}  // namespace Packs

@@ -15,8 +15,8 @@ std::string AbstractDataStorage::FilePath() const {
 }
 
 DataDict& AbstractDataStorage::Current() {
-    if (!_currentData) _currentData = GetDataFromFile(FilePath());
-    return *_currentData;
+    if (!currentData_) currentData_ = GetDataFromFile(FilePath());
+    return *currentData_;
 }
 
 bool AbstractDataStorage::HasKey(const std::string& key) {
@@ -29,7 +29,7 @@ DataValue AbstractDataStorage::GetDataValue(const std::string& dataKey, DataValu
 
 void AbstractDataStorage::SetData(const std::string& key, DataValue data) {
     Current().SetData(key, std::move(data));
-    _dataChanged = true;
+    dataChanged_ = true;
 }
 
 void AbstractDataStorage::DeleteData(const std::string& key) {
@@ -37,10 +37,10 @@ void AbstractDataStorage::DeleteData(const std::string& key) {
 }
 
 void AbstractDataStorage::SaveData(bool forceSave) {
-    if (!forceSave && !_dataChanged) return;
+    if (!forceSave && !dataChanged_) return;
     const std::string path = FilePath();
     DataDict& data = Current();
-    if (_protectUnreadableFile) {
+    if (protectUnreadableFile_) {
         Log::Error("Not saving {0}: it holds unreadable data that could not be moved aside", path);
         OnSaveFailed.Raise(path);
         return;
@@ -49,7 +49,7 @@ void AbstractDataStorage::SaveData(bool forceSave) {
         OnSaveFailed.Raise(path);
         return;
     }
-    _dataChanged = false;
+    dataChanged_ = false;
     Log::Info("Saved Data:" + path);
 }
 
@@ -64,7 +64,7 @@ void AbstractDataStorage::DeleteAllData() {
     ::unlink(path.c_str());
     ::unlink(StorageFile::TempPathOf(path).c_str());
     // Whatever was unreadable is gone now; the next save may write.
-    _protectUnreadableFile = false;
+    protectUnreadableFile_ = false;
 }
 
 DataDict AbstractDataStorage::LoadFile(const std::string& filePath, const Decoder& decode,
@@ -98,7 +98,7 @@ DataDict AbstractDataStorage::LoadFile(const std::string& filePath, const Decode
         Log::Error("Cannot read data file {0} ({1}); moved it to {2} and started from defaults", filePath,
                    error, aside);
     } else {
-        _protectUnreadableFile = true;
+        protectUnreadableFile_ = true;
         Log::Error(
             "Cannot read data file {0} ({1}) and cannot move it aside ({2}); started from defaults and will "
             "not save over it",

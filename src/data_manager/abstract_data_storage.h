@@ -34,10 +34,10 @@ class AbstractDataStorage : public IDataStorage {
 
     std::string FilePath() const;
     const std::string& FileName() const { return fileName; }
-    bool IsLoaded() const { return _currentData.has_value(); }
-    bool HasChanges() const { return _dataChanged; }
+    bool IsLoaded() const { return currentData_.has_value(); }
+    bool HasChanges() const { return dataChanged_; }
     // Makes the next SaveData(false) write (after removals, which do not mark a change).
-    void MarkChanged() { _dataChanged = true; }
+    void MarkChanged() { dataChanged_ = true; }
     // True when the key is present (loads the file if needed; stores nothing).
     bool HasKey(const std::string& key);
     // The dictionary (loads the file if needed).
@@ -65,10 +65,10 @@ class AbstractDataStorage : public IDataStorage {
   private:
     DataDict& Current();
 
-    std::optional<DataDict> _currentData;
-    bool _dataChanged = true;
+    std::optional<DataDict> currentData_;
+    bool dataChanged_ = true;
     // Set when an unreadable file could not be moved aside: saving would destroy it.
-    bool _protectUnreadableFile = false;
+    bool protectUnreadableFile_ = false;
 };
 
 }  // namespace Packs

@@ -21,8 +21,8 @@ DataValue WithoutNull(DataValue value) {
 }  // namespace
 
 DataValue DataDict::GetDataValue(const std::string& dataKey, DataValue defaultValue) {
-    auto it = _dict.find(dataKey);
-    if (it != _dict.end()) {
+    auto it = dict_.find(dataKey);
+    if (it != dict_.end()) {
         if (it->second.index() == defaultValue.index()) return it->second;
         Log::Error("Stored value of {0} is a {1}, not a {2}; using the default", dataKey,
                    KindName(KindOf(it->second)), KindName(KindOf(defaultValue)));
@@ -31,27 +31,27 @@ DataValue DataDict::GetDataValue(const std::string& dataKey, DataValue defaultVa
         return defaultValue;
     }
     defaultValue = WithoutNull(std::move(defaultValue));
-    _dict.emplace(dataKey, defaultValue);
+    dict_.emplace(dataKey, defaultValue);
     return defaultValue;
 }
 
 void DataDict::SetData(const std::string& key, DataValue data) {
-    _dict[key] = WithoutNull(std::move(data));
+    dict_[key] = WithoutNull(std::move(data));
 }
 
 void DataDict::DeleteData(const std::string& key) {
-    _dict.erase(key);
+    dict_.erase(key);
 }
 
 const DataValue* DataDict::Find(const std::string& key) const {
-    auto it = _dict.find(key);
-    return it == _dict.end() ? nullptr : &it->second;
+    auto it = dict_.find(key);
+    return it == dict_.end() ? nullptr : &it->second;
 }
 
 bool DataDict::Equals(const DataDict& other) const {
-    if (_dict.size() != other._dict.size()) return false;
-    auto ib = other._dict.begin();
-    for (auto ia = _dict.begin(); ia != _dict.end(); ++ia, ++ib) {
+    if (dict_.size() != other.dict_.size()) return false;
+    auto ib = other.dict_.begin();
+    for (auto ia = dict_.begin(); ia != dict_.end(); ++ia, ++ib) {
         if (ia->first != ib->first || !DataValueEquals(ia->second, ib->second)) return false;
     }
     return true;

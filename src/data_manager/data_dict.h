@@ -26,16 +26,16 @@ class DataDict : public IDataDict {
         return std::get<T>(std::move(v));
     }
 
-    bool Contains(const std::string& key) const { return _dict.find(key) != _dict.end(); }
+    bool Contains(const std::string& key) const { return dict_.find(key) != dict_.end(); }
     const DataValue* Find(const std::string& key) const;
-    std::size_t Size() const { return _dict.size(); }
-    const Map& Entries() const { return _dict; }
+    std::size_t Size() const { return dict_.size(); }
+    const Map& Entries() const { return dict_; }
 
     // Deep, order-sensitive comparison (tests and tools).
     bool Equals(const DataDict& other) const;
 
   private:
-    Map _dict;
+    Map dict_;
 };
 
 }  // namespace Packs

@@ -1,7 +1,6 @@
 #pragma once
 // MemoryDataStorage: a storage dictionary kept in memory only, without a file: saving and loading do
-// nothing. For values that need a storage but must not outlive the run, and for tests and benchmarks
-// of the views bound to persisted values.
+// nothing. For values that need a storage but must not outlive the run, and for tests and benchmarks.
 
 #include <map>
 #include <string>

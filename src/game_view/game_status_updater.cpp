@@ -27,11 +27,11 @@ void GameStatusUpdater::TriggerWin() {
     if (!current) return;
     bestMoveStore.SetBestMove(current->id, CurrentMoves.Value());
     CheckPackComplete(*current);
-    CheckWinCountArchives();
+    CheckWinCountAchievements();
 }
 
 void GameStatusUpdater::CheckPackComplete(const LevelData& current) {
-    if (gameViewInstance.CurrentPlayMode() != PlayMode::FreePlay) return;
+    if (gameViewInstance.CurrentPlayMode() != Packs::PlayMode::FreePlay) return;
     if (levelScoreStore.isCompletedPack(current.packId)) return;
     if (gameViewInstance.DictBoardInGroupLevels().empty()) return;
     for (const auto& [page, levels] : gameViewInstance.DictBoardInGroupLevels()) {
@@ -44,13 +44,13 @@ void GameStatusUpdater::CheckPackComplete(const LevelData& current) {
     countCompletePacks.SetValue(levelScoreStore.CountCompletedPack());
 }
 
-void GameStatusUpdater::CheckWinCountArchives() {
+void GameStatusUpdater::CheckWinCountAchievements() {
     const int wins = winCount.Value();
     const int perfectWins = winCountPerfect.Value();
-    for (const WinCountArchive& entry : winCountArchiveStores) {
+    for (const WinCountAchievement& entry : winCountAchievementStores) {
         const int have = entry.askWinCountPerfect ? perfectWins : wins;
-        if (have < entry.winCountAsk || levelScoreStore.IsReachArchivePack(entry.id)) continue;
-        levelScoreStore.SetIsReachArchivePack(entry.id, true);
+        if (have < entry.winCountAsk || levelScoreStore.IsReachAchievementPack(entry.id)) continue;
+        levelScoreStore.SetIsReachAchievementPack(entry.id, true);
         if (!entry.askWinCountPerfect)
             sendNotiAchievementEvent.Raise(entry.id, txtCongratulation, entry.desc);
         countCompletePacks.SetValue(countCompletePacks.Value() + 1);

@@ -12,7 +12,7 @@
 #include "data_manager/saved_data_string_object.h"
 #include "game_view/game_view_instance.h"
 #include "level_data/level_data.h"
-#include "progress/win_count_archive.h"
+#include "progress/win_count_achievement.h"
 
 namespace GameComponents {
 
@@ -47,7 +47,7 @@ class GameStatusUpdater {
     GameStatusUpdater& operator=(const GameStatusUpdater&) = delete;
 
     // Configured values.
-    std::vector<WinCountArchive> winCountArchiveStores;
+    std::vector<WinCountAchievement> winCountAchievementStores;
     std::string txtCongratulation;
     std::string txtGotNew1Achievement;
     // Achievement notice: id, title, message.
@@ -70,7 +70,7 @@ class GameStatusUpdater {
     Packs::SavedDataIntObject& winCountPerfect;
 
     void CheckPackComplete(const LevelData& current);
-    void CheckWinCountArchives();
+    void CheckWinCountAchievements();
     Packs::Subscription undoSubscription_;
 };
 

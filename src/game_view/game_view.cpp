@@ -15,7 +15,7 @@ using Packs::Vector2;
 GameView::GameView(Deps deps)
     : gameViewInstance(deps.gameViewInstance),
       levelScoreStore(deps.levelScoreStore),
-      _currentMoveDrawLine(deps._currentMoveDrawLine),
+      currentMoveDrawLine_(deps.currentMoveDrawLine),
       isHexaLevelPlaying(deps.isHexaLevelPlaying),
       IsCircleDotThemeDefault(deps.IsCircleDotThemeDefault),
       winCount(deps.winCount),
@@ -63,7 +63,7 @@ void GameView::OnDisable() {
 }
 
 int GameView::CurrentMoveDrawLine() const {
-    return _currentMoveDrawLine.Value();
+    return currentMoveDrawLine_.Value();
 }
 
 bool GameView::isDotThemeDefaultUse() const {
@@ -71,7 +71,7 @@ bool GameView::isDotThemeDefaultUse() const {
 }
 
 bool GameView::IsHexa() const {
-    return _currentLevelData && _currentLevelData->cellTypeMap() == CellTypeMap::Hexa;
+    return currentLevelData_ && currentLevelData_->cellTypeMap() == CellTypeMap::Hexa;
 }
 
 Vector2 GameView::CellIndexToLocalPosition(const LevelCell& cell) {
@@ -96,24 +96,24 @@ void GameView::OpenLevel(const LevelData& levelDataIn) {
     auto levelData = std::make_unique<LevelData>(levelDataIn);
     levelData->ReNormalize();
 
-    ++_openingCount;
-    _lineProcess.reset();
-    _currentLevelData = std::move(levelData);
-    const LevelData& level = *_currentLevelData;
-    _isWinningCurrentLevel = false;
-    _currentMoveDrawLine.SetValue(0);
+    ++openingCount_;
+    lineProcess_.reset();
+    currentLevelData_ = std::move(levelData);
+    const LevelData& level = *currentLevelData_;
+    isWinningCurrentLevel_ = false;
+    currentMoveDrawLine_.SetValue(0);
     const bool hexa = level.cellTypeMap() == CellTypeMap::Hexa;
     isHexaLevelPlaying.SetValue(hexa);
 
     levelScoreStore.SetIdLevelPlayingOfPack(level.packId, level.id);
     if (autoGuideView) autoGuideView->Setup(level.cellTypeMap());
 
-    _lineProcess = std::make_unique<LineProcess>(level, gameViewInstance);
+    lineProcess_ = std::make_unique<LineProcess>(level, gameViewInstance);
     SubscribeEngine();
 
     if (boardBgView) {
         boardBgView->ShowBoardBg(level);
-        if (cam) cam->Setup(boardBgView->BoarCenter(), boardBgView->BoardWorldSize(), hexa);
+        if (cam) cam->Setup(boardBgView->BoardCenter(), boardBgView->BoardWorldSize(), hexa);
     }
 
     if (colorDotPooler) {
@@ -135,14 +135,14 @@ void GameView::OpenLevel(const LevelData& levelDataIn) {
         }
     }
 
-    _undoHelper = std::make_unique<UndoHelper>();
+    undoHelper_ = std::make_unique<UndoHelper>();
     onGeneratedLevel.Raise(level);
 }
 
 void GameView::CloseLevel() {
     if (boardBgView) {
         boardBgView->ClearBg();
-        if (cam) cam->Setup(boardBgView->BoarCenter(), boardBgView->BoardWorldSize(), IsHexa());
+        if (cam) cam->Setup(boardBgView->BoardCenter(), boardBgView->BoardWorldSize(), IsHexa());
     }
     if (colorDotPooler) colorDotPooler->HideAll();
     if (lineFillView) {
@@ -155,14 +155,14 @@ void GameView::CloseLevel() {
 }
 
 void GameView::SubscribeEngine() {
-    LineProcess& lp = *_lineProcess;
-    lp.SubscribeOnWin([this](PassedEnum passed) { LineProcessOnOnWin(passed); });
-    lp.SubscribeOnShowMiniDot([this](int c, Vector2 p) { LineProcessOnOnShowMiniDot(c, p); });
-    lp.SubscribeOnHideMiniDot([this](Vector2 p, int c) { LineProcessOnOnHideMiniDot(p, c); });
-    lp.SubscribeOnVibrateCell([this](Vector2 p, int c) { LineProcessOnOnVibrateCell(p, c); });
-    lp.SubscribeOnLinesDataChanged([this]() { LineProcessOnOnLinesDataChanged(); });
-    lp.SubscribeOnStartChangeLineOfColor([this](int c) { LineProcessOnOnStartChangeLineOfColor(c); });
-    lp.SubscribeOnFinishChangeLineOfColor([this](int c) { LineProcessOnOnFinishChangeLineOfColor(c); });
+    LineProcess& lp = *lineProcess_;
+    lp.SubscribeOnWin([this](PassedEnum passed) { LineProcessOnWin(passed); });
+    lp.SubscribeOnShowMiniDot([this](int c, Vector2 p) { LineProcessOnShowMiniDot(c, p); });
+    lp.SubscribeOnHideMiniDot([this](Vector2 p, int c) { LineProcessOnHideMiniDot(p, c); });
+    lp.SubscribeOnVibrateCell([this](Vector2 p, int c) { LineProcessOnVibrateCell(p, c); });
+    lp.SubscribeOnLinesDataChanged([this]() { LineProcessOnLinesDataChanged(); });
+    lp.SubscribeOnStartChangeLineOfColor([this](int c) { LineProcessOnStartChangeLineOfColor(c); });
+    lp.SubscribeOnFinishChangeLineOfColor([this](int c) { LineProcessOnFinishChangeLineOfColor(c); });
     lp.SubscribeAutoCompleteLine([this](int c, Vector2 p) { LineProcessOnAutoCompleteLine(c, p); });
     lp.SubscribeOnUpdateCurrentMoves([this]() { LineProcessOnUpdateCurrentMoves(); });
     lp.SubscribeOnNewDataApply([this]() { LineProcessOnNewDataApply(); });
@@ -173,7 +173,7 @@ void GameView::SubscribeEngine() {
 // Touches
 
 bool GameView::AcceptsTouch() const {
-    return _currentLevelData && _lineProcess && !_isWinningCurrentLevel;
+    return currentLevelData_ && lineProcess_ && !isWinningCurrentLevel_;
 }
 
 Vector2 GameView::GetCellPositionByLocalPosition(Vector2 localPosition) const {
@@ -187,67 +187,67 @@ Vector2 GameView::GetCellPositionByLocalPosition(Vector2 localPosition) const {
 void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     if (!AcceptsTouch() || isOverGui) return;
     const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
-    _lineProcess->TriggerPenDown(cellPosition);
-    if (!_lineProcess || !_lineProcess->IsDrawing()) return;
-    _lastPenPoint = boardPoint;
+    lineProcess_->TriggerPenDown(cellPosition);
+    if (!lineProcess_ || !lineProcess_->IsDrawing()) return;
+    lastPenPoint_ = boardPoint;
     if (fingerView) {
-        fingerView->Show(_lineProcess->DrawingColorIndex(), boardPoint, _currentLevelData->cellTypeMap());
+        fingerView->Show(lineProcess_->DrawingColorIndex(), boardPoint, currentLevelData_->cellTypeMap());
         fingerView->SetFullAlpha(true);
     }
     onStartDraw.Raise();
 }
 
 void GameView::PenMoveTo(Vector2 boardPoint) {
-    _lineProcess->UpdateWhenPenDown(GetCellPositionByLocalPosition(boardPoint));
-    _lastPenPoint = boardPoint;
+    lineProcess_->UpdateWhenPenDown(GetCellPositionByLocalPosition(boardPoint));
+    lastPenPoint_ = boardPoint;
 }
 
 void GameView::OnFingerUpdate(Vector2 boardPoint) {
     if (!AcceptsTouch()) return;
-    if (_lineProcess->IsDrawing()) {
+    if (lineProcess_->IsDrawing()) {
         // A far jump from a lone dot draws nothing by the stroke rules; walk the pointer there.
         constexpr int kMaxSteps = 512;  // a pointer far off the board is not followed cell by cell
         const float maxStep = IsHexa() ? kMaxPenStepHexa : kMaxPenStepSquare;
-        const Vector2 from = _lastPenPoint;
+        const Vector2 from = lastPenPoint_;
         const float distance = Vector2::Distance(from, boardPoint);
         const float wanted = std::ceil(distance / maxStep);  // NaN and huge distances: one step
         const int steps =
             wanted >= 1.0f ? static_cast<int>(std::min(wanted, static_cast<float>(kMaxSteps))) : 1;
-        const int opening = _openingCount;
-        for (int i = 1; i < steps && _lineProcess && _openingCount == opening && _lineProcess->IsDrawing();
+        const int opening = openingCount_;
+        for (int i = 1; i < steps && lineProcess_ && openingCount_ == opening && lineProcess_->IsDrawing();
              ++i) {
             PenMoveTo(from + (boardPoint - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         }
-        if (_openingCount != opening || !_lineProcess) return;
+        if (openingCount_ != opening || !lineProcess_) return;
     }
     const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
     PenMoveTo(boardPoint);
     if (fingerView) {
         fingerView->UpdatePosition(boardPoint);
-        fingerView->SetFullAlpha(_lineProcess->IsValidPoint(cellPosition));
+        fingerView->SetFullAlpha(lineProcess_->IsValidPoint(cellPosition));
     }
 }
 
 void GameView::OnFingerUp() {
     if (!AcceptsTouch()) return;
-    _lineProcess->TriggerPenUp();
+    lineProcess_->TriggerPenUp();
     if (fingerView) fingerView->Hide();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Engine events
 
-void GameView::LineProcessOnOnShowMiniDot(int colorIndex, Vector2 position) {
+void GameView::LineProcessOnShowMiniDot(int colorIndex, Vector2 position) {
     if (!miniDotPooler) return;
     miniDotPooler->HideAll();
     miniDotPooler->ShowDot(colorIndex, position);
 }
 
-void GameView::LineProcessOnOnHideMiniDot(Vector2 position, int colorIndex) {
+void GameView::LineProcessOnHideMiniDot(Vector2 position, int colorIndex) {
     if (miniDotPooler) miniDotPooler->HideDot(position, colorIndex);
 }
 
-void GameView::LineProcessOnOnVibrateCell(Vector2 cellPosition, int colorIndex) {
+void GameView::LineProcessOnVibrateCell(Vector2 cellPosition, int colorIndex) {
     for (IColorIndexDotPooler* layer : {colorDotPooler, miniDotPooler}) {
         if (!layer) continue;
         IColorIndexView* dot = layer->GetCell(cellPosition, colorIndex);
@@ -256,11 +256,11 @@ void GameView::LineProcessOnOnVibrateCell(Vector2 cellPosition, int colorIndex) 
 }
 
 void GameView::HideTicksOfColorsNotComplete() {
-    if (hintDotPooler) hintDotPooler->HideByColorIndexList(_lineProcess->listColorIndexNotCompleteDrew());
+    if (hintDotPooler) hintDotPooler->HideByColorIndexList(lineProcess_->listColorIndexNotCompleteDrew());
 }
 
-void GameView::LineProcessOnOnLinesDataChanged() {
-    const LineMap lines = _lineProcess->GetLinesData();
+void GameView::LineProcessOnLinesDataChanged() {
+    const LineMap lines = lineProcess_->GetLinesData();
     if (miniDotPooler) {
         for (const auto& [colorIndex, line] : lines) miniDotPooler->HideDot(colorIndex, line);
     }
@@ -275,27 +275,27 @@ void GameView::ForceHideLettersOfColor(int colorIndex, bool force) {
     }
 }
 
-void GameView::LineProcessOnOnStartChangeLineOfColor(int colorIndex) {
+void GameView::LineProcessOnStartChangeLineOfColor(int colorIndex) {
     if (boardBgView) boardBgView->setInActiveCellByColorIndex(colorIndex);
     if (hintDotPooler) hintDotPooler->HideByColorIndex(colorIndex);
     ForceHideLettersOfColor(colorIndex, false);
 }
 
-void GameView::LineProcessOnOnFinishChangeLineOfColor(int /*colorIndex*/) {
-    const LineMap lines = _lineProcess->GetLinesData();
+void GameView::LineProcessOnFinishChangeLineOfColor(int /*colorIndex*/) {
+    const LineMap lines = lineProcess_->GetLinesData();
     if (boardBgView) {
         for (const auto& [colorIndex, line] : lines) boardBgView->setActiveBackgroundCells(line, colorIndex);
     }
-    if (_undoHelper) _undoHelper->AddSnapshot(Snapshot(lines));
+    if (undoHelper_) undoHelper_->AddSnapshot(Snapshot(lines));
     HideTicksOfColorsNotComplete();
 }
 
 void GameView::LineProcessOnUpdateCurrentMoves() {
-    _currentMoveDrawLine.SetValue(_currentMoveDrawLine.Value() + 1);
+    currentMoveDrawLine_.SetValue(currentMoveDrawLine_.Value() + 1);
 }
 
 void GameView::LineProcessOnNewDataApply() {
-    LineProcessOnOnLinesDataChanged();
+    LineProcessOnLinesDataChanged();
     UpdateAllMiniDot();
     UpdateBoardColor();
 }
@@ -315,9 +315,9 @@ void GameView::TriggerAnimationConnectedDot(int colorIndex) {
 
 void GameView::OnConnectedLineCallback(int colorIndex) {
     onConnectedLine.Raise(colorIndex);
-    if (!_lineProcess || !_currentLevelData) return;
-    if (_lineProcess->isCompletedWinLevel()) {
-        for (int c : _currentLevelData->idLineColors) TriggerAnimationConnectedDot(c);
+    if (!lineProcess_ || !currentLevelData_) return;
+    if (lineProcess_->isCompletedWinLevel()) {
+        for (int c : currentLevelData_->idLineColors) TriggerAnimationConnectedDot(c);
     } else {
         TriggerAnimationConnectedDot(colorIndex);
     }
@@ -326,13 +326,13 @@ void GameView::OnConnectedLineCallback(int colorIndex) {
 void GameView::LineProcessOnAutoCompleteLine(int colorIndex, Vector2 endPosition) {
     if (miniDotPooler) miniDotPooler->HideAll();
     if (lineFillView) lineFillView->autoFillLine(colorIndex, endPosition);
-    const Line line = _lineProcess->GetLinesDataByColorIndex(colorIndex);
+    const Line line = lineProcess_->GetLinesDataByColorIndex(colorIndex);
     const Vector2 start = line.empty() ? endPosition : line.back();
-    const int opening = _openingCount;
+    const int opening = openingCount_;
     auto done = [this, opening, colorIndex, endPosition]() {
         // The level may have been opened again while the guide was sliding.
-        if (_openingCount != opening || !_lineProcess) return;
-        _lineProcess->AddPosToLastLineByColorIndex(colorIndex, endPosition);
+        if (openingCount_ != opening || !lineProcess_) return;
+        lineProcess_->AddPosToLastLineByColorIndex(colorIndex, endPosition);
         if (boardBgView) boardBgView->setActiveBackgroundCellByPos(endPosition, colorIndex);
         OnConnectedLineCallback(colorIndex);
     };
@@ -343,9 +343,9 @@ void GameView::LineProcessOnAutoCompleteLine(int colorIndex, Vector2 endPosition
     }
 }
 
-void GameView::LineProcessOnOnWin(PassedEnum passed) {
-    _isWinningCurrentLevel = true;
-    const LevelData& level = *_currentLevelData;
+void GameView::LineProcessOnWin(PassedEnum passed) {
+    isWinningCurrentLevel_ = true;
+    const LevelData& level = *currentLevelData_;
 
     if (winCount && winCountPerfect) {
         const PassedEnum previous = levelScoreStore.GetLevelScore(level.id);
@@ -361,7 +361,7 @@ void GameView::LineProcessOnOnWin(PassedEnum passed) {
     gameViewInstance.CheckWinLevelDailyOrWeeklyPuzzle();
 
     if (winEffectView && boardBgView) {
-        const Vector2 centre = boardBgView->BoarCenter();
+        const Vector2 centre = boardBgView->BoardCenter();
         winEffectView->Setup(Packs::Vector3(centre.x, centre.y, 0.0f), isHexaLevelPlaying.Value(),
                              cam ? cam->orthographicCam() : 0.0f);
         if (passed == PassedEnum::PassedPerfect) {
@@ -379,13 +379,13 @@ void GameView::LineProcessOnOnWin(PassedEnum passed) {
 // Mini dots and fills after a restore
 
 void GameView::UpdateAllMiniDot() {
-    if (!miniDotPooler || !_lineProcess || !_currentLevelData) return;
+    if (!miniDotPooler || !lineProcess_ || !currentLevelData_) return;
     miniDotPooler->HideAll();
-    const LineMap lines = _lineProcess->GetLinesData();
+    const LineMap lines = lineProcess_->GetLinesData();
     for (const auto& [colorIndex, line] : lines) {
         if (line.empty()) continue;
         std::vector<Vector2> dotCells;
-        for (const LevelCell& cell : _currentLevelData->cells) {
+        for (const LevelCell& cell : currentLevelData_->cells) {
             if (cell.idColor0 == colorIndex && cell.IsDot())
                 dotCells.push_back(CellIndexToLocalPosition(cell));
         }
@@ -403,9 +403,9 @@ void GameView::UpdateAllMiniDot() {
 }
 
 void GameView::UpdateBoardColor() {
-    if (!boardBgView || !_lineProcess) return;
+    if (!boardBgView || !lineProcess_) return;
     boardBgView->setInActiveAllBackgroundCells();
-    for (const auto& [colorIndex, line] : _lineProcess->GetLinesData()) {
+    for (const auto& [colorIndex, line] : lineProcess_->GetLinesData()) {
         boardBgView->setActiveBackgroundCells(line, colorIndex);
     }
 }
@@ -433,23 +433,23 @@ bool GameView::CompareListSwap(const std::vector<int>& solution, const std::vect
 }
 
 bool GameView::CheckColorCompleted(int colorIndex) const {
-    if (!_lineProcess || !_currentLevelData) return false;
-    const LineMap lines = _lineProcess->GetLinesData();
+    if (!lineProcess_ || !currentLevelData_) return false;
+    const LineMap lines = lineProcess_->GetLinesData();
     const Line* line = lines.Find(colorIndex);
     if (!line) return false;
     std::vector<int> ids;
     ids.reserve(line->size());
-    for (Vector2 p : *line) ids.push_back(_lineProcess->PositionToCellIndex(p));
-    return CompareListSwap(_currentLevelData->GetLineCellIdsByColorIndex(colorIndex), ids);
+    for (Vector2 p : *line) ids.push_back(lineProcess_->PositionToCellIndex(p));
+    return CompareListSwap(currentLevelData_->GetLineCellIdsByColorIndex(colorIndex), ids);
 }
 
 bool GameView::Hint() {
-    if (!_currentLevelData || !_lineProcess) return false;
-    if (_isWinningCurrentLevel) {
+    if (!currentLevelData_ || !lineProcess_) return false;
+    if (isWinningCurrentLevel_) {
         Packs::Log::Warning("User already win this level!!");
         return false;
     }
-    for (int colorIndex : _currentLevelData->idLineColors) {
+    for (int colorIndex : currentLevelData_->idLineColors) {
         if (!CheckColorCompleted(colorIndex)) return DoHint(colorIndex);
     }
     Packs::Log::Warning("Cannot Hint Because Cannot Find Color Not Complete!=>All Color Completed!");
@@ -457,10 +457,10 @@ bool GameView::Hint() {
 }
 
 bool GameView::DoHint(int colorIndex) {
-    const std::vector<int>& ids = _currentLevelData->GetLineCellIdsByColorIndex(colorIndex);
+    const std::vector<int>& ids = currentLevelData_->GetLineCellIdsByColorIndex(colorIndex);
     Line positions;
     positions.reserve(ids.size());
-    for (int id : ids) positions.push_back(_lineProcess->CellIndexToCellPosition(id));
+    for (int id : ids) positions.push_back(lineProcess_->CellIndexToCellPosition(id));
     if (positions.size() <= 1) return false;
 
     if (isDotThemeDefaultUse() && hintDotPooler) {
@@ -475,31 +475,31 @@ bool GameView::DoHint(int colorIndex) {
             }
         }
     }
-    const int opening = _openingCount;
-    _lineProcess->AddLine(colorIndex, positions);
+    const int opening = openingCount_;
+    lineProcess_->AddLine(colorIndex, positions);
     // A win handler may have opened another level meanwhile.
-    if (_openingCount != opening) return true;
-    if (_undoHelper) _undoHelper->AddSnapshot(Snapshot(_lineProcess->GetLinesData()));
+    if (openingCount_ != opening) return true;
+    if (undoHelper_) undoHelper_->AddSnapshot(Snapshot(lineProcess_->GetLinesData()));
     TriggerAnimationConnectedDot(colorIndex);
     return true;
 }
 
 void GameView::Undo() {
-    if (!_currentLevelData || !_lineProcess || !_undoHelper) return;
-    if (_isWinningCurrentLevel) {
+    if (!currentLevelData_ || !lineProcess_ || !undoHelper_) return;
+    if (isWinningCurrentLevel_) {
         Packs::Log::Warning("User already win this level");
         return;
     }
-    if (!_undoHelper->CanUndo()) {
+    if (!undoHelper_->CanUndo()) {
         Packs::Log::Warning("Cannot Undo Because Not Enough SnapShoot!");
         return;
     }
-    if (const Snapshot* last = _undoHelper->LastSnapshot(); last && !last->LineCreated().empty()) {
+    if (const Snapshot* last = undoHelper_->LastSnapshot(); last && !last->LineCreated().empty()) {
         const LineMap& lastLines = last->LineCreated();
         ForceHideLettersOfColor(lastLines[lastLines.size() - 1].colorIndex, false);
     }
-    std::shared_ptr<const Snapshot> restored = _undoHelper->RestoreLastSnapshot();
-    _lineProcess->ApplyData(restored ? &restored->LineCreated() : nullptr);
+    std::shared_ptr<const Snapshot> restored = undoHelper_->RestoreLastSnapshot();
+    lineProcess_->ApplyData(restored ? &restored->LineCreated() : nullptr);
     onUndo.Raise();
 }
 

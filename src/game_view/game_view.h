@@ -48,7 +48,7 @@ class GameView : public IGameView {
     struct Deps {
         GameViewInstance& gameViewInstance;
         LevelScoreStore& levelScoreStore;
-        Packs::SavedDataIntObject& _currentMoveDrawLine;
+        Packs::SavedDataIntObject& currentMoveDrawLine;
         Packs::SavedDataBoolObject& isHexaLevelPlaying;
         Packs::SavedDataBoolObject* IsCircleDotThemeDefault = nullptr;  // optional
         // Optional; the win counters count only when both are given.
@@ -97,10 +97,10 @@ class GameView : public IGameView {
     bool Hint() override;
     void OpenLevel(const LevelData& levelData) override;
     void CloseLevel() override;
-    const LevelData* CurrentLevelData() const override { return _currentLevelData.get(); }
+    const LevelData* CurrentLevelData() const override { return currentLevelData_.get(); }
     int CurrentMoveDrawLine() const override;
-    bool IsWinningCurrentLevel() const override { return _isWinningCurrentLevel; }
-    UndoHelper* CurrentUndoHelper() override { return _undoHelper.get(); }
+    bool IsWinningCurrentLevel() const override { return isWinningCurrentLevel_; }
+    UndoHelper* CurrentUndoHelper() override { return undoHelper_.get(); }
 
     // Touch handlers: a finger's point on the board plane (the camera's world point of the screen
     // point; the controller sits at the board origin) and whether it is over an on-screen control.
@@ -119,15 +119,15 @@ class GameView : public IGameView {
     // Equal lists, or the second reversed equals the first (see the board controller's hint rule).
     static bool CompareListSwap(const std::vector<int>& solution, const std::vector<int>& line);
 
-    LineProcess* GetLineProcess() { return _lineProcess.get(); }
-    const LineProcess* GetLineProcess() const { return _lineProcess.get(); }
-    bool GeneratedLevel() const { return _currentLevelData != nullptr; }
+    LineProcess* GetLineProcess() { return lineProcess_.get(); }
+    const LineProcess* GetLineProcess() const { return lineProcess_.get(); }
+    bool GeneratedLevel() const { return currentLevelData_ != nullptr; }
     bool isDotThemeDefaultUse() const;
 
   private:
     GameViewInstance& gameViewInstance;
     LevelScoreStore& levelScoreStore;
-    Packs::SavedDataIntObject& _currentMoveDrawLine;
+    Packs::SavedDataIntObject& currentMoveDrawLine_;
     Packs::SavedDataBoolObject& isHexaLevelPlaying;
     Packs::SavedDataBoolObject* IsCircleDotThemeDefault;  // optional
     Packs::SavedDataIntObject* winCount;                  // optional
@@ -145,13 +145,13 @@ class GameView : public IGameView {
     IWinEffectView* winEffectView = nullptr;  // optional
 
     void SubscribeEngine();
-    void LineProcessOnOnWin(PassedEnum passed);
-    void LineProcessOnOnShowMiniDot(int colorIndex, Packs::Vector2 position);
-    void LineProcessOnOnHideMiniDot(Packs::Vector2 position, int colorIndex);
-    void LineProcessOnOnVibrateCell(Packs::Vector2 cellPosition, int colorIndex);
-    void LineProcessOnOnLinesDataChanged();
-    void LineProcessOnOnStartChangeLineOfColor(int colorIndex);
-    void LineProcessOnOnFinishChangeLineOfColor(int colorIndex);
+    void LineProcessOnWin(PassedEnum passed);
+    void LineProcessOnShowMiniDot(int colorIndex, Packs::Vector2 position);
+    void LineProcessOnHideMiniDot(Packs::Vector2 position, int colorIndex);
+    void LineProcessOnVibrateCell(Packs::Vector2 cellPosition, int colorIndex);
+    void LineProcessOnLinesDataChanged();
+    void LineProcessOnStartChangeLineOfColor(int colorIndex);
+    void LineProcessOnFinishChangeLineOfColor(int colorIndex);
     void LineProcessOnAutoCompleteLine(int colorIndex, Packs::Vector2 endPosition);
     void LineProcessOnUpdateCurrentMoves();
     void LineProcessOnNewDataApply();
@@ -167,14 +167,14 @@ class GameView : public IGameView {
     bool AcceptsTouch() const;
     void PenMoveTo(Packs::Vector2 boardPoint);
 
-    std::unique_ptr<LevelData> _currentLevelData;
-    bool _isWinningCurrentLevel = false;
+    std::unique_ptr<LevelData> currentLevelData_;
+    bool isWinningCurrentLevel_ = false;
     // Counts openings, so that late callbacks (a sliding guide) can tell their level is gone.
-    int _openingCount = 0;
-    std::unique_ptr<UndoHelper> _undoHelper;
-    std::unique_ptr<LineProcess> _lineProcess;
+    int openingCount_ = 0;
+    std::unique_ptr<UndoHelper> undoHelper_;
+    std::unique_ptr<LineProcess> lineProcess_;
     // The last finger point handed to the engine during a stroke.
-    Packs::Vector2 _lastPenPoint;
+    Packs::Vector2 lastPenPoint_;
     Packs::Subscription themeSubscription_;
 };
 

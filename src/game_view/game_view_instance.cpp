@@ -47,14 +47,14 @@ void GameViewInstance::Undo() {
 }
 
 void GameViewInstance::PauseTimerIfTimeModePlay() {
-    if (playMode_ == PlayMode::TimeTrial) PauseTimerEvent.Raise();
+    if (playMode_ == Packs::PlayMode::TimeTrial) PauseTimerEvent.Raise();
 }
 
 void GameViewInstance::CheckWinLevelDailyOrWeeklyPuzzle() {
     const LevelData* current = CurrentLevel();
     if (!current) return;
-    if (playMode_ == PlayMode::DailyPuzzle && dailyStreak) dailyStreak->TriggerWinLevel(*current);
-    if (playMode_ == PlayMode::WeeklyPuzzle && weeklyStreak) weeklyStreak->TriggerWinLevel(*current);
+    if (playMode_ == Packs::PlayMode::DailyPuzzle && dailyStreak) dailyStreak->TriggerWinLevel(*current);
+    if (playMode_ == Packs::PlayMode::WeeklyPuzzle && weeklyStreak) weeklyStreak->TriggerWinLevel(*current);
 }
 
 bool GameViewInstance::HasResult(const std::string& levelId) const {
@@ -71,7 +71,7 @@ bool GameViewInstance::ChooseBoard(const LevelDataObject* pack, Boards boards, i
         Packs::Log::Warning("Cannot Open Board Without Levels: {0}", idPage);
         return false;
     }
-    playMode_ = PlayMode::FreePlay;
+    playMode_ = Packs::PlayMode::FreePlay;
     currentPack_ = pack;
     currentBoard_ = it->second;
     boards_ = std::move(boards);
@@ -79,7 +79,7 @@ bool GameViewInstance::ChooseBoard(const LevelDataObject* pack, Boards boards, i
     return true;
 }
 
-void GameViewInstance::ChooseModeBoard(PlayMode mode, std::vector<LevelData> board) {
+void GameViewInstance::ChooseModeBoard(Packs::PlayMode mode, std::vector<LevelData> board) {
     playMode_ = mode;
     boards_.clear();
     nextBoard_.clear();
@@ -223,11 +223,11 @@ bool GameViewInstance::findNextLevel(bool isGetLevelNotYetWin, LevelData& out) c
 }
 
 void GameViewInstance::NextLevelByGameWin() {
-    if (playMode_ == PlayMode::TimeTrial) {
+    if (playMode_ == Packs::PlayMode::TimeTrial) {
         NextTimeTrialGameEvent.Raise();
         return;
     }
-    if (playMode_ == PlayMode::Endless) {
+    if (playMode_ == Packs::PlayMode::Endless) {
         NextEndlessLevelEvent.Raise();
         return;
     }
@@ -244,7 +244,7 @@ void GameViewInstance::NextLevelByGameWin() {
     }
 
     nextBoard_ = {};
-    if (playMode_ == PlayMode::FreePlay) {
+    if (playMode_ == Packs::PlayMode::FreePlay) {
         std::size_t i = 0;
         const std::size_t last = boards_.empty() ? 0 : boards_.size() - 1;
         for (auto it = boards_.begin(); it != boards_.end(); ++it, ++i) {

@@ -51,8 +51,8 @@ class GameViewInstance : public ILineSession {
     BoardCellList& listCellLevelGen() { return listCellLevelGen_; }
 
     // What is being played. The state changes only through the operations below.
-    PlayMode CurrentPlayMode() const { return playMode_; }
-    void SetCurrentPlayMode(PlayMode mode) { playMode_ = mode; }
+    Packs::PlayMode CurrentPlayMode() const { return playMode_; }
+    void SetCurrentPlayMode(Packs::PlayMode mode) { playMode_ = mode; }
     // Every board of the current pack, by page id, in ascending order (free play only).
     const Boards& DictBoardInGroupLevels() const { return boards_; }
     // The levels of the board being played, in board order.
@@ -72,19 +72,19 @@ class GameViewInstance : public ILineSession {
     const LevelData* CurrentLevel() const { return instance_ ? instance_->CurrentLevelData() : nullptr; }
     int CurrentMoveDrawLine() const override { return instance_ ? instance_->CurrentMoveDrawLine() : 0; }
 
-    void SetFreePlayMode() { playMode_ = PlayMode::FreePlay; }
-    void SetDailyPuzzleMode() { playMode_ = PlayMode::DailyPuzzle; }
-    void SetWeeklyPuzzleMode() { playMode_ = PlayMode::WeeklyPuzzle; }
-    void SetTimeTrialMode() { playMode_ = PlayMode::TimeTrial; }
-    void SetNonePlayMode() { playMode_ = PlayMode::None; }
-    void SetEndlessMode() { playMode_ = PlayMode::Endless; }
+    void SetFreePlayMode() { playMode_ = Packs::PlayMode::FreePlay; }
+    void SetDailyPuzzleMode() { playMode_ = Packs::PlayMode::DailyPuzzle; }
+    void SetWeeklyPuzzleMode() { playMode_ = Packs::PlayMode::WeeklyPuzzle; }
+    void SetTimeTrialMode() { playMode_ = Packs::PlayMode::TimeTrial; }
+    void SetNonePlayMode() { playMode_ = Packs::PlayMode::None; }
+    void SetEndlessMode() { playMode_ = Packs::PlayMode::Endless; }
 
     // --- Level flow -------------------------------------------------------------------------------
     // Free play: takes the pack's boards and makes board `idPage` the current one. False (and
     // nothing changed) when the pack has no such board.
     bool ChooseBoard(const LevelDataObject* pack, Boards boards, int idPage);
     // A daily, weekly or time-trial board: the mode, the board and no pack boards.
-    void ChooseModeBoard(PlayMode mode, std::vector<LevelData> board);
+    void ChooseModeBoard(Packs::PlayMode mode, std::vector<LevelData> board);
     // Opens the level `levelId` of the current board; false when the board has no such level.
     bool OpenLevelOfBoard(const std::string& levelId, bool withEffect = false);
     // The first level of the current board without a result (the board's first when all have one).
@@ -126,7 +126,7 @@ class GameViewInstance : public ILineSession {
     bool HasResult(const std::string& levelId) const;
 
     BoardCellList listCellLevelGen_;
-    PlayMode playMode_ = PlayMode::FreePlay;
+    Packs::PlayMode playMode_ = Packs::PlayMode::FreePlay;
     Boards boards_;
     std::vector<LevelData> currentBoard_;
     std::vector<LevelData> nextBoard_;

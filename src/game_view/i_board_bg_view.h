@@ -13,7 +13,7 @@ class IBoardBgView {
   public:
     virtual ~IBoardBgView() = default;
 
-    virtual Packs::Vector2 BoarCenter() const = 0;
+    virtual Packs::Vector2 BoardCenter() const = 0;
     virtual Packs::Vector2 InitializedBoardSize() const = 0;
     virtual Packs::Vector2 BoardWorldSize() const = 0;
     // Builds the cell views of the level and fills the session's board cell list.

@@ -12,7 +12,7 @@ class IHintTickView {
     virtual ~IHintTickView() = default;
     virtual void GenerateDot(Packs::Vector2 localPosition, int colorIndex) = 0;
     virtual void HideByColorIndex(int colorIndex) = 0;
-    virtual void HideByColorIndexList(const std::vector<int>& colorIndexs) = 0;
+    virtual void HideByColorIndexList(const std::vector<int>& colorIndices) = 0;
     virtual void HideAll() = 0;
     // Number of marks shown.
     virtual int CountShown() const = 0;

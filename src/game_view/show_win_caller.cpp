@@ -3,7 +3,7 @@
 namespace GameComponents {
 
 void ShowWinCaller::ShowWinPopup() {
-    const bool hasTops = _cloudScoreManager && _cloudScoreManager->CachedTopCount() > 0;
+    const bool hasTops = cloudScoreManager_ && cloudScoreManager_->CachedTopCount() > 0;
     const int wins = winCount.Value();
     if (hasTops && wins > kMinWinsForFullScreen) {
         winGameFullEvent.Raise();

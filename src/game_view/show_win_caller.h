@@ -14,10 +14,9 @@ class ShowWinCaller {
 
     struct Deps {
         Packs::SavedDataIntObject& winCount;
-        const ICloudScoreManager* _cloudScoreManager = nullptr;  // optional
+        const ICloudScoreManager* cloudScoreManager = nullptr;  // optional
     };
-    explicit ShowWinCaller(Deps deps)
-        : _cloudScoreManager(deps._cloudScoreManager), winCount(deps.winCount) {}
+    explicit ShowWinCaller(Deps deps) : cloudScoreManager_(deps.cloudScoreManager), winCount(deps.winCount) {}
 
     Packs::Event<> winGameLiteEvent;
     Packs::Event<> winGameFullEvent;
@@ -25,7 +24,7 @@ class ShowWinCaller {
     void ShowWinPopup();
 
   private:
-    const ICloudScoreManager* _cloudScoreManager;  // optional
+    const ICloudScoreManager* cloudScoreManager_;  // optional
     Packs::SavedDataIntObject& winCount;
 };
 

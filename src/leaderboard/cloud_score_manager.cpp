@@ -67,11 +67,11 @@ void CloudScoreManager::LoadTopScoreToday(bool isForceFetchNewFromServer) {
 
 void CloudScoreManager::GetTopScore(AnswerCallback done) {
     if (deps_.lastTimeLoadData.Value() == KeySaveCachedToday()) {
-        if (!_currTopScoreData || _currTopScoreData->tops.empty()) {
+        if (!currTopScoreData_ || currTopScoreData_->tops.empty()) {
             if (auto cached = TopScoreData::Parse(deps_.dataCached.Value()))
-                _currTopScoreData = std::move(*cached);
+                currTopScoreData_ = std::move(*cached);
         }
-        done(_currTopScoreData ? &*_currTopScoreData : nullptr);
+        done(currTopScoreData_ ? &*currTopScoreData_ : nullptr);
         return;
     }
     if (deps_.device.InternetReachability() == Packs::NetworkReachability::NotReachable) return;
@@ -92,11 +92,11 @@ void CloudScoreManager::GetTopScore(AnswerCallback done) {
                 deps_.IsLoadingData.SetValue(false);
                 return;
             }
-            _currTopScoreData = std::move(*answer);
+            currTopScoreData_ = std::move(*answer);
             deps_.lastTimeLoadData.SetValue(KeySaveCachedToday());
-            done(&*_currTopScoreData);
+            done(&*currTopScoreData_);
             deps_.IsLoadingData.SetValue(false);
-            if (_currTopScoreData) CacheDataToLocal(*_currTopScoreData);
+            if (currTopScoreData_) CacheDataToLocal(*currTopScoreData_);
         });
 }
 
@@ -119,7 +119,7 @@ void CloudScoreManager::UpdateMyRank(TopScoreData* data, bool isGetDataFromCloud
     }
     CalculateUserGreaterAndLessRanks(*data);
     CacheDataToLocal(*data);
-    if (!_currTopScoreData || &*_currTopScoreData != data) _currTopScoreData = *data;
+    if (!currTopScoreData_ || &*currTopScoreData_ != data) currTopScoreData_ = *data;
 }
 
 void CloudScoreManager::UpdateMeInListTops(std::vector<ScoreData>& list, ScoreData& me) {
@@ -168,20 +168,20 @@ void CloudScoreManager::CacheDataToLocal(const TopScoreData& data) {
 }
 
 void CloudScoreManager::UpdateNewName(const std::string& newName) {
-    if (!_currTopScoreData) return;
-    if (_currTopScoreData->user) _currTopScoreData->user->name = newName;
-    if (_currTopScoreData->user_country) _currTopScoreData->user_country->name = newName;
-    CacheDataToLocal(*_currTopScoreData);
+    if (!currTopScoreData_) return;
+    if (currTopScoreData_->user) currTopScoreData_->user->name = newName;
+    if (currTopScoreData_->user_country) currTopScoreData_->user_country->name = newName;
+    CacheDataToLocal(*currTopScoreData_);
 }
 
 void CloudScoreManager::ForceGetNewDataLaterIfMeIsNo1() {
-    if (_currTopScoreData && _currTopScoreData->user && _currTopScoreData->user->rank <= 1)
+    if (currTopScoreData_ && currTopScoreData_->user && currTopScoreData_->user->rank <= 1)
         deps_.lastTimeLoadData.SetValue("");
 }
 
 void CloudScoreManager::AddGreaterScoreThanMeFromTopList(std::vector<ScoreData>& rows, std::size_t size,
                                                          const ScoreData& me) {
-    const TopScoreData& data = *_currTopScoreData;
+    const TopScoreData& data = *currTopScoreData_;
     std::vector<ScoreData> candidates;
     auto named = [&](const std::string& name) { return HasName(rows, name) || HasName(candidates, name); };
     for (auto it = data.users_greater.rbegin(); it != data.users_greater.rend() && candidates.size() < size;
@@ -213,7 +213,7 @@ void CloudScoreManager::AddGreaterScoreThanMeFromTopList(std::vector<ScoreData>&
 
 void CloudScoreManager::AddLessScoreThanMeFromTopList(std::vector<ScoreData>& rows, std::size_t size,
                                                       const ScoreData& me) {
-    const TopScoreData& data = *_currTopScoreData;
+    const TopScoreData& data = *currTopScoreData_;
     const std::size_t target = rows.size() + size;
     for (const auto* list : {&data.tops, &data.users_less}) {
         for (const ScoreData& row : *list) {
@@ -225,11 +225,11 @@ void CloudScoreManager::AddLessScoreThanMeFromTopList(std::vector<ScoreData>& ro
 }
 
 void CloudScoreManager::GetListGreaterMeAndLess(const RowsCallback& callback) {
-    if (!_currTopScoreData || !_currTopScoreData->user) {
+    if (!currTopScoreData_ || !currTopScoreData_->user) {
         Packs::Log::Warning("Rows around the player need a leaderboard answer");
         return;
     }
-    const TopScoreData& data = *_currTopScoreData;
+    const TopScoreData& data = *currTopScoreData_;
     const ScoreData me = *data.user;
     std::vector<ScoreData> rows;
     if (me.rank < 8) {
@@ -308,8 +308,8 @@ void CloudScoreManager::UpdateInfo(const std::string& newName, const std::string
             }
             if (accepted) {
                 UpdateNewName(newName);
-                if (_currTopScoreData && _currTopScoreData->user &&
-                    _currTopScoreData->user->country != countryCode)
+                if (currTopScoreData_ && currTopScoreData_->user &&
+                    currTopScoreData_->user->country != countryCode)
                     LoadTopScoreToday(true);
                 Packs::Log::Info("{0}", "Updated urlUpdateInfo: " + newName + "," + countryCode);
                 if (doneCallback) doneCallback(true, "");

@@ -61,7 +61,7 @@ class CloudScoreManager : public ICloudScoreManager {
     // shorter than 6 characters.
     std::string DeviceId();
     void LoadTopScoreToday(bool isForceFetchNewFromServer);
-    const std::optional<TopScoreData>& CurrentTopScoreData() const { return _currTopScoreData; }
+    const std::optional<TopScoreData>& CurrentTopScoreData() const { return currTopScoreData_; }
     void ForceGetNewDataLaterIfMeIsNo1();
     // Needs a current answer with a user row; otherwise it logs and does not call back.
     void GetListGreaterMeAndLess(const RowsCallback& callback);
@@ -70,7 +70,7 @@ class CloudScoreManager : public ICloudScoreManager {
     bool IsUpdatingInfo() const;
 
     std::size_t CachedTopCount() const override {
-        return _currTopScoreData ? _currTopScoreData->tops.size() : 0;
+        return currTopScoreData_ ? currTopScoreData_->tops.size() : 0;
     }
 
     // "dd.MM.yyyy" of the clock's local date.
@@ -96,7 +96,7 @@ class CloudScoreManager : public ICloudScoreManager {
     Deps deps_;
     Settings settings_;
     std::mt19937 random_;
-    std::optional<TopScoreData> _currTopScoreData;
+    std::optional<TopScoreData> currTopScoreData_;
     DownloadManagerHelper::TaskId updateInfoTask_ = DownloadManagerHelper::kNoTask;
 };
 

@@ -5,16 +5,16 @@
 namespace GameComponents {
 
 const std::vector<CountryData>& CountryConfigStore::Countries() const {
-    if (!_countries.empty()) return _countries;
+    if (!countries_.empty()) return countries_;
     const auto doc = nlohmann::ordered_json::parse(text_, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return _countries;
+    if (doc.is_discarded() || !doc.is_object()) return countries_;
     std::vector<CountryData> list;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (!it->is_string()) return _countries;
+        if (!it->is_string()) return countries_;
         list.push_back({it.key(), it->get<std::string>(), countryFlagStore_.FlagImage(it.key())});
     }
-    _countries = std::move(list);
-    return _countries;
+    countries_ = std::move(list);
+    return countries_;
 }
 
 CountryData CountryConfigStore::GetCountryData(const std::string& countryCode) const {

@@ -33,7 +33,7 @@ class CountryConfigStore {
   private:
     const CountryFlagStore& countryFlagStore_;
     std::string text_;
-    mutable std::vector<CountryData> _countries;
+    mutable std::vector<CountryData> countries_;
 };
 
 }  // namespace GameComponents

@@ -27,7 +27,7 @@ void ItemUserRank::Setup(const ScoreData& row, bool mine) {
     isMyInfo = mine;
     SetRank(row.rank);
     UpdateName(row.name);
-    const std::string flag = _userRankUiStore.CountryFlag(row.country);
+    const std::string flag = userRankUiStore_.CountryFlag(row.country);
     parts_.row.imgFlag.SetShape(flag.empty() ? Packs::Shape::Rect() : Packs::Shape::Picture(flag));
     parts_.row.imgFlag.SetColor(flag.empty() ? Packs::Color::FromHex(0x59607A) : Packs::Color::White());
     parts_.row.background.SetColor(mine ? Packs::Color::FromHex(0x2F4A3A) : Packs::Color::FromHex(0x232A3D));
@@ -43,7 +43,7 @@ void ItemUserRank::UpdateName(const std::string& name) {
     if (name == UserName && !NameText().empty()) return;
     UserName = name;
     parts_.row.txtMyName.SetText(isMyInfo ? "(" + txtYouLng + ") " + name : name);
-    parts_.row.txtMyName.SetColor(_userRankUiStore.ColorMyNameText(isMyInfo));
+    parts_.row.txtMyName.SetColor(userRankUiStore_.ColorMyNameText(isMyInfo));
 }
 
 void ItemUserRank::SetRank(int rank) {
@@ -57,10 +57,10 @@ void ItemUserRank::SetRankAndScore(int newRank, int newScore) {
     parts_.row.txtScore.SetText(TopRankView::FormatN0(currentScore));
 }
 
-void ItemUserRank::AddScoreToUI(int scoreAdd, bool isEndItemScoreAdd, bool isHasAnim) {
+void ItemUserRank::AddScoreToUI(int scoreAdd, bool isEndItemScoreAdd, bool hasAnim) {
     currentScore += scoreAdd;
     parts_.row.txtScore.SetText(TopRankView::FormatN0(currentScore));
-    if (isHasAnim) pulse_ = 0;
+    if (hasAnim) pulse_ = 0;
     Floating* slot = nullptr;
     for (Floating& f : floating_)
         if (!f.active) slot = &f;

@@ -23,7 +23,7 @@ class ItemUserRank : public Packs::Component {
         Packs::Node& viewScoreAdd;  // holds the floating texts
     };
     ItemUserRank(const UserRankUiStore& store, Parts parts, std::string txtYouLng)
-        : _userRankUiStore(store), parts_(parts), txtYouLng(std::move(txtYouLng)) {}
+        : userRankUiStore_(store), parts_(parts), txtYouLng(std::move(txtYouLng)) {}
 
     static ItemUserRank& Build(Packs::Node& parent, const std::string& name, float y, float width,
                                float height, const UserRankUiStore& store, std::string txtYouLng,
@@ -38,7 +38,7 @@ class ItemUserRank : public Packs::Component {
     void UpdateName(const std::string& name);
     void SetRank(int rank);
     void SetRankAndScore(int newRank, int newScore);
-    void AddScoreToUI(int scoreAdd, bool isEndItemScoreAdd, bool isHasAnim);
+    void AddScoreToUI(int scoreAdd, bool isEndItemScoreAdd, bool hasAnim);
     void ActiveInfoView(bool active);
     void ShowViewNewRank();
     void HideViewNewRank();
@@ -61,7 +61,7 @@ class ItemUserRank : public Packs::Component {
     };
     void ResetFloating();
 
-    const UserRankUiStore& _userRankUiStore;
+    const UserRankUiStore& userRankUiStore_;
     Parts parts_;
     std::string txtYouLng;
     int rankShown_ = 0;

@@ -45,7 +45,7 @@ void PopupUpdateMyInfo::Awake() {
     Packs::UiBuilder::Panel(field, Packs::Color::FromHex(0x0E1118), 20);
     auto& label = Packs::UiBuilder::Label(field, "Text", {0.5f, 0.5f}, {0, 0}, {780, 100}, "", 54, style.text,
                                           Packs::TextAlign::MiddleLeft);
-    _inputFieldName =
+    inputFieldName_ =
         &field.AddComponent<Packs::TextField>(Packs::TextField::Deps{label, deps_.maxNameLength});
     Packs::UiBuilder::Label(panel, "CountryLabel", top, {0, -420}, {820, 70},
                             deps_.texts.Text(Packs::TextKeys::ProfileCountryLabel), 44, style.text,
@@ -71,7 +71,7 @@ void PopupUpdateMyInfo::Awake() {
     Packs::UiBuilder::Panel(loading, Packs::Color::FromHex(0x000000, 0.8f), 30);
     Packs::UiBuilder::Label(loading, "Text", {0.5f, 0.5f}, {0, 0}, {560, 140},
                             deps_.texts.Text(Packs::TextKeys::LeaderboardLoading), 56, style.text);
-    _loadingView = &loading;
+    loadingView_ = &loading;
     loading.SetActive(false);
 
     AskEnterNameEvent.Subscribe([this]() { ShowMessage(deps_.texts.Text(Packs::TextKeys::AskEnterName)); });
@@ -106,7 +106,7 @@ void PopupUpdateMyInfo::ApplyCache() {
         if (!code.empty() && deps_.countryCode.Value() != code) deps_.countryCode.SetValue(code);
     }
     ShowCountry();
-    if (_inputFieldName) _inputFieldName->SetText(deps_.nickNameGame.Value());
+    if (inputFieldName_) inputFieldName_->SetText(deps_.nickNameGame.Value());
 }
 
 void PopupUpdateMyInfo::ShowCountry() {
@@ -128,11 +128,11 @@ void PopupUpdateMyInfo::AllowUpdate(bool allow) {
 }
 
 void PopupUpdateMyInfo::ShowLoading(bool show) {
-    if (_loadingView) _loadingView->SetActive(show);
+    if (loadingView_) loadingView_->SetActive(show);
 }
 
 bool PopupUpdateMyInfo::LoadingShown() const {
-    return _loadingView && _loadingView->ActiveSelf();
+    return loadingView_ && loadingView_->ActiveSelf();
 }
 
 void PopupUpdateMyInfo::ShowMessage(const std::string& text) {
@@ -142,7 +142,7 @@ void PopupUpdateMyInfo::ShowMessage(const std::string& text) {
 
 void PopupUpdateMyInfo::TriggerClickUpdate() {
     if (isUpdateInfoNow) return;
-    std::string name = Trim(_inputFieldName->GetText());
+    std::string name = Trim(inputFieldName_->GetText());
     deps_.nickNameGame.SetValue(name);
     if (name.empty()) {
         AskEnterNameEvent.Raise();
@@ -183,7 +183,7 @@ void PopupUpdateMyInfo::TriggerClickUpdate() {
 void PopupUpdateMyInfo::Update(float deltaTime) {
     if (!isUpdateInfoNow) return;
     timeCallUpdateWait += deltaTime;
-    if (timeCallUpdateWait > _timeOutCallAPi) {
+    if (timeCallUpdateWait > timeOutCallApi_) {
         deps_.cloudScoreManager.StopUpdateInfoCoroutine();
         isUpdateInfoNow = false;
         ShowLoading(false);

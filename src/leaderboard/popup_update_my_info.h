@@ -1,7 +1,7 @@
 #pragma once
 // PopupUpdateMyInfo: the profile screen: the player's name in a text field and their country (which
 // opens the picker). Update sends both to the score service and closes on success; an unchanged
-// name and country close at once; a request without an answer within _timeOutCallAPi seconds is
+// name and country close at once; a request without an answer within timeOutCallApi_ seconds is
 // dropped and the screen stays open.
 
 #include <functional>
@@ -37,7 +37,7 @@ class PopupUpdateMyInfo : public Packs::Popup {
     };
     explicit PopupUpdateMyInfo(Deps deps) : deps_(std::move(deps)) {}
 
-    float _timeOutCallAPi = 10;
+    float timeOutCallApi_ = 10;
 
     Packs::Event<const std::string&> countryNameEvent;
     Packs::Event<> AskEnterNameEvent;
@@ -46,7 +46,7 @@ class PopupUpdateMyInfo : public Packs::Popup {
     Packs::Event<const std::string&> updateInfoErrorEvent;
 
     void TriggerClickUpdate();
-    Packs::TextField& InputField() { return *_inputFieldName; }
+    Packs::TextField& InputField() { return *inputFieldName_; }
     bool IsUpdateInfoNow() const { return isUpdateInfoNow; }
     bool LoadingShown() const;
     bool UpdateAllowed() const { return updateAllowed_; }
@@ -66,8 +66,8 @@ class PopupUpdateMyInfo : public Packs::Popup {
     void ShowMessage(const std::string& text);
 
     Deps deps_;
-    Packs::TextField* _inputFieldName = nullptr;
-    Packs::Node* _loadingView = nullptr;
+    Packs::TextField* inputFieldName_ = nullptr;
+    Packs::Node* loadingView_ = nullptr;
     Packs::Text* countryName_ = nullptr;
     Packs::Image* countryFlag_ = nullptr;
     Packs::Text* messageText_ = nullptr;

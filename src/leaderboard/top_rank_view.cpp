@@ -58,7 +58,7 @@ TopRankView::Parts TopRankView::BuildParts(Packs::Node& parent, const std::strin
 
 void TopRankView::SetName(const std::string& text, bool isMe) {
     parts_.txtMyName.SetText(text);
-    parts_.txtMyName.SetColor(_userRankUiStore.ColorMyNameText(isMe));
+    parts_.txtMyName.SetColor(userRankUiStore_.ColorMyNameText(isMe));
 }
 
 void TopRankView::Setup(const ScoreData& row, bool isMe) {
@@ -67,7 +67,7 @@ void TopRankView::Setup(const ScoreData& row, bool isMe) {
     parts_.viewRankNo.SetNoRank(row.rank);
     parts_.txtScore.SetText(FormatN0(row.score));
     SetName(row.name, isMe);
-    const std::string flag = _userRankUiStore.CountryFlag(row.country);
+    const std::string flag = userRankUiStore_.CountryFlag(row.country);
     parts_.imgFlag.SetShape(flag.empty() ? Packs::Shape::Rect() : Packs::Shape::Picture(flag));
     parts_.imgFlag.SetColor(flag.empty() ? Packs::Color::FromHex(0x59607A) : Packs::Color::White());
     parts_.background.SetColor(isMe ? Packs::Color::FromHex(0x2F4A3A) : Packs::Color::FromHex(0x232A3D));

@@ -22,7 +22,7 @@ class TopRankView : public Packs::Component {
         Packs::Image& imgFlag;
         Packs::Image& background;
     };
-    TopRankView(const UserRankUiStore& store, Parts parts) : _userRankUiStore(store), parts_(parts) {}
+    TopRankView(const UserRankUiStore& store, Parts parts) : userRankUiStore_(store), parts_(parts) {}
 
     // A row of `width` × `height` canvas units at the top-left `offset` of `parent`.
     static TopRankView& Build(Packs::Node& parent, const std::string& name, Packs::Vector2 offset,
@@ -41,7 +41,7 @@ class TopRankView : public Packs::Component {
   protected:
     void SetName(const std::string& text, bool isMe);
 
-    const UserRankUiStore& _userRankUiStore;
+    const UserRankUiStore& userRankUiStore_;
     Parts parts_;
     ScoreData row_;
 };

@@ -11,7 +11,7 @@ namespace GameComponents {
 class UserRankUiStore {
   public:
     explicit UserRankUiStore(const CountryFlagStore& countryFlagStore)
-        : _countryFlagStore(countryFlagStore) {}
+        : countryFlagStore_(countryFlagStore) {}
 
     Packs::Color colorNo1 = Packs::Color::FromHex(0xFFC83D);
     Packs::Color colorNo2 = Packs::Color::FromHex(0xC9D3DD);
@@ -23,11 +23,11 @@ class UserRankUiStore {
     Packs::Color ColorNoRank(int rank) const;
     Packs::Color ColorMyNameText(bool isMe) const { return isMe ? colorMyName : colorMyNameDefault; }
     std::string CountryFlag(const std::string& countryCode) const {
-        return _countryFlagStore.FlagImage(countryCode);
+        return countryFlagStore_.FlagImage(countryCode);
     }
 
   private:
-    const CountryFlagStore& _countryFlagStore;
+    const CountryFlagStore& countryFlagStore_;
 };
 
 }  // namespace GameComponents

@@ -5,7 +5,7 @@
 
 #include "level_data/text_file.h"
 
-namespace Packs {
+namespace GameComponents {
 
 AsyncTextAssetLoader::~AsyncTextAssetLoader() {
     for (auto& worker : workers_)
@@ -26,7 +26,7 @@ void AsyncTextAssetLoader::JoinFinished() {
 void AsyncTextAssetLoader::LoadAsync(const std::string& path, Done done) {
     JoinFinished();
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    MainThreadDispatcher* dispatcher = &dispatcher_;
+    Packs::MainThreadDispatcher* dispatcher = &dispatcher_;
     std::thread thread([path, done = std::move(done), finished, dispatcher,
                         job = dispatcher_.StartBackgroundJob()]() mutable {
         TextFileResult file = ReadTextFile(path);
@@ -41,4 +41,4 @@ void AsyncTextAssetLoader::LoadAsync(const std::string& path, Done done) {
     workers_.push_back({std::move(thread), std::move(finished)});
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -11,11 +11,11 @@
 #include "core/main_thread_dispatcher.h"
 #include "level_data/i_text_asset_loader.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class AsyncTextAssetLoader : public ITextAssetLoader {
   public:
-    explicit AsyncTextAssetLoader(MainThreadDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+    explicit AsyncTextAssetLoader(Packs::MainThreadDispatcher& dispatcher) : dispatcher_(dispatcher) {}
     ~AsyncTextAssetLoader() override;
     AsyncTextAssetLoader(const AsyncTextAssetLoader&) = delete;
     AsyncTextAssetLoader& operator=(const AsyncTextAssetLoader&) = delete;
@@ -29,8 +29,8 @@ class AsyncTextAssetLoader : public ITextAssetLoader {
     };
     void JoinFinished();
 
-    MainThreadDispatcher& dispatcher_;
+    Packs::MainThreadDispatcher& dispatcher_;
     std::list<Worker> workers_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

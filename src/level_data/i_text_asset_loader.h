@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace Packs {
+namespace GameComponents {
 
 struct TextLoadResult {
     bool ok = false;
@@ -21,4 +21,4 @@ class ITextAssetLoader {
     virtual void LoadAsync(const std::string& path, Done done) = 0;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

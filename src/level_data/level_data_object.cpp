@@ -10,8 +10,9 @@ namespace GameComponents {
 
 using Packs::Log;
 
-LevelDataObject::LevelDataObject(int id, Packs::TextAsset infoTextAsset, std::string addressableTextAsset,
-                                 Packs::MainThreadDispatcher& dispatcher, Packs::ITextAssetLoader& loader,
+LevelDataObject::LevelDataObject(int id, GameComponents::TextAsset infoTextAsset,
+                                 std::string addressableTextAsset, Packs::MainThreadDispatcher& dispatcher,
+                                 GameComponents::ITextAssetLoader& loader,
                                  std::optional<Packs::TextLocalizeData> packName)
     : id_(id),
       infoTextAsset_(std::move(infoTextAsset)),
@@ -159,19 +160,20 @@ void LevelDataObject::CalculateAllLevelData(Waiter waiter) {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    loader_.LoadAsync(addressableTextAsset_, [this, alive](Packs::TextLoadResult result) {
+    loader_.LoadAsync(addressableTextAsset_, [this, alive](GameComponents::TextLoadResult result) {
         if (alive.expired()) return;
         OnLevelTextLoaded(std::move(result));
     });
 }
 
-void LevelDataObject::OnLevelTextLoaded(Packs::TextLoadResult result) {
+void LevelDataObject::OnLevelTextLoaded(GameComponents::TextLoadResult result) {
     if (!result.ok) {
         Log::Error("Cannot load level text {0}: {1}", addressableTextAsset_, result.error);
         OnParsed({});
         return;
     }
-    dataLevelText_ = std::make_shared<const std::string>(Packs::TrimWhiteSpace(std::move(result.text)));
+    dataLevelText_ =
+        std::make_shared<const std::string>(GameComponents::TrimWhiteSpace(std::move(result.text)));
     StartParse();
 }
 

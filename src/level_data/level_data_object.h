@@ -29,8 +29,8 @@ namespace GameComponents {
 
 class LevelDataObject : public ILevelDataObject {
   public:
-    LevelDataObject(int id, Packs::TextAsset infoTextAsset, std::string addressableTextAsset,
-                    Packs::MainThreadDispatcher& dispatcher, Packs::ITextAssetLoader& loader,
+    LevelDataObject(int id, GameComponents::TextAsset infoTextAsset, std::string addressableTextAsset,
+                    Packs::MainThreadDispatcher& dispatcher, GameComponents::ITextAssetLoader& loader,
                     std::optional<Packs::TextLocalizeData> packName = std::nullopt);
     ~LevelDataObject() override;
     LevelDataObject(const LevelDataObject&) = delete;
@@ -76,18 +76,18 @@ class LevelDataObject : public ILevelDataObject {
   private:
     using Waiter = std::function<void()>;
     void CalculateAllLevelData(Waiter waiter);
-    void OnLevelTextLoaded(Packs::TextLoadResult result);
+    void OnLevelTextLoaded(GameComponents::TextLoadResult result);
     void StartParse();
     void OnParsed(std::vector<LevelData> levels);
     const LevelData* ClampedLevel(int levelIndex) const;
     const LevelGroups& GroupLevels();
 
     int id_;
-    Packs::TextAsset infoTextAsset_;
+    GameComponents::TextAsset infoTextAsset_;
     std::string addressableTextAsset_;
     std::optional<Packs::TextLocalizeData> packName_;
     Packs::MainThreadDispatcher& dispatcher_;
-    Packs::ITextAssetLoader& loader_;
+    GameComponents::ITextAssetLoader& loader_;
 
     std::vector<LevelData> cachedAllLevelData_;
     std::vector<LevelDataInfo> cachedAllLevelInfo_;

@@ -8,9 +8,9 @@ namespace GameComponents {
 
 namespace {
 
-class Canvas {
+class TextCanvas {
   public:
-    Canvas(int width, int height) : lines_(static_cast<std::size_t>(height), std::string(width, ' ')) {}
+    TextCanvas(int width, int height) : lines_(static_cast<std::size_t>(height), std::string(width, ' ')) {}
     void Put(int y, int x, char c) {
         if (y < 0 || y >= static_cast<int>(lines_.size()) || x < 0) return;
         auto& line = lines_[static_cast<std::size_t>(y)];
@@ -64,7 +64,7 @@ int EdgeStrength(const LevelCell* cell, int edge) {
 std::string RenderSquare(const LevelData& level) {
     const int rows = level.row;
     const int cols = level.col;
-    Canvas canvas(4 * cols + 1, 2 * rows + 1);
+    TextCanvas canvas(4 * cols + 1, 2 * rows + 1);
     const auto lineColors = LineColors(level);
     auto at = [&](int r, int c) -> const LevelCell* {
         if (r < 0 || c < 0 || r >= rows || c >= cols) return nullptr;
@@ -97,7 +97,7 @@ std::string RenderSquare(const LevelData& level) {
 std::string RenderHexagonal(const LevelData& level) {
     const int rows = level.row;
     const int cols = level.col;
-    Canvas canvas(4 * cols + 1, 2 * rows + 2);
+    TextCanvas canvas(4 * cols + 1, 2 * rows + 2);
     const auto lineColors = LineColors(level);
     struct Place {
         int y, x;

@@ -87,8 +87,9 @@ class ConfigReader {
 std::unique_ptr<PackCatalog> PackCatalog::LoadFile(const std::string& configPath,
                                                    const std::string& assetRoot,
                                                    Packs::MainThreadDispatcher& dispatcher,
-                                                   Packs::ITextAssetLoader& loader, std::string& error) {
-    auto file = Packs::ReadTextFile(configPath);
+                                                   GameComponents::ITextAssetLoader& loader,
+                                                   std::string& error) {
+    auto file = GameComponents::ReadTextFile(configPath);
     if (!file.ok) {
         error = file.error;
         Packs::Log::Error("Cannot load pack config {0}: {1}", configPath, error);
@@ -101,7 +102,8 @@ std::unique_ptr<PackCatalog> PackCatalog::LoadFile(const std::string& configPath
 
 std::unique_ptr<PackCatalog> PackCatalog::LoadText(std::string_view configText, const std::string& assetRoot,
                                                    Packs::MainThreadDispatcher& dispatcher,
-                                                   Packs::ITextAssetLoader& loader, std::string& error) {
+                                                   GameComponents::ITextAssetLoader& loader,
+                                                   std::string& error) {
     Json root = Json::parse(configText.begin(), configText.end(), nullptr, false);
     if (root.is_discarded()) {
         error = "not valid JSON";
@@ -158,8 +160,8 @@ std::unique_ptr<PackCatalog> PackCatalog::LoadText(std::string_view configText, 
             packName = std::move(text);
         }
         catalog->packs_.push_back(std::make_unique<LevelDataObject>(
-            id, Packs::TextAsset::FromFile(name, root_ + "/" + paths[0]), root_ + "/" + paths[1], dispatcher,
-            loader, std::move(packName)));
+            id, GameComponents::TextAsset::FromFile(name, root_ + "/" + paths[0]), root_ + "/" + paths[1],
+            dispatcher, loader, std::move(packName)));
     }
 
     // Free-play groups.

@@ -46,10 +46,12 @@ class PackCatalog {
     // read or is not valid. The packs load their texts through `dispatcher` and `loader`.
     static std::unique_ptr<PackCatalog> LoadFile(const std::string& configPath, const std::string& assetRoot,
                                                  Packs::MainThreadDispatcher& dispatcher,
-                                                 Packs::ITextAssetLoader& loader, std::string& error);
+                                                 GameComponents::ITextAssetLoader& loader,
+                                                 std::string& error);
     static std::unique_ptr<PackCatalog> LoadText(std::string_view configText, const std::string& assetRoot,
                                                  Packs::MainThreadDispatcher& dispatcher,
-                                                 Packs::ITextAssetLoader& loader, std::string& error);
+                                                 GameComponents::ITextAssetLoader& loader,
+                                                 std::string& error);
 
     const std::vector<std::unique_ptr<LevelDataObject>>& packs() const { return packs_; }
     // By string id or numeric id; nullptr when not configured.

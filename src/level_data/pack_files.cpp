@@ -16,13 +16,13 @@ std::string Stem(const std::string& path) {
 
 bool PackFiles::Load(const std::string& indexPath, const std::string& levelPath, int packId, PackFiles& out,
                      std::string& error) {
-    auto indexText = Packs::ReadTextFile(indexPath);
+    auto indexText = GameComponents::ReadTextFile(indexPath);
     if (!indexText.ok) {
         out = PackFiles{};
         error = indexPath + ": cannot read: " + indexText.error;
         return false;
     }
-    auto levelText = Packs::ReadTextFile(levelPath);
+    auto levelText = GameComponents::ReadTextFile(levelPath);
     if (!levelText.ok) {
         out = PackFiles{};
         error = levelPath + ": cannot read: " + levelText.error;
@@ -41,7 +41,7 @@ bool PackFiles::Parse(const std::string& indexPath, const std::string& levelPath
     auto index = PackTextParser::ParseIndex(indexText);
     out.index = std::move(index.entries);
     out.indexProblems = std::move(index.problems);
-    auto levels = PackTextParser::ParseLevels(Packs::TrimWhiteSpace(std::move(levelText)), packId);
+    auto levels = PackTextParser::ParseLevels(GameComponents::TrimWhiteSpace(std::move(levelText)), packId);
     if (!levels.ok) {
         error = levelPath + ": not a valid level text: " + levels.error;
         return false;

@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "level_data/text_file.h"
 
-namespace Packs {
+namespace GameComponents {
 
 TextAsset TextAsset::FromText(std::string name, std::string text) {
     TextAsset asset;
@@ -25,7 +25,7 @@ const std::string& TextAsset::text() {
     if (path_.empty()) return kEmpty;
     TextFileResult file = ReadTextFile(path_);
     if (!file.ok) {
-        if (!failureLogged_) Log::Error("Cannot read text {0}: {1}", path_, file.error);
+        if (!failureLogged_) Packs::Log::Error("Cannot read text {0}: {1}", path_, file.error);
         failureLogged_ = true;
         return kEmpty;
     }
@@ -33,4 +33,4 @@ const std::string& TextAsset::text() {
     return *text_;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

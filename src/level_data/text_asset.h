@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Packs {
+namespace GameComponents {
 
 class TextAsset {
   public:
@@ -26,4 +26,4 @@ class TextAsset {
     bool failureLogged_ = false;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

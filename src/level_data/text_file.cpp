@@ -2,11 +2,11 @@
 
 #include "core/bounded_file.h"
 
-namespace Packs {
+namespace GameComponents {
 
 TextFileResult ReadTextFile(const std::string& path) {
     TextFileResult result;
-    if (!ReadBoundedFile(path, kMaxTextFileBytes, result.text, result.error)) return result;
+    if (!Packs::ReadBoundedFile(path, kMaxTextFileBytes, result.text, result.error)) return result;
     if (result.text.compare(0, 3, "\xEF\xBB\xBF") == 0) result.text.erase(0, 3);
     result.ok = true;
     return result;
@@ -23,4 +23,4 @@ std::string TrimWhiteSpace(std::string text) {
     return text.substr(begin, end - begin);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

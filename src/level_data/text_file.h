@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Packs {
+namespace GameComponents {
 
 struct TextFileResult {
     bool ok = false;
@@ -22,4 +22,4 @@ TextFileResult ReadTextFile(const std::string& path);
 // The text without leading and trailing ASCII white space.
 std::string TrimWhiteSpace(std::string text);
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -9,7 +9,7 @@
 
 #include "core/board_position.h"
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 constexpr uint32_t kBackground = 0x1B1D24;
@@ -46,8 +46,9 @@ BoardPicture::BoardPicture(const GridBoard& board, const SolutionPaths* paths, i
     // Board units: x to the right, y up; the picture's y runs down.
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
     for (int c = 0; c < board.CellCount(); ++c) {
-        const Vector2 p = kind_ == GridKind::Hexa ? HexCellCentre(board.Col(c), board.Row(c))
-                                                  : SquareCellCentre(board.Col(c), board.Row(c));
+        const Packs::Vector2 p = kind_ == GridKind::Hexa
+                                     ? Packs::HexCellCentre(board.Col(c), board.Row(c))
+                                     : Packs::SquareCellCentre(board.Col(c), board.Row(c));
         const double hx = kind_ == GridKind::Hexa ? kHexRadius : 0.5;
         const double hy = kind_ == GridKind::Hexa ? kHexHalfHeight : 0.5;
         minX = std::min(minX, p.x - hx);
@@ -64,7 +65,8 @@ BoardPicture::BoardPicture(const GridBoard& board, const SolutionPaths* paths, i
 
 BoardPicture::Point BoardPicture::Centre(int cell) const {
     const int col = cell % cols_, row = cell / cols_;
-    const Vector2 p = kind_ == GridKind::Hexa ? HexCellCentre(col, row) : SquareCellCentre(col, row);
+    const Packs::Vector2 p =
+        kind_ == GridKind::Hexa ? Packs::HexCellCentre(col, row) : Packs::SquareCellCentre(col, row);
     return {(p.x - originX_) * cellPixels_, (originY_ - p.y) * cellPixels_};
 }
 
@@ -276,4 +278,4 @@ std::string BoardPicture::Png(const std::vector<uint8_t>& rgba, int width, int h
     return out;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

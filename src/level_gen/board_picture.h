@@ -10,7 +10,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class BoardPicture {
   public:
@@ -54,4 +54,4 @@ class BoardPicture {
     std::vector<Shape> shapes_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -143,4 +143,4 @@ DifficultyReport DifficultyRater::Rate(const GridBoard& board, std::vector<std::
     return report;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -16,7 +16,7 @@
 
 #include "level_gen/grid_board.h"
 
-namespace Packs {
+namespace GameComponents {
 
 struct DifficultyReport {
     int openSteps = 0;       // steps undecided after look-ahead
@@ -31,4 +31,4 @@ class DifficultyRater {
     static DifficultyReport Rate(const GridBoard& board, std::vector<std::pair<int, int>>* taken = nullptr);
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

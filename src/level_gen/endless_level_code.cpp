@@ -1,6 +1,6 @@
 #include "level_gen/endless_level_code.h"
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<EndlessLevelCode> EndlessLevelCode::Parse(std::string_view text, s
     return code;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -11,7 +11,7 @@
 
 #include "level_gen/grid_board.h"
 
-namespace Packs {
+namespace GameComponents {
 
 struct EndlessLevelCode {
     static constexpr int kMinSize = 5;
@@ -28,4 +28,4 @@ struct EndlessLevelCode {
     bool operator==(const EndlessLevelCode&) const = default;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

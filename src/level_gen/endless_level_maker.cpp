@@ -6,7 +6,7 @@
 #include "level_data/pack_text_parser.h"
 #include "level_gen/pack_writer.h"
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<EndlessLevel> EndlessLevelMaker::MakeFrom(EndlessLevelCode code, i
     return std::nullopt;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

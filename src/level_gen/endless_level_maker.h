@@ -13,7 +13,7 @@
 #include "level_gen/endless_level_code.h"
 #include "level_gen/level_generator.h"
 
-namespace Packs {
+namespace GameComponents {
 
 struct EndlessLevel {
     EndlessLevelCode code;
@@ -36,4 +36,4 @@ class EndlessLevelMaker {
                                                 const std::atomic<bool>* cancel = nullptr);
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Packs {
+namespace GameComponents {
 
 EndlessLevelQueue::EndlessLevelQueue(Maker maker, int racers)
     : maker_(std::move(maker)), racers_(std::max(1, racers)) {
@@ -96,4 +96,4 @@ void EndlessLevelQueue::Run() {
     }
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

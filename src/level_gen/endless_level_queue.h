@@ -22,7 +22,7 @@
 
 #include "level_gen/endless_level_maker.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class EndlessLevelQueue {
   public:
@@ -84,4 +84,4 @@ class EndlessLevelQueue {
     std::vector<std::thread> workers_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -441,4 +441,4 @@ int FlowSearchSolver::Count(const GridBoard& board, int limit) const {
     return CountOf(Solve(board, limit), limit);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

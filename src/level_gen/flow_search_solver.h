@@ -24,7 +24,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class FlowSearchSolver {
   public:
@@ -49,4 +49,4 @@ class FlowSearchSolver {
     double seconds_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -558,4 +558,4 @@ int FrontierSolver::Count(const GridBoard& board, int limit) const {
     return CountOf(Solve(board, limit), limit);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

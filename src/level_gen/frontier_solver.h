@@ -22,7 +22,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class FrontierSolver {
   public:
@@ -51,4 +51,4 @@ class FrontierSolver {
     const std::atomic<bool>* stop_ = nullptr;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 // Row and column steps per edge: square; hexagonal odd column; hexagonal even column.
@@ -116,4 +116,4 @@ bool GridBoard::DotsArePaired(std::string* why) const {
     return true;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Packs {
+namespace GameComponents {
 
 enum class GridKind { Square = 0, Hexa = 1 };
 
@@ -78,4 +78,4 @@ class GridBoard {
     std::vector<int8_t> dotKind_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Packs {
+namespace GameComponents {
 
 bool LevelBoard::FromLevel(const GameComponents::LevelData& level, GridBoard& board, std::string& error) {
     if (level.row <= 0 || level.col <= 0 || level.cells.empty()) {
@@ -83,4 +83,4 @@ SolutionPaths LevelBoard::DerivedLines(const GameComponents::LevelData& level) {
     return lines;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

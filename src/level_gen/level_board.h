@@ -9,7 +9,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class LevelBoard {
   public:
@@ -22,4 +22,4 @@ class LevelBoard {
     static SolutionPaths DerivedLines(const GameComponents::LevelData& level);
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -14,7 +14,7 @@
 #include "level_gen/split_mix_random.h"
 #include "level_gen/uniqueness_session.h"
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -596,4 +596,4 @@ std::vector<std::optional<GeneratedLevel>> LevelGenerator::GenerateMany(
     return made;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

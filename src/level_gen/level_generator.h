@@ -22,7 +22,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 // The game's dot themes hold 16 colours and clamp larger colour indexes to the last one, so no level
 // may have more colours than that unless asked for explicitly.
@@ -79,4 +79,4 @@ class LevelGenerator {
     GeneratorOptions options_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

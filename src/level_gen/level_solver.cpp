@@ -9,7 +9,7 @@
 
 #include "level_gen/sat_steps.h"
 
-namespace Packs {
+namespace GameComponents {
 
 const char* ToString(SolveVerdict verdict) {
     switch (verdict) {
@@ -348,4 +348,4 @@ bool LevelSolver::IsSolution(const GridBoard& board, const SolutionPaths& paths)
     return true;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -23,7 +23,7 @@
 
 #include "level_gen/grid_board.h"
 
-namespace Packs {
+namespace GameComponents {
 
 // How a cell's colour is encoded: one variable per colour with at most one true, the same without
 // the at-most-one clauses (the steps imply them on every real line), or the colour's binary code.
@@ -143,4 +143,4 @@ SolveResult CheckOnlyBy(const Solver& solver, const GridBoard& board, const Solu
     return OtherThan(solver.Solve(board, 2), intended);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 void AppendList(std::string& out, const std::vector<int>& values) {
@@ -186,4 +186,4 @@ bool PackReader::ReadFile(const std::string& path, std::vector<PackLevel>& level
     return Read(buffer.str(), levels, error);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

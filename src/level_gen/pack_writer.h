@@ -13,7 +13,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 struct PackLevel {
     std::string id;
@@ -43,4 +43,4 @@ class PackReader {
     static bool ReadChecked(const std::string& levelText, std::vector<PackLevel>& levels, std::string& error);
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

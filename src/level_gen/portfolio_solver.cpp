@@ -9,7 +9,7 @@
 #include "level_gen/frontier_solver.h"
 #include "level_gen/step_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -92,4 +92,4 @@ SolveResult PortfolioSolver::Solve(const GridBoard& board, int maxSolutions) con
     return std::move(results[board.CellCount() <= kSatCells ? kSat : kStep]);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

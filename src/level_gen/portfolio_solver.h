@@ -11,7 +11,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class PortfolioSolver {
   public:
@@ -24,4 +24,4 @@ class PortfolioSolver {
     double seconds_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

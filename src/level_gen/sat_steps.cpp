@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Packs {
+namespace GameComponents {
 
 StepGraph::StepGraph(const GridBoard& board) : directions(board.EdgeCount()) {
     const int n = board.CellCount();
@@ -112,4 +112,4 @@ std::vector<std::vector<int>> StepGraph::Trace(const GridBoard& board, const std
     return loops;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -13,7 +13,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 struct StepGraph {
     // Steps are numbered by cell, then direction, each once from its smaller cell.
@@ -52,4 +52,4 @@ class ConflictCounter : public CaDiCaL::Learner {
     int64_t count = 0;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

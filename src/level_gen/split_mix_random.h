@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Packs {
+namespace GameComponents {
 
 class SplitMixRandom {
   public:
@@ -41,4 +41,4 @@ class SplitMixRandom {
     uint64_t state_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-namespace Packs {
+namespace GameComponents {
 
 namespace {
 
@@ -365,4 +365,4 @@ int StepSolver::Count(const GridBoard& board, int limit) const {
     return CountOf(Solve(board, limit), limit);
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

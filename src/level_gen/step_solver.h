@@ -15,7 +15,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class StepSolver {
   public:
@@ -37,4 +37,4 @@ class StepSolver {
     const std::atomic<bool>* stop_ = nullptr;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

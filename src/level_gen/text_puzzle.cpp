@@ -4,7 +4,7 @@
 #include <cctype>
 #include <sstream>
 
-namespace Packs {
+namespace GameComponents {
 
 bool TextPuzzle::Parse(const std::string& text, std::string& error, int maxSide) {
     std::vector<std::string> lines;
@@ -75,4 +75,4 @@ std::string TextPuzzle::Render(const SolutionPaths& paths) const {
     return out;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -9,7 +9,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs {
+namespace GameComponents {
 
 class TextPuzzle {
   public:
@@ -29,4 +29,4 @@ class TextPuzzle {
     std::vector<char> symbols_;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -7,7 +7,7 @@
 
 #include "level_gen/sat_steps.h"
 
-namespace Packs {
+namespace GameComponents {
 
 UniquenessSession::UniquenessSession(const GridBoard& shape, int maxColors, int64_t conflictLimit)
     : shape_(shape), conflictLimit_(conflictLimit), g_(std::make_unique<StepGraph>(shape)) {
@@ -271,4 +271,4 @@ SolveResult UniquenessSession::CheckOnly(const GridBoard& board, const SolutionP
     return result;
 }
 
-}  // namespace Packs
+}  // namespace GameComponents

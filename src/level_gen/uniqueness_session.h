@@ -24,7 +24,7 @@ namespace CaDiCaL {
 class Solver;
 }
 
-namespace Packs {
+namespace GameComponents {
 
 struct StepGraph;
 
@@ -82,4 +82,4 @@ class UniquenessSession {
     int nextVar_ = 0;
 };
 
-}  // namespace Packs
+}  // namespace GameComponents

@@ -69,9 +69,9 @@ void CutLinesBy(LineMap& map, int colorIndex, const Line& cut) {
 }  // namespace
 
 LineProcess::LineProcess(const LevelData& levelData, const ILineSession& session)
-    : _levelData(levelData), gameViewInstance(session) {
+    : levelData_(levelData), gameViewInstance(session) {
     pathFinding_.keepWorkingTables = false;
-    for (const auto& cell : _levelData.cells)
+    for (const auto& cell : levelData_.cells)
         if (!cell.isLocked) ++unlockedCellCount_;
 }
 
@@ -125,11 +125,11 @@ int LineProcess::CanDrawLineAt(Vector2 position) const {
     if (!entry) return InvalidColor;
     const LevelCell& cell = entry->levelCell();
     if (cell.IsDot()) {
-        for (int color : _levelData.idLineColors) {
+        for (int color : levelData_.idLineColors) {
             if (color == cell.idColor0 || (cell.isBridge && color == cell.idColor1)) return color;
         }
     }
-    for (const auto& e : _lineCreated) {
+    for (const auto& e : lineCreated_) {
         if (std::find(e.line.begin(), e.line.end(), position) != e.line.end()) return e.colorIndex;
     }
     return InvalidColor;
@@ -145,7 +145,7 @@ void LineProcess::TriggerPenDown(Vector2 position) {
     const LevelCell& cell = GetCellByPosition(position)->levelCell();
 
     Line line;
-    const Line* committed = _lineCreated.Find(color);
+    const Line* committed = lineCreated_.Find(color);
     if (committed && !committed->empty()) {
         OnHideMiniDot.Raise(committed->back(), color);
         line = *committed;
@@ -156,8 +156,8 @@ void LineProcess::TriggerPenDown(Vector2 position) {
     // Touching a dot always starts that colour over from the dot.
     if (cell.IsDot()) line = {position};
 
-    _drawingLine = {color, std::move(line)};
-    _lineCreated.Remove(color);
+    drawingLine_ = {color, std::move(line)};
+    lineCreated_.Remove(color);
 
     TriggerVibrateCell(position);
     OnLinesDataChanged.Raise();
@@ -174,7 +174,7 @@ void LineProcess::TriggerVibrateCell(Vector2 position) {
             OnVibrateCell.Raise(couple->position(), cell.idColor0);
         return;
     }
-    for (const auto& e : _lineCreated) {
+    for (const auto& e : lineCreated_) {
         if (std::find(e.line.begin(), e.line.end(), position) == e.line.end()) continue;
         const BoardCell* start = GetCellByDotTypeAndColorIndex(e.colorIndex, DotType::Start);
         const BoardCell* end = GetCellByDotTypeAndColorIndex(e.colorIndex, DotType::End);
@@ -188,22 +188,22 @@ void LineProcess::TriggerVibrateCell(Vector2 position) {
 
 void LineProcess::UpdateWhenPenDown(Vector2 position) {
     if (!IsDrawing()) return;
-    if (!_drawingLine.line.empty() && Packs::IsSamePosition(position, _drawingLine.line.back())) return;
+    if (!drawingLine_.line.empty() && Packs::IsSamePosition(position, drawingLine_.line.back())) return;
     const BoardCell* target = GetCellByPosition(position);
     if (!target) return;
-    if (IsStartOrEndDotOfOtherLine(target->levelCell(), _drawingLine.colorIndex)) return;
-    TryUpdateDrawLineWithTargetCell(_drawingLine, *target, position);
+    if (IsStartOrEndDotOfOtherLine(target->levelCell(), drawingLine_.colorIndex)) return;
+    TryUpdateDrawLineWithTargetCell(drawingLine_, *target, position);
     OnLinesDataChanged.Raise();
 }
 
 void LineProcess::TriggerPenUp() {
     if (!IsDrawing()) return;
-    const int color = _drawingLine.colorIndex;
-    _lineCreated = GetLinesDataAfterCutAndAdd(_lineCreated, _drawingLine);
+    const int color = drawingLine_.colorIndex;
+    lineCreated_ = GetLinesDataAfterCutAndAdd(lineCreated_, drawingLine_);
 
     // The stroke stays in progress while its join, move and completion events run; a copy keeps this
     // walk safe from handlers that replace the lines.
-    const Line stroke = _drawingLine.line;
+    const Line stroke = drawingLine_.line;
     if (stroke.size() > 1) {
         const bool done = isTryCheckDoneLine(color, stroke);
         TryCheckUpdateCurrentMoves(color, stroke);
@@ -214,7 +214,7 @@ void LineProcess::TriggerPenUp() {
             if (const LevelCell* last = CellAt(stroke.back())) {
                 for (int nearId : last->DictNearCellIds()) {
                     if (nearId == LevelCell::noneCellId) continue;
-                    const LevelCell* near = _levelData.FindCell(nearId);
+                    const LevelCell* near = levelData_.FindCell(nearId);
                     if (!near || !near->IsDot() || near->idColor0 != color) continue;
                     // A completion never joins the line to its dot across a wall.
                     if (!isCanDrawLine2Cells(*last, *near, color)) continue;
@@ -226,7 +226,7 @@ void LineProcess::TriggerPenUp() {
             }
         }
     }
-    _drawingLine = {};
+    drawingLine_ = {};
     OnFinishChangeLineOfColor.Raise(color);
     TryCheckWin();
 }
@@ -242,26 +242,26 @@ LineMap LineProcess::GetLinesDataAfterCutAndAdd(const LineMap& sourceData, const
 }
 
 LineMap LineProcess::GetLinesData() const {
-    if (!IsDrawing()) return _lineCreated;
-    return GetLinesDataAfterCutAndAdd(_lineCreated, _drawingLine);
+    if (!IsDrawing()) return lineCreated_;
+    return GetLinesDataAfterCutAndAdd(lineCreated_, drawingLine_);
 }
 
 Line LineProcess::GetLinesDataByColorIndex(int colorIndex) const {
-    if (IsDrawing() && colorIndex == _drawingLine.colorIndex) return _drawingLine.line;
-    const Line* committed = _lineCreated.Find(colorIndex);
+    if (IsDrawing() && colorIndex == drawingLine_.colorIndex) return drawingLine_.line;
+    const Line* committed = lineCreated_.Find(colorIndex);
     if (!committed) return {};
     Line line = *committed;
     if (IsDrawing()) {
         LineMap one;
         one.Set(colorIndex, std::move(line));
-        CutLinesBy(one, _drawingLine.colorIndex, _drawingLine.line);
+        CutLinesBy(one, drawingLine_.colorIndex, drawingLine_.line);
         return *one.Find(colorIndex);
     }
     return line;
 }
 
 void LineProcess::AddPosToLastLineByColorIndex(int colorIndex, Vector2 position) {
-    Line* line = _lineCreated.Find(colorIndex);
+    Line* line = lineCreated_.Find(colorIndex);
     if (!line) {
         Packs::Log::Warning("Cannot add a position to colour {0}: it has no committed line", colorIndex);
         return;
@@ -272,7 +272,7 @@ void LineProcess::AddPosToLastLineByColorIndex(int colorIndex, Vector2 position)
 }
 
 void LineProcess::AddLine(int colorIndex, Line line) {
-    _lineCreated = GetLinesDataAfterCutAndAdd(_lineCreated, {colorIndex, std::move(line)});
+    lineCreated_ = GetLinesDataAfterCutAndAdd(lineCreated_, {colorIndex, std::move(line)});
     OnNewDataApply.Raise();
     OnUpdateCurrentMoves.Raise();
     TryCheckWin();
@@ -280,8 +280,8 @@ void LineProcess::AddLine(int colorIndex, Line line) {
 
 void LineProcess::ApplyData(const LineMap* snapshotData) {
     LineMap lines = snapshotData ? *snapshotData : LineMap{};
-    _drawingLine = {};
-    _lineCreated = std::move(lines);
+    drawingLine_ = {};
+    lineCreated_ = std::move(lines);
     OnNewDataApply.Raise();
     TryCheckWin();
 }
@@ -314,16 +314,16 @@ void LineProcess::TryCheckUpdateCurrentMoves(int colorIndex, const Line& line) {
 
 std::vector<int> LineProcess::listColorIndexNotCompleteDrew() const {
     std::vector<int> out;
-    for (int color : _levelData.idLineColors) {
-        const Line* line = _lineCreated.Find(color);
+    for (int color : levelData_.idLineColors) {
+        const Line* line = lineCreated_.Find(color);
         if (!line || !LineJoinsItsDots(color, *line)) out.push_back(color);
     }
     return out;
 }
 
 PassedEnum LineProcess::WinStatus() const {
-    if (_lineCreated.PositionCount() < static_cast<std::size_t>(unlockedCellCount_)) return PassedEnum::None;
-    if (gameViewInstance.CurrentMoveDrawLine() > static_cast<int>(_levelData.idLineColors.size()))
+    if (lineCreated_.PositionCount() < static_cast<std::size_t>(unlockedCellCount_)) return PassedEnum::None;
+    if (gameViewInstance.CurrentMoveDrawLine() > static_cast<int>(levelData_.idLineColors.size()))
         return PassedEnum::Passed;
     return PassedEnum::PassedPerfect;
 }
@@ -404,7 +404,7 @@ bool LineProcess::IsStartOrEndDotOfOtherLine(const LevelCell& cell, int currentC
 
 bool LineProcess::IsThisPositionDrewByOtherColorIndex(const LevelCell& cell, int colorIndex) const {
     const Vector2 centre = GetCellPositionByCellId(cell.id);
-    for (const auto& e : _lineCreated) {
+    for (const auto& e : lineCreated_) {
         if (e.colorIndex == colorIndex) continue;
         for (Vector2 p : e.line)
             if (Packs::IsSamePosition(p, centre)) return true;
@@ -423,7 +423,7 @@ std::vector<const LevelCell*> LineProcess::suggestPathBetween2Cell(const LevelCe
     };
 
     std::vector<const LevelCell*> cells;
-    for (const auto& c : _levelData.cells) {
+    for (const auto& c : levelData_.cells) {
         if (!candidate(c)) continue;
         if (c.rowIndex >= rowMin && c.rowIndex <= rowMax && c.colIndex >= colMin && c.colIndex <= colMax)
             cells.push_back(&c);
@@ -436,9 +436,9 @@ std::vector<const LevelCell*> LineProcess::suggestPathBetween2Cell(const LevelCe
     const bool byColumns =
         std::abs(cell2.rowIndex - cell1.rowIndex) <= std::abs(cell2.colIndex - cell1.colIndex);
     // Cells on other colours' lines are left out; the positions of those lines are gathered once.
-    otherLinePositions_.BuildFromLinesExcept(_lineCreated, _drawingLine.colorIndex);
+    otherLinePositions_.BuildFromLinesExcept(lineCreated_, drawingLine_.colorIndex);
     cells.clear();
-    for (const auto& c : _levelData.cells) {
+    for (const auto& c : levelData_.cells) {
         if (!candidate(c)) continue;
         const bool inBand = byColumns ? (c.colIndex >= colMin && c.colIndex <= colMax)
                                       : (c.rowIndex >= rowMin && c.rowIndex <= rowMax);

@@ -107,9 +107,9 @@ class LineProcess : public ILineProcess {
     void UnsubscribeOnUpdateCurrentMoves(Packs::EventHandle h) { OnUpdateCurrentMoves.Unsubscribe(h); }
 
     // Stroke state.
-    bool IsDrawing() const { return _drawingLine.colorIndex != InvalidColor; }
-    int DrawingColorIndex() const { return _drawingLine.colorIndex; }
-    const Line& CurrentLineDrawing() const { return _drawingLine.line; }
+    bool IsDrawing() const { return drawingLine_.colorIndex != InvalidColor; }
+    int DrawingColorIndex() const { return drawingLine_.colorIndex; }
+    const Line& CurrentLineDrawing() const { return drawingLine_.line; }
 
     // The colour's line in GetLinesData(), or an empty line.
     Line GetLinesDataByColorIndex(int colorIndex) const;
@@ -152,8 +152,8 @@ class LineProcess : public ILineProcess {
     std::vector<const LevelCell*> suggestPathBetween2Cell(const LevelCell& cell1, const LevelCell& cell2);
     bool IsThisPositionDrewByOtherColorIndex(const LevelCell& cell, int colorIndex) const;
 
-    const LineMap& LineCreated() const { return _lineCreated; }
-    const LevelData& levelData() const { return _levelData; }
+    const LineMap& LineCreated() const { return lineCreated_; }
+    const LevelData& levelData() const { return levelData_; }
 
   private:
     enum class RerouteResult { Stopped, Done };
@@ -184,9 +184,9 @@ class LineProcess : public ILineProcess {
     Packs::Event<PassedEnum> OnWin;
     Packs::Event<int, Packs::Vector2> AutoCompleteLine;
 
-    LineMap _lineCreated;
-    DrawingLine _drawingLine;
-    const LevelData& _levelData;
+    LineMap lineCreated_;
+    DrawingLine drawingLine_;
+    const LevelData& levelData_;
     const ILineSession& gameViewInstance;
     PathFinding pathFinding_;
     PositionSet otherLinePositions_;

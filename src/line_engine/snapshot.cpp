@@ -5,8 +5,8 @@
 namespace GameComponents {
 
 bool Snapshot::IsSameAs(const Snapshot& other) const {
-    const LineMap& a = _lineCreated;
-    const LineMap& b = other._lineCreated;
+    const LineMap& a = lineCreated_;
+    const LineMap& b = other.lineCreated_;
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].colorIndex != b[i].colorIndex || a[i].line.size() != b[i].line.size()) return false;

@@ -9,16 +9,16 @@ namespace GameComponents {
 class Snapshot {
   public:
     Snapshot() = default;
-    explicit Snapshot(const LineMap& linesData) : _lineCreated(linesData) {}
+    explicit Snapshot(const LineMap& linesData) : lineCreated_(linesData) {}
 
-    const LineMap& LineCreated() const { return _lineCreated; }
+    const LineMap& LineCreated() const { return lineCreated_; }
 
     // Same number of lines and, entry by entry in map order, the same colour, the same number of
     // positions and positions naming the same cells. The same lines in another order differ.
     bool IsSameAs(const Snapshot& other) const;
 
   private:
-    LineMap _lineCreated;
+    LineMap lineCreated_;
 };
 
 }  // namespace GameComponents

@@ -3,24 +3,24 @@
 namespace GameComponents {
 
 bool UndoHelper::isDuplicateWithLastItem(const Snapshot& snapshot) const {
-    return !_listSnapshot.empty() && _listSnapshot.back()->IsSameAs(snapshot);
+    return !listSnapshot_.empty() && listSnapshot_.back()->IsSameAs(snapshot);
 }
 
 void UndoHelper::AddSnapshot(Snapshot snapshot) {
     if (isDuplicateWithLastItem(snapshot)) return;
-    _listSnapshot.push_back(std::make_shared<const Snapshot>(std::move(snapshot)));
+    listSnapshot_.push_back(std::make_shared<const Snapshot>(std::move(snapshot)));
     OnListSnapshotChanged.Raise();
 }
 
 std::shared_ptr<const Snapshot> UndoHelper::RestoreLastSnapshot() {
-    if (_listSnapshot.empty()) return nullptr;
-    _listSnapshot.pop_back();
+    if (listSnapshot_.empty()) return nullptr;
+    listSnapshot_.pop_back();
     OnListSnapshotChanged.Raise();
-    return _listSnapshot.empty() ? nullptr : _listSnapshot.back();
+    return listSnapshot_.empty() ? nullptr : listSnapshot_.back();
 }
 
 const Snapshot* UndoHelper::LastSnapshot() const {
-    return _listSnapshot.empty() ? nullptr : _listSnapshot.back().get();
+    return listSnapshot_.empty() ? nullptr : listSnapshot_.back().get();
 }
 
 }  // namespace GameComponents

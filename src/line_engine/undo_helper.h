@@ -18,7 +18,7 @@ class UndoHelper : public IUndoHelper {
     // OnListSnapshotChanged and returns the snapshot now last, or none when now empty.
     std::shared_ptr<const Snapshot> RestoreLastSnapshot() override;
     const Snapshot* LastSnapshot() const override;
-    bool CanUndo() const override { return !_listSnapshot.empty(); }
+    bool CanUndo() const override { return !listSnapshot_.empty(); }
     Packs::EventHandle SubscribeOnListSnapshotChanged(std::function<void()> handler) override {
         return OnListSnapshotChanged.Subscribe(std::move(handler));
     }
@@ -26,14 +26,14 @@ class UndoHelper : public IUndoHelper {
         OnListSnapshotChanged.Unsubscribe(handle);
     }
 
-    std::size_t Count() const { return _listSnapshot.size(); }
+    std::size_t Count() const { return listSnapshot_.size(); }
 
     Packs::Event<> OnListSnapshotChanged;
 
   private:
     bool isDuplicateWithLastItem(const Snapshot& snapshot) const;
 
-    std::vector<std::shared_ptr<const Snapshot>> _listSnapshot;
+    std::vector<std::shared_ptr<const Snapshot>> listSnapshot_;
 };
 
 }  // namespace GameComponents

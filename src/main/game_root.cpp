@@ -44,8 +44,8 @@ namespace GameComponents {
 
 namespace {
 
-std::vector<WinCountArchive> WinCountArchives(const SceneData& game) {
-    std::vector<WinCountArchive> out;
+std::vector<WinCountAchievement> WinCountAchievements(const SceneData& game) {
+    std::vector<WinCountAchievement> out;
     const nlohmann::json* list = game.Find("winCountArchives");
     if (!list || !list->is_array()) return out;
     for (const nlohmann::json& entry : *list) {
@@ -127,7 +127,7 @@ GameRoot::GameRoot(Packs::Engine& engine, GameOptions options, std::string rootF
     statusUpdater_ = std::make_unique<GameStatusUpdater>(GameStatusUpdater::Deps{
         session_, values_->canUndo, values_->currentMoveDrawLine, *bestMoveStore_, values_->bestMoveStr,
         values_->countCompletePacks, *levelScoreStore_, values_->winCount, values_->winCountPerfect});
-    statusUpdater_->winCountArchiveStores = WinCountArchives(game_);
+    statusUpdater_->winCountAchievementStores = WinCountAchievements(game_);
     statusUpdater_->txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
     statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
@@ -161,7 +161,7 @@ GameRoot::GameRoot(Packs::Engine& engine, GameOptions options, std::string rootF
     intPrefs_ = std::make_unique<Packs::IntPrefsOver<Packs::IPrefs>>(engine_.GetPlatform().Prefs());
     modes_ = std::make_unique<ModesWiring>(ModesWiring::Deps{
         engine_, game_, *packs_, *levelScoreStore_, bridge_, session_, *values_, *groups_->modes, *texts_,
-        *intPrefs_, *clock_, popupEvent_, statusUpdater_->winCountArchiveStores});
+        *intPrefs_, *clock_, popupEvent_, statusUpdater_->winCountAchievementStores});
 
     WireEvents();
 

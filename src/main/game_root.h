@@ -172,7 +172,7 @@ class GameRoot {
     std::unique_ptr<BestMoveStore> bestMoveStore_;
     std::unique_ptr<HintCaller> hintCaller_;
 
-    Packs::AsyncTextAssetLoader loader_;
+    GameComponents::AsyncTextAssetLoader loader_;
     std::unique_ptr<PackCatalog> packs_;
 
     GameViewInstance session_;

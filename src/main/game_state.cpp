@@ -13,19 +13,19 @@ namespace GameComponents {
 
 namespace {
 
-const char* PlayModeName(PlayMode mode) {
+const char* PlayModeName(Packs::PlayMode mode) {
     switch (mode) {
-        case PlayMode::FreePlay:
+        case Packs::PlayMode::FreePlay:
             return "FreePlay";
-        case PlayMode::DailyPuzzle:
+        case Packs::PlayMode::DailyPuzzle:
             return "DailyPuzzle";
-        case PlayMode::WeeklyPuzzle:
+        case Packs::PlayMode::WeeklyPuzzle:
             return "WeeklyPuzzle";
-        case PlayMode::TimeTrial:
+        case Packs::PlayMode::TimeTrial:
             return "TimeTrial";
-        case PlayMode::None:
+        case Packs::PlayMode::None:
             return "None";
-        case PlayMode::Endless:
+        case Packs::PlayMode::Endless:
             return "Endless";
     }
     return "None";

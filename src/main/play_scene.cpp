@@ -157,8 +157,8 @@ void GameRoot::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
             }
         },
         [this]() { OpenPause(); }, [this](int delta) { session_.StepLevel(delta); }});
-    inGame_->isHasAnimOpenPopup = false;
-    inGame_->isHasAnimClosePopup = false;
+    inGame_->hasAnimOpenPopup = false;
+    inGame_->hasAnimClosePopup = false;
 
     Packs::Node& listNode = screens.CreateChild("PopupSelectPackage");
     listNode.AddComponent<Packs::RectTransform>().Stretch();

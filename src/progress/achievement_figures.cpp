@@ -55,12 +55,13 @@ std::string AchievementFigures::FillBraces(const std::string& format, const std:
     }
 }
 
-AchievementFigures::Item AchievementFigures::ForItem(const ArchivePackStore& store, LevelScoreStore& scores,
-                                                     int winCount, int winCountPerfect,
+AchievementFigures::Item AchievementFigures::ForItem(const AchievementPackStore& store,
+                                                     LevelScoreStore& scores, int winCount,
+                                                     int winCountPerfect,
                                                      const std::string& descTxtDataFormat,
                                                      const std::string& txtPackFormat) {
     Item item;
-    if (store.archiveType == ArchiveType::WinCount) {
+    if (store.achievementType == AchievementType::WinCount) {
         item.title = store.Title();
         item.desc = store.desc;
         const int n = store.askWinCountPerfect ? winCountPerfect : winCount;

@@ -11,7 +11,7 @@
 
 #include "level_data/level_data.h"
 #include "level_data/pack_data_object.h"
-#include "progress/archive_pack_store.h"
+#include "progress/achievement_pack_store.h"
 
 namespace GameComponents {
 
@@ -41,7 +41,7 @@ class AchievementFigures {
 
     // descTxtDataFormat: the localised description with "{}" for the title; txtPackFormat: the
     // localised word for "packs".
-    static Item ForItem(const ArchivePackStore& store, LevelScoreStore& scores, int winCount,
+    static Item ForItem(const AchievementPackStore& store, LevelScoreStore& scores, int winCount,
                         int winCountPerfect, const std::string& descTxtDataFormat,
                         const std::string& txtPackFormat);
     static std::string HeaderText(int countCompletePacks, const PackDataObject& freePacks);

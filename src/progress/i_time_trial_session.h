@@ -24,7 +24,7 @@ class TimeTrialSessionOver : public ITimeTrialSession {
     explicit TimeTrialSessionOver(S& session) : session_(session) {}
     void SetTimeTrialMode() override { session_.SetTimeTrialMode(); }
     void SetGroupLevels(std::vector<LevelData> group) override {
-        session_.ChooseModeBoard(PlayMode::TimeTrial, std::move(group));
+        session_.ChooseModeBoard(Packs::PlayMode::TimeTrial, std::move(group));
     }
     void OpenLevel(const LevelData& level) override { session_.OpenLevel(level); }
 

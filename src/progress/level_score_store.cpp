@@ -8,8 +8,8 @@ namespace GameComponents {
 
 LevelScoreStore::LevelScoreStore(Packs::ICollectionStorage& dataStore_,
                                  PostScoreRankStore& postScoreRankStore)
-    : dataStore(dataStore_), _postScoreRankStore(postScoreRankStore) {
-    _postScoreRankStore.LinkLevelScoreStore(*this);
+    : dataStore(dataStore_), postScoreRankStore_(postScoreRankStore) {
+    postScoreRankStore_.LinkLevelScoreStore(*this);
 }
 
 template <typename M>
@@ -23,7 +23,7 @@ void LevelScoreStore::Touch(const char* key, const std::shared_ptr<M>& map) {
 }
 
 void LevelScoreStore::SetLevelScore(const LevelData& levelData, PassedEnum passedType) {
-    _postScoreRankStore.UpdatePostScoreRank(levelData, passedType);
+    postScoreRankStore_.UpdatePostScoreRank(levelData, passedType);
     auto scores = Map<Packs::StringIntMap>(kScoreDictionaryKey);
     (*scores)[levelData.id] = static_cast<int>(passedType);
     Touch(kScoreDictionaryKey, scores);
@@ -54,7 +54,7 @@ PassedEnum LevelScoreStore::PassedStatusOfListLevelIds(const std::vector<std::st
 }
 
 void LevelScoreStore::setBoardLevelComplete(int packId, int idPage, bool isCompleted) {
-    _postScoreRankStore.UpdatePostScoreRankByBoardComplete(packId, idPage, isCompleted);
+    postScoreRankStore_.UpdatePostScoreRankByBoardComplete(packId, idPage, isCompleted);
     auto boards = Map<Packs::StringBoolMap>(kBoardLevelDictionaryKey);
     (*boards)[GameConst::BoardKeySaveScore(packId, idPage)] = isCompleted;
     Touch(kBoardLevelDictionaryKey, boards);
@@ -67,7 +67,7 @@ bool LevelScoreStore::isBoardLevelComplete(int packId, int idPage) {
 }
 
 void LevelScoreStore::SetIsCompletedPack(int packId, bool isCompleted) {
-    _postScoreRankStore.UpdatePostScoreRankByPackComplete(packId, isCompleted);
+    postScoreRankStore_.UpdatePostScoreRankByPackComplete(packId, isCompleted);
     auto packs = Map<Packs::IntBoolMap>(kCompletePackDictionaryKey);
     (*packs)[packId] = isCompleted;
     Touch(kCompletePackDictionaryKey, packs);
@@ -86,15 +86,15 @@ int LevelScoreStore::CountCompletedPack() {
     return count;
 }
 
-void LevelScoreStore::SetIsReachArchivePack(int archivePackId, bool isCompleted) {
-    auto reached = Map<Packs::IntBoolMap>(kArchivePackReachDictionaryKey);
-    (*reached)[archivePackId] = isCompleted;
-    Touch(kArchivePackReachDictionaryKey, reached);
+void LevelScoreStore::SetIsReachAchievementPack(int achievementPackId, bool isCompleted) {
+    auto reached = Map<Packs::IntBoolMap>(kAchievementPackReachDictionaryKey);
+    (*reached)[achievementPackId] = isCompleted;
+    Touch(kAchievementPackReachDictionaryKey, reached);
 }
 
-bool LevelScoreStore::IsReachArchivePack(int archivePackId) {
-    auto reached = Map<Packs::IntBoolMap>(kArchivePackReachDictionaryKey);
-    auto it = reached->find(archivePackId);
+bool LevelScoreStore::IsReachAchievementPack(int achievementPackId) {
+    auto reached = Map<Packs::IntBoolMap>(kAchievementPackReachDictionaryKey);
+    auto it = reached->find(achievementPackId);
     return it != reached->end() && it->second;
 }
 

@@ -28,7 +28,7 @@ class LevelScoreStore {
     static constexpr const char* kCompletePackDictionaryKey = "CompletePackDictionary";
     static constexpr const char* kBoardLevelDictionaryKey = "BoardLevelDictionaryKey";
     static constexpr const char* kLevelIdPlayingOfPackDictKey = "LevelIdPlayingOfPackDictKey";
-    static constexpr const char* kArchivePackReachDictionaryKey = "ArchivePackReachDictionaryKey";
+    static constexpr const char* kAchievementPackReachDictionaryKey = "ArchivePackReachDictionaryKey";
 
     // Links the rank point store back to this one (the rank points read the previous results).
     LevelScoreStore(Packs::ICollectionStorage& dataStore_, PostScoreRankStore& postScoreRankStore);
@@ -51,8 +51,8 @@ class LevelScoreStore {
     // Number of packs whose flag is true.
     int CountCompletedPack();
 
-    void SetIsReachArchivePack(int archivePackId, bool isCompleted);
-    bool IsReachArchivePack(int archivePackId);
+    void SetIsReachAchievementPack(int achievementPackId, bool isCompleted);
+    bool IsReachAchievementPack(int achievementPackId);
 
     void SetIdLevelPlayingOfPack(int packId, const std::string& levelId);
     std::string IdLevelPlayingOfPack(int packId);
@@ -67,7 +67,7 @@ class LevelScoreStore {
 
   private:
     Packs::ICollectionStorage& dataStore;
-    PostScoreRankStore& _postScoreRankStore;
+    PostScoreRankStore& postScoreRankStore_;
 
     template <typename M>
     std::shared_ptr<M> Map(const char* key);

@@ -11,14 +11,14 @@ namespace GameComponents {
 class LoadLevelsPacksTask {
   public:
     struct Deps {
-        std::vector<LevelDataObject*> _dailyPuzzle;   // the daily streak's Packs()
-        std::vector<LevelDataObject*> _weeklyPuzzle;  // the weekly streak's Packs()
-        std::vector<LevelDataObject*> _timeTrialPuzzle;
+        std::vector<LevelDataObject*> dailyPuzzle;   // the daily streak's Packs()
+        std::vector<LevelDataObject*> weeklyPuzzle;  // the weekly streak's Packs()
+        std::vector<LevelDataObject*> timeTrialPuzzle;
     };
     explicit LoadLevelsPacksTask(Deps deps) : deps_(std::move(deps)) {}
 
-    void LoadDailyPuzzleTask() { LoadAll(deps_._dailyPuzzle); }
-    void LoadWeeklyPuzzleTask() { LoadAll(deps_._weeklyPuzzle); }
+    void LoadDailyPuzzleTask() { LoadAll(deps_.dailyPuzzle); }
+    void LoadWeeklyPuzzleTask() { LoadAll(deps_.weeklyPuzzle); }
 
   private:
     static void LoadAll(const std::vector<LevelDataObject*>& packs) {

@@ -6,16 +6,15 @@
 namespace GameComponents {
 
 PreloadLevelHelper::PreloadLevelHelper(Deps deps) : deps_(std::move(deps)) {
-    if (!deps_._levelScoreStore)
-        Packs::Log::Error("Preload Level Helper Is Missing: {0}", "_levelScoreStore");
+    if (!deps_.levelScoreStore) Packs::Log::Error("Preload Level Helper Is Missing: {0}", "_levelScoreStore");
 }
 
 void PreloadLevelHelper::Start() {
     freePackNotComplete_.clear();
-    if (deps_.freePacks && deps_._levelScoreStore) {
+    if (deps_.freePacks && deps_.levelScoreStore) {
         for (const auto& group : deps_.freePacks->GetPackGroups())
             for (LevelDataObject* pack : group.packs)
-                if (pack && !deps_._levelScoreStore->isCompletedPack(pack->IdPack()))
+                if (pack && !deps_.levelScoreStore->isCompletedPack(pack->IdPack()))
                     freePackNotComplete_.push_back(pack);
     }
     freeDone_ = modesDone_ = false;

@@ -17,10 +17,10 @@ class LevelScoreStore;
 class PreloadLevelHelper {
   public:
     struct Deps {
-        LevelScoreStore* _levelScoreStore = nullptr;  // required
-        PackDataObject* freePacks = nullptr;          // optional lists from here on
-        std::vector<LevelDataObject*> dailyPacks;     // the daily streak's Packs()
-        std::vector<LevelDataObject*> weeklyPacks;    // the weekly streak's Packs()
+        LevelScoreStore* levelScoreStore = nullptr;  // required
+        PackDataObject* freePacks = nullptr;         // optional lists from here on
+        std::vector<LevelDataObject*> dailyPacks;    // the daily streak's Packs()
+        std::vector<LevelDataObject*> weeklyPacks;   // the weekly streak's Packs()
         std::vector<LevelDataObject*> timePacks;
     };
 

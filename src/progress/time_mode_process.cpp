@@ -15,7 +15,7 @@ TimeModeProcess::TimeModeProcess(Deps deps) : deps_(std::move(deps)) {
 }
 
 bool TimeModeProcess::IsTimeTrial() const {
-    return deps_.currentPlayMode() == PlayMode::TimeTrial;
+    return deps_.currentPlayMode() == Packs::PlayMode::TimeTrial;
 }
 
 void TimeModeProcess::Update(float deltaTime) {

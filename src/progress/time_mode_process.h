@@ -19,10 +19,10 @@ namespace GameComponents {
 class TimeModeProcess {
   public:
     struct Deps {
-        ITimerObject* timerObject = nullptr;         // required
-        std::function<PlayMode()> currentPlayMode;   // required: the session's mode
-        Packs::IPersistedInt* gamePassed = nullptr;  // optional: game-over board count
-        Packs::IPersistedInt* maxTime = nullptr;     // optional: game-over seconds per board
+        ITimerObject* timerObject = nullptr;               // required
+        std::function<Packs::PlayMode()> currentPlayMode;  // required: the session's mode
+        Packs::IPersistedInt* gamePassed = nullptr;        // optional: game-over board count
+        Packs::IPersistedInt* maxTime = nullptr;           // optional: game-over seconds per board
     };
 
     explicit TimeModeProcess(Deps deps);

@@ -9,21 +9,21 @@
 namespace GameComponents {
 
 void TimerObject::Pause() {
-    if (_paused) return;
+    if (paused_) return;
     onPausedCode_.Raise();
-    _paused = true;
+    paused_ = true;
 }
 
 void TimerObject::Resume() {
-    if (!_paused) return;
-    _paused = false;
+    if (!paused_) return;
+    paused_ = false;
     onResumedCode_.Raise();
 }
 
 void TimerObject::SetMaxTime(int time) {
-    _maxTime = time;
+    maxTime_ = time;
     onSetMaxTime.Raise(time);
-    _started = false;
+    started_ = false;
 }
 
 void TimerObject::SetMaxTimeByString(const std::string& s) {
@@ -39,16 +39,16 @@ void TimerObject::SetMaxTimeByString(const std::string& s) {
 }
 
 void TimerObject::UpdateTime(float deltaTime) {
-    if (_paused || !_started) return;
-    const int a = static_cast<int>(std::floor(_currentTime));
-    const int b = static_cast<int>(std::floor(_currentTime - deltaTime));
+    if (paused_ || !started_) return;
+    const int a = static_cast<int>(std::floor(currentTime_));
+    const int b = static_cast<int>(std::floor(currentTime_ - deltaTime));
     if (a != b) TriggerTextTimeChanged(b);
-    if (_currentTime > 0) {
-        const float before = _currentTime;
-        _currentTime -= deltaTime;
-        if (_currentTime <= 0) {
+    if (currentTime_ > 0) {
+        const float before = currentTime_;
+        currentTime_ -= deltaTime;
+        if (currentTime_ <= 0) {
             TriggerOnTimesUp();
-        } else if (before > runningOutSeconds && _currentTime <= runningOutSeconds) {
+        } else if (before > runningOutSeconds && currentTime_ <= runningOutSeconds) {
             onRunningOut.Raise();
         }
     } else {
@@ -59,14 +59,14 @@ void TimerObject::UpdateTime(float deltaTime) {
 }
 
 void TimerObject::StartUpdate() {
-    _currentTime = static_cast<float>(_maxTime);
-    _started = true;
+    currentTime_ = static_cast<float>(maxTime_);
+    started_ = true;
     onStartCode_.Raise();
     onStartUpdate.Raise();
 }
 
 void TimerObject::ResetTimer() {
-    SetMaxTime(_maxTime);
+    SetMaxTime(maxTime_);
     Resume();
     StartUpdate();
 }
@@ -85,7 +85,7 @@ void TimerObject::TriggerTextTimeChanged(int newSec) {
 void TimerObject::TriggerOnTimesUp() {
     TriggerTextTimeChanged(0);
     // Stopped before the listeners run, so that one of them may start the countdown again.
-    _started = false;
+    started_ = false;
     onTimesUp.Raise();
     onTimesUpCode_.Raise();
 }

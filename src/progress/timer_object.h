@@ -23,15 +23,15 @@ class TimerObject : public ITimerObject {
     void SetMaxTimeByString(const std::string& s) override;
     void UpdateTime(float deltaTime) override;
     void StartUpdate() override;
-    bool Pausing() const override { return _paused; }
+    bool Pausing() const override { return paused_; }
     Packs::Event<>& OnPaused() override { return onPausedCode_; }
     Packs::Event<>& OnResumed() override { return onResumedCode_; }
     Packs::Event<>& OnStart() override { return onStartCode_; }
     void ResetTimer() override;
 
-    bool Started() const override { return _started; }
-    float CurrentTime() const override { return _currentTime; }
-    int MaxTime() const override { return _maxTime; }
+    bool Started() const override { return started_; }
+    float CurrentTime() const override { return currentTime_; }
+    int MaxTime() const override { return maxTime_; }
 
     // newSec clamped at 0 from below, as "mm:ss" (90 → "01:30", 125 → "02:05"); minutes past 99
     // keep all their digits.
@@ -51,10 +51,10 @@ class TimerObject : public ITimerObject {
     void TriggerTextTimeChanged(int newSec);
     void TriggerOnTimesUp();
 
-    float _currentTime = 0;
-    int _maxTime = 0;
-    bool _paused = false;
-    bool _started = false;
+    float currentTime_ = 0;
+    int maxTime_ = 0;
+    bool paused_ = false;
+    bool started_ = false;
     Packs::Event<> onTimesUpCode_;
     Packs::Event<> onPausedCode_;
     Packs::Event<> onResumedCode_;

@@ -13,7 +13,7 @@ void BannerSizeViewUI::OnEnable() {
     showing_ =
         deps_.adsManager.OnBannerShowingChanged().Scoped([this](bool showing) { OnShowingChanged(showing); });
     OnShowingChanged(deps_.adsManager.BannerShowing());
-    _currentHeight = 0;
+    currentHeight_ = 0;
     waitingForHeight_ = true;
     UpdateView();
 }
@@ -37,7 +37,7 @@ void BannerSizeViewUI::Update(float /*deltaTime*/) {
     if (waitingForHeight_) {
         const float pixels =
             deps_.adsManager.BannerShowing() ? deps_.adsManager.GetBannerHeightInPixels() : 0.0f;
-        if (static_cast<int>(std::nearbyint(pixels)) != _currentHeight) {
+        if (static_cast<int>(std::nearbyint(pixels)) != currentHeight_) {
             waitingForHeight_ = false;
         }
     }
@@ -60,8 +60,8 @@ void BannerSizeViewUI::UpdateView() {
             band_.Reset();
         }
     }
-    if (rounded == _currentHeight && std::fabs(height - height_) < 0.5f) return;
-    _currentHeight = rounded;
+    if (rounded == currentHeight_ && std::fabs(height - height_) < 0.5f) return;
+    currentHeight_ = rounded;
     height_ = height;
     if (auto* rect = GetNode().GetComponent<Packs::RectTransform>()) rect->SetHeight(height);
     onHeightChanged.Raise(height);

@@ -29,7 +29,7 @@ class BannerSizeViewUI : public Packs::Component {
     Packs::Event<> onAdHiding;
     Packs::Event<float> onHeightChanged;
 
-    int CurrentHeight() const { return _currentHeight; }
+    int CurrentHeight() const { return currentHeight_; }
     float Height() const { return height_; }
     void UpdateView();
 
@@ -44,7 +44,7 @@ class BannerSizeViewUI : public Packs::Component {
     Deps deps_;
     Packs::Subscription showing_;
     Packs::ScreenAreas::Reservation band_;
-    int _currentHeight = 0;
+    int currentHeight_ = 0;
     float height_ = 0;
     bool waitingForHeight_ = false;
 };

@@ -34,7 +34,7 @@ AdsManager::AdsManager(AdsManagerConfig config, Deps deps) : config_(std::move(c
 AdsManager::~AdsManager() {
     life_.reset();
     deps_.timers.CancelOwner(this);
-    if (_bannerView) _bannerView->Destroy();
+    if (bannerView_) bannerView_->Destroy();
 }
 
 std::string AdsManager::BannerId() const {
@@ -95,13 +95,13 @@ void AdsManager::AddToDelayQueue(std::function<void()> action) {
         deps_.timers.After(
             kQueueStepSeconds, [this] { RunQueue(); }, this);
     }
-    _queueDelayAction.push_back(std::move(action));
+    queueDelayAction_.push_back(std::move(action));
 }
 
 void AdsManager::RunQueue() {
-    if (!_queueDelayAction.empty()) {
-        auto action = std::move(_queueDelayAction.front());
-        _queueDelayAction.pop_front();
+    if (!queueDelayAction_.empty()) {
+        auto action = std::move(queueDelayAction_.front());
+        queueDelayAction_.pop_front();
         if (action) action();
     }
     deps_.timers.After(
@@ -109,32 +109,32 @@ void AdsManager::RunQueue() {
 }
 
 void AdsManager::ReloadAdsOnFailed(const std::string& key, std::function<void()> load) {
-    const double delay = _dictionaryDelayTime.try_emplace(key, kFirstRetryDelay).first->second;
+    const double delay = dictionaryDelayTime_.try_emplace(key, kFirstRetryDelay).first->second;
     deps_.timers.After(
         delay,
         [this, key, load = std::move(load)] {
             AddToDelayQueue(load);
-            double& current = _dictionaryDelayTime[key];
+            double& current = dictionaryDelayTime_[key];
             if (current < kRetryDoublingLimit) current *= 2;
         },
         this);
 }
 
 double AdsManager::RetryDelay(const std::string& key) const {
-    auto it = _dictionaryDelayTime.find(key);
-    return it == _dictionaryDelayTime.end() ? kFirstRetryDelay : it->second;
+    auto it = dictionaryDelayTime_.find(key);
+    return it == dictionaryDelayTime_.end() ? kFirstRetryDelay : it->second;
 }
 
 // ---- banner -------------------------------------------------------------------------------------
 
 void AdsManager::LoadBanner() {
-    if (_bannerView) {
-        _bannerView->Destroy();
-        _bannerView.reset();
+    if (bannerView_) {
+        bannerView_->Destroy();
+        bannerView_.reset();
     }
-    _bannerView = deps_.provider.CreateBanner(BannerId(), config_.bannerPosition);
-    if (!_bannerView) return;
-    IBannerAd* view = _bannerView.get();
+    bannerView_ = deps_.provider.CreateBanner(BannerId(), config_.bannerPosition);
+    if (!bannerView_) return;
+    IBannerAd* view = bannerView_.get();
     view->OnAdFullScreenContentOpened.Subscribe(
         ToMain<>(life_, deps_.dispatcher, [this] { onAdsClicked_.Raise(); }));
     view->OnBannerAdLoadFailed.Subscribe(ToMain<AdError>(life_, deps_.dispatcher, [this](AdError error) {
@@ -142,60 +142,60 @@ void AdsManager::LoadBanner() {
         ReloadAdsOnFailed("Banner", [this] { LoadBanner(); });
     }));
     view->OnBannerAdLoaded.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] {
-        _bannerLoaded = true;
-        onBannerShowingChanged_.Raise(_bannerNeedShowing);
+        bannerLoaded_ = true;
+        onBannerShowingChanged_.Raise(bannerNeedShowing_);
     }));
     view->OnAdFullScreenContentClosed.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] {
-        _bannerLoaded = false;
+        bannerLoaded_ = false;
         onBannerShowingChanged_.Raise(false);
     }));
     view->Load();
-    if (!_bannerNeedShowing) view->Hide();
+    if (!bannerNeedShowing_) view->Hide();
 }
 
 void AdsManager::ShowBanner() {
-    if (_bannerNeedShowing) return;
-    if (_bannerView) _bannerView->Show();
-    _bannerNeedShowing = true;
-    onBannerShowingChanged_.Raise(_bannerLoaded);
+    if (bannerNeedShowing_) return;
+    if (bannerView_) bannerView_->Show();
+    bannerNeedShowing_ = true;
+    onBannerShowingChanged_.Raise(bannerLoaded_);
 }
 
 void AdsManager::HideBanner() {
-    if (!_bannerNeedShowing) return;
-    if (_bannerView) _bannerView->Hide();
-    _bannerNeedShowing = false;
+    if (!bannerNeedShowing_) return;
+    if (bannerView_) bannerView_->Hide();
+    bannerNeedShowing_ = false;
     onBannerShowingChanged_.Raise(false);
 }
 
 void AdsManager::SetBannerNeedShowing(bool value) {
-    _bannerNeedShowing = value;
-    onBannerShowingChanged_.Raise(_bannerNeedShowing && _bannerLoaded);
+    bannerNeedShowing_ = value;
+    onBannerShowingChanged_.Raise(bannerNeedShowing_ && bannerLoaded_);
 }
 
 void AdsManager::SetBannerLoaded(bool value) {
-    _bannerLoaded = value;
-    onBannerShowingChanged_.Raise(_bannerNeedShowing && _bannerLoaded);
+    bannerLoaded_ = value;
+    onBannerShowingChanged_.Raise(bannerNeedShowing_ && bannerLoaded_);
 }
 
 float AdsManager::GetBannerHeightInPixels() const {
-    return _bannerView ? _bannerView->HeightInPixels() : 0.0f;
+    return bannerView_ ? bannerView_->HeightInPixels() : 0.0f;
 }
 
 // ---- interstitials ------------------------------------------------------------------------------
 
 void AdsManager::LoadInterstitial() {
-    if (_interstitialAd) {
-        _interstitialAd->Destroy();
-        _interstitialAd.reset();
+    if (interstitialAd_) {
+        interstitialAd_->Destroy();
+        interstitialAd_.reset();
     }
     LoadInterstitialOf(false);
     if (!InterstitialIdAutoShow().empty()) LoadInterstitialOf(true);
 }
 
 void AdsManager::LoadInterstitialAutoShow() {
-    if (_interstitialAdAutoShow) {
-        _interstitialAdAutoShow->Destroy();
-        _interstitialAdAutoShow.reset();
+    if (interstitialAdAutoShow_) {
+        interstitialAdAutoShow_->Destroy();
+        interstitialAdAutoShow_.reset();
     }
     LoadInterstitialOf(true);
 }
@@ -206,7 +206,7 @@ void AdsManager::LoadInterstitialOf(bool autoShow) {
         AdFormat::Interstitial, unitId,
         ToMain<std::shared_ptr<IFullScreenAd>, AdError>(
             life_, deps_.dispatcher, [this, autoShow](std::shared_ptr<IFullScreenAd> ad, AdError error) {
-                auto& held = autoShow ? _interstitialAdAutoShow : _interstitialAd;
+                auto& held = autoShow ? interstitialAdAutoShow_ : interstitialAd_;
                 auto& callbacks = autoShow ? interstitialAutoShowCallbacks_ : interstitialCallbacks_;
                 const char* key = autoShow ? "InterstitialAutoShow" : "Interstitial";
                 held = ad;
@@ -249,11 +249,11 @@ void AdsManager::LoadInterstitialOf(bool autoShow) {
 }
 
 bool AdsManager::InterstitialReady() const {
-    return _interstitialAd && _interstitialAd->CanShowAd();
+    return interstitialAd_ && interstitialAd_->CanShowAd();
 }
 
 bool AdsManager::InterstitialAutoShowReady() const {
-    return _interstitialAdAutoShow && _interstitialAdAutoShow->CanShowAd();
+    return interstitialAdAutoShow_ && interstitialAdAutoShow_->CanShowAd();
 }
 
 void AdsManager::ShowInterstitial(AdCallback callBackOpen, AdCallback callBackFailedToOpen,
@@ -272,7 +272,7 @@ void AdsManager::ShowInterstitialOf(bool autoShow, AdCallback open, AdCallback f
     if (autoShow ? !InterstitialAutoShowReady() : !InterstitialReady()) return;
     auto& callbacks = autoShow ? interstitialAutoShowCallbacks_ : interstitialCallbacks_;
     callbacks = FullScreenCallbacks{std::move(open), std::move(failed), std::move(close), nullptr, nullptr};
-    (autoShow ? _interstitialAdAutoShow : _interstitialAd)->Show(nullptr);
+    (autoShow ? interstitialAdAutoShow_ : interstitialAd_)->Show(nullptr);
 }
 
 // ---- rewarded -----------------------------------------------------------------------------------
@@ -287,14 +287,14 @@ void AdsManager::LoadReward() {
                     ReloadAdsOnFailed("Reward", [this] { LoadReward(); });
                     return;
                 }
-                _rewardedAd = ad;
+                rewardedAd_ = ad;
                 onRewardLoaded_.Raise();
                 ad->OnAdFullScreenContentClosed.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] {
                     // A reward reported just after the close still counts.
                     deps_.timers.After(
                         kRewardCloseGraceSeconds,
                         [this] {
-                            if (!_gotReward) Call(rewardCallbacks_.cancel);
+                            if (!gotReward_) Call(rewardCallbacks_.cancel);
                             Call(rewardCallbacks_.close);
                             AddToDelayQueue([this] { LoadReward(); });
                         },
@@ -308,14 +308,14 @@ void AdsManager::LoadReward() {
                     }));
                 ad->OnAdFullScreenContentOpened.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] {
                     onRewardOpen_.Raise();
-                    _gotReward = false;
+                    gotReward_ = false;
                     Call(rewardCallbacks_.open);
                 }));
             }));
 }
 
 bool AdsManager::RewardVideoReady() const {
-    return _rewardedAd && _rewardedAd->CanShowAd();
+    return rewardedAd_ && rewardedAd_->CanShowAd();
 }
 
 void AdsManager::ShowReward(AdCallback callBackRewardOpen, AdCallback callBackRewardFailedToOpen,
@@ -331,11 +331,11 @@ void AdsManager::ShowReward(AdCallback callBackRewardOpen, AdCallback callBackRe
     // The reward is reported from the provider's context; it is logged there and handled on the
     // main thread, in order after the opening and before the close (which waits a little longer).
     auto onMain = ToMain<AdReward>(life_, deps_.dispatcher, [this](AdReward) {
-        _gotReward = true;
+        gotReward_ = true;
         Call(rewardCallbacks_.success);
         onAdsClicked_.Raise();
     });
-    _rewardedAd->Show([onMain](const AdReward& reward) {
+    rewardedAd_->Show([onMain](const AdReward& reward) {
         Log::Info("Rewarded ad rewarded the user. Type: {0}, amount: {1}.", reward.type, reward.amount);
         onMain(reward);
     });
@@ -344,9 +344,9 @@ void AdsManager::ShowReward(AdCallback callBackRewardOpen, AdCallback callBackRe
 // ---- rewarded interstitial ----------------------------------------------------------------------
 
 void AdsManager::LoadRewardedInterstitial() {
-    if (_rewardedInterstitialAd) {
-        _rewardedInterstitialAd->Destroy();
-        _rewardedInterstitialAd.reset();
+    if (rewardedInterstitialAd_) {
+        rewardedInterstitialAd_->Destroy();
+        rewardedInterstitialAd_.reset();
     }
     deps_.provider.Load(
         AdFormat::RewardedInterstitial, RewardInterstitialId(),
@@ -357,7 +357,7 @@ void AdsManager::LoadRewardedInterstitial() {
                                error.message);
                     return;
                 }
-                _rewardedInterstitialAd = ad;
+                rewardedInterstitialAd_ = ad;
                 ad->OnAdFullScreenContentOpened.Subscribe(
                     [] { Log::Info("Rewarded interstitial ad opened."); });
                 ad->OnAdFullScreenContentClosed.Subscribe(
@@ -373,19 +373,19 @@ void AdsManager::LoadRewardedInterstitial() {
 }
 
 void AdsManager::ShowRewardedInterstitialAd(AdRewardCallback rewardCallBack) {
-    if (!_rewardedInterstitialAd) return;
+    if (!rewardedInterstitialAd_) return;
     auto onMain = ToMain<AdReward>(life_, deps_.dispatcher, [rewardCallBack](AdReward reward) {
         if (rewardCallBack) rewardCallBack(reward);
     });
-    _rewardedInterstitialAd->Show([onMain](const AdReward& reward) { onMain(reward); });
+    rewardedInterstitialAd_->Show([onMain](const AdReward& reward) { onMain(reward); });
 }
 
 // ---- app-open -----------------------------------------------------------------------------------
 
 void AdsManager::LoadAppOpenAd() {
-    if (_appOpenAd) {
-        _appOpenAd->Destroy();
-        _appOpenAd.reset();
+    if (appOpenAd_) {
+        appOpenAd_->Destroy();
+        appOpenAd_.reset();
     }
     Log::Info("Loading the app open ad.");
     deps_.provider.Load(
@@ -399,7 +399,7 @@ void AdsManager::LoadAppOpenAd() {
                 }
                 Log::Info("_callbackOpenAppAdsLoadAd SUCCESS : ");
                 appOpenExpireTime = deps_.clock.Now().AddSeconds(kAppOpenLifetimeSeconds);
-                _appOpenAd = ad;
+                appOpenAd_ = ad;
                 ad->OnAdFullScreenContentOpened.Subscribe(
                     ToMain<>(life_, deps_.dispatcher, [this] { Call(appOpenCallbacks_.open); }));
                 ad->OnAdFullScreenContentClosed.Subscribe(ToMain<>(life_, deps_.dispatcher, [this] {
@@ -420,7 +420,7 @@ void AdsManager::LoadAppOpenAd() {
 }
 
 bool AdsManager::IsAppOpenAdReady() const {
-    return _appOpenAd && deps_.clock.Now() < appOpenExpireTime;
+    return appOpenAd_ && deps_.clock.Now() < appOpenExpireTime;
 }
 
 void AdsManager::ShowOpenAppAd(AdCallback callBackAdOpen, AdCallback callBackAdClose,
@@ -431,7 +431,7 @@ void AdsManager::ShowOpenAppAd(AdCallback callBackAdOpen, AdCallback callBackAdC
     }
     appOpenCallbacks_ = FullScreenCallbacks{std::move(callBackAdOpen), std::move(callBackAdFailedOpen),
                                             std::move(callBackAdClose), nullptr, nullptr};
-    _appOpenAd->Show(nullptr);
+    appOpenAd_->Show(nullptr);
 }
 
 }  // namespace Packs

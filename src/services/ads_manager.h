@@ -70,7 +70,7 @@ class AdsManager : public IAdsManager {
     // IAdsManager
     Event<>& OnRewardLoaded() override { return onRewardLoaded_; }
     Event<>& OnAdsClicked() override { return onAdsClicked_; }
-    bool BannerShowing() const override { return _bannerLoaded && _bannerNeedShowing; }
+    bool BannerShowing() const override { return bannerLoaded_ && bannerNeedShowing_; }
     void Init() override;
     void ShowInterstitial(AdCallback callBackOpen, AdCallback callBackFailedToOpen,
                           AdCallback callBackClose) override;
@@ -87,9 +87,9 @@ class AdsManager : public IAdsManager {
     Event<bool>& OnBannerShowingChanged() override { return onBannerShowingChanged_; }
 
     // Banner state; the setters raise OnBannerShowingChanged(needed and loaded).
-    bool BannerNeedShowing() const { return _bannerNeedShowing; }
+    bool BannerNeedShowing() const { return bannerNeedShowing_; }
     void SetBannerNeedShowing(bool value);
-    bool BannerLoaded() const { return _bannerLoaded; }
+    bool BannerLoaded() const { return bannerLoaded_; }
     void SetBannerLoaded(bool value);
 
     bool InterstitialAutoShowReady() const;
@@ -104,7 +104,7 @@ class AdsManager : public IAdsManager {
     // The wait before the next retry of a key ("Banner", "Interstitial", "InterstitialAutoShow",
     // "Reward", "OpenAd"); 4 before its first failure.
     double RetryDelay(const std::string& key) const;
-    std::size_t QueuedLoads() const { return _queueDelayAction.size(); }
+    std::size_t QueuedLoads() const { return queueDelayAction_.size(); }
     DateTime AppOpenExpireTime() const { return appOpenExpireTime; }
 
   private:
@@ -131,25 +131,25 @@ class AdsManager : public IAdsManager {
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
     bool queueStarted_ = false;
-    std::deque<std::function<void()>> _queueDelayAction;
-    std::map<std::string, double> _dictionaryDelayTime;
+    std::deque<std::function<void()>> queueDelayAction_;
+    std::map<std::string, double> dictionaryDelayTime_;
 
-    std::unique_ptr<IBannerAd> _bannerView;
-    bool _bannerNeedShowing = false;
-    bool _bannerLoaded = false;
+    std::unique_ptr<IBannerAd> bannerView_;
+    bool bannerNeedShowing_ = false;
+    bool bannerLoaded_ = false;
 
-    std::shared_ptr<IFullScreenAd> _interstitialAd;
-    std::shared_ptr<IFullScreenAd> _interstitialAdAutoShow;
+    std::shared_ptr<IFullScreenAd> interstitialAd_;
+    std::shared_ptr<IFullScreenAd> interstitialAdAutoShow_;
     FullScreenCallbacks interstitialCallbacks_;
     FullScreenCallbacks interstitialAutoShowCallbacks_;
 
-    std::shared_ptr<IFullScreenAd> _rewardedAd;
+    std::shared_ptr<IFullScreenAd> rewardedAd_;
     FullScreenCallbacks rewardCallbacks_;
-    bool _gotReward = false;
+    bool gotReward_ = false;
 
-    std::shared_ptr<IFullScreenAd> _rewardedInterstitialAd;
+    std::shared_ptr<IFullScreenAd> rewardedInterstitialAd_;
 
-    std::shared_ptr<IFullScreenAd> _appOpenAd;
+    std::shared_ptr<IFullScreenAd> appOpenAd_;
     FullScreenCallbacks appOpenCallbacks_;
     DateTime appOpenExpireTime;
 

@@ -12,22 +12,22 @@ namespace Packs {
 
 class InAppRating {
   public:
-    InAppRating(RateConfig& rateConfig, IReviewService& review) : _rateConfig(rateConfig), review_(review) {}
+    InAppRating(RateConfig& rateConfig, IReviewService& review) : rateConfig_(rateConfig), review_(review) {}
     ~InAppRating() { OnDisable(); }
 
-    void OnEnable() { _rateConfig.Instance = this; }
+    void OnEnable() { rateConfig_.Instance = this; }
     void OnDisable() {
-        if (_rateConfig.Instance == this) _rateConfig.Instance = nullptr;
+        if (rateConfig_.Instance == this) rateConfig_.Instance = nullptr;
     }
 
-    void RateAndReview() { RequestRateAndReview(_rateConfig.reviewFallbackToStorePage); }
+    void RateAndReview() { RequestRateAndReview(rateConfig_.reviewFallbackToStorePage); }
     void RequestRateAndReview(bool isDirectOpenIfFalse);
-    void DirectlyOpen() { _rateConfig.OpenDirectInStoreApp(); }
+    void DirectlyOpen() { rateConfig_.OpenDirectInStoreApp(); }
 
     Event<> rateInAppSuccessEvent;
 
   private:
-    RateConfig& _rateConfig;
+    RateConfig& rateConfig_;
     IReviewService& review_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

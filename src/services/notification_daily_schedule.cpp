@@ -43,7 +43,7 @@ std::vector<SessionData> NotificationDailySchedule::Sessions() const {
 
 void NotificationDailySchedule::Awake() {
     if (deps_.instanceObject) deps_.instanceObject->Instance = this;
-    _currentData = SessionData{deps_.clock.Now(), 0.0};
+    currentData_ = SessionData{deps_.clock.Now(), 0.0};
     if (Stored()->empty()) AddDefaultSessions();
 }
 
@@ -77,16 +77,16 @@ void NotificationDailySchedule::AddData(const SessionData& data) {
 void NotificationDailySchedule::OnApplicationPause(bool paused) {
     if (!paused) return;
     // After a clear there is no session of this run to record until the next start.
-    if (_currentData) {
-        _currentData->length =
-            static_cast<double>(deps_.clock.Now().Seconds() - _currentData->time.Seconds());
-        AddData(*_currentData);
+    if (currentData_) {
+        currentData_->length =
+            static_cast<double>(deps_.clock.Now().Seconds() - currentData_->time.Seconds());
+        AddData(*currentData_);
     }
     if (!deps_.enableNotification || deps_.enableNotification->Value()) ScheduleNotice();
 }
 
 void NotificationDailySchedule::ClearAndStopNoticeData() {
-    _currentData.reset();
+    currentData_.reset();
     auto list = Stored();
     list->clear();
     deps_.dataStore.SetData(kSessionsKey, DataValue(list));

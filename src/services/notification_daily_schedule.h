@@ -77,7 +77,7 @@ class NotificationDailySchedule {
     void AddDefaultSessions();
 
     Deps deps_;
-    std::optional<SessionData> _currentData;
+    std::optional<SessionData> currentData_;
 };
 
 }  // namespace Packs

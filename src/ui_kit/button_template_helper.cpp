@@ -8,10 +8,10 @@ std::unique_ptr<Component> ButtonTemplateHelper::Clone() const {
 
 Button* ButtonTemplateHelper::Selectable() {
     if (!lookedUp_) {
-        _selectable = GetNode().GetComponent<Button>();
+        selectable_ = GetNode().GetComponent<Button>();
         lookedUp_ = true;
     }
-    return _selectable;
+    return selectable_;
 }
 
 bool ButtonTemplateHelper::Interactable() {

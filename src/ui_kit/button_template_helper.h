@@ -45,7 +45,7 @@ class ButtonTemplateHelper : public Component,
     ButtonTemplateHelper(const ButtonTemplateHelper& other) : Component(other), elements(other.elements) {}
 
   private:
-    Button* _selectable = nullptr;
+    Button* selectable_ = nullptr;
     bool lookedUp_ = false;
 };
 

@@ -52,14 +52,14 @@ void LazyLoadView::SetupWith(int itemCount, std::function<void(int, IObjPooler&)
         return;
     }
     // Items of an earlier set-up would stay on screen with stale contents.
-    for (auto& [index, item] : _showingItemDictionary) item->Inactive();
-    _showingItemDictionary.clear();
+    for (auto& [index, item] : showingItemDictionary_) item->Inactive();
+    showingItemDictionary_.clear();
 
     contentStore->SetAnchors(kTopLeft, kTopLeft);
     templ->SetAnchors(kTopLeft, kTopLeft);
     contentStore->SetSize(config->GetSize(itemCount));
-    _listDataCount = std::max(0, itemCount);
-    _actionSetupItem = std::move(action);
+    listDataCount_ = std::max(0, itemCount);
+    actionSetupItem_ = std::move(action);
     StartTask(UpdateAtEndOfFrame());
 }
 
@@ -75,17 +75,17 @@ void LazyLoadView::TriggerUpdateView() {
 
 void LazyLoadView::HideInvisibleItems() {
     // From the front, then from the back, until the first visible item each way.
-    while (!_showingItemDictionary.empty()) {
-        auto first = _showingItemDictionary.begin();
+    while (!showingItemDictionary_.empty()) {
+        auto first = showingItemDictionary_.begin();
         if (IsShownVisible(*first->second)) break;
         first->second->Inactive();
-        _showingItemDictionary.erase(first);
+        showingItemDictionary_.erase(first);
     }
-    while (!_showingItemDictionary.empty()) {
-        auto last = std::prev(_showingItemDictionary.end());
+    while (!showingItemDictionary_.empty()) {
+        auto last = std::prev(showingItemDictionary_.end());
         if (IsShownVisible(*last->second)) break;
         last->second->Inactive();
-        _showingItemDictionary.erase(last);
+        showingItemDictionary_.erase(last);
     }
 }
 
@@ -94,14 +94,14 @@ void LazyLoadView::ShowVisibleItems() {
     IObjPooler* templ = itemTemplate.Value();
     RectTransform* templRect = TemplateRect();
     if (config == nullptr || templ == nullptr || templRect == nullptr || contentStore == nullptr ||
-        viewPort == nullptr || _listDataCount <= 0) {
+        viewPort == nullptr || listDataCount_ <= 0) {
         return;
     }
     int seed = -1;
-    if (!_showingItemDictionary.empty()) {
-        seed = _showingItemDictionary.begin()->first;
+    if (!showingItemDictionary_.empty()) {
+        seed = showingItemDictionary_.begin()->first;
     } else {
-        for (int i = 0; i < _listDataCount; ++i) {
+        for (int i = 0; i < listDataCount_; ++i) {
             if (WouldBeVisible(i, *templRect, *config)) {
                 seed = i;
                 break;
@@ -112,21 +112,21 @@ void LazyLoadView::ShowVisibleItems() {
             seed = 0;
         }
     }
-    for (int i = seed; i < _listDataCount; ++i) {
+    for (int i = seed; i < listDataCount_; ++i) {
         if (!WouldBeVisible(i, *templRect, *config)) break;
-        if (!_showingItemDictionary.contains(i)) ShowItem(i, *templ, *config);
+        if (!showingItemDictionary_.contains(i)) ShowItem(i, *templ, *config);
     }
     for (int i = seed; i >= 0; --i) {
         if (!WouldBeVisible(i, *templRect, *config)) break;
-        if (!_showingItemDictionary.contains(i)) ShowItem(i, *templ, *config);
+        if (!showingItemDictionary_.contains(i)) ShowItem(i, *templ, *config);
     }
 }
 
 void LazyLoadView::ShowItem(int index, IObjPooler& templ, IListViewConfig& config) {
-    IObjPooler* item = _pooler.GetObj(&templ, contentStore->GetNode());
+    IObjPooler* item = pooler_.GetObj(&templ, contentStore->GetNode());
     if (item == nullptr) return;
-    if (_actionSetupItem) _actionSetupItem(index, *item);
-    _showingItemDictionary[index] = item;
+    if (actionSetupItem_) actionSetupItem_(index, *item);
+    showingItemDictionary_[index] = item;
     Node& node = item->GameObject();
     node.SetLocalPosition({0, 0, 0});
     if (auto* rect = node.GetComponent<RectTransform>()) {
@@ -169,14 +169,14 @@ bool LazyLoadView::IsShownVisible(IObjPooler& item) const {
 
 bool LazyLoadView::CameraView(Rect& out) const {
     if (!canvasLookedUp_) {
-        _canvas = GetNode().GetComponentInParent<Canvas>();
+        canvas_ = GetNode().GetComponentInParent<Canvas>();
         canvasLookedUp_ = true;
     }
-    if (_canvas == nullptr) return false;
-    if (const Camera* camera = _canvas->RenderCamera()) {
+    if (canvas_ == nullptr) return false;
+    if (const Camera* camera = canvas_->RenderCamera()) {
         out = camera->WorldView();
     } else {
-        out = _canvas->Rect().WorldRect();
+        out = canvas_->Rect().WorldRect();
     }
     return true;
 }

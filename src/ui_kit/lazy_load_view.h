@@ -53,8 +53,8 @@ class LazyLoadView : public Component, public ILazyLoadView {
     IListViewConfig* ListViewConfig() const { return listViewConfig.Value(); }
 
     // The shown items by index.
-    const std::map<int, IObjPooler*>& ShowingItems() const { return _showingItemDictionary; }
-    int ListDataCount() const { return _listDataCount; }
+    const std::map<int, IObjPooler*>& ShowingItems() const { return showingItemDictionary_; }
+    int ListDataCount() const { return listDataCount_; }
 
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
@@ -79,11 +79,11 @@ class LazyLoadView : public Component, public ILazyLoadView {
     // overlay canvas; nullptr-equivalent (false) outside a canvas.
     bool CameraView(Rect& out) const;
 
-    Pooler _pooler;
-    int _listDataCount = 0;
-    std::function<void(int, IObjPooler&)> _actionSetupItem;
-    std::map<int, IObjPooler*> _showingItemDictionary;
-    mutable Canvas* _canvas = nullptr;  // the enclosing canvas, found on first use
+    Pooler pooler_;
+    int listDataCount_ = 0;
+    std::function<void(int, IObjPooler&)> actionSetupItem_;
+    std::map<int, IObjPooler*> showingItemDictionary_;
+    mutable Canvas* canvas_ = nullptr;  // the enclosing canvas, found on first use
     mutable bool canvasLookedUp_ = false;
 };
 

@@ -5,15 +5,15 @@ namespace Packs {
 PoolerStore* Pooler::GetPooler(const IObjPooler* templ) {
     if (templ == nullptr) return nullptr;
     const void* id = templ;
-    auto it = _dict.find(id);
-    if (it != _dict.end()) return it->second.get();
-    _order.push_back(id);
-    return _dict.emplace(id, std::make_unique<PoolerStore>()).first->second.get();
+    auto it = dict_.find(id);
+    if (it != dict_.end()) return it->second.get();
+    order_.push_back(id);
+    return dict_.emplace(id, std::make_unique<PoolerStore>()).first->second.get();
 }
 
 PoolerStore* Pooler::GetPoolerById(const void* id) const {
-    auto it = _dict.find(id);
-    return it == _dict.end() ? nullptr : it->second.get();
+    auto it = dict_.find(id);
+    return it == dict_.end() ? nullptr : it->second.get();
 }
 
 IObjPooler* Pooler::GetObj(IObjPooler* templ) {
@@ -27,13 +27,13 @@ IObjPooler* Pooler::GetObj(IObjPooler* templ, Node& parent) {
 }
 
 void Pooler::InActiveAll() {
-    for (const void* id : _order) _dict.at(id)->InactiveAll();
+    for (const void* id : order_) dict_.at(id)->InactiveAll();
 }
 
 std::vector<PoolerStore*> Pooler::GetListPoolerStore() {
     std::vector<PoolerStore*> out;
-    out.reserve(_order.size());
-    for (const void* id : _order) out.push_back(_dict.at(id).get());
+    out.reserve(order_.size());
+    for (const void* id : order_) out.push_back(dict_.at(id).get());
     return out;
 }
 

@@ -53,8 +53,8 @@ class Pooler : public IPooler {
     }
 
   private:
-    std::unordered_map<const void*, std::unique_ptr<PoolerStore>> _dict;
-    std::vector<const void*> _order;  // stores in the order they were made
+    std::unordered_map<const void*, std::unique_ptr<PoolerStore>> dict_;
+    std::vector<const void*> order_;  // stores in the order they were made
 };
 
 }  // namespace Packs

@@ -31,7 +31,7 @@ IObjPooler* Counterpart(const IObjPooler* templ, const Node& copy) {
 }  // namespace
 
 void PoolerStore::DropDead() {
-    std::erase_if(_listObj, [](const Entry& e) { return !e.held && e.life.expired(); });
+    std::erase_if(listObj_, [](const Entry& e) { return !e.held && e.life.expired(); });
 }
 
 IObjPooler* PoolerStore::MakeCopy(IObjPooler* templ) {
@@ -51,14 +51,14 @@ IObjPooler* PoolerStore::MakeCopy(IObjPooler* templ) {
     } else {
         entry.held = std::move(copy);
     }
-    _listObj.push_back(std::move(entry));
+    listObj_.push_back(std::move(entry));
     return item;
 }
 
 IObjPooler* PoolerStore::GetObj(IObjPooler* templ) {
     if (templ == nullptr) return nullptr;
     DropDead();
-    for (const Entry& e : _listObj) {
+    for (const Entry& e : listObj_) {
         if (e.item->PoolerStatus() == ObjPoolerStatus::Inactive) return e.item;
     }
     return MakeCopy(templ);
@@ -69,8 +69,8 @@ IObjPooler* PoolerStore::GetObj(IObjPooler* templ, Node& parent) {
     if (item == nullptr) return nullptr;
     Node& node = item->GameObject();
     auto held =
-        std::find_if(_listObj.begin(), _listObj.end(), [&](const Entry& e) { return e.item == item; });
-    if (held != _listObj.end() && held->held) {
+        std::find_if(listObj_.begin(), listObj_.end(), [&](const Entry& e) { return e.item == item; });
+    if (held != listObj_.end() && held->held) {
         parent.AddChild(std::move(held->held));
     } else if (node.Parent() != &parent) {
         node.SetParent(parent);
@@ -80,7 +80,7 @@ IObjPooler* PoolerStore::GetObj(IObjPooler* templ, Node& parent) {
 
 void PoolerStore::InactiveAll() {
     DropDead();
-    for (const Entry& e : _listObj) {
+    for (const Entry& e : listObj_) {
         if (e.item->PoolerStatus() != ObjPoolerStatus::Inactive) e.item->Inactive();
     }
 }
@@ -88,7 +88,7 @@ void PoolerStore::InactiveAll() {
 std::vector<IObjPooler*> PoolerStore::ListActive() {
     DropDead();
     std::vector<IObjPooler*> out;
-    for (const Entry& e : _listObj) {
+    for (const Entry& e : listObj_) {
         if (e.item->PoolerStatus() == ObjPoolerStatus::Active) out.push_back(e.item);
     }
     return out;
@@ -97,7 +97,7 @@ std::vector<IObjPooler*> PoolerStore::ListActive() {
 std::vector<IObjPooler*> PoolerStore::ListObj() {
     DropDead();
     std::vector<IObjPooler*> out;
-    for (const Entry& e : _listObj) out.push_back(e.item);
+    for (const Entry& e : listObj_) out.push_back(e.item);
     return out;
 }
 

@@ -40,7 +40,7 @@ class PoolerStore {
     void DropDead();
     IObjPooler* MakeCopy(IObjPooler* templ);
 
-    std::vector<Entry> _listObj;
+    std::vector<Entry> listObj_;
 };
 
 }  // namespace Packs

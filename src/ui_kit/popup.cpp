@@ -10,8 +10,8 @@ Popup::Popup(const Popup& other)
       onOpen(other.onOpen),
       onClose(other.onClose),
       bgPopup(other.bgPopup),
-      isHasAnimOpenPopup(other.isHasAnimOpenPopup),
-      isHasAnimClosePopup(other.isHasAnimClosePopup),
+      hasAnimOpenPopup(other.hasAnimOpenPopup),
+      hasAnimClosePopup(other.hasAnimClosePopup),
       timeAnimOpenClosePopup(other.timeAnimOpenClosePopup) {}
 
 void Popup::OnCloned(const CloneMap& map) {
@@ -34,7 +34,7 @@ void Popup::Open() {
     node.SetActive(true);
     if (bgPopup != nullptr) {
         Engine* engine = GetEngine();
-        if (isHasAnimOpenPopup && engine != nullptr) {
+        if (hasAnimOpenPopup && engine != nullptr) {
             engine->GetTweens().Cancel(bgPopup);
             bgPopup->SetLocalScale(0.0f);
             engine->GetTweens()
@@ -53,7 +53,7 @@ void Popup::Open() {
 void Popup::Close() {
     if (!Showing()) return;
     Engine* engine = GetEngine();
-    if (bgPopup != nullptr && isHasAnimClosePopup && engine != nullptr) {
+    if (bgPopup != nullptr && hasAnimClosePopup && engine != nullptr) {
         engine->GetTweens().Cancel(bgPopup);
         engine->GetTweens()
             .Scale(*bgPopup, {0, 0, 0}, timeAnimOpenClosePopup)

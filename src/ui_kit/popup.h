@@ -25,8 +25,8 @@ class Popup : public Component {
     SceneCallback<> onClose;
     // The panel that scales in and out; optional. A node inside the popup.
     Node* bgPopup = nullptr;
-    bool isHasAnimOpenPopup = true;
-    bool isHasAnimClosePopup = true;
+    bool hasAnimOpenPopup = true;
+    bool hasAnimClosePopup = true;
     float timeAnimOpenClosePopup = 0.25f;
 
     Event<> EventOnClose;

@@ -7,32 +7,32 @@ namespace Packs {
 
 void ScaleAnimButtonTemplate::OnPointerDown(ButtonTemplateHelper& helper) {
     if (!helper.Interactable()) return;
-    _coZoom = helper.StartTask(Zoom(helper));
+    coZoom_ = helper.StartTask(Zoom(helper));
     zoomStarted_ = true;
 }
 
 void ScaleAnimButtonTemplate::OnPointerUp(ButtonTemplateHelper& helper) {
     if (!resetWhenPointerUp) return;
-    if (zoomStarted_) _coZoom.Stop();
-    if (_defaultScale) helper.GetNode().SetLocalScale(*_defaultScale);
+    if (zoomStarted_) coZoom_.Stop();
+    if (defaultScale_) helper.GetNode().SetLocalScale(*defaultScale_);
 }
 
 void ScaleAnimButtonTemplate::OnViewDisable(ButtonTemplateHelper& helper) {
-    if (_defaultScale) helper.GetNode().SetLocalScale(*_defaultScale);
+    if (defaultScale_) helper.GetNode().SetLocalScale(*defaultScale_);
 }
 
 Task ScaleAnimButtonTemplate::Zoom(ButtonTemplateHelper& helper) {
     Node& button = helper.GetNode();
-    if (!_defaultScale) _defaultScale = button.LocalScale();
+    if (!defaultScale_) defaultScale_ = button.LocalScale();
     const float last = curve.LastKeyTime();
     float t = 0;
     while (t < last) {
-        button.SetLocalScale(*_defaultScale * curve.Evaluate(t));
+        button.SetLocalScale(*defaultScale_ * curve.Evaluate(t));
         co_await NextFrame();
         Engine* engine = helper.GetEngine();
         t += engine != nullptr ? static_cast<float>(engine->Clock().deltaTime()) : last;
     }
-    button.SetLocalScale(*_defaultScale * curve.Evaluate(last));
+    button.SetLocalScale(*defaultScale_ * curve.Evaluate(last));
 }
 
 }  // namespace Packs

@@ -27,13 +27,13 @@ class ScaleAnimButtonTemplate : public ButtonTemplateElement {
     void OnPointerClick(ButtonTemplateHelper&) override {}
     void OnViewDisable(ButtonTemplateHelper& helper) override;
 
-    const std::optional<Vector3>& DefaultScale() const { return _defaultScale; }
+    const std::optional<Vector3>& DefaultScale() const { return defaultScale_; }
 
   private:
     Task Zoom(ButtonTemplateHelper& helper);
 
-    std::optional<Vector3> _defaultScale;
-    TaskHandle _coZoom;
+    std::optional<Vector3> defaultScale_;
+    TaskHandle coZoom_;
     bool zoomStarted_ = false;
 };
 

@@ -54,20 +54,20 @@ void SnapScrollRect::PlaceContent(Vector2 position) {
 }
 
 void SnapScrollRect::OnBeginDrag(const PointerEventData&) {
-    _lastTimeDrag = Now();
-    _lastContentPosition = ContentPosition();
-    _coMoveContent.Stop();  // still unfinished for SnapTo's warning
+    lastTimeDrag_ = Now();
+    lastContentPosition_ = ContentPosition();
+    coMoveContent_.Stop();  // still unfinished for SnapTo's warning
     onBeginDrag.Invoke();
 }
 
 void SnapScrollRect::OnDrag(const PointerEventData&) {
     const float now = Now();
-    const float dt = now - _lastTimeDrag;
-    _lastTimeDrag = now;
+    const float dt = now - lastTimeDrag_;
+    lastTimeDrag_ = now;
     if (dt <= 0) return;
     const Vector2 position = ContentPosition();
-    const Vector2 instant = (position - _lastContentPosition) / dt;
-    _lastContentPosition = position;
+    const Vector2 instant = (position - lastContentPosition_) / dt;
+    lastContentPosition_ = position;
     velocity = SnapScroll::SmoothVelocity(velocity, instant, decelerationRate);
 }
 
@@ -106,7 +106,7 @@ void SnapScrollRect::SnapTo(Node& target, bool isNeedAnimation) {
     const float moveTime = isNeedAnimation ? SnapScroll::MoveTime(q, velocity) : 0.0f;
     if (moveUnfinished_) {
         Log::Warning("Canceled Last Coroutine Move Content!");
-        _coMoveContent.Stop();
+        coMoveContent_.Stop();
         moveUnfinished_ = false;
     }
     if (!isNeedAnimation) {
@@ -115,8 +115,8 @@ void SnapScrollRect::SnapTo(Node& target, bool isNeedAnimation) {
         return;
     }
     moveUnfinished_ = true;
-    _coMoveContent = StartTask(MoveContent(target, goal, moveTime));
-    if (!_coMoveContent.Valid()) moveUnfinished_ = false;
+    coMoveContent_ = StartTask(MoveContent(target, goal, moveTime));
+    if (!coMoveContent_.Valid()) moveUnfinished_ = false;
 }
 
 Task SnapScrollRect::MoveContent(Node& target, Vector2 goal, float moveTime) {
@@ -132,7 +132,7 @@ Task SnapScrollRect::MoveContent(Node& target, Vector2 goal, float moveTime) {
     PlaceContent(goal);
     moveUnfinished_ = false;
     if (!targetLife.expired()) onSnapToTarget.Invoke(target);
-    _coMoveContent.Reset();
+    coMoveContent_.Reset();
 }
 
 }  // namespace Packs

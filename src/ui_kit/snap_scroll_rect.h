@@ -45,7 +45,7 @@ class SnapScrollRect : public Component,
     void OnEndDrag(const PointerEventData& data) override;
 
     // A move is running.
-    bool IsMoving() const { return _coMoveContent.IsRunning(); }
+    bool IsMoving() const { return coMoveContent_.IsRunning(); }
 
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
@@ -62,11 +62,11 @@ class SnapScrollRect : public Component,
     void PlaceContent(Vector2 position);
     Task MoveContent(Node& target, Vector2 goal, float moveTime);
 
-    TaskHandle _coMoveContent;
+    TaskHandle coMoveContent_;
     // A move was started and did not reach its end (also when a drag stopped it).
     bool moveUnfinished_ = false;
-    float _lastTimeDrag = 0;
-    Vector2 _lastContentPosition;
+    float lastTimeDrag_ = 0;
+    Vector2 lastContentPosition_;
 };
 
 }  // namespace Packs

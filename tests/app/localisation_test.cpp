@@ -294,7 +294,7 @@ TEST(TextFormatViewTest, FillsTheLocalisedPatternOnTheLabel) {
     EXPECT_EQ(label.GetText(), "Score 2.5");
     view.SetDouble(3);
     EXPECT_EQ(label.GetText(), "Score 3");
-    EXPECT_EQ(view._lastInputs, std::vector<std::string>{"3"});
+    EXPECT_EQ(view.lastInputs_, std::vector<std::string>{"3"});
     view.SetInt(-42);
     EXPECT_EQ(label.GetText(), "Score -42");
     view.SetAString("{0}");

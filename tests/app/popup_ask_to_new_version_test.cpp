@@ -138,8 +138,8 @@ struct StarsFixture : AppTest::EngineFixture {
         for (int i = 0; i < 3; ++i) {
             Node& mark = tree->CreateChild("Mark" + std::to_string(i));
             mark.SetLocalPosition({10.0f * static_cast<float>(i + 1), -5.0f, 0});
-            view->_genPosRF.push_back(&mark);
-            view->_sizeStars.push_back(20.0f + static_cast<float>(i));
+            view->genPosRF_.push_back(&mark);
+            view->sizeStars_.push_back(20.0f + static_cast<float>(i));
         }
     }
     std::vector<StarAnimGif*> Shown() const {
@@ -188,7 +188,7 @@ TEST(GenStarAnimViewTest, StarsAppearOnTheirMarksOneDelayApartAndStay) {
 TEST(GenStarAnimViewTest, TheDelayIsGameTimeAndAMarkWithoutASizeKeepsTheTemplateSize) {
     StarsFixture f;
     f.view->delayTimeEachStar = 2.0f;
-    f.view->_sizeStars.resize(1);
+    f.view->sizeStars_.resize(1);
     LogCapture log;
     f.Attach(std::move(f.tree));
     f.engine.Clock().SetTimeScale(0.5);  // 2 s of game time take 4 s of frames

@@ -36,7 +36,7 @@ TEST_F(BoardBgViewTest, LaysOutUnlockedCellsWithWallsAndFillsTheCellList) {
     EXPECT_EQ(bg.CellsTransformActive().size(), 8u);
     EXPECT_EQ(bg.CellsTransformActive()[0]->Name(), "cell:0 row:0, col:0");
     EXPECT_EQ(bg.BoardWorldSize(), Vector2(3, 3));
-    EXPECT_EQ(bg.BoarCenter(), Vector2(1, -1));
+    EXPECT_EQ(bg.BoardCenter(), Vector2(1, -1));
     EXPECT_EQ(values->worldPointTopOfBoard.Value(), Packs::SerializedPosition(0, 0.5f, 0));
 
     CellViewBase* first = ViewAt(bg, {0, 0});
@@ -79,8 +79,8 @@ TEST_F(BoardBgViewTest, HexBoardTintsNothingAndCountsLockedCellsForTheTop) {
     views.boardBgView->ShowBoardBg(level);
     EXPECT_EQ(views.boardBgView->CellViews().size(), 29u);
     EXPECT_NEAR(values->worldPointTopOfBoard.Value().y, 0.866f, 1e-5f);
-    EXPECT_NEAR(views.boardBgView->BoarCenter().x, 1.45f, 1e-5f);
-    EXPECT_NEAR(views.boardBgView->BoarCenter().y, -2.165f, 1e-5f);
+    EXPECT_NEAR(views.boardBgView->BoardCenter().x, 1.45f, 1e-5f);
+    EXPECT_NEAR(views.boardBgView->BoardCenter().y, -2.165f, 1e-5f);
     CellViewBase* first = ViewAt(*views.boardBgView, {0, 0});
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->IsEdgeBold(1));
@@ -128,7 +128,7 @@ TEST_F(BoardBgViewTest, OpeningAndResizingLogNoLine) {
     int fits = 0;
     auto sub = views.cam->onChanged.Scoped([&] { ++fits; });
     views.boardBgView->ShowBoardBg(Level(15, 15, CellTypeMap::Square));
-    views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(), false);
+    views.cam->Setup(views.boardBgView->BoardCenter(), views.boardBgView->BoardWorldSize(), false);
     for (Packs::Vector2 window : {Packs::Vector2{720, 1280}, Packs::Vector2{1280, 720}}) {
         camera->SetPixelSizeOverride(window);
         views.cam->RefreshView({}, {});  // what a window resize runs
@@ -141,7 +141,7 @@ TEST_F(BoardBgViewTest, CameraFitsTheBoardAndTracksTheTopOfTheBoard) {
     views.boardBgView->ShowBoardBg(Level(5, 5, CellTypeMap::Square));
     int changes = 0;
     auto sub = views.cam->onChanged.Scoped([&] { ++changes; });
-    views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(), false);
+    views.cam->Setup(views.boardBgView->BoardCenter(), views.boardBgView->BoardWorldSize(), false);
     EXPECT_EQ(changes, 1);
     // 540 x 960 window, 1080 x 1920 canvas: r = 1.78 -> target 1.08, width fit.
     const float size = (2 * config.camera.paddingHorizontal + 5) * 0.5f / (540.0f / 960.0f);

@@ -116,7 +116,7 @@ TEST_F(BoardGridPixelsTest, GridLinesShareOneWidthAndWallsStandOut) {
             level.cells[k].edgesLock[k % edges] = true;
         }
         views.boardBgView->ShowBoardBg(level);
-        views.cam->Setup(views.boardBgView->BoarCenter(), views.boardBgView->BoardWorldSize(),
+        views.cam->Setup(views.boardBgView->BoardCenter(), views.boardBgView->BoardWorldSize(),
                          c.kind == CellTypeMap::Hexa);
 
         const std::vector<DrawnBar> bars = Bars();

@@ -203,11 +203,11 @@ struct ThemeLoadingTest : TestBoardView::BoardSceneFixture {};
 
 TEST_F(ThemeLoadingTest, StoredNameSelectsTheThemeOrTheFirstOne) {
     values->CurrentDotsThemeStore.SetValue("Neon");
-    ASSERT_TRUE(stores->colorStore._dotTheme);
-    EXPECT_EQ(stores->colorStore._dotTheme->dotThemeType, DotThemeType::Neon);
+    ASSERT_TRUE(stores->colorStore.dotTheme_);
+    EXPECT_EQ(stores->colorStore.dotTheme_->dotThemeType, DotThemeType::Neon);
     const bool before = values->needRefreshThemeInBoard.Value();
     values->CurrentDotsThemeStore.SetValue("NoSuchTheme");
-    EXPECT_EQ(stores->colorStore._dotTheme, &stores->dotSelectThemeStore.dotThemes.front());
+    EXPECT_EQ(stores->colorStore.dotTheme_, &stores->dotSelectThemeStore.dotThemes.front());
     EXPECT_NE(values->needRefreshThemeInBoard.Value(), before);  // every load asks the board to redraw
     EXPECT_TRUE(values->IsCircleDotThemeDefault.Value());
 
@@ -219,7 +219,7 @@ TEST_F(ThemeLoadingTest, StoredNameSelectsTheThemeOrTheFirstOne) {
     stores->dotSelectThemeStore.dotThemes.push_back(pictures);
     values->CurrentDotsThemeStore.SetValue("emojiBorder");
     EXPECT_FALSE(values->IsCircleDotThemeDefault.Value());
-    EXPECT_EQ(stores->colorStore._dotTheme->dotThemeType, DotThemeType::emojiBorder);
+    EXPECT_EQ(stores->colorStore.dotTheme_->dotThemeType, DotThemeType::emojiBorder);
 }
 
 TEST_F(ThemeLoadingTest, SpriteReceiverRaisesPictureTintColourThenRing) {

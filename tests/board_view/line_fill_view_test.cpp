@@ -42,7 +42,7 @@ TEST_F(LineFillViewTest, DrawsEveryLineWithOrWithoutBorder) {
     ASSERT_EQ(views.lineFillView->ActiveLines().size(), 2u);  // the objects of the last redraw came back
     red = LineOf(0);
     const DotTheme* bordered = stores->dotSelectThemeStore.FindTheme("Border");
-    EXPECT_EQ(red->targetRender()->GetColor(), bordered ? bordered->_colorBorder : Color::White());
+    EXPECT_EQ(red->targetRender()->GetColor(), bordered ? bordered->colorBorder : Color::White());
     ASSERT_TRUE(red->targetRenderTop()->GetNode().ActiveSelf());
     EXPECT_EQ(red->targetRenderTop()->GetColor(), stores->colorStore.GetColor(0));
     EXPECT_EQ(red->targetRenderTop()->OrderInLayer(), config.lines.orderInLayerTop);

@@ -13,7 +13,7 @@ DotTheme Theme(DotThemeType kind, Color first, Color border = Color::White()) {
     DotTheme t;
     t.dotThemeType = kind;
     t.colors = {first, Color(0, 0, 1)};
-    t._colorBorder = border;
+    t.colorBorder = border;
     return t;
 }
 

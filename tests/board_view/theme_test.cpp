@@ -9,11 +9,8 @@
 
 #include "board_view/board_view_config.h"
 #include "board_view/dot_theme.h"
-#include "board_view/dots_themes_store.h"
-#include "board_view/hsv_color.h"
 #include "board_view/stroke_font.h"
 #include "board_view/theme_catalogue.h"
-#include "board_view/theme_dot_data_object.h"
 #include "board_view/theme_params.h"
 #include "core/log.h"
 #include "level_data/pack_text_parser.h"
@@ -90,26 +87,6 @@ TEST(DotThemeTest, TwoPicturesStillMeanTheTintedRoundDot) {
     EXPECT_EQ(theme.GetDotSprite(-2), "star");
 }
 
-TEST(DotsThemesStoreTest, PicturesAndColoursByIndex) {
-    DotsThemesStore table;
-    table.dots = {"a", "b"};
-    table.colors = {Color(1, 0, 0), Color(0, 1, 0)};
-    EXPECT_EQ(table.sprite(1), "circle");  // the round picture for every index
-    table.isDotThemeDefault = false;
-    EXPECT_EQ(table.sprite(1), "b");
-    EXPECT_EQ(table.sprite(5), "b");
-    EXPECT_EQ(table.sprite(-3), "a");
-    EXPECT_EQ(table.color(9), Color(0, 1, 0));
-    EXPECT_EQ(DotsThemesStore().color(0), Color::White());
-
-    ThemeDotDataObject entry;
-    entry._bgDot = "ring";
-    EXPECT_EQ(entry.Thumbnail(), "ring");
-    entry._thumbnail = "thumb";
-    EXPECT_EQ(entry.Thumbnail(), "thumb");
-    EXPECT_EQ(entry.bgDot(), "ring");
-}
-
 TEST(ThemeCatalogueTest, SkipsBadEntriesAndKeepsGoodOnes) {
     Packs::LogCapture log;
     ThemeCatalogue catalogue;
@@ -126,7 +103,7 @@ TEST(ThemeCatalogueTest, SkipsBadEntriesAndKeepsGoodOnes) {
     ASSERT_EQ(catalogue.dotThemes.size(), 1u);
     EXPECT_EQ(catalogue.dotThemes[0].dotThemeType, DotThemeType::Border);
     EXPECT_EQ(catalogue.dotThemes[0].colors.size(), 2u);
-    EXPECT_EQ(catalogue.dotThemes[0]._colorBorder, Color::FromHex(0x101010));
+    EXPECT_EQ(catalogue.dotThemes[0].colorBorder, Color::FromHex(0x101010));
     EXPECT_EQ(catalogue.borderColors.size(), 1u);
     ASSERT_EQ(catalogue.backgrounds.size(), 2u);
     EXPECT_EQ(catalogue.backgrounds[0].kind, BackgroundPicture::Kind::Color);
@@ -340,9 +317,10 @@ TEST(ThemeCatalogueTest, ShippedPacksFitTheSmallestTheme) {
     std::size_t levels = 0;
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        auto text = Packs::ReadTextFile(file.string());
+        auto text = GameComponents::ReadTextFile(file.string());
         ASSERT_TRUE(text.ok) << text.error;
-        const auto pack = PackTextParser::ParseLevels(Packs::TrimWhiteSpace(std::move(text.text)), 0);
+        const auto pack =
+            PackTextParser::ParseLevels(GameComponents::TrimWhiteSpace(std::move(text.text)), 0);
         ASSERT_TRUE(pack.ok) << pack.error;
         for (const LevelData& level : pack.levels) {
             ++levels;
@@ -362,30 +340,6 @@ TEST(ThemeCatalogueTest, ShippedPacksFitTheSmallestTheme) {
         }
     }
     EXPECT_GT(levels, 0u);
-}
-
-TEST(HsvColorTest, RoundTripAndShift) {
-    const Color colours[] = {
-        {1, 0, 0}, {0.2f, 0.6f, 0.4f}, {0.9f, 0.9f, 0.1f}, {0.3f, 0.2f, 0.8f}, {0.5f, 0.5f, 0.5f}};
-    for (const Color& c : colours) {
-        const Color back = HsvColor::FromRgb(c).ToRgb(c.a);
-        EXPECT_NEAR(back.r, c.r, 1e-5f);
-        EXPECT_NEAR(back.g, c.g, 1e-5f);
-        EXPECT_NEAR(back.b, c.b, 1e-5f);
-    }
-    // Red turned by 1/3 is green; hue wraps past 1; value and saturation clamp.
-    const Color green = HsvColor::Shift({1, 0, 0, 0.3f}, 1.0f / 3.0f, 0, 0);
-    EXPECT_NEAR(green.g, 1.0f, 1e-5f);
-    EXPECT_NEAR(green.r, 0.0f, 1e-5f);
-    EXPECT_EQ(green.a, 1.0f);
-    const Color stillGreen = HsvColor::Shift({0, 1, 0}, 1.0f, 0, 0);  // a whole turn keeps the hue
-    EXPECT_NEAR(stillGreen.g, 1.0f, 1e-5f);
-    const Color bright = HsvColor::Shift({0.5f, 0.25f, 0.25f}, 0, 5.0f, 5.0f);
-    EXPECT_NEAR(bright.r, 1.0f, 1e-5f);
-    EXPECT_NEAR(bright.g, 0.0f, 1e-5f);
-    const Color wrapped = HsvColor::Shift({0, 0, 1}, 2.0f / 3.0f, 0, 0);  // 2/3 + 2/3 = 4/3 -> 1/3, green
-    EXPECT_NEAR(wrapped.g, 1.0f, 1e-5f);
-    EXPECT_NEAR(wrapped.b, 0.0f, 1e-5f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The tutorial screen's flow, the tracing hand and the hint hand, on a driven clock.
+// The tutorial screen's flow and the tracing hand, on a driven clock.
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../engine/engine_fixture.h"
-#include "board_view/hint_hand_view.h"
 #include "board_view/tutorial_hand_view.h"
 #include "board_view/tutorial_screen_view.h"
 #include "data_manager/memory_data_storage.h"
@@ -141,30 +140,6 @@ TEST_F(ScreenFixture, FreshOpensTheTutorialLevelThenHandsOverAndSetsTheFlag) {
     Frames(2);
     EXPECT_EQ(loaded, std::vector<int>{7});
     EXPECT_TRUE(passed.Value());
-}
-
-TEST_F(HandFixture, HintHandWalksThePointsAndFadesOut) {
-    Packs::Node& hintNode = Root().CreateChild("Hint");
-    Packs::Node& hintHand = hintNode.CreateChild("Hand");
-    auto& image = hintHand.AddComponent<Packs::Image>();
-    hintHand.SetActive(false);
-    auto& hint = hintNode.AddComponent<GameComponents::HintHandView>(hintHand, image);
-    hint.handMoveSpeed = 10;
-    hint.fadeSpeed = 0.2f;
-    const std::vector<Vector2> points{{0, 0}, {1, 0}, {1, 2}};
-    hint.Hint(&points);
-    EXPECT_TRUE(hintHand.ActiveSelf());
-    EXPECT_EQ(hint.PointsLeft(), 2u);
-    Frames(10);  // 0.5 s at 10 units a second covers the 3 units
-    EXPECT_NEAR(hintHand.WorldPosition().x, 1, 0.02f);
-    EXPECT_NEAR(hintHand.WorldPosition().y, 2, 0.02f);
-    Frames(10);
-    EXPECT_EQ(hint.PointsLeft(), 0u);
-    EXPECT_FALSE(hintHand.ActiveSelf());
-    // Nothing to show: hidden with full alpha.
-    hint.Hint(nullptr);
-    EXPECT_FALSE(hintNode.ActiveSelf());
-    EXPECT_FLOAT_EQ(image.GetColor().a, 1);
 }
 
 }  // namespace

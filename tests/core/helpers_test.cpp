@@ -8,11 +8,9 @@
 #include "core/board_position.h"
 #include "core/date_time.h"
 #include "core/frame_clock.h"
-#include "core/list_utilities.h"
 #include "core/log.h"
 #include "core/main_thread_dispatcher.h"
 #include "core/my_color_util.h"
-#include "core/time_util.h"
 
 using namespace Packs;
 
@@ -44,31 +42,6 @@ TEST(ColorUtilTest, ToRGBHexClampsAndTruncates) {
     EXPECT_FALSE(MyColorUtil::FromRGBHex("#GGAB34").has_value());
 }
 
-TEST(ListUtilitiesTest, ShuffleKeepsElementsAndIsSeeded) {
-    std::vector<int> a(50), b;
-    for (int i = 0; i < 50; ++i) a[static_cast<size_t>(i)] = i;
-    b = a;
-    ListUtilities::Seed(42);
-    ListUtilities::Shuffle(a);
-    ListUtilities::Seed(42);
-    ListUtilities::Shuffle(b);
-    EXPECT_EQ(a, b);
-    EXPECT_NE(a[0] + a[1] * 100 + a[2] * 10000, 0 + 100 + 20000);
-    std::sort(a.begin(), a.end());
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(a[static_cast<size_t>(i)], i);
-}
-
-TEST(ListUtilitiesTest, SwapRefusesBadIndexes) {
-    LogCapture capture;
-    std::vector<int> v{1, 2, 3};
-    ListUtilities::Swap(v, 0, 2);
-    EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
-    for (auto [i, j] : {std::pair{-1, 0}, std::pair{0, 3}, std::pair{5, 5}}) ListUtilities::Swap(v, i, j);
-    EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
-    EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), 3u);
-    EXPECT_TRUE(capture.Contains("Cannot Swap With Wrong Index"));
-}
-
 TEST(DateTimeTest, DayIndexAndFields) {
     DateTime d = DateTime::From(2024, 1, 1, 13, 45, 7);
     EXPECT_EQ(d.DayIndex(), 738885);
@@ -95,23 +68,6 @@ TEST(DateTimeTest, DayIndexAndFields) {
     EXPECT_EQ(parsed, d);
     EXPECT_FALSE(DateTime::TryParseIso("2024-04-31", parsed));
     EXPECT_FALSE(DateTime::TryParseIso("yesterday", parsed));
-}
-
-TEST(TimeUtilTest, DayAndMonthRules) {
-    DateTime today = DateTime::From(2024, 2, 10, 9);
-    EXPECT_TRUE(TimeUtil::IsSameDay(DateTime::From(2024, 2, 10, 23, 59), today));
-    EXPECT_FALSE(TimeUtil::IsSameDay(DateTime::From(2024, 2, 11), today));
-    EXPECT_TRUE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 11), today));
-    EXPECT_FALSE(TimeUtil::IsInFutureDay(DateTime::From(2024, 2, 10, 23), today));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), true, today), DateTime::From(2024, 2, 29));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2024, 2, 3), false, today),
-              DateTime::From(2024, 2, 10));
-    EXPECT_EQ(TimeUtil::lastDayOfMonth(DateTime::From(2023, 12, 3), false, today),
-              DateTime::From(2023, 12, 31));
-    EXPECT_EQ(TimeUtil::FirstDayOfMonth(today), DateTime::From(2024, 2, 1));
-    EXPECT_TRUE(TimeUtil::isFutureMonth(today, DateTime::From(2024, 3, 1)));
-    EXPECT_TRUE(TimeUtil::isFutureMonth(DateTime::From(2023, 12, 31), DateTime::From(2024, 1, 1)));
-    EXPECT_FALSE(TimeUtil::isFutureMonth(today, DateTime::From(2024, 2, 28)));
 }
 
 TEST(MainThreadDispatcherTest, DrainsPostedActionsInOrderOnce) {

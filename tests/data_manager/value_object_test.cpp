@@ -7,12 +7,8 @@
 #include "data_manager/data_storage_bridge.h"
 #include "data_manager/json_data_storage.h"
 #include "data_manager/memory_data_storage.h"
-#include "data_manager/money_store_object.h"
 #include "data_manager/save_data_position_object.h"
 #include "data_manager/saved_data_bool_object.h"
-#include "data_manager/saved_data_color_object.h"
-#include "data_manager/saved_data_date_object.h"
-#include "data_manager/saved_data_double_object.h"
 #include "data_manager/saved_data_float_object.h"
 #include "data_manager/saved_data_int_object.h"
 #include "data_manager/saved_data_size_object.h"
@@ -73,10 +69,7 @@ TEST_F(ValueObjectTest, TextForms) {
     SavedDataIntObject top(&bridge, "top", std::numeric_limits<std::int32_t>::max());
     SavedDataFloatObject ratio(&bridge, "ratio", 0.1f);
     SavedDataFloatObject whole(&bridge, "whole", 2.0f);
-    SavedDataDoubleObject volume(&bridge, "volume", 0.75);
     SavedDataStringObject name(&bridge, "name", "Player 1");
-    SavedDataColorObject tint(&bridge, "tint", SerializedColor(1, 0.5f, 0, 1));
-    SavedDataDateObject when(&bridge, "when", SerializedDate(2024, 3, 1, 10, 5, 0));
     SaveDataPositionObject where(&bridge, "where", SerializedPosition(1.5f, -2, 0));
     SavedDataSizeObject size(&bridge, "size", SerializedVector2(1080, 1920));
     struct Case {
@@ -89,10 +82,7 @@ TEST_F(ValueObjectTest, TextForms) {
         {top, "2147483648"},
         {ratio, "0.1"},
         {whole, "2"},
-        {volume, "0.75"},
         {name, "Player 1"},
-        {tint, "SerializedColor(1, 0.5, 0, 1)"},
-        {when, "SerializedDate(2024-03-01 10:05:00)"},
         {where, "SerializedPosition(1.5, -2, 0)"},
         {size, "SerializedVector2(1080, 1920)"},
     };
@@ -113,30 +103,6 @@ TEST_F(ValueObjectTest, InvertOfANeverSetBoolStoresTheNegatedDefault) {
     SavedDataBoolObject vibrate(&bridge, "Vibrate", true);
     vibrate.InvertValue();
     EXPECT_EQ(storage.GetData<bool>("Vibrate", true), false);
-}
-
-TEST_F(ValueObjectTest, MoneyStore) {
-    MoneyStoreObject money(&bridge, "Money", 2.5);
-    int changes = 0;
-    IMoneyStore& store = money;
-    store.AddOnMoneyChanged([&] { ++changes; });
-    money.MaxMoney();
-    EXPECT_EQ(store.Money(), 1000002.5);
-    money.AddMoney(-3);
-    EXPECT_EQ(money.Value(), 999999.5);
-    money.ResetMoney();
-    EXPECT_EQ(store.Money(), 0.0);
-    store.SetMoney(7);
-    EXPECT_EQ(changes, 4);
-}
-
-TEST_F(ValueObjectTest, DateDropsWhatIsFinerThanASecond) {
-    DateTime::SetNowSource([] { return DateTime::From(2025, 2, 28, 10, 15, 30); });
-    SavedDataDateObject last(&bridge, "LastOpen", SerializedDate());
-    last.SaveToday();
-    DateTime::SetNowSource(nullptr);
-    EXPECT_EQ(last.Value(), SerializedDate(2025, 2, 28, 10, 15, 30));
-    EXPECT_EQ(last.Value().ToDateTime(), DateTime::From(2025, 2, 28, 10, 15, 30));
 }
 
 TEST_F(ValueObjectTest, IntArithmeticWrapsLikeTheStoredType) {
@@ -172,16 +138,16 @@ TEST_F(ValueObjectTest, TheRulesSeeAValueObjectAsAPersistedValue) {
 TEST_F(ValueObjectTest, ValuesSurviveASaveAndALoad) {
     {
         SavedDataStringObject name(&bridge, "name", "");
-        SavedDataColorObject tint(&bridge, "tint", SerializedColor());
+        SaveDataPositionObject where(&bridge, "where", SerializedPosition());
         name.SetValue("Zoë");
-        tint.SetValue(SerializedColor(Color::FromHex(0x336699)));
+        where.SetValue(SerializedPosition(1.5f, -2, 0.25f));
         storage.SaveData(false);
     }
     JsonDataStorage again(folder.Path(), "values.json");
     SavedDataStringObject name(&again, "name", "");
-    SavedDataColorObject tint(&again, "tint", SerializedColor());
+    SaveDataPositionObject where(&again, "where", SerializedPosition());
     EXPECT_EQ(name.Value(), "Zoë");
-    EXPECT_EQ(tint.Value().ToColor(), Color::FromHex(0x336699));
+    EXPECT_EQ(where.Value(), SerializedPosition(1.5f, -2, 0.25f));
 }
 
 TEST(ValueObjectWithoutSourceTest, ReadsTheDefaultAndStillRaises) {

@@ -97,7 +97,7 @@ class FakeCamera : public GameComponents::IGameViewCamera {
 class FakeBoardBgView : public GameComponents::IBoardBgView {
   public:
     explicit FakeBoardBgView(GameComponents::GameViewInstance& s) : session(s) {}
-    Vector2 BoarCenter() const override { return {1.5f, -1.5f}; }
+    Vector2 BoardCenter() const override { return {1.5f, -1.5f}; }
     Vector2 InitializedBoardSize() const override { return size; }
     Vector2 BoardWorldSize() const override { return size; }
     void ShowBoardBg(const LevelData& level) override {

@@ -135,24 +135,24 @@ TEST_F(StatusTest, ThePackIsCompleteOnceEveryLevelOfEveryBoardHasAResult) {
 
 TEST_F(StatusTest, PackCompletionIsOnlyTrackedInFreePlay) {
     const auto boards = session.DictBoardInGroupLevels();
-    session.SetCurrentPlayMode(PlayMode::DailyPuzzle);
+    session.SetCurrentPlayMode(Packs::PlayMode::DailyPuzzle);
     for (const auto& [page, levels] : boards)
         for (const LevelData& level : levels) Win(level, 2);
     EXPECT_FALSE(progress.scores.isCompletedPack(7));
 
-    session.ChooseModeBoard(PlayMode::FreePlay, {});
+    session.ChooseModeBoard(Packs::PlayMode::FreePlay, {});
     Win(Level("solo", 0), 2);
     EXPECT_FALSE(progress.scores.isCompletedPack(7)) << "no boards known: nothing to complete";
 }
 
 TEST_F(StatusTest, WinCountAchievements) {
-    status.winCountArchiveStores = {
+    status.winCountAchievementStores = {
         {1, 2, false, "Two wins"},
         {2, 1, true, "One perfect win"},
         {3, 5, false, "Five wins"},
     };
     const LevelData level = Level("x", 9);
-    session.ChooseModeBoard(PlayMode::FreePlay, {});
+    session.ChooseModeBoard(Packs::PlayMode::FreePlay, {});
 
     wins.SetValue(1);
     Win(level, 3);
@@ -161,14 +161,14 @@ TEST_F(StatusTest, WinCountAchievements) {
 
     perfectWins.SetValue(1);
     Win(level, 3);
-    EXPECT_TRUE(progress.scores.IsReachArchivePack(2));
+    EXPECT_TRUE(progress.scores.IsReachAchievementPack(2));
     EXPECT_TRUE(notices.empty()) << "perfect-win goals are granted without a notice";
     EXPECT_EQ(countCompletePacks.Value(), 1);
 
     wins.SetValue(2);
     Win(level, 3);
-    EXPECT_TRUE(progress.scores.IsReachArchivePack(1));
-    EXPECT_FALSE(progress.scores.IsReachArchivePack(3));
+    EXPECT_TRUE(progress.scores.IsReachAchievementPack(1));
+    EXPECT_FALSE(progress.scores.IsReachAchievementPack(3));
     EXPECT_EQ(notices, std::vector<std::string>{"1|Well done|Two wins"});
     EXPECT_EQ(countCompletePacks.Value(), 2);
 

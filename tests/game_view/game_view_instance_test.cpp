@@ -36,7 +36,7 @@ class SessionTest : public ::testing::Test {
     const LevelData& L(int page, int i) { return boards[page][static_cast<std::size_t>(i)]; }
     // Makes board `page` the one being played, in the session's current mode.
     void Play(int page) {
-        if (session.CurrentPlayMode() == PlayMode::FreePlay) {
+        if (session.CurrentPlayMode() == Packs::PlayMode::FreePlay) {
             ASSERT_TRUE(session.ChooseBoard(nullptr, boards, page));
         } else {
             session.ChooseModeBoard(session.CurrentPlayMode(), boards[page]);
@@ -126,13 +126,14 @@ TEST_F(SessionTest, ModeHooks) {
     session.PauseTimerEvent.Subscribe([&]() { ++pauses; });
     view.Show(L(0, 0), true);
     struct Case {
-        PlayMode mode;
+        Packs::PlayMode mode;
         std::size_t daily, weekly;
         int pauses;
     };
-    for (const Case& c : {Case{PlayMode::FreePlay, 0, 0, 0}, Case{PlayMode::DailyPuzzle, 1, 0, 0},
-                          Case{PlayMode::WeeklyPuzzle, 1, 1, 0}, Case{PlayMode::TimeTrial, 1, 1, 1},
-                          Case{PlayMode::None, 1, 1, 1}}) {
+    for (const Case& c :
+         {Case{Packs::PlayMode::FreePlay, 0, 0, 0}, Case{Packs::PlayMode::DailyPuzzle, 1, 0, 0},
+          Case{Packs::PlayMode::WeeklyPuzzle, 1, 1, 0}, Case{Packs::PlayMode::TimeTrial, 1, 1, 1},
+          Case{Packs::PlayMode::None, 1, 1, 1}}) {
         session.SetCurrentPlayMode(c.mode);
         session.CheckWinLevelDailyOrWeeklyPuzzle();
         session.PauseTimerIfTimeModePlay();
@@ -141,11 +142,11 @@ TEST_F(SessionTest, ModeHooks) {
         EXPECT_EQ(pauses, c.pauses) << static_cast<int>(c.mode);
     }
     session.SetFreePlayMode();
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::FreePlay);
     session.SetTimeTrialMode();
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::TimeTrial);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::TimeTrial);
     session.SetNonePlayMode();
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::None);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::None);
 }
 
 TEST_F(SessionTest, FindNextLevel) {
@@ -171,7 +172,7 @@ TEST_F(SessionTest, FindNextLevel) {
     ASSERT_TRUE(session.findNextLevel(false, next));
     EXPECT_EQ(next.id, "0-0");
 
-    session.ChooseModeBoard(PlayMode::DailyPuzzle, {});
+    session.ChooseModeBoard(Packs::PlayMode::DailyPuzzle, {});
     EXPECT_FALSE(session.findNextLevel(false, next));
 }
 
@@ -215,7 +216,7 @@ TEST_F(SessionTest, TheLastBoardOfAPackIsPassedAll) {
 }
 
 TEST_F(SessionTest, DailyAndWeeklyBoardsAreAlwaysPassedAll) {
-    for (PlayMode mode : {PlayMode::DailyPuzzle, PlayMode::WeeklyPuzzle}) {
+    for (Packs::PlayMode mode : {Packs::PlayMode::DailyPuzzle, Packs::PlayMode::WeeklyPuzzle}) {
         session.SetCurrentPlayMode(mode);
         passedAll = 0;
         for (int i = 0; i < 3; ++i) Pass(0, i);
@@ -226,7 +227,7 @@ TEST_F(SessionTest, DailyAndWeeklyBoardsAreAlwaysPassedAll) {
 }
 
 TEST_F(SessionTest, TimeTrialDelegatesTheNextLevel) {
-    session.SetCurrentPlayMode(PlayMode::TimeTrial);
+    session.SetCurrentPlayMode(Packs::PlayMode::TimeTrial);
     WinOn(0, 0);
     EXPECT_EQ(nextTimeTrial, 1);
     EXPECT_TRUE(view.opened.empty());
@@ -245,18 +246,18 @@ TEST_F(SessionTest, ABoardMissingFromThePackEndsThePack) {
 }
 
 TEST_F(SessionTest, ChoosingABoardTakesThePackAndRefusesAMissingBoard) {
-    session.SetCurrentPlayMode(PlayMode::DailyPuzzle);
+    session.SetCurrentPlayMode(Packs::PlayMode::DailyPuzzle);
     EXPECT_FALSE(session.ChooseBoard(nullptr, boards, 5));
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::DailyPuzzle) << "a refused choice changes nothing";
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::DailyPuzzle) << "a refused choice changes nothing";
     EXPECT_TRUE(session.CurrentGroupLevel().empty());
 
     ASSERT_TRUE(session.ChooseBoard(nullptr, boards, 1));
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::FreePlay);
     EXPECT_EQ(session.DictBoardInGroupLevels().size(), 3u);
     EXPECT_EQ(session.CurrentBoardPage(), 1);
 
-    session.ChooseModeBoard(PlayMode::WeeklyPuzzle, boards[2]);
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::WeeklyPuzzle);
+    session.ChooseModeBoard(Packs::PlayMode::WeeklyPuzzle, boards[2]);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::WeeklyPuzzle);
     EXPECT_TRUE(session.DictBoardInGroupLevels().empty()) << "a mode's board has no pack boards";
     EXPECT_EQ(session.CurrentBoardPage(), 2);
 }
@@ -303,7 +304,7 @@ TEST_F(SessionTest, SteppingWalksThePackAcrossBoardsAndStopsAtItsEnds) {
     EXPECT_EQ(view.opened.back(), "2-2");
     EXPECT_FALSE(session.StepLevel(1));
 
-    session.ChooseModeBoard(PlayMode::DailyPuzzle, boards[0]);
+    session.ChooseModeBoard(Packs::PlayMode::DailyPuzzle, boards[0]);
     EXPECT_FALSE(session.StepLevel(1)) << "a mode's board is not stepped through";
 }
 

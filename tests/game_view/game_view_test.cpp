@@ -91,7 +91,7 @@ TEST_F(GameViewTest, OpeningBuildsAFreshBoard) {
     EXPECT_FALSE(hexa.Value());
     EXPECT_EQ(progress.scores.IdLevelPlayingOfPack(3), "pic");
     EXPECT_EQ(cam.setups, 1);
-    EXPECT_EQ(cam.center, bg.BoarCenter());
+    EXPECT_EQ(cam.center, bg.BoardCenter());
     EXPECT_EQ(cam.boardSize, (Vector2{3, 3}));
     EXPECT_EQ(session.listCellLevelGen().size(), 9u);
     EXPECT_EQ(guide.setupKind, CellTypeMap::Square);
@@ -371,7 +371,7 @@ TEST_F(GameViewTest, WinCountersNeedBothValuesConfigured) {
 }
 
 TEST_F(GameViewTest, TheResultIsStoredBeforeTheWinEventAndTheTimerIsPaused) {
-    session.SetCurrentPlayMode(PlayMode::TimeTrial);
+    session.SetCurrentPlayMode(Packs::PlayMode::TimeTrial);
     int pauses = 0;
     session.PauseTimerEvent.Subscribe([&]() { ++pauses; });
     view.onWinEvent.Subscribe([&]() {

@@ -75,7 +75,7 @@ struct ScreenFixture : EngineFixture {
         auto node = std::make_unique<Packs::Node>(name);
         node->AddComponent<Packs::RectTransform>();
         T& popup = node->AddComponent<T>(std::forward<Args>(args)...);
-        popup.isHasAnimOpenPopup = popup.isHasAnimClosePopup = false;
+        popup.hasAnimOpenPopup = popup.hasAnimClosePopup = false;
         Attach(std::move(node));
         Frames(1);
         return popup;

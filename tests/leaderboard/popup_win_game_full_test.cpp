@@ -54,7 +54,7 @@ struct WinFixture : ScreensTest::EngineFixture {
         node->AddComponent<Packs::RectTransform>();
         popup = &node->AddComponent<PopupWinGameFull>(
             PopupWinGameFull::Deps{client, dataCached, steps, rankUi, texts, {}, nullptr});
-        popup->isHasAnimOpenPopup = popup->isHasAnimClosePopup = false;
+        popup->hasAnimOpenPopup = popup->hasAnimClosePopup = false;
         Attach(std::move(node));
         Frames(1);
     }

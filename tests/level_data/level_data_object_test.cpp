@@ -29,7 +29,7 @@ constexpr const char* kLevels = R"(
 class LevelDataObjectTest : public ::testing::Test {
   protected:
     std::unique_ptr<LevelDataObject> MakePack(std::optional<Packs::TextLocalizeData> name = std::nullopt) {
-        return std::make_unique<LevelDataObject>(12, Packs::TextAsset::FromText("basic", kIndex),
+        return std::make_unique<LevelDataObject>(12, GameComponents::TextAsset::FromText("basic", kIndex),
                                                  "packs/basic.json", dispatcher, loader, std::move(name));
     }
     // Completes the pending load with `text` and runs frames until the pack has answered.
@@ -208,9 +208,10 @@ TEST_F(LevelDataObjectTest, HandBackAfterThePackIsGoneIsDropped) {
 
 TEST(LevelDataObjectFilesTest, LoadsTheFixturePackThroughTheAsyncLoader) {
     Packs::MainThreadDispatcher dispatcher;
-    Packs::AsyncTextAssetLoader loader(dispatcher);
-    LevelDataObject pack(900, Packs::TextAsset::FromFile("fixture", TestPacks::FixturePath("fixture.txt")),
-                         TestPacks::FixturePath("fixture.json"), dispatcher, loader);
+    GameComponents::AsyncTextAssetLoader loader(dispatcher);
+    LevelDataObject pack(
+        900, GameComponents::TextAsset::FromFile("fixture", TestPacks::FixturePath("fixture.txt")),
+        TestPacks::FixturePath("fixture.json"), dispatcher, loader);
     std::vector<std::string> ids;
     bool answered = false;
     pack.GetAllLevelData([&](const std::vector<LevelData>& all) {
@@ -227,10 +228,11 @@ TEST(LevelDataObjectFilesTest, LoadsTheFixturePackThroughTheAsyncLoader) {
 TEST(LevelDataObjectFilesTest, MissingFilesAreLoggedWithTheirPath) {
     LogCapture log;
     Packs::MainThreadDispatcher dispatcher;
-    Packs::AsyncTextAssetLoader loader(dispatcher);
+    GameComponents::AsyncTextAssetLoader loader(dispatcher);
     const std::string missing = TestPacks::FixturePath("no_such_pack.json");
-    LevelDataObject pack(1, Packs::TextAsset::FromFile("none", TestPacks::FixturePath("no_such_pack.txt")),
-                         missing, dispatcher, loader);
+    LevelDataObject pack(
+        1, GameComponents::TextAsset::FromFile("none", TestPacks::FixturePath("no_such_pack.txt")), missing,
+        dispatcher, loader);
     EXPECT_TRUE(pack.AllLevelInfoData().empty());
     bool answered = false;
     pack.WaitGetLevelsCompleted([&] { answered = true; });
@@ -247,7 +249,8 @@ TEST(LevelDataObjectFilesTest, UnreadableIndexIsLoggedOnceAndRetried) {
     const std::string index = (dir / "late.txt").string();
     Packs::MainThreadDispatcher dispatcher;
     TestPacks::ManualTextLoader loader;
-    LevelDataObject pack(3, Packs::TextAsset::FromFile("late", index), "late.json", dispatcher, loader);
+    LevelDataObject pack(3, GameComponents::TextAsset::FromFile("late", index), "late.json", dispatcher,
+                         loader);
     EXPECT_TRUE(pack.AllLevelInfoData().empty());
     EXPECT_TRUE(pack.AllLevelInfoData().empty());
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);

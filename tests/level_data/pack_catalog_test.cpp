@@ -107,7 +107,7 @@ TEST(ShippedPacksTest, ConfigurationMatchesTheShippedPacks) {
     namespace fs = std::filesystem;
     const std::string assets = std::string(PIPEWORK_SOURCE_DIR) + "/assets";
     Packs::MainThreadDispatcher dispatcher;
-    Packs::AsyncTextAssetLoader loader(dispatcher);
+    GameComponents::AsyncTextAssetLoader loader(dispatcher);
     std::string error;
     auto catalog = PackCatalog::LoadFile(assets + "/config/packs.json", assets, dispatcher, loader, error);
     ASSERT_TRUE(catalog) << error;
@@ -115,7 +115,7 @@ TEST(ShippedPacksTest, ConfigurationMatchesTheShippedPacks) {
     ASSERT_FALSE(catalog->packs().empty()) << "the shipped configuration lists no pack to check";
     for (const auto& pack : catalog->packs()) {
         EXPECT_FALSE(pack->AllLevelInfoData().empty()) << pack->IdPackString();
-        auto text = Packs::ReadTextFile(pack->addressableTextAsset());
+        auto text = GameComponents::ReadTextFile(pack->addressableTextAsset());
         ASSERT_TRUE(text.ok) << pack->addressableTextAsset() << ": " << text.error;
         auto parsed = PackTextParser::ParseLevels(text.text, pack->IdPack());
         EXPECT_TRUE(parsed.ok) << pack->addressableTextAsset() << ": " << parsed.error;

@@ -20,9 +20,9 @@ struct Packs3 {
     std::vector<std::unique_ptr<LevelDataObject>> packs;
     Packs3() {
         for (int i = 0; i < 3; ++i)
-            packs.push_back(std::make_unique<LevelDataObject>(i, Packs::TextAsset::FromText("p", "x|0"),
-                                                              "p" + std::to_string(i) + ".json", dispatcher,
-                                                              loader));
+            packs.push_back(
+                std::make_unique<LevelDataObject>(i, GameComponents::TextAsset::FromText("p", "x|0"),
+                                                  "p" + std::to_string(i) + ".json", dispatcher, loader));
     }
 };
 }  // namespace

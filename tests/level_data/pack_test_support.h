@@ -16,7 +16,7 @@
 namespace TestPacks {
 
 // Records every load; the test decides when and how each completes.
-class ManualTextLoader : public Packs::ITextAssetLoader {
+class ManualTextLoader : public GameComponents::ITextAssetLoader {
   public:
     struct Request {
         std::string path;
@@ -29,7 +29,7 @@ class ManualTextLoader : public Packs::ITextAssetLoader {
     // Completes the oldest open request with a text, or as unreadable when `text` is null.
     void Complete(const char* text) {
         ASSERT_LT(completed, requests.size()) << "no open load";
-        Packs::TextLoadResult result;
+        GameComponents::TextLoadResult result;
         result.ok = text != nullptr;
         if (text)
             result.text = text;

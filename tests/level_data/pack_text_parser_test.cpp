@@ -200,8 +200,8 @@ TEST(PackTextParserTest, ErrorsNameTheLevel) {
 }
 
 TEST(PackTextParserTest, ParsesTheFixturePack) {
-    auto index = Packs::ReadTextFile(FixturePath("fixture.txt"));
-    auto levels = Packs::ReadTextFile(FixturePath("fixture.json"));
+    auto index = GameComponents::ReadTextFile(FixturePath("fixture.txt"));
+    auto levels = GameComponents::ReadTextFile(FixturePath("fixture.json"));
     ASSERT_TRUE(index.ok && levels.ok);
     auto entries = PackTextParser::ParseIndex(index.text).entries;
     auto parsed = PackTextParser::ParseLevels(levels.text, 900);

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 // The SAT solver decides the small square puzzles within this many conflicts (a budget, not a clock).
@@ -115,4 +115,4 @@ TEST(BenchPuzzleSetTest, PackLevelsKeepASolution) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

@@ -8,7 +8,7 @@
 
 #include "level_gen/text_puzzle.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 uint32_t Be32(const std::string& s, size_t at) {
@@ -96,4 +96,4 @@ TEST(BoardPictureTest, DotsArePaintedInTheirColourAtTheirCentre) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

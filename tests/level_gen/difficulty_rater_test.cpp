@@ -8,7 +8,7 @@
 #include "level_gen/level_generator.h"
 #include "level_gen/text_puzzle.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 DifficultyReport RateText(const char* text) {
@@ -64,4 +64,4 @@ TEST(DifficultyRaterTest, TakesOnlyStepsOfTheUniqueSolution) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

@@ -17,7 +17,7 @@
 #include "level_gen/endless_level_queue.h"
 #include "wait_until.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 TEST(EndlessLevelCodeTest, CodesRoundTripAcrossKindsSizesAndSeeds) {
@@ -345,4 +345,4 @@ TEST(EndlessLevelQueueTest, RacersLeaveAThreadForTheFrames) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 TEST(GridBoardTest, SquareNeighboursFollowEdgeOrder) {
@@ -87,4 +87,4 @@ TEST(GridBoardTest, DotsMustComeInStartEndPairs) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

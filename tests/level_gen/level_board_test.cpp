@@ -6,7 +6,7 @@
 #include "level_gen/level_generator.h"
 #include "level_gen/pack_writer.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 using GameComponents::LevelCell;
@@ -113,4 +113,4 @@ TEST(LevelBoardTest, LockedAndMissingCellsAreHoles) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

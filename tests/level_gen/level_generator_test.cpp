@@ -10,7 +10,7 @@
 #include "level_data/pack_files.h"
 #include "level_gen/level_board.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 int CountWalledSteps(const GridBoard& b) {
@@ -202,4 +202,4 @@ TEST(LevelGeneratorTest, ShippedBoardsComeBackFromTheirSeeds) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

@@ -9,7 +9,7 @@
 #include "level_gen/text_puzzle.h"
 #include "solver_test_boards.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 using TestBoards::BruteForce;
@@ -171,4 +171,4 @@ TEST(TextPuzzleTest, RendersTheSolutionWithTheDotCharacters) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

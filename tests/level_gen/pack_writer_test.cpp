@@ -4,7 +4,7 @@
 
 #include "level_gen/level_generator.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 PackLevel SmallHexLevel() {
@@ -79,4 +79,4 @@ TEST(PackWriterTest, ReaderRefusesBadTextsWithoutThrowing) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

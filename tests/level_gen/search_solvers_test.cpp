@@ -13,7 +13,7 @@
 #include "level_gen/text_puzzle.h"
 #include "solver_test_boards.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 using TestBoards::BruteForce;
@@ -205,9 +205,9 @@ TYPED_TEST(SearchSolverTest, ALongCorridorHasOneSolution) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 TEST(SolverStopTest, AStopFromElsewhereGivesUnknownNeverAGuess) {
@@ -270,4 +270,4 @@ TEST(PortfolioSolverTest, AnswersWhatTheSatSolverAnswers) {
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

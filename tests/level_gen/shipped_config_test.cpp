@@ -13,7 +13,7 @@ using GameComponents::PackCatalog;
 
 TEST(ShippedConfigTest, EveryConfiguredPackIsShippedAndEveryModeHasItsPacks) {
     Packs::MainThreadDispatcher dispatcher;
-    Packs::AsyncTextAssetLoader loader(dispatcher);
+    GameComponents::AsyncTextAssetLoader loader(dispatcher);
     std::string error;
     const std::string root = std::string(PIPEWORK_SOURCE_DIR) + "/assets";
     auto catalog = PackCatalog::LoadFile(root + "/config/packs.json", root, dispatcher, loader, error);

@@ -8,7 +8,7 @@
 #include "level_gen/grid_board.h"
 #include "level_gen/level_solver.h"
 
-namespace Packs::TestBoards {
+namespace GameComponents::TestBoards {
 
 // Exhaustive reference: every way to draw each colour's line as a simple path, colour by colour,
 // keeping the tuples that cover every open cell.
@@ -135,4 +135,4 @@ inline GridBoard RandomBoard(GridKind kind, int size, uint64_t seed, int longest
     }
 }
 
-}  // namespace Packs::TestBoards
+}  // namespace GameComponents::TestBoards

@@ -11,7 +11,7 @@
 #include "level_gen/level_solver.h"
 #include "solver_test_boards.h"
 
-namespace Packs {
+namespace GameComponents {
 namespace {
 
 using TestBoards::TestRandom;
@@ -269,4 +269,4 @@ TEST(UniquenessSessionTest, ABoardOfAnotherShapeOrWithMoreColoursIsStillAnswered
 }
 
 }  // namespace
-}  // namespace Packs
+}  // namespace GameComponents

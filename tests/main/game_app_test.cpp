@@ -518,7 +518,7 @@ TEST_F(GameAppTest, ThemeChoicesArePersistedAndAppliedToTheOpenBoard) {
     const DotTheme& chosen = game.app->Parts().boardStores->dotSelectThemeStore.dotThemes[2];
     EXPECT_EQ(game.app->Parts().boardValues->CurrentDotsThemeStore.Value(),
               std::string(DotThemeTypeName(chosen.dotThemeType)));
-    EXPECT_EQ(game.app->Parts().boardStores->colorStore._dotTheme, &chosen)
+    EXPECT_EQ(game.app->Parts().boardStores->colorStore.dotTheme_, &chosen)
         << "the board's colours follow at once";
     EXPECT_TRUE(dots[2]->Marked());
     EXPECT_FALSE(dots[0]->Marked());
@@ -634,7 +634,7 @@ TEST_F(GameAppTest, ATimeTrialRunPausesOnAWinAndInTheBackgroundAndEndsInTheGameO
         std::this_thread::yield();
     }
     ModesWiring& modes = (*game.app->Parts().modes);
-    ASSERT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::TimeTrial);
+    ASSERT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::TimeTrial);
     ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq5_holes");
     EXPECT_TRUE(modes.TimeMode().RunActive());
@@ -908,7 +908,7 @@ TEST_F(SelectionTest, KeysAloneGoFromThePackListToALevelThatOpensInFreePlay) {
     ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, "fx_sq4_walls");
     EXPECT_EQ(game.app->Parts().session.CurrentPack(), game.app->Parts().catalog->FindPack("fixture"));
-    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::FreePlay);
     EXPECT_EQ(game.app->Parts().session.CurrentGroupLevel().size(), 2u);
     // Back on the board, the arrows are the board's again.
     game.Key("Down");
@@ -1120,7 +1120,7 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
         EXPECT_TRUE(game.engine.QuitRequested());
         ASSERT_TRUE(game.app->Won());
         EXPECT_EQ(game.app->ExitCode(), GameApp::kExitWon);
-        EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
+        EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::Endless);
         const LevelData* level = game.app->Parts().session.CurrentLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->col, 7);
@@ -1128,9 +1128,9 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
         const std::string code = game.app->Parts().endless->LevelCode();
         EXPECT_EQ(level->id, code);
         std::string error;
-        const auto parsed = Packs::EndlessLevelCode::Parse(code, error);
+        const auto parsed = GameComponents::EndlessLevelCode::Parse(code, error);
         ASSERT_TRUE(parsed.has_value()) << error;
-        EXPECT_EQ(parsed->kind, Packs::GridKind::Square);
+        EXPECT_EQ(parsed->kind, GameComponents::GridKind::Square);
         EXPECT_EQ(parsed->size, 7);
         ASSERT_TRUE(game.app->WriteState(out.string()));
         EXPECT_EQ(game.app->Parts().endless->Run(), 1);
@@ -1149,7 +1149,7 @@ TEST_F(GameAppTest, EndlessPlayWinsBySelfPlayAndKeepsTheWinAndTheRun) {
 }
 
 TEST_F(GameAppTest, ALevelCodeOpensExactlyItsLevelThenMoreOfItsKindAfterAWin) {
-    const auto made = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Hexa, 6, 2024});
+    const auto made = GameComponents::EndlessLevelMaker::MakeFrom({GameComponents::GridKind::Hexa, 6, 2024});
     ASSERT_TRUE(made.has_value());
     const std::string code = made->code.ToString();
     Game game({"--level-code", code, "--autoplay"}, folder);
@@ -1221,7 +1221,7 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     for (int i = 0; i < 600 && game.app->Parts().endless->LevelCode().empty(); ++i) game.Frames(1);
     EXPECT_FALSE(screen->Showing());
     EXPECT_EQ(game.app->Parts().endless->LevelCode().substr(0, 3), "H5-");
-    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::Endless);
     ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Parts().session.CurrentLevel()->col, 5);
 
@@ -1230,7 +1230,7 @@ TEST_F(GameAppTest, TheEndlessScreenChoosesKindAndSizeAndStartsPlay) {
     game.app->Parts().session.OpenBoard(
         *pack, game.app->Parts().session.FirstOpenBoard(pack->CachedGroupLevelInfo()));
     game.Frames(5);
-    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::FreePlay);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::FreePlay);
     EXPECT_EQ(game.app->Parts().endless->LevelCode(), "");
     EXPECT_EQ(game.app->State()["level_code"], nlohmann::json());
 }
@@ -1306,9 +1306,9 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
     EXPECT_EQ(state["mode"], "Endless");
     ASSERT_TRUE(state["level_code"].is_string());
     std::string error;
-    const auto code = Packs::EndlessLevelCode::Parse(state["level_code"].get<std::string>(), error);
+    const auto code = GameComponents::EndlessLevelCode::Parse(state["level_code"].get<std::string>(), error);
     ASSERT_TRUE(code.has_value()) << error;
-    EXPECT_EQ(code->kind, Packs::GridKind::Hexa);
+    EXPECT_EQ(code->kind, GameComponents::GridKind::Hexa);
     EXPECT_EQ(code->size, size);
     ASSERT_NE(game.app->Parts().session.CurrentLevel(), nullptr);
     EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, state["level_code"]);
@@ -1318,7 +1318,7 @@ TEST_F(GameAppTest, TheMenusEndlessEntryFitsIsReachedByKeysAndStartsTheChosenPla
 // The level code screen: what is not a code gets a message and keeps the screen, the text and the
 // level being played; a pasted code (blanks and case as a chat may give it) opens exactly its level.
 TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithAMessage) {
-    const auto made = Packs::EndlessLevelMaker::MakeFrom({Packs::GridKind::Square, 6, 77});
+    const auto made = GameComponents::EndlessLevelMaker::MakeFrom({GameComponents::GridKind::Square, 6, 77});
     ASSERT_TRUE(made.has_value());
     const std::string code = made->code.ToString();
     Game game({"--pack", "fixture", "--autoplay"}, folder);
@@ -1356,7 +1356,7 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
         EXPECT_EQ(entry->Message(), texts.Text(c.message)) << c.typed;
         EXPECT_EQ(entry->Field().GetText(), c.typed) << "the text stays to be mended";
         EXPECT_EQ(game.app->Parts().session.CurrentLevel()->id, beforeId) << c.typed;
-        EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::FreePlay) << c.typed;
+        EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::FreePlay) << c.typed;
         EXPECT_EQ(game.app->Parts().endless->LevelCode(), "") << c.typed;
     }
     // Editing takes the message away.
@@ -1383,7 +1383,7 @@ TEST_F(GameAppTest, ATypedOrPastedCodeOpensItsLevelAndABadOneKeepsTheScreenWithA
     const LevelData* level = game.app->Parts().session.CurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->id, code);
-    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::Endless);
     ASSERT_EQ(level->cells.size(), made->level.cells.size());
     for (std::size_t i = 0; i < level->cells.size(); ++i) {
         EXPECT_EQ(level->cells[i].idColor0, made->level.cells[i].idColor0) << "cell " << i;
@@ -1441,7 +1441,7 @@ TEST_F(GameAppTest, TheBoardUnderTheRingTakesNoKeys) {
     game.Key("h");
     EXPECT_EQ(game.app->Parts().values->hintCount.Value(), 5) << "no hint spent on the old board";
     EXPECT_NE(game.app->Parts().session.CurrentLevel()->id, oldLevel);
-    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(game.app->Parts().session.CurrentPlayMode(), Packs::PlayMode::Endless);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "int_prefs_fixture.h"
 #include "modes_fixture.h"
 #include "progress/achievement_figures.h"
+#include "progress/achievement_group_packs_store.h"
 #include "progress/action_by_win_count.h"
-#include "progress/archive_group_packs_store.h"
 
 using namespace GameComponents;
 using Item = AchievementFigures::Item;
@@ -19,24 +19,24 @@ class AchievementsTest : public ::testing::Test {
           d3(packs.Add(203, "d3", {{0, 8, 1}})),
           empty(packs.Add(204, "none", {})) {}
 
-    ArchivePackStore Packs(std::vector<LevelDataObject*> list, std::string title = "Daily puzzles") {
-        ArchivePackStore s;
-        s._packs = std::move(list);
-        s._title = std::move(title);
-        s.archiveType = ArchiveType::DailyPuzzle;
+    AchievementPackStore Packs(std::vector<LevelDataObject*> list, std::string title = "Daily puzzles") {
+        AchievementPackStore s;
+        s.packs = std::move(list);
+        s.title = std::move(title);
+        s.achievementType = AchievementType::DailyPuzzle;
         s.id = 7;
         return s;
     }
-    static ArchivePackStore Goal(int ask, bool perfect) {
-        ArchivePackStore s;
-        s._title = "Winner";
+    static AchievementPackStore Goal(int ask, bool perfect) {
+        AchievementPackStore s;
+        s.title = "Winner";
         s.desc = "Win levels";
-        s.archiveType = ArchiveType::WinCount;
+        s.achievementType = AchievementType::WinCount;
         s.winCountAsk = ask;
         s.askWinCountPerfect = perfect;
         return s;
     }
-    Item Figures(const ArchivePackStore& s, int wins = 0, int perfectWins = 0) {
+    Item Figures(const AchievementPackStore& s, int wins = 0, int perfectWins = 0) {
         return AchievementFigures::ForItem(s, results.scores, wins, perfectWins, "Win every level of {}",
                                            " packs ");
     }
@@ -161,20 +161,20 @@ TEST_F(AchievementsTest, PackTallyAsPacksArrive) {
 }
 
 TEST_F(AchievementsTest, AllAchievementsInOrderAndTheirWinCountGoals) {
-    ArchiveGroupPacksStore store;
-    AchiveCategoryStore packsCategory, goals;
-    packsCategory._archivePacks = {Packs({&d1}, "One"), Packs({&d2}, "Two")};
-    ArchivePackStore g1 = Goal(10, false), g2 = Goal(50, true);
+    AchievementGroupPacksStore store;
+    AchievementCategoryStore packsCategory, goals;
+    packsCategory.achievementPacks = {Packs({&d1}, "One"), Packs({&d2}, "Two")};
+    AchievementPackStore g1 = Goal(10, false), g2 = Goal(50, true);
     g1.id = 1001;
     g2.id = 1101;
     g2.desc = "Win 50 levels perfectly";
-    goals._archivePacks = {g1, g2};
-    store.archiveCategory = {packsCategory, goals};
-    const auto& all = store.ArchivePacks();
+    goals.achievementPacks = {g1, g2};
+    store.achievementCategory = {packsCategory, goals};
+    const auto& all = store.AchievementPacks();
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0]->Title(), "One");
     EXPECT_EQ(all[3]->id, 1101);
-    const auto win = store.WinCountArchives();
+    const auto win = store.WinCountAchievements();
     ASSERT_EQ(win.size(), 2u);
     EXPECT_EQ(win[0].id, 1001);
     EXPECT_EQ(win[0].winCountAsk, 10);

@@ -132,7 +132,7 @@ TEST_F(ScoreTest, PassedStatusOfListLevelIds) {
 TEST_F(ScoreTest, UnknownIdsReadAsDefaults) {
     EXPECT_EQ(p.scores.GetLevelScore("nope"), PassedEnum::None);
     EXPECT_FALSE(p.scores.isCompletedPack(1));
-    EXPECT_FALSE(p.scores.IsReachArchivePack(1));
+    EXPECT_FALSE(p.scores.IsReachAchievementPack(1));
     EXPECT_EQ(p.scores.IdLevelPlayingOfPack(1), "");
     p.scores.SetIdLevelPlayingOfPack(1, "1-4");
     EXPECT_EQ(p.scores.IdLevelPlayingOfPack(1), "1-4");
@@ -143,14 +143,14 @@ TEST_F(ScoreTest, ClearDataKeepsAchievementsAndTheTotal) {
     p.scores.setBoardLevelComplete(1, 1, true);
     p.scores.SetIsCompletedPack(1, true);
     p.scores.SetIdLevelPlayingOfPack(1, "a");
-    p.scores.SetIsReachArchivePack(5, true);
+    p.scores.SetIsReachAchievementPack(5, true);
     const int total = p.total.Value();
     p.scores.ClearData();
     EXPECT_EQ(p.scores.GetLevelScore("a"), PassedEnum::None);
     EXPECT_FALSE(p.scores.isBoardLevelComplete(1, 1));
     EXPECT_FALSE(p.scores.isCompletedPack(1));
     EXPECT_EQ(p.scores.IdLevelPlayingOfPack(1), "");
-    EXPECT_TRUE(p.scores.IsReachArchivePack(5));
+    EXPECT_TRUE(p.scores.IsReachAchievementPack(5));
     EXPECT_EQ(p.total.Value(), total);
     // Won again after the reset: earns again.
     EXPECT_EQ(Earned([&] { p.scores.SetLevelScore(Level("a"), PassedEnum::Passed); }).first, 1);
@@ -162,11 +162,11 @@ TEST_F(ScoreTest, ClearDataKeepsAchievementsAndTheTotal) {
 
 TEST_F(ScoreTest, ResultsSurviveASaveAndALoad) {
     p.scores.SetLevelScore(Level("b"), PassedEnum::PassedPerfect);
-    p.scores.SetIsReachArchivePack(2, true);
+    p.scores.SetIsReachAchievementPack(2, true);
     p.storage.SaveData(false);
     ProgressTests::Progress reread(folder.Path());
     EXPECT_EQ(reread.scores.GetLevelScore("b"), PassedEnum::PassedPerfect);
-    EXPECT_TRUE(reread.scores.IsReachArchivePack(2));
+    EXPECT_TRUE(reread.scores.IsReachAchievementPack(2));
     EXPECT_EQ(reread.total.Value(), 3);
 }
 

@@ -76,8 +76,8 @@ class PackSet {
   public:
     GameComponents::LevelDataObject& Add(int id, const std::string& name, std::vector<BoardSpec> boards) {
         auto pack = std::make_unique<GameComponents::LevelDataObject>(
-            id, Packs::TextAsset::FromText(name, IndexText(name, boards)), name + ".json", dispatcher,
-            loader);
+            id, GameComponents::TextAsset::FromText(name, IndexText(name, boards)), name + ".json",
+            dispatcher, loader);
         texts.push_back({name + ".json", LevelText(name, boards)});
         packs.push_back(std::move(pack));
         return *packs.back();

@@ -21,7 +21,7 @@ TEST(SessionPorts, TimeTrialSessionOverTheGameSession) {
     a.id = "a";
     port.SetGroupLevels({a});
     port.OpenLevel(a);  // no board controller registered: nothing happens
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::TimeTrial);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::TimeTrial);
     ASSERT_EQ(session.CurrentGroupLevel().size(), 1u);
     EXPECT_EQ(session.CurrentGroupLevel()[0].id, "a");
     EXPECT_TRUE(session.DictBoardInGroupLevels().empty());

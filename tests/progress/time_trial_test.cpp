@@ -181,12 +181,12 @@ TEST(TimerObject, RunningOutIsRaisedOnceWhenTheLastSecondsBegin) {
 }
 
 struct FakeSession {
-    PlayMode CurrentPlayMode = PlayMode::FreePlay;
+    Packs::PlayMode CurrentPlayMode = Packs::PlayMode::FreePlay;
     std::vector<LevelData> CurrentGroupLevel;
     std::map<int, std::vector<LevelData>> DictBoardInGroupLevels;
     std::vector<std::string> opened;
-    void SetTimeTrialMode() { CurrentPlayMode = PlayMode::TimeTrial; }
-    void ChooseModeBoard(PlayMode mode, std::vector<LevelData> board) {
+    void SetTimeTrialMode() { CurrentPlayMode = Packs::PlayMode::TimeTrial; }
+    void ChooseModeBoard(Packs::PlayMode mode, std::vector<LevelData> board) {
         CurrentPlayMode = mode;
         CurrentGroupLevel = std::move(board);
         DictBoardInGroupLevels.clear();
@@ -267,7 +267,7 @@ TEST_F(TimeTrialTest, RunAgainstADrivenClock) {
     packs.ServeAll();
     EXPECT_EQ(loadingShown, (std::vector<bool>{true, false}));
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(session.CurrentPlayMode, PlayMode::TimeTrial);
+    EXPECT_EQ(session.CurrentPlayMode, Packs::PlayMode::TimeTrial);
     EXPECT_EQ(gridSize.Value(), 5);
     ASSERT_EQ(session.opened, (std::vector<std::string>{"ts-0-0"}));
     EXPECT_EQ(session.CurrentGroupLevel.size(), 3u);
@@ -301,10 +301,10 @@ TEST_F(TimeTrialTest, RunAgainstADrivenClock) {
     EXPECT_FLOAT_EQ(timer.CurrentTime(), 28.0f);
 
     // Outside the mode the countdown does not move.
-    session.CurrentPlayMode = PlayMode::FreePlay;
+    session.CurrentPlayMode = Packs::PlayMode::FreePlay;
     Frames(10, 1.0f);
     EXPECT_FLOAT_EQ(timer.CurrentTime(), 28.0f);
-    session.CurrentPlayMode = PlayMode::TimeTrial;
+    session.CurrentPlayMode = Packs::PlayMode::TimeTrial;
 
     Frames(55, 0.5f);
     EXPECT_TRUE(over.empty());
@@ -354,7 +354,7 @@ TEST_F(TimeTrialTest, LongestOptionAllWonStartsNothing) {
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(session.opened.empty());
     EXPECT_FALSE(timer.Started());
-    EXPECT_EQ(session.CurrentPlayMode, PlayMode::FreePlay);
+    EXPECT_EQ(session.CurrentPlayMode, Packs::PlayMode::FreePlay);
 }
 
 TEST_F(TimeTrialTest, SecondChoiceWhileLoadingIsIgnored) {

@@ -10,14 +10,12 @@
 #include "engine/canvas.h"
 #include "engine/rect_transform.h"
 #include "engine_fixture.h"
-#include "service_views/banner_size_view.h"
 #include "service_views/banner_size_view_ui.h"
 #include "service_views/notification_in_app.h"
 #include "stub_ads_manager.h"
 
 namespace {
 
-using GameComponents::BannerSizeView;
 using GameComponents::BannerSizeViewUI;
 using GameComponents::NotificationInApp;
 
@@ -78,29 +76,6 @@ TEST_F(ServiceViewsTest, TheBannerSpaceFollowsTheBannerAndReservesItsBand) {
     EXPECT_EQ(view.CurrentHeight(), 0);
     EXPECT_EQ(areas.Reserved(Packs::ScreenEdge::Bottom), 0.0f) << "a hidden banner frees its band";
     EXPECT_EQ(heights.back(), 0.0f);
-}
-
-TEST_F(ServiceViewsTest, TheWorldMarkerSitsOnTheBannersTopEdgeOnceItReportsAHeight) {
-    BannerAds ads;
-    Packs::Node& cameraNode = Root().CreateChild("Camera");
-    cameraNode.SetLocalPosition({2, 3, -10});
-    auto& camera = cameraNode.AddComponent<Packs::Camera>();
-    camera.SetOrthographicSize(5);
-    Packs::Node& marker = Root().CreateChild("BannerTop");
-    auto& view =
-        Root().CreateChild("BannerSizeView").AddComponent<BannerSizeView>(BannerSizeView::Deps{ads, marker});
-    Frames(1);
-    view.Setup(&camera);
-    EXPECT_NEAR(marker.WorldPosition().y, 3 - 5, 1e-4) << "no banner: the bottom edge";
-    ads.Set(true, 96);
-    Frames(11);  // re-measured once a second
-    const float worldPerPixel = 10.0f / engine.GetScreen().size.y;
-    EXPECT_NEAR(marker.WorldPosition().x, 2, 1e-4);
-    EXPECT_NEAR(marker.WorldPosition().y, 3 - 5 + 96 * worldPerPixel, 1e-3);
-    BannerSizeView lost(BannerSizeView::Deps{ads, marker});
-    Packs::LogCapture log;
-    lost.RefreshView();
-    EXPECT_TRUE(log.Contains(Packs::LogLevel::Warning, "Cannot Find Camera To Update View"));
 }
 
 TEST_F(ServiceViewsTest, TheInAppBannerSlidesInWaitsSlidesOutAndTakesTheNextInTurn) {

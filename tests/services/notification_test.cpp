@@ -10,7 +10,6 @@
 #include "services/custom_notification_setting.h"
 #include "services/notification_controller.h"
 #include "services/notification_daily_schedule.h"
-#include "services/notification_manager.h"
 #include "services/service_fixture.h"
 #include "services/silent_notification_manager.h"
 
@@ -270,21 +269,6 @@ TEST(NotificationTexts, LanguageFallbackAndVariants) {
     EXPECT_EQ(drawn, (std::set<std::string>{"Un", "Deux", "Trois"}));
     EXPECT_EQ(PushSettingForLanguage{}.GetRandomSetting(random).title, "");
     EXPECT_EQ(CustomNotificationSetting{}.GetPushSetting(SystemLanguage::English).settings.size(), 0u);
-}
-
-TEST(NotificationManager, ShowNowIsAOneOffASecondAhead) {
-    ManualClock clock;
-    RecordingNotifications platform;
-    NotificationManager manager(platform, clock);
-    manager.ShowNotificationNow("Gift", "A hint for you");
-    ASSERT_EQ(platform.scheduled.size(), 1u);
-    EXPECT_EQ(platform.scheduled[0].id, 442666);
-    EXPECT_EQ(platform.scheduled[0].title, "Gift");
-    EXPECT_EQ(platform.scheduled[0].time, clock.Now().AddSeconds(1));
-    EXPECT_FALSE(platform.scheduled[0].repeat.has_value());
-    PermissionStatus got = PermissionStatus::NotDetermined;
-    manager.RequestPermissions([&](PermissionStatus s) { got = s; });
-    EXPECT_EQ(got, PermissionStatus::Authorized);
 }
 
 TEST(NotificationController, PermissionFlow) {

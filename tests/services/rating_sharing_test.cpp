@@ -4,7 +4,6 @@
 #include "engine/memory_prefs.h"
 #include "engine/null_device.h"
 #include "services/clipboard_share_service.h"
-#include "services/delay_invoke.h"
 #include "services/in_app_rating.h"
 #include "services/link_analytics.h"
 #include "services/link_policy.h"
@@ -197,27 +196,6 @@ TEST(ShareConfig, AShareNotCompletedOnlyLogs) {
     EXPECT_EQ(declined.last.subject, "Pipework");
     EXPECT_EQ(declined.last.text, "https://apps.pipework.test/app&referrer=utm_source=in_app_share");
     EXPECT_EQ(declined.last.imagePath, "/tmp/pictures/board.png");
-}
-
-TEST(DelayInvoke, EachTriggerFiresOnceAfterTheDelayAndStopDropsThemAll) {
-    ServiceLoop loop;
-    DelayInvoke invoke(loop.timers, 2.0f);
-    int fired = 0;
-    auto sub = invoke.action.Scoped([&] { ++fired; });
-    invoke.TriggerShow();
-    loop.Run(1);
-    invoke.TriggerShow();
-    loop.Run(0.5);
-    EXPECT_EQ(fired, 0);
-    loop.Run(0.5);
-    EXPECT_EQ(fired, 1);
-    loop.Run(1);
-    EXPECT_EQ(fired, 2) << "two triggers within the delay fire twice";
-    invoke.TriggerShow();
-    invoke.TriggerShow();
-    invoke.StopInvoke();
-    loop.Run(5);
-    EXPECT_EQ(fired, 2);
 }
 
 TEST(LinkAnalytics, ButtonsReportTheirEvents) {

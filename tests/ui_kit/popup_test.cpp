@@ -192,8 +192,8 @@ TEST(PopupTest, WithoutPanelNoEventOnOpenButCallbacksRunAndCloseIsImmediate) {
 
 TEST(PopupTest, WithoutAnimationsPanelJumpsAndEventsComeAtOnce) {
     PopupScene s;
-    s.settings->isHasAnimOpenPopup = false;
-    s.settings->isHasAnimClosePopup = false;
+    s.settings->hasAnimOpenPopup = false;
+    s.settings->hasAnimClosePopup = false;
     s.settings->bgPopup->SetLocalScale(0.3f);
     s.settings->Open();
     EXPECT_FLOAT_EQ(s.settings->bgPopup->LocalScale().x, 1.0f);

@@ -40,18 +40,18 @@ struct Job {
 };
 
 void SolveJob(Job& job) {
-    Packs::GridBoard board;
+    GameComponents::GridBoard board;
     std::string error;
-    if (!Packs::LevelBoard::FromLevel(*job.level, board, error)) {
+    if (!GameComponents::LevelBoard::FromLevel(*job.level, board, error)) {
         job.problem = error;
         return;
     }
-    const Packs::SolveResult r = Packs::LevelSolver().Solve(board, 2);
-    if (r.verdict != Packs::SolveVerdict::Unique) {
-        job.problem = std::string("solver verdict ") + Packs::ToString(r.verdict);
+    const GameComponents::SolveResult r = GameComponents::LevelSolver().Solve(board, 2);
+    if (r.verdict != GameComponents::SolveVerdict::Unique) {
+        job.problem = std::string("solver verdict ") + GameComponents::ToString(r.verdict);
         return;
     }
-    if (r.solutions[0] != Packs::LevelBoard::DerivedLines(*job.level)) {
+    if (r.solutions[0] != GameComponents::LevelBoard::DerivedLines(*job.level)) {
         job.problem = "the derived solution lines differ from the solver's solution";
         return;
     }
@@ -63,7 +63,7 @@ void SolveJob(Job& job) {
             return;
         }
     }
-    job.difficulty = Packs::DifficultyRater::Rate(board).Score();
+    job.difficulty = GameComponents::DifficultyRater::Rate(board).Score();
 }
 
 int RunContentCheck(const std::vector<std::string>& args) {
@@ -143,9 +143,9 @@ int RunContentCheck(const std::vector<std::string>& args) {
                            shape->second->cellTypeMap() != level.cellTypeMap())) {
                 fail(where, "its board holds levels of another size or kind");
             }
-            if (level.idLineColors.size() > static_cast<size_t>(Packs::kMaxColors)) {
-                fail(where,
-                     "has more colours than a dot theme holds (" + std::to_string(Packs::kMaxColors) + ")");
+            if (level.idLineColors.size() > static_cast<size_t>(GameComponents::kMaxColors)) {
+                fail(where, "has more colours than a dot theme holds (" +
+                                std::to_string(GameComponents::kMaxColors) + ")");
             }
             for (size_t k = 0; k < level.idLineColors.size(); ++k) {
                 if (level.idLineColors[k] != static_cast<int>(k)) {

@@ -18,7 +18,7 @@
 namespace {
 
 struct Args {
-    Packs::GeneratorOptions gen;
+    GameComponents::GeneratorOptions gen;
     int count = 0;
     uint64_t seed = 0;
     bool haveSeed = false;
@@ -87,9 +87,9 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
                 return false;
             }
             const std::string& v = argv[++i];
-            a.gen.redraws = v == "none"    ? Packs::Redraws::None
-                            : v == "joins" ? Packs::Redraws::Joins
-                                           : Packs::Redraws::All;
+            a.gen.redraws = v == "none"    ? GameComponents::Redraws::None
+                            : v == "joins" ? GameComponents::Redraws::Joins
+                                           : GameComponents::Redraws::All;
             continue;
         }
         if (i + 1 >= argv.size()) {
@@ -103,7 +103,7 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
                 error = "--kind must be square or hex";
                 return false;
             }
-            a.gen.kind = v == "hex" ? Packs::GridKind::Hexa : Packs::GridKind::Square;
+            a.gen.kind = v == "hex" ? GameComponents::GridKind::Hexa : GameComponents::GridKind::Square;
             haveKind = true;
         } else if (k == "--size") {
             if (!ParsePair(v, 'x', a.gen.cols, a.gen.rows) || a.gen.cols < 2 || a.gen.rows < 2 ||
@@ -174,7 +174,7 @@ bool ParseArgs(const std::vector<std::string>& argv, Args& a, std::string& error
         return false;
     }
     if (a.pack.empty()) {
-        a.pack = std::string(a.gen.kind == Packs::GridKind::Hexa ? "hex" : "square") +
+        a.pack = std::string(a.gen.kind == GameComponents::GridKind::Hexa ? "hex" : "square") +
                  std::to_string(a.gen.cols) + "x" + std::to_string(a.gen.rows);
     }
     if (a.idPrefix.empty()) a.idPrefix = a.pack + "-" + std::to_string(a.page) + "-";
@@ -215,10 +215,10 @@ int RunGenerate(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "generate: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    std::vector<Packs::PackLevel> levels;
+    std::vector<GameComponents::PackLevel> levels;
     const std::string jsonPath = (std::filesystem::path(a.out) / (a.pack + ".json")).string();
     if (a.append && std::filesystem::exists(jsonPath) &&
-        !Packs::PackReader::ReadFile(jsonPath, levels, error)) {
+        !GameComponents::PackReader::ReadFile(jsonPath, levels, error)) {
         std::fprintf(stderr, "generate: %s\n", error.c_str());
         return 2;
     }
@@ -229,7 +229,7 @@ int RunGenerate(const std::vector<std::string>& argv) {
         }
     }
 
-    const Packs::LevelGenerator generator(a.gen);
+    const GameComponents::LevelGenerator generator(a.gen);
     const int threads = std::max(
         1, a.threads > 0 ? a.threads : std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
     ProgressBar bar(a.count);
@@ -262,7 +262,7 @@ int RunGenerate(const std::vector<std::string>& argv) {
         totalColors += colors;
         attempts += g.attempts;
     }
-    if (!Packs::PackWriter::Write(a.out, a.pack, levels, error)) {
+    if (!GameComponents::PackWriter::Write(a.out, a.pack, levels, error)) {
         std::fprintf(stderr, "generate: %s\n", error.c_str());
         return 1;
     }
@@ -270,7 +270,7 @@ int RunGenerate(const std::vector<std::string>& argv) {
         "%s page %d: %d levels %dx%d %s, colours %d-%d (mean %.1f), difficulty %lld-%lld, "
         "%.1f attempts per level, %.2f levels/s on %d threads\n",
         a.pack.c_str(), a.page, a.count, a.gen.cols, a.gen.rows,
-        a.gen.kind == Packs::GridKind::Hexa ? "hex" : "square", minColors, maxColors,
+        a.gen.kind == GameComponents::GridKind::Hexa ? "hex" : "square", minColors, maxColors,
         static_cast<double>(totalColors) / a.count, static_cast<long long>(made[order.front()]->difficulty),
         static_cast<long long>(made[order.back()]->difficulty), static_cast<double>(attempts) / a.count,
         a.count / seconds, threads);

@@ -43,18 +43,19 @@ bool Save(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 int WritePictures(const GameComponents::LevelData& level, const PictureRequest& request) {
-    Packs::GridBoard board;
+    GameComponents::GridBoard board;
     std::string error;
-    if (!Packs::LevelBoard::FromLevel(level, board, error)) {
+    if (!GameComponents::LevelBoard::FromLevel(level, board, error)) {
         std::fprintf(stderr, "pipework-levels render: level %s cannot be drawn: %s\n", level.id.c_str(),
                      error.c_str());
         return 2;
     }
-    const Packs::SolutionPaths lines = Packs::LevelBoard::DerivedLines(level);
-    const Packs::BoardPicture picture(board, request.solution ? &lines : nullptr);
+    const GameComponents::SolutionPaths lines = GameComponents::LevelBoard::DerivedLines(level);
+    const GameComponents::BoardPicture picture(board, request.solution ? &lines : nullptr);
     if (!request.svgPath.empty() && !Save(request.svgPath, picture.Svg())) return 2;
     if (!request.pngPath.empty() &&
-        !Save(request.pngPath, Packs::BoardPicture::Png(picture.Rgba(), picture.Width(), picture.Height()))) {
+        !Save(request.pngPath,
+              GameComponents::BoardPicture::Png(picture.Rgba(), picture.Width(), picture.Height()))) {
         return 2;
     }
     return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// render --svg FILE / --png FILE [--solution]: pictures of a level (see Packs::BoardPicture).
+// render --svg FILE / --png FILE [--solution]: pictures of a level (see GameComponents::BoardPicture).
 
 #include <string>
 #include <vector>

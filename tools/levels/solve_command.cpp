@@ -20,10 +20,10 @@
 
 namespace {
 
-using Packs::GridBoard;
-using Packs::LevelSolver;
-using Packs::SolveResult;
-using Packs::SolveVerdict;
+using GameComponents::GridBoard;
+using GameComponents::LevelSolver;
+using GameComponents::SolveResult;
+using GameComponents::SolveVerdict;
 
 // The endpoint character of a colour in a pack level: 0-9, then a-z, then A-Z.
 char ColorChar(size_t color) {
@@ -31,7 +31,7 @@ char ColorChar(size_t color) {
     return color < sizeof(kChars) - 1 ? kChars[color] : '?';
 }
 
-std::string RenderPaths(const GridBoard& b, const Packs::SolutionPaths& paths) {
+std::string RenderPaths(const GridBoard& b, const GameComponents::SolutionPaths& paths) {
     std::vector<char> grid(static_cast<size_t>(b.CellCount()), '.');
     for (int c = 0; c < b.CellCount(); ++c) {
         if (!b.IsOpen(c)) grid[c] = '#';
@@ -80,11 +80,12 @@ SolveResult RunEngine(const GridBoard& board, const Options& o) {
     if (o.engine == Options::Engine::Sat) return sat(o.timeout);
     // Each frontier state takes some 60 bytes: a million of them keeps the sweep under 100 MB.
     if (o.engine == Options::Engine::Frontier)
-        return Packs::FrontierSolver(1000000, o.timeout).Solve(board, wanted);
+        return GameComponents::FrontierSolver(1000000, o.timeout).Solve(board, wanted);
     if (o.engine == Options::Engine::Search)
-        return Packs::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
-    if (o.engine == Options::Engine::Step) return Packs::StepSolver(-1, o.timeout).Solve(board, wanted);
-    return Packs::PortfolioSolver(o.timeout).Solve(board, wanted);
+        return GameComponents::FlowSearchSolver(-1, o.timeout).Solve(board, wanted);
+    if (o.engine == Options::Engine::Step)
+        return GameComponents::StepSolver(-1, o.timeout).Solve(board, wanted);
+    return GameComponents::PortfolioSolver(o.timeout).Solve(board, wanted);
 }
 
 // The verdict line: with --first a found solution is "solved".
@@ -93,7 +94,7 @@ const char* VerdictText(const SolveResult& r, const Options& o) {
     if (o.count > 0 && static_cast<int>(r.solutions.size()) >= o.count) {
         return r.solutions.size() >= 2 ? "multiple" : "solved";
     }
-    return Packs::ToString(r.verdict);
+    return GameComponents::ToString(r.verdict);
 }
 
 // Exit code of one board: 0 solved, 1 no solution, 3 undecided.
@@ -117,7 +118,7 @@ int SolveText(const std::string& path, const Options& o) {
         std::fprintf(stderr, "solve: %s\n", error.c_str());
         return 2;
     }
-    Packs::TextPuzzle puzzle;
+    GameComponents::TextPuzzle puzzle;
     if (!puzzle.Parse(text, error, Tools::InputFile::kMaxBoardSide)) {
         std::fprintf(stderr, "solve: %s: %s\n", path.c_str(), error.c_str());
         return 2;
@@ -139,7 +140,7 @@ int SolvePack(const std::string& indexPath, const std::string& levelPath, const 
         if (levelId && level.id != *levelId) continue;
         ++matched;
         GridBoard board;
-        if (!Packs::LevelBoard::FromLevel(level, board, error)) {
+        if (!GameComponents::LevelBoard::FromLevel(level, board, error)) {
             std::printf("%s: cannot be solved: %s\n", level.id.c_str(), error.c_str());
             worst = std::max(worst, 1);
             continue;

@@ -40,9 +40,9 @@ EndlessWiring::EndlessWiring(Deps deps)
     : deps_(std::move(deps)),
       // Self-play runs wait for each level on one worker; play races for fresh levels on the cores
       // the frames leave free.
-      queue_(
-          deps_.makeLevels,
-          deps_.waitForLevels ? 1 : Packs::EndlessLevelQueue::RacersFor(std::thread::hardware_concurrency())),
+      queue_(deps_.makeLevels, deps_.waitForLevels ? 1
+                                                   : GameComponents::EndlessLevelQueue::RacersFor(
+                                                         std::thread::hardware_concurrency())),
       seeds_(std::random_device{}()) {
     nextLevel_ = deps_.session.NextEndlessLevelEvent.Scoped([this]() { OpenNext(); });
 }
@@ -60,14 +60,14 @@ bool EndlessWiring::StartRequested(const EndlessRequest& request) {
     }
     const std::string kind = request.kind.value_or("");
     const int size = request.size;
-    if ((kind != "square" && kind != "hex") || size < Packs::EndlessLevelCode::kMinSize ||
-        size > Packs::EndlessLevelCode::kMaxSize) {
+    if ((kind != "square" && kind != "hex") || size < GameComponents::EndlessLevelCode::kMinSize ||
+        size > GameComponents::EndlessLevelCode::kMaxSize) {
         deps_.fail(Packs::Format("Cannot Start Endless Play: {0} {1} (square|hex, a size from {2} to {3})",
-                                 kind, size, Packs::EndlessLevelCode::kMinSize,
-                                 Packs::EndlessLevelCode::kMaxSize));
+                                 kind, size, GameComponents::EndlessLevelCode::kMinSize,
+                                 GameComponents::EndlessLevelCode::kMaxSize));
         return false;
     }
-    return Start(kind == "hex" ? Packs::GridKind::Hexa : Packs::GridKind::Square, size);
+    return Start(kind == "hex" ? GameComponents::GridKind::Hexa : GameComponents::GridKind::Square, size);
 }
 
 void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const Packs::UiStyle& style,
@@ -84,12 +84,13 @@ void EndlessWiring::BuildScene(Packs::Node& ui, Packs::Node& screens, const Pack
     screen_ = &screenNode.AddComponent<PopupEndless>(PopupEndless::Deps{
         deps_.texts, style,
         [this](bool hexa, int size) {
-            if (Start(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size)) PlayChosen();
+            if (Start(hexa ? GameComponents::GridKind::Hexa : GameComponents::GridKind::Square, size))
+                PlayChosen();
         },
         [this]() { return run_; }, [this]() { return deps_.values.endlessBestRun.Value(); },
         [this]() { OpenCodeScreen(); },
         [this](bool hexa, int size) {
-            Prepare(hexa ? Packs::GridKind::Hexa : Packs::GridKind::Square, size);
+            Prepare(hexa ? GameComponents::GridKind::Hexa : GameComponents::GridKind::Square, size);
         }});
     ShowChoice();
 
@@ -126,7 +127,8 @@ void EndlessWiring::PlayChosen() {
 
 bool EndlessWiring::OpenCodeFromScreen(const std::string& text, std::string& message) {
     std::string error;
-    const std::optional<Packs::EndlessLevelCode> code = Packs::EndlessLevelCode::Parse(text, error);
+    const std::optional<GameComponents::EndlessLevelCode> code =
+        GameComponents::EndlessLevelCode::Parse(text, error);
     if (!code) {
         Packs::Log::Info("Level Code Refused: {0}", error);
         message = deps_.texts.Text(Packs::TextKeys::LevelCodeInvalid);
@@ -169,31 +171,35 @@ void EndlessWiring::RefuseScreenCode() {
     }
 }
 
-bool EndlessWiring::Start(Packs::GridKind kind, int size) {
-    if (size < Packs::EndlessLevelCode::kMinSize || size > Packs::EndlessLevelCode::kMaxSize) return false;
+bool EndlessWiring::Start(GameComponents::GridKind kind, int size) {
+    if (size < GameComponents::EndlessLevelCode::kMinSize ||
+        size > GameComponents::EndlessLevelCode::kMaxSize)
+        return false;
     if (!active_ && prepared_ && prepared_->kind == kind && prepared_->size == size) {
         // Its level is being made already, or is made.
-        const Packs::EndlessLevelCode code = *prepared_;
+        const GameComponents::EndlessLevelCode code = *prepared_;
         Begin(code);
         return true;
     }
-    const Packs::EndlessLevelCode code{kind, size, FreshSeed(seeds_)};
+    const GameComponents::EndlessLevelCode code{kind, size, FreshSeed(seeds_)};
     Begin(code);
     queue_.Request(code);
     return true;
 }
 
-void EndlessWiring::Prepare(Packs::GridKind kind, int size) {
+void EndlessWiring::Prepare(GameComponents::GridKind kind, int size) {
     // During a run the workers make its next level; and a board already on its way is not asked again.
-    if (active_ || size < Packs::EndlessLevelCode::kMinSize || size > Packs::EndlessLevelCode::kMaxSize)
+    if (active_ || size < GameComponents::EndlessLevelCode::kMinSize ||
+        size > GameComponents::EndlessLevelCode::kMaxSize)
         return;
     if (prepared_ && prepared_->kind == kind && prepared_->size == size) return;
-    prepared_ = Packs::EndlessLevelCode{kind, size, FreshSeed(seeds_)};
+    prepared_ = GameComponents::EndlessLevelCode{kind, size, FreshSeed(seeds_)};
     queue_.Request(*prepared_);
 }
 
 bool EndlessWiring::StartCode(const std::string& text, std::string& error) {
-    const std::optional<Packs::EndlessLevelCode> code = Packs::EndlessLevelCode::Parse(text, error);
+    const std::optional<GameComponents::EndlessLevelCode> code =
+        GameComponents::EndlessLevelCode::Parse(text, error);
     if (!code) return false;
     Begin(*code);
     // Exactly this code's level: no other seed may stand in for it.
@@ -201,7 +207,7 @@ bool EndlessWiring::StartCode(const std::string& text, std::string& error) {
     return true;
 }
 
-void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
+void EndlessWiring::Begin(const GameComponents::EndlessLevelCode& from) {
     before_.reset();
     prepared_.reset();  // the workers make this play's levels from now on
     active_ = true;
@@ -212,19 +218,20 @@ void EndlessWiring::Begin(const Packs::EndlessLevelCode& from) {
     code_.clear();
     wonCurrent_ = false;
     Packs::Log::Info("Endless Play: {0}x{0} {1}", from.size,
-                     from.kind == Packs::GridKind::Hexa ? "hex" : "square");
+                     from.kind == GameComponents::GridKind::Hexa ? "hex" : "square");
     ShowChoice();
     ShowState();
 }
 
 void EndlessWiring::ShowChoice() {
     // Play started by a level code or from the command line shows its board on the endless screen too.
-    if (screen_ && current_) screen_->Choose(current_->kind == Packs::GridKind::Hexa, current_->size);
+    if (screen_ && current_)
+        screen_->Choose(current_->kind == GameComponents::GridKind::Hexa, current_->size);
 }
 
 void EndlessWiring::Poll() {
     if (!active_) return;
-    if (!waiting_ && deps_.session.CurrentPlayMode() != PlayMode::Endless) {
+    if (!waiting_ && deps_.session.CurrentPlayMode() != Packs::PlayMode::Endless) {
         // The player went on to other levels.
         active_ = false;
         next_.reset();
@@ -234,7 +241,7 @@ void EndlessWiring::Poll() {
     }
     if (waiting_ && deps_.waitForLevels) queue_.WaitIdle();
     bool failed = false;
-    std::optional<Packs::EndlessLevel> made = queue_.TakeReady(&failed);
+    std::optional<GameComponents::EndlessLevel> made = queue_.TakeReady(&failed);
     if (made) {
         if (waiting_) {
             Open(std::move(*made));
@@ -261,7 +268,7 @@ void EndlessWiring::OpenNext() {
     // A level left without a win ends the run.
     if (!wonCurrent_) run_ = 0;
     if (next_) {
-        Packs::EndlessLevel level = std::move(*next_);
+        GameComponents::EndlessLevel level = std::move(*next_);
         next_.reset();
         Open(std::move(level));
         return;
@@ -270,7 +277,7 @@ void EndlessWiring::OpenNext() {
     ShowState();
 }
 
-void EndlessWiring::Open(Packs::EndlessLevel level) {
+void EndlessWiring::Open(GameComponents::EndlessLevel level) {
     before_.reset();
     const bool first = code_.empty();
     waiting_ = false;
@@ -279,19 +286,20 @@ void EndlessWiring::Open(Packs::EndlessLevel level) {
     code_ = level.code.ToString();
     Packs::Log::Info("Endless Level: {0}", code_);
     const std::string id = level.level.id;
-    deps_.session.ChooseModeBoard(PlayMode::Endless, {std::move(level.level)});
+    deps_.session.ChooseModeBoard(Packs::PlayMode::Endless, {std::move(level.level)});
     deps_.session.OpenLevelOfBoard(id, !first);
     // The next one is made while this one is played.
     queue_.Request(Following(*current_));
     ShowState();
 }
 
-Packs::EndlessLevelCode EndlessWiring::Following(const Packs::EndlessLevelCode& code) {
-    return Packs::EndlessLevelCode{code.kind, code.size, FreshSeed(seeds_)};
+GameComponents::EndlessLevelCode EndlessWiring::Following(const GameComponents::EndlessLevelCode& code) {
+    return GameComponents::EndlessLevelCode{code.kind, code.size, FreshSeed(seeds_)};
 }
 
 void EndlessWiring::OnWin() {
-    if (!active_ || code_.empty() || wonCurrent_ || deps_.session.CurrentPlayMode() != PlayMode::Endless)
+    if (!active_ || code_.empty() || wonCurrent_ ||
+        deps_.session.CurrentPlayMode() != Packs::PlayMode::Endless)
         return;
     wonCurrent_ = true;
     deps_.values.endlessWins.SetValue(deps_.values.endlessWins.Value() + 1);
@@ -309,7 +317,7 @@ bool EndlessWiring::CopyCode() {
 
 void EndlessWiring::ShowState() {
     if (!bar_) return;
-    const bool endless = active_ && deps_.session.CurrentPlayMode() == PlayMode::Endless;
+    const bool endless = active_ && deps_.session.CurrentPlayMode() == Packs::PlayMode::Endless;
     bar_->SetCode(endless || waiting_ ? code_ : std::string());
     bar_->SetWaiting(active_ && waiting_);
 }

@@ -63,7 +63,7 @@ class EndlessWiring {
         // the menus over the board, so that the level, or the ring while it is made, shows).
         std::function<void()> onPlayChosen;
         // What makes the levels; optional (empty: the shipped generator).
-        Packs::EndlessLevelQueue::Maker makeLevels;
+        GameComponents::EndlessLevelQueue::Maker makeLevels;
     };
 
     explicit EndlessWiring(Deps deps);
@@ -84,10 +84,10 @@ class EndlessWiring {
     // Opens the endless screen (the menu's entry).
     void OpenEndless();
     // Endless play of this kind and side from a fresh seed (the level made ahead for it, if any).
-    bool Start(Packs::GridKind kind, int size);
+    bool Start(GameComponents::GridKind kind, int size);
     // While no endless play is on, makes a fresh level of this kind and side ahead (the endless
     // screen's choice), for a Start of the same board to open at once.
-    void Prepare(Packs::GridKind kind, int size);
+    void Prepare(GameComponents::GridKind kind, int size);
     // Exactly the level of this code, then more of its kind and size; false (with the reason in
     // `error`) when the text is not a code or its seed gives no level.
     bool StartCode(const std::string& text, std::string& error);
@@ -116,10 +116,10 @@ class EndlessWiring {
     PopupLevelCode* CodeScreen() const { return codeScreen_; }
 
   private:
-    void Begin(const Packs::EndlessLevelCode& from);
+    void Begin(const GameComponents::EndlessLevelCode& from);
     void OpenNext();
-    void Open(Packs::EndlessLevel level);
-    Packs::EndlessLevelCode Following(const Packs::EndlessLevelCode& code);
+    void Open(GameComponents::EndlessLevel level);
+    GameComponents::EndlessLevelCode Following(const GameComponents::EndlessLevelCode& code);
     void ShowState();
     // Sets the endless screen's kind and size to the board being played.
     void ShowChoice();
@@ -131,16 +131,16 @@ class EndlessWiring {
     struct Before {
         std::string text;  // the code as the player gave it
         bool active = false;
-        std::optional<Packs::EndlessLevelCode> current;
+        std::optional<GameComponents::EndlessLevelCode> current;
         std::string code;
         bool wonCurrent = false;
         int run = 0;
     };
 
     Deps deps_;
-    Packs::EndlessLevelQueue queue_;
-    std::optional<Packs::EndlessLevel> next_;
-    std::optional<Packs::EndlessLevelCode> current_;
+    GameComponents::EndlessLevelQueue queue_;
+    std::optional<GameComponents::EndlessLevel> next_;
+    std::optional<GameComponents::EndlessLevelCode> current_;
     std::string code_;
     bool active_ = false;      // endless levels are being played
     bool waiting_ = false;     // the player waits for the next level
@@ -148,8 +148,8 @@ class EndlessWiring {
     int run_ = 0;
     std::mt19937 seeds_;
     Packs::Subscription nextLevel_;
-    std::optional<Before> before_;                     // a code from the code screen is being made
-    std::optional<Packs::EndlessLevelCode> prepared_;  // the level made ahead, outside play
+    std::optional<Before> before_;                              // a code from the code screen is being made
+    std::optional<GameComponents::EndlessLevelCode> prepared_;  // the level made ahead, outside play
     PopupEndless* screen_ = nullptr;
     PopupLevelCode* codeScreen_ = nullptr;
     EndlessBar* bar_ = nullptr;

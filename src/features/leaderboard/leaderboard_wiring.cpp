@@ -105,7 +105,7 @@ void LeaderboardWiring::BuildScreens(Packs::Node& screens, const Packs::UiStyle&
     profile_ = &profileNode.AddComponent<PopupUpdateMyInfo>(PopupUpdateMyInfo::Deps{
         *client_, lb.nickNameGame, lb.countryCode, lb.dataCached, *countries_, *reachability_, deps_.texts,
         style, maxNameLength_, [this]() { OpenCountryPicker(); }});
-    profile_->_timeOutCallAPi = static_cast<float>(updateTimeoutSeconds_);
+    profile_->timeOutCallApi_ = static_cast<float>(updateTimeoutSeconds_);
 
     Packs::Node& pickerNode = screens.CreateChild("PopupSelectCountry");
     pickerNode.AddComponent<Packs::RectTransform>().Stretch();

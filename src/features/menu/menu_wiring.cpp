@@ -63,7 +63,7 @@ void MenuWiring::Build(Packs::Node& popups) {
         PopupMenu::Deps{texts, style, calls, deps_.values.winCount, deps_.values.postScoreRank, nullptr,
                         &deps_.engine.GetPlatform().Device(), nullptr, logoColors});
     // The intro is the menu's opening.
-    menu_->isHasAnimOpenPopup = false;
+    menu_->hasAnimOpenPopup = false;
     // The menu's backdrop shows the chosen background.
     if (Packs::Node* backdrop = menu_->GetNode().Find("Backdrop")) {
         backdrop->AddComponent<BackgroundImageUI>(deps_.boardValues.currentBackgroundThemeIndex,

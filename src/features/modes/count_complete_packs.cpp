@@ -9,9 +9,9 @@ namespace GameComponents {
 
 void CountCompletePacks::Start() {
     Recount();
-    if (_dailyPuzzle) _dailyPuzzle->CalPackLevelsInfoDict();
-    if (_weeklyPuzzle) _weeklyPuzzle->CalPackLevelsInfoDict();
-    for (ILevelDataObject* pack : _timeTrialPuzzle) {
+    if (dailyPuzzle_) dailyPuzzle_->CalPackLevelsInfoDict();
+    if (weeklyPuzzle_) weeklyPuzzle_->CalPackLevelsInfoDict();
+    for (ILevelDataObject* pack : timeTrialPuzzle_) {
         if (pack) pack->GetAllLevelData([](const std::vector<LevelData>&) {});
     }
 }
@@ -29,7 +29,7 @@ void CountCompletePacks::Recount() {
     // into a counter that has been written already, and count at the next recount.
     auto counter = std::make_shared<int>(0);
     LevelScoreStore* scores = &levelScoreStore;
-    for (PackGroup& group : _packDataObject.GetPackGroups()) {
+    for (PackGroup& group : packDataObject_.GetPackGroups()) {
         for (LevelDataObject* pack : group.packs) {
             if (!pack) continue;
             pack->GetAllLevelData([counter, scores](const std::vector<LevelData>& levels) {

@@ -20,19 +20,19 @@ class LevelScoreStore;
 class CountCompletePacks : public Packs::Component {
   public:
     struct Deps {
-        PackDataObject& _packDataObject;
+        PackDataObject& packDataObject;
         LevelScoreStore& levelScoreStore;
         Packs::SavedDataIntObject& countCompletePacks;
         Packs::SavedDataIntObject& winCount;
-        IPackLevelsInfoSource* _dailyPuzzle = nullptr;   // optional
-        IPackLevelsInfoSource* _weeklyPuzzle = nullptr;  // optional
-        std::vector<ILevelDataObject*> _timeTrialPuzzle = {};
+        IPackLevelsInfoSource* dailyPuzzle = nullptr;   // optional
+        IPackLevelsInfoSource* weeklyPuzzle = nullptr;  // optional
+        std::vector<ILevelDataObject*> timeTrialPuzzle = {};
     };
     explicit CountCompletePacks(Deps deps)
-        : _packDataObject(deps._packDataObject),
-          _dailyPuzzle(deps._dailyPuzzle),
-          _weeklyPuzzle(deps._weeklyPuzzle),
-          _timeTrialPuzzle(std::move(deps._timeTrialPuzzle)),
+        : packDataObject_(deps.packDataObject),
+          dailyPuzzle_(deps.dailyPuzzle),
+          weeklyPuzzle_(deps.weeklyPuzzle),
+          timeTrialPuzzle_(std::move(deps.timeTrialPuzzle)),
           levelScoreStore(deps.levelScoreStore),
           countCompletePacks(deps.countCompletePacks),
           winCount(deps.winCount) {}
@@ -47,10 +47,10 @@ class CountCompletePacks : public Packs::Component {
     void Recount();
 
   private:
-    PackDataObject& _packDataObject;
-    IPackLevelsInfoSource* _dailyPuzzle;   // optional
-    IPackLevelsInfoSource* _weeklyPuzzle;  // optional
-    std::vector<ILevelDataObject*> _timeTrialPuzzle;
+    PackDataObject& packDataObject_;
+    IPackLevelsInfoSource* dailyPuzzle_;   // optional
+    IPackLevelsInfoSource* weeklyPuzzle_;  // optional
+    std::vector<ILevelDataObject*> timeTrialPuzzle_;
     LevelScoreStore& levelScoreStore;
     Packs::SavedDataIntObject& countCompletePacks;
     Packs::SavedDataIntObject& winCount;

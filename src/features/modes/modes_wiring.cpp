@@ -106,7 +106,7 @@ ModesWiring::ModesWiring(Deps deps)
 
     std::vector<LevelDataObject*> timePacks = deps_.packs.List("timeTrial");
     PreloadLevelHelper::Deps preload;
-    preload._levelScoreStore = &deps_.levelScoreStore;
+    preload.levelScoreStore = &deps_.levelScoreStore;
     preload.freePacks = &deps_.packs.freePlay();
     preload.dailyPacks = daily_->Packs();
     preload.weeklyPacks = weekly_->Packs();
@@ -159,56 +159,58 @@ ModesWiring::~ModesWiring() {
 void ModesWiring::BuildAchievements() {
     const Packs::ITextSource& t = deps_.texts;
     auto category = [&](Packs::TextKey title, Packs::Color color) {
-        AchiveCategoryStore c;
+        AchievementCategoryStore c;
         c.title = t.Text(title);
         c.color = color;
         return c;
     };
-    auto packsItem = [&](std::string title, std::vector<LevelDataObject*> packs, ArchiveType type, int id) {
-        ArchivePackStore s;
-        s._packs = std::move(packs);
-        s._title = std::move(title);
-        s.archiveType = type;
+    auto packsItem = [&](std::string title, std::vector<LevelDataObject*> packs, AchievementType type,
+                         int id) {
+        AchievementPackStore s;
+        s.packs = std::move(packs);
+        s.title = std::move(title);
+        s.achievementType = type;
         s.id = id;
         return s;
     };
-    AchiveCategoryStore free =
+    AchievementCategoryStore free =
         category(Packs::ModeTextKeys::CategoryFreePlay, Packs::Color::FromHex(0x4FC3F7));
     int id = 1;
     for (const PackGroup& group : deps_.packs.freePlay().GetPackGroups()) {
-        free._archivePacks.push_back(
-            packsItem(group.groupName.GetText(), group.packs, ArchiveType::FreePack, id++));
+        free.achievementPacks.push_back(
+            packsItem(group.groupName.GetText(), group.packs, AchievementType::FreePack, id++));
     }
-    AchiveCategoryStore modes =
+    AchievementCategoryStore modes =
         category(Packs::ModeTextKeys::CategoryDailyWeekly, Packs::Color::FromHex(0xFFB74D));
-    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
-                                            daily_->Packs(), ArchiveType::DailyPuzzle, 101));
-    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
-                                            weekly_->Packs(), ArchiveType::WeeklyPuzzle, 102));
-    AchiveCategoryStore trial =
+    modes.achievementPacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
+                                               daily_->Packs(), AchievementType::DailyPuzzle, 101));
+    modes.achievementPacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
+                                               weekly_->Packs(), AchievementType::WeeklyPuzzle, 102));
+    AchievementCategoryStore trial =
         category(Packs::ModeTextKeys::CategoryTimeTrial, Packs::Color::FromHex(0x4DD0E1));
     const Packs::TextKey trialTitles[] = {Packs::ModeTextKeys::AchievementShortPack,
                                           Packs::ModeTextKeys::AchievementMediumPack,
                                           Packs::ModeTextKeys::AchievementLongPack};
     const std::vector<LevelDataObject*> timePacks = deps_.packs.List("timeTrial");
     for (std::size_t i = 0; i < timePacks.size() && i < 3; ++i) {
-        trial._archivePacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]},
-                                                ArchiveType::TimeTrial, 201 + static_cast<int>(i)));
+        trial.achievementPacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]},
+                                                   AchievementType::TimeTrial, 201 + static_cast<int>(i)));
     }
-    AchiveCategoryStore wins = category(Packs::ModeTextKeys::CategoryWins, Packs::Color::FromHex(0xAED581));
-    for (const WinCountArchive& goal : deps_.winCountArchives) {
-        ArchivePackStore s;
-        s.archiveType = ArchiveType::WinCount;
+    AchievementCategoryStore wins =
+        category(Packs::ModeTextKeys::CategoryWins, Packs::Color::FromHex(0xAED581));
+    for (const WinCountAchievement& goal : deps_.winCountAchievements) {
+        AchievementPackStore s;
+        s.achievementType = AchievementType::WinCount;
         s.id = goal.id;
         s.winCountAsk = goal.winCountAsk;
         s.askWinCountPerfect = goal.askWinCountPerfect;
-        s._title = Packs::Format(t.Text(goal.askWinCountPerfect ? Packs::ModeTextKeys::AchievementPerfectTitle
-                                                                : Packs::ModeTextKeys::AchievementWinsTitle),
-                                 goal.winCountAsk);
+        s.title = Packs::Format(t.Text(goal.askWinCountPerfect ? Packs::ModeTextKeys::AchievementPerfectTitle
+                                                               : Packs::ModeTextKeys::AchievementWinsTitle),
+                                goal.winCountAsk);
         s.desc = goal.desc;
-        wins._archivePacks.push_back(s);
+        wins.achievementPacks.push_back(s);
     }
-    achievements_.archiveCategory = {free, modes, trial, wins};
+    achievements_.achievementCategory = {free, modes, trial, wins};
     dailyStreakCategory_ = 1;
 }
 
@@ -270,9 +272,10 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
     winLite_->askInternetConnectEvent.Subscribe([this] {
         if (showNotice_) showNotice_(deps_.texts.Text(Packs::ModeTextKeys::LeaderboardOffline));
     });
-    winAll_ = &screen("PopupWinAllLevelInPack")
-                   .AddComponent<PopupWinAllLevelInPack>(PopupWinAllLevelInPack::Deps{
-                       deps_.texts, &deps_.session, style, [this](PlayMode mode) { OpenLastPopup(mode); }});
+    winAll_ =
+        &screen("PopupWinAllLevelInPack")
+             .AddComponent<PopupWinAllLevelInPack>(PopupWinAllLevelInPack::Deps{
+                 deps_.texts, &deps_.session, style, [this](Packs::PlayMode mode) { OpenLastPopup(mode); }});
     congratulations_ = &screen("PopupCongratulations")
                             .AddComponent<PopupCongratulations>(
                                 PopupCongratulations::Deps{deps_.texts, deps_.session, style});
@@ -377,15 +380,15 @@ bool ModesWiring::OpenScreen(const std::string& name) {
     return true;
 }
 
-void ModesWiring::OpenLastPopup(PlayMode mode) {
+void ModesWiring::OpenLastPopup(Packs::PlayMode mode) {
     switch (mode) {
-        case PlayMode::DailyPuzzle:
+        case Packs::PlayMode::DailyPuzzle:
             OpenDaily();
             break;
-        case PlayMode::WeeklyPuzzle:
+        case Packs::PlayMode::WeeklyPuzzle:
             OpenWeekly();
             break;
-        case PlayMode::TimeTrial:
+        case Packs::PlayMode::TimeTrial:
             OpenTimeTrial();
             break;
         default:
@@ -460,7 +463,7 @@ void ModesWiring::AddState(nlohmann::json& state) const {
                               {"longest", p.StreakLongest()}};
     };
     state["streaks"] = {{"daily", counters(*daily_)}, {"weekly", counters(*weekly_)}};
-    if (deps_.session.CurrentPlayMode() == PlayMode::TimeTrial) {
+    if (deps_.session.CurrentPlayMode() == Packs::PlayMode::TimeTrial) {
         state["time_trial"] = {{"remaining", timeMode_->RemainingSeconds()},
                                {"boards_won", timeMode_->BoardsWon()},
                                {"running", timeMode_->RunActive()}};

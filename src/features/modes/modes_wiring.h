@@ -30,8 +30,8 @@
 #include "engine/engine.h"
 #include "game_view/game_view_instance.h"
 #include "level_data/pack_catalog.h"
+#include "progress/achievement_group_packs_store.h"
 #include "progress/action_by_win_count.h"
-#include "progress/archive_group_packs_store.h"
 #include "progress/auto_add_hint_daily.h"
 #include "progress/day_index_object.h"
 #include "progress/i_time_trial_session.h"
@@ -78,7 +78,7 @@ class ModesWiring {
         Packs::IIntPrefs& prefs;
         const Packs::ICalendarClock& clock;
         Packs::PopupEvent& popupEvent;
-        std::vector<WinCountArchive> winCountArchives;
+        std::vector<WinCountAchievement> winCountAchievements;
     };
     // What the scene hands in.
     struct SceneHooks {
@@ -130,7 +130,7 @@ class ModesWiring {
     StreakLevelProcess& Weekly() { return *weekly_; }
     TimerObject& Timer() { return timer_; }
     TimeModeProcess& TimeMode() { return *timeMode_; }
-    ArchiveGroupPacksStore& Achievements() { return achievements_; }
+    AchievementGroupPacksStore& Achievements() { return achievements_; }
     PopupDailyPuzzle* DailyPopup() const { return dailyPopup_; }
     PopupWeeklyPuzzle* WeeklyPopup() const { return weeklyPopup_; }
     PopupTimeTrial* TimeTrialPopup() const { return timeTrialPopup_; }
@@ -145,7 +145,7 @@ class ModesWiring {
     void ShowGameOver();
     void ShowGift();
     void BuildAchievements();
-    void OpenLastPopup(PlayMode mode);
+    void OpenLastPopup(Packs::PlayMode mode);
     bool OpenStreakLevel(PopupDailyPuzzle* daily, PopupWeeklyPuzzle* weekly, int index);
 
     Deps deps_;
@@ -162,7 +162,7 @@ class ModesWiring {
     std::unique_ptr<LoadLevelsPacksTask> loadTask_;
     std::unique_ptr<AutoAddHintDaily> hintGift_;
     std::unique_ptr<ActionByWinCount> actionByWinCount_;
-    ArchiveGroupPacksStore achievements_;
+    AchievementGroupPacksStore achievements_;
     int dailyStreakCategory_ = -1;
     bool giftChecked_ = false;
     bool preloadStarted_ = false;

@@ -15,7 +15,7 @@ class LineThemesView : public ThemePageBase {
   public:
     struct Deps {
         Packs::Node& containerTF;
-        const ColorBorderStore& _colorBorderStore;
+        const ColorBorderStore& colorBorderStore;
         Packs::SavedDataIntObject& currentIndexLineTheme;
         const Packs::ITextSource& texts;
         Packs::UiStyle style;

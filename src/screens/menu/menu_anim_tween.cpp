@@ -20,8 +20,8 @@ Vector3 WithY(Vector3 p, float y) {
 
 std::vector<Packs::Node*> MenuAnimTween::AllButtons() const {
     const Buttons& b = deps_.buttons;
-    return {&b.freePlayButton, &b.dailyButton,   &b.weeklyButton, &b.timeTrialButton, &b.endlessButton,
-            &b.storeButton,    &b.topRankButton, &b.achiveButton, &b.settingButton};
+    return {&b.freePlayButton, &b.dailyButton,   &b.weeklyButton,      &b.timeTrialButton, &b.endlessButton,
+            &b.storeButton,    &b.topRankButton, &b.achievementButton, &b.settingButton};
 }
 
 std::vector<Packs::Node*> MenuAnimTween::Targets() const {
@@ -128,7 +128,7 @@ void MenuAnimTween::StartRoundPhase() {
     const Round rounds[] = {{&b.settingButton, 0.0f, true},
                             {&b.topRankButton, 0.15f, true},
                             {&b.storeButton, 0.3f, false},
-                            {&b.achiveButton, 0.45f, false}};
+                            {&b.achievementButton, 0.45f, false}};
     roundLeft_ = 0;
     for (const Round& r : rounds) {
         if (!r.always && !r.node->ActiveSelf()) continue;

@@ -40,7 +40,7 @@ class MenuAnimTween : public Packs::Component {
         Packs::Node& timeTrialButton;
         Packs::Node& storeButton;
         Packs::Node& topRankButton;
-        Packs::Node& achiveButton;
+        Packs::Node& achievementButton;
         Packs::Node& settingButton;
         Packs::Node& endlessButton;
     };

@@ -113,7 +113,7 @@ void ThemeItemBuilder::PaintDots(Packs::Node& tile, const DotTheme& theme, const
             if (Packs::Node* ringNode = tile.Find(dot + "/Ring")) {
                 ringNode->SetActive(ring);
                 if (auto* image = ringNode->GetComponent<Packs::Image>()) {
-                    image->SetColor(neon ? color : theme._colorBorder);
+                    image->SetColor(neon ? color : theme.colorBorder);
                 }
             }
             if (Packs::Node* labelNode = tile.Find(dot + "/Label")) {

@@ -14,7 +14,7 @@ void ThemePageBase::Awake() {
 void ThemePageBase::UpdateView() {
     if (!itemThemeTemplate_) return;
     itemThemeTemplate_->GetNode().SetActive(false);
-    _pooler.InActiveAll();
+    pooler_.InActiveAll();
     taken_.clear();
     Fill();
     if (auto* layout = containerTF_.GetComponent<Packs::LayoutGroup>()) layout->ApplyLayout();

@@ -37,7 +37,7 @@ class ThemePageBase : public Packs::Component, public IPageTheme {
     virtual void Fill() = 0;
     template <typename T>
     T* Take() {
-        auto* item = _pooler.GetObj<T>(dynamic_cast<T*>(itemThemeTemplate_), containerTF_);
+        auto* item = pooler_.GetObj<T>(dynamic_cast<T*>(itemThemeTemplate_), containerTF_);
         if (!item) return nullptr;
         item->GetNode().SetLocalScale(1.0f);
         item->GetNode().SetLocalPosition({0, 0, 0});
@@ -51,7 +51,7 @@ class ThemePageBase : public Packs::Component, public IPageTheme {
     Packs::UiStyle style_;
     ThemeItemBuilder::Kind kind_;
     ItemThemeView* itemThemeTemplate_ = nullptr;
-    Packs::Pooler _pooler;
+    Packs::Pooler pooler_;
     std::vector<ItemThemeView*> taken_;
 };
 

@@ -112,8 +112,8 @@ void PopupAchievement::Rebuild() {
     const std::string won = deps_.texts.Text(Packs::TextKeys::ResultPassed);
     const std::string perfect = deps_.texts.Text(Packs::TextKeys::ResultPerfect);
     int categoryIndex = 0;
-    const std::size_t categories = deps_.archiveGroupPacksStore.archiveCategory.size();
-    for (const AchiveCategoryStore& category : deps_.archiveGroupPacksStore.archiveCategory) {
+    const std::size_t categories = deps_.achievementGroupPacksStore.achievementCategory.size();
+    for (const AchievementCategoryStore& category : deps_.achievementGroupPacksStore.achievementCategory) {
         if (twoColumns_ && categoryIndex > 0 &&
             static_cast<std::size_t>(categoryIndex) == (categories + 1) / 2) {
             x = 470;
@@ -125,7 +125,7 @@ void PopupAchievement::Rebuild() {
         Packs::UiBuilder::Label(titleNode, "Title", {0.5f, 0.5f}, {0, 0}, {width - 20, 48}, category.title,
                                 34, category.color);
         y -= titleStep;
-        for (const ArchivePackStore& store : category._archivePacks) {
+        for (const AchievementPackStore& store : category.achievementPacks) {
             const AchievementFigures::Item item =
                 AchievementFigures::ForItem(store, deps_.levelScoreStore, deps_.winCount.Value(),
                                             deps_.winCountPerfect.Value(), descFormat, packWord);

@@ -13,7 +13,7 @@
 #include "engine/text.h"
 #include "level_data/pack_data_object.h"
 #include "progress/achievement_figures.h"
-#include "progress/archive_group_packs_store.h"
+#include "progress/achievement_group_packs_store.h"
 #include "progress/level_score_store.h"
 #include "ui_kit/popup.h"
 #include "ui_kit/ui_builder.h"
@@ -25,7 +25,7 @@ class PopupAchievement : public Packs::Popup {
     static constexpr float kTimeLoadingView = 0.25f;
     struct Deps {
         const Packs::ITextSource& texts;
-        ArchiveGroupPacksStore& archiveGroupPacksStore;
+        AchievementGroupPacksStore& achievementGroupPacksStore;
         const PackDataObject& packDataObject;
         LevelScoreStore& levelScoreStore;
         Packs::SavedDataIntObject& countCompletePacks;

@@ -9,7 +9,8 @@ namespace GameComponents {
 class PopupDailyPuzzle : public PopupStreakPuzzle {
   public:
     explicit PopupDailyPuzzle(Deps deps)
-        : PopupStreakPuzzle(std::move(deps), PlayMode::DailyPuzzle, Packs::ModeTextKeys::DailyTitle, false) {}
+        : PopupStreakPuzzle(std::move(deps), Packs::PlayMode::DailyPuzzle, Packs::ModeTextKeys::DailyTitle,
+                            false) {}
 };
 
 }  // namespace GameComponents

@@ -54,10 +54,10 @@ class PopupStreakPuzzle : public Packs::Popup {
     std::string DateText() const;
     std::string StreakText() const;
     bool LoadingShown() const;
-    PlayMode Mode() const { return mode_; }
+    Packs::PlayMode Mode() const { return mode_; }
 
   protected:
-    PopupStreakPuzzle(Deps deps, PlayMode mode, Packs::TextKey title, bool weekly)
+    PopupStreakPuzzle(Deps deps, Packs::PlayMode mode, Packs::TextKey title, bool weekly)
         : deps_(std::move(deps)), mode_(mode), title_(title), weekly_(weekly) {}
     void Awake() override;
     void OnEnable() override;
@@ -65,7 +65,7 @@ class PopupStreakPuzzle : public Packs::Popup {
 
   private:
     Deps deps_;
-    PlayMode mode_;
+    Packs::PlayMode mode_;
     Packs::TextKey title_;
     bool weekly_;
     Packs::Text* txtGUITitle_ = nullptr;

@@ -9,8 +9,8 @@ namespace GameComponents {
 class PopupWeeklyPuzzle : public PopupStreakPuzzle {
   public:
     explicit PopupWeeklyPuzzle(Deps deps)
-        : PopupStreakPuzzle(std::move(deps), PlayMode::WeeklyPuzzle, Packs::ModeTextKeys::WeeklyTitle, true) {
-    }
+        : PopupStreakPuzzle(std::move(deps), Packs::PlayMode::WeeklyPuzzle, Packs::ModeTextKeys::WeeklyTitle,
+                            true) {}
 };
 
 }  // namespace GameComponents

@@ -32,7 +32,7 @@ bool TimeTrialModeView::Shown() const {
 }
 
 void TimeTrialModeView::LateUpdate(float) {
-    const bool show = deps_.session.CurrentPlayMode() == PlayMode::TimeTrial;
+    const bool show = deps_.session.CurrentPlayMode() == Packs::PlayMode::TimeTrial;
     if (pill_->ActiveSelf() != show) pill_->SetActive(show);
     if (!show) return;
     label_->SetText(LabelText());

@@ -320,26 +320,26 @@ std::string PopupInGame::LevelLine(const LevelData& level) const {
 std::string PopupInGame::PackLine(const LevelData& level) const {
     const int colours = static_cast<int>(level.idLineColors.size());
     switch (deps_.session.CurrentPlayMode()) {
-        case PlayMode::FreePlay: {
+        case Packs::PlayMode::FreePlay: {
             const LevelDataObject* pack = deps_.session.CurrentPack();
             std::string name = pack ? pack->NamePack() : std::string();
             name = Trim(ReplaceAll(name, Packs::Format("{0}x{1}", level.col, level.row), ""));
             return Packs::Format("{0} - {1}x{2} - {3} {4}", name, level.col, level.row, colours,
                                  T(Packs::TextKeys::PackColoursWord));
         }
-        case PlayMode::DailyPuzzle:
+        case Packs::PlayMode::DailyPuzzle:
             return T(Packs::TextKeys::DailyShort);
-        case PlayMode::WeeklyPuzzle:
+        case Packs::PlayMode::WeeklyPuzzle:
             return T(Packs::TextKeys::WeeklyShort);
-        case PlayMode::TimeTrial:
+        case Packs::PlayMode::TimeTrial:
             return T(Packs::TextKeys::TimeTrialShort) + Packs::Format(" - {0}x{1} - {2} {3}", level.col,
                                                                       level.row, colours,
                                                                       T(Packs::TextKeys::PackColoursWord));
-        case PlayMode::Endless:
+        case Packs::PlayMode::Endless:
             return T(Packs::TextKeys::EndlessTitle) + Packs::Format(" - {0}x{1} - {2} {3}", level.col,
                                                                     level.row, colours,
                                                                     T(Packs::TextKeys::PackColoursWord));
-        case PlayMode::None:
+        case Packs::PlayMode::None:
             break;
     }
     return "";
@@ -386,7 +386,7 @@ void PopupInGame::Refresh(bool raiseEvents) {
     Packs::UiBuilder::SetButtonEnabled(*undo_, playing && deps_.canUndo.Value(), deps_.style);
     Packs::UiBuilder::SetButtonEnabled(*restart_, playing && deps_.currentMoves.Value() > 0, deps_.style);
     Packs::UiBuilder::SetButtonEnabled(*hint_, playing, deps_.style);
-    const bool freePlay = current && deps_.session.CurrentPlayMode() == PlayMode::FreePlay;
+    const bool freePlay = current && deps_.session.CurrentPlayMode() == Packs::PlayMode::FreePlay;
     Packs::UiBuilder::SetButtonEnabled(*previous_, freePlay, deps_.style);
     Packs::UiBuilder::SetButtonEnabled(*next_, freePlay, deps_.style);
 }

@@ -67,7 +67,7 @@ class PopupInGame : public Packs::Popup {
     void Close() override;
     // Rewrites every label and button state from the session and the persisted values.
     void UpdateView();
-    bool IsTimeTrialMode() const { return deps_.session.CurrentPlayMode() == PlayMode::TimeTrial; }
+    bool IsTimeTrialMode() const { return deps_.session.CurrentPlayMode() == Packs::PlayMode::TimeTrial; }
     // Asks for a rewarded advertisement: AskConfirmShowRewardEvent where the platform asks first,
     // ShowRewardNowEvent elsewhere.
     void TriggerClickShowReward();

@@ -22,17 +22,17 @@ void PopupWinAllLevelInPack::Awake() {
 
 void PopupWinAllLevelInPack::Open() {
     Popup::Open();
-    const PlayMode mode =
-        deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : PlayMode::FreePlay;
+    const Packs::PlayMode mode =
+        deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : Packs::PlayMode::FreePlay;
     Packs::TextKey key = Packs::ModeTextKeys::WinAllDefault;
-    if (mode == PlayMode::WeeklyPuzzle) key = Packs::ModeTextKeys::WinAllWeekly;
-    if (mode == PlayMode::DailyPuzzle) key = Packs::ModeTextKeys::WinAllDaily;
+    if (mode == Packs::PlayMode::WeeklyPuzzle) key = Packs::ModeTextKeys::WinAllWeekly;
+    if (mode == Packs::PlayMode::DailyPuzzle) key = Packs::ModeTextKeys::WinAllDaily;
     messageEvent.Raise(deps_.texts.Text(key));
 }
 
 void PopupWinAllLevelInPack::OpenLastPopupNow() {
-    const PlayMode mode =
-        deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : PlayMode::FreePlay;
+    const Packs::PlayMode mode =
+        deps_.gameViewInstance ? deps_.gameViewInstance->CurrentPlayMode() : Packs::PlayMode::FreePlay;
     // The task belongs to the in-game screen's parent so that it outlives this screen's hiding.
     CloseNoAnim();
     if (Packs::Node* parent = GetNode().Parent()) {
@@ -44,7 +44,7 @@ void PopupWinAllLevelInPack::OpenLastPopupNow() {
     if (deps_.openLastPopup) deps_.openLastPopup(mode);
 }
 
-Packs::Task PopupWinAllLevelInPack::ReopenLater(PlayMode mode) {
+Packs::Task PopupWinAllLevelInPack::ReopenLater(Packs::PlayMode mode) {
     co_await Packs::Seconds(kReopenDelaySeconds);
     if (deps_.openLastPopup) deps_.openLastPopup(mode);
 }

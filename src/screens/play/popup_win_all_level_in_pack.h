@@ -24,7 +24,7 @@ class PopupWinAllLevelInPack : public Packs::Popup {
         const GameViewInstance* gameViewInstance;  // optional: without it the free-play text shows
         Packs::UiStyle style;
         // Reopens the screen of the mode being played (required).
-        std::function<void(PlayMode mode)> openLastPopup;
+        std::function<void(Packs::PlayMode mode)> openLastPopup;
     };
     explicit PopupWinAllLevelInPack(Deps deps) : deps_(std::move(deps)) {}
 
@@ -37,7 +37,7 @@ class PopupWinAllLevelInPack : public Packs::Popup {
     void Awake() override;
 
   private:
-    Packs::Task ReopenLater(PlayMode mode);
+    Packs::Task ReopenLater(Packs::PlayMode mode);
     Deps deps_;
     Packs::Text* message_ = nullptr;
 };

@@ -35,13 +35,13 @@ void PackGroupView::RefreshView() {
 }
 
 void PackGroupView::ShowPacks(const std::vector<LevelDataObject*>& packs, Packs::Color color) {
-    _pooler->InActiveAll();
+    pooler_->InActiveAll();
     rows_.clear();
     if (packViewTemplate) packViewTemplate->GetNode().SetActive(false);
     float sum = 0;
     for (LevelDataObject* pack : packs) {
         if (!pack || !packViewTemplate || !packStore) continue;
-        PackView* row = _pooler->GetObj(packViewTemplate, *packStore);
+        PackView* row = pooler_->GetObj(packViewTemplate, *packStore);
         if (!row) continue;
         row->GetNode().SetLocalScale(1.0f);
         row->Setup(*pack, color);

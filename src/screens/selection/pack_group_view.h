@@ -43,7 +43,7 @@ class PackGroupView : public Packs::Cloneable<PackGroupView, Packs::ObjPooler> {
     void OnCloned(const Packs::CloneMap& map) override;
 
   private:
-    std::unique_ptr<Packs::Pooler> _pooler = std::make_unique<Packs::Pooler>();
+    std::unique_ptr<Packs::Pooler> pooler_ = std::make_unique<Packs::Pooler>();
     const PackGroup* packGroup_ = nullptr;
     std::vector<PackView*> rows_;
     float height_ = 0;

@@ -29,16 +29,16 @@ void PackView::OnCloned(const Packs::CloneMap& map) {
 }
 
 void PackView::Setup(LevelDataObject& levelDataObject, Packs::Color color) {
-    _targetData = &levelDataObject;
-    _color = color;
+    targetData_ = &levelDataObject;
+    color_ = color;
     UpdateView();
     Active();
 }
 
 void PackView::UpdateView() {
-    if (!_targetData) return;
-    if (nameText) nameText->SetText(_targetData->NamePack());
-    const std::vector<LevelDataInfo>& infos = _targetData->AllLevelInfoData();
+    if (!targetData_) return;
+    if (nameText) nameText->SetText(targetData_->NamePack());
+    const std::vector<LevelDataInfo>& infos = targetData_->AllLevelInfoData();
     std::vector<std::string> ids;
     ids.reserve(infos.size());
     passedCount_ = 0;
@@ -52,11 +52,11 @@ void PackView::UpdateView() {
         levelScoreStore ? levelScoreStore->PassedStatusOfListLevelIds(ids) : PassedEnum::None;
     if (passedView) passedView->SetActive(status == PassedEnum::Passed);
     if (passedPerfectView) passedPerfectView->SetActive(status == PassedEnum::PassedPerfect);
-    for (Packs::Graphic* graphic : colorGraphics) graphic->SetColor(_color.WithAlpha(graphic->GetColor().a));
+    for (Packs::Graphic* graphic : colorGraphics) graphic->SetColor(color_.WithAlpha(graphic->GetColor().a));
 }
 
 void PackView::TriggerClick() {
-    if (_targetData && onSelect) onSelect(*_targetData, _color);
+    if (targetData_ && onSelect) onSelect(*targetData_, color_);
 }
 
 }  // namespace GameComponents

@@ -40,7 +40,7 @@ class PackView : public Packs::Cloneable<PackView, Packs::ObjPooler> {
     float HeightItem() const { return heightItem; }
     void TriggerClick();
 
-    LevelDataObject* Target() const { return _targetData; }
+    LevelDataObject* Target() const { return targetData_; }
     int PassedCount() const { return passedCount_; }
     int TotalCount() const { return totalCount_; }
     Packs::Button* GetButton() const { return GetNode().GetComponent<Packs::Button>(); }
@@ -51,8 +51,8 @@ class PackView : public Packs::Cloneable<PackView, Packs::ObjPooler> {
     void Awake() override;
 
   private:
-    LevelDataObject* _targetData = nullptr;
-    Packs::Color _color;
+    LevelDataObject* targetData_ = nullptr;
+    Packs::Color color_;
     int passedCount_ = 0;
     int totalCount_ = 0;
     Packs::Subscription click_;

@@ -22,7 +22,7 @@ void PageView::OnCloned(const Packs::CloneMap& map) {
     levelButtonTemplate = map.Map(levelButtonTemplate);
 }
 
-void PageView::ClearChilds() {
+void PageView::ClearChildren() {
     pooler_->InActiveAll();
     buttons_.clear();
 }
@@ -35,7 +35,7 @@ void PageView::Setup(const std::string& titlePage, const std::string& idLevelSho
     if (titleText) titleText->SetText(titlePage);
     if (levelButtonTemplate) levelButtonTemplate->GetNode().SetActive(false);
     Active();
-    ClearChilds();
+    ClearChildren();
     if (!levelButtonTemplate || !containerTF) return;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelButton* button = pooler_->GetObj(levelButtonTemplate, *containerTF);

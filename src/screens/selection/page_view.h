@@ -33,7 +33,7 @@ class PageView : public Packs::Cloneable<PageView, Packs::ObjPooler> {
 
     void Setup(const std::string& titlePage, const std::string& idLevelShouldPlay,
                const std::vector<LevelData>& levels, std::function<void(const LevelData&)> actionOpenLevel);
-    void ClearChilds();
+    void ClearChildren();
     // Places the buttons in the grid for the container's current size.
     void Layout();
 

@@ -123,16 +123,16 @@ void PopupSelectLevel::Awake() {
     const Vector2 middle{0.0f, 0.5f};
     previousPage_ = &Packs::UiBuilder::MakeButton(
         panel, "PreviousPage", middle, {10, (kFooter - kHeader) * 0.5f}, {kSideButton, 180},
-        T(Packs::TextKeys::ButtonPrevious), style, [this]() { ShowPage(_lastPageIndex - 1); });
+        T(Packs::TextKeys::ButtonPrevious), style, [this]() { ShowPage(lastPageIndex_ - 1); });
     nextPage_ = &Packs::UiBuilder::MakeButton(
         panel, "NextPage", {1.0f, 0.5f}, {-10, (kFooter - kHeader) * 0.5f}, {kSideButton, 180},
-        T(Packs::TextKeys::ButtonNext), style, [this]() { ShowPage(_lastPageIndex + 1); });
+        T(Packs::TextKeys::ButtonNext), style, [this]() { ShowPage(lastPageIndex_ + 1); });
     Packs::UiBuilder::MakeButton(panel, "Back", {0.5f, 0.0f}, {0, 50}, {420, 120},
                                  T(Packs::TextKeys::ButtonBack), style, [this]() { Close(); });
 }
 
 void PopupSelectLevel::Open(LevelDataObject& targetData, Packs::Color packGroupColor) {
-    _targetData = &targetData;
+    targetData_ = &targetData;
     deps_.gameViewInstance.packGroupColorSelect = packGroupColor;
     packSelectEvent.Invoke("pack:" + targetData.IdPackString());
     if (Showing()) {
@@ -167,23 +167,23 @@ void PopupSelectLevel::LateUpdate(float /*deltaTime*/) {
         LayoutPages();
         std::vector<PageView*> pages = Pages();
         if (!pages.empty() && snapScrollRect_) {
-            const int index = std::clamp(_lastPageIndex, 0, static_cast<int>(pages.size()) - 1);
+            const int index = std::clamp(lastPageIndex_, 0, static_cast<int>(pages.size()) - 1);
             snapScrollRect_->SnapTo(pages[static_cast<std::size_t>(index)]->GetNode(), false);
         }
     }
     const int count = static_cast<int>(Pages().size());
-    if (previousPage_) Packs::UiBuilder::SetButtonEnabled(*previousPage_, _lastPageIndex > 0, deps_.style);
-    if (nextPage_) Packs::UiBuilder::SetButtonEnabled(*nextPage_, _lastPageIndex < count - 1, deps_.style);
+    if (previousPage_) Packs::UiBuilder::SetButtonEnabled(*previousPage_, lastPageIndex_ > 0, deps_.style);
+    if (nextPage_) Packs::UiBuilder::SetButtonEnabled(*nextPage_, lastPageIndex_ < count - 1, deps_.style);
 }
 
 void PopupSelectLevel::UpdateView() {
-    if (!_targetData) return;
+    if (!targetData_) return;
     const int generation = ++generation_;
-    LevelDataObject* pack = _targetData;
+    LevelDataObject* pack = targetData_;
     pack->GetGroupLevelData([this, generation, pack](const LevelGroups& groups) {
-        if (generation != generation_ || pack != _targetData) return;
+        if (generation != generation_ || pack != targetData_) return;
         if (pageViewTemplate_) pageViewTemplate_->GetNode().SetActive(false);
-        _pooler.InActiveAll();
+        pooler_.InActiveAll();
         if (packName_) packName_->SetText(pack->NamePack());
         idLevelShouldPlay_.clear();
         // Boards by page id, ascending.
@@ -194,7 +194,7 @@ void PopupSelectLevel::UpdateView() {
         }
         for (const auto& [idPage, levels] : ordered) GeneratePage(levels);
         boards_ = std::move(ordered);
-        _lastPageIndex = 0;
+        lastPageIndex_ = 0;
         LayoutPages();
         UpdatePageCount();
     });
@@ -209,7 +209,7 @@ void PopupSelectLevel::GeneratePage(const std::vector<LevelData>& levels) {
             }
         }
     }
-    PageView* page = _pooler.GetObj(pageViewTemplate_, *pageViewStore_);
+    PageView* page = pooler_.GetObj(pageViewTemplate_, *pageViewStore_);
     if (!page) return;
     page->GetNode().SetAsLastSibling();
     page->Setup(deps_.gameViewInstance.TitleGroupLevels(levels), idLevelShouldPlay_, levels,
@@ -217,9 +217,9 @@ void PopupSelectLevel::GeneratePage(const std::vector<LevelData>& levels) {
 }
 
 void PopupSelectLevel::OpenLevel(const LevelData& level) {
-    if (!_targetData) return;
+    if (!targetData_) return;
     GameViewInstance& session = deps_.gameViewInstance;
-    if (!session.ChooseBoard(_targetData, boards_, level.idPage)) return;
+    if (!session.ChooseBoard(targetData_, boards_, level.idPage)) return;
     session.SetFreePlayMode();
     if (session.OpenLevelOfBoard(level.id)) Close();
 }
@@ -293,7 +293,7 @@ void PopupSelectLevel::ShowPage(int index, bool animate) {
 
 void PopupSelectLevel::OnSnappedToTarget(Node& target) {
     // The page template is the first child.
-    _lastPageIndex = target.SiblingIndex() - 1;
+    lastPageIndex_ = target.SiblingIndex() - 1;
     UpdatePageCount();
 }
 
@@ -301,7 +301,7 @@ void PopupSelectLevel::UpdatePageCount() {
     if (!pageCount_) return;
     const int count = static_cast<int>(Pages().size());
     pageCount_->SetText(count > 0
-                            ? Packs::Format(T(Packs::TextKeys::BoardOfBoards), _lastPageIndex + 1, count)
+                            ? Packs::Format(T(Packs::TextKeys::BoardOfBoards), lastPageIndex_ + 1, count)
                             : std::string());
 }
 
@@ -328,7 +328,7 @@ Packs::Button* PopupSelectLevel::FirstFocus() {
     if (LevelButton* next = ButtonOf(idLevelShouldPlay_)) return next->GetButton();
     const std::vector<PageView*> pages = Pages();
     if (pages.empty()) return nullptr;
-    const int index = std::clamp(_lastPageIndex, 0, static_cast<int>(pages.size()) - 1);
+    const int index = std::clamp(lastPageIndex_, 0, static_cast<int>(pages.size()) - 1);
     const std::vector<LevelButton*> buttons = pages[static_cast<std::size_t>(index)]->Buttons();
     return buttons.empty() ? nullptr : buttons.front()->GetButton();
 }
@@ -337,7 +337,7 @@ void PopupSelectLevel::OnFocusMoved(Packs::Button& button) {
     const std::vector<PageView*> pages = Pages();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         for (LevelButton* level : pages[i]->Buttons()) {
-            if (level->GetButton() == &button && static_cast<int>(i) != _lastPageIndex) {
+            if (level->GetButton() == &button && static_cast<int>(i) != lastPageIndex_) {
                 ShowPage(static_cast<int>(i));
                 return;
             }

@@ -60,8 +60,8 @@ class PopupSelectLevel : public Packs::Popup, public Packs::IKeyboardFocusScreen
     void ShowPage(int index, bool animate = true);
 
     const std::string& IdLevelShouldPlay() const { return idLevelShouldPlay_; }
-    int LastPageIndex() const { return _lastPageIndex; }
-    const LevelDataObject* TargetData() const { return _targetData; }
+    int LastPageIndex() const { return lastPageIndex_; }
+    const LevelDataObject* TargetData() const { return targetData_; }
     const std::string& PackNameText() const;
     const std::string& PageCountText() const;
     Packs::SnapScrollRect* Snap() const { return snapScrollRect_; }
@@ -85,10 +85,10 @@ class PopupSelectLevel : public Packs::Popup, public Packs::IKeyboardFocusScreen
     void UpdatePageCount();
 
     Deps deps_;
-    LevelDataObject* _targetData = nullptr;
-    Packs::Pooler _pooler;
+    LevelDataObject* targetData_ = nullptr;
+    Packs::Pooler pooler_;
     std::string idLevelShouldPlay_;
-    int _lastPageIndex = 0;
+    int lastPageIndex_ = 0;
     GameViewInstance::Boards boards_;
     int snapFramesLeft_ = -1;
     int generation_ = 0;

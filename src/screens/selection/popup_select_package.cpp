@@ -86,19 +86,19 @@ void PopupSelectPackage::Awake() {
     cover.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color(0, 0, 0, 0.6f));
     Packs::UiBuilder::Label(cover, "Label", {0.5f, 0.5f}, {0, 0}, {800, 120}, T(Packs::TextKeys::Loading), 64,
                             style.text);
-    _loadingView = &cover.AddComponent<PackLoadingView>();
+    loadingView_ = &cover.AddComponent<PackLoadingView>();
     cover.SetActive(false);
 }
 
 void PopupSelectPackage::OnEnable() {
-    if (_loadingView) _loadingView->HideLoading();
+    if (loadingView_) loadingView_->HideLoading();
     if (deps_.isLoadingDataPack) {
         loadingFlag_ = deps_.isLoadingDataPack->OnDataChanged.Scoped([this](bool loading) {
-            if (!_loadingView) return;
+            if (!loadingView_) return;
             if (loading) {
-                _loadingView->ShowLoading();
+                loadingView_->ShowLoading();
             } else {
-                _loadingView->HideLoading();
+                loadingView_->HideLoading();
             }
         });
     }
@@ -149,11 +149,11 @@ Packs::Button* PopupSelectPackage::FirstFocus() {
 void PopupSelectPackage::SetLoading(bool loading) {
     if (deps_.isLoadingDataPack) {
         deps_.isLoadingDataPack->SetValue(loading);
-    } else if (_loadingView) {
+    } else if (loadingView_) {
         if (loading) {
-            _loadingView->ShowLoading();
+            loadingView_->ShowLoading();
         } else {
-            _loadingView->HideLoading();
+            loadingView_->HideLoading();
         }
     }
 }

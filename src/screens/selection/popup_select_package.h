@@ -44,7 +44,7 @@ class PopupSelectPackage : public Packs::Popup, public Packs::IKeyboardFocusScre
     // The name of the pack the screen starts on (the pack being played, else the first).
     const std::string& PackTitle() const { return startTitle_; }
     ListPackGroupView& List() { return list_; }
-    PackLoadingView* Loading() const { return _loadingView; }
+    PackLoadingView* Loading() const { return loadingView_; }
     // The row of a pack, or nullptr.
     PackView* RowOf(const LevelDataObject* pack) const;
 
@@ -64,7 +64,7 @@ class PopupSelectPackage : public Packs::Popup, public Packs::IKeyboardFocusScre
 
     Deps deps_;
     ListPackGroupView list_;
-    PackLoadingView* _loadingView = nullptr;
+    PackLoadingView* loadingView_ = nullptr;
     std::string startTitle_;
     int generation_ = 0;
     Packs::Vector2 laidOutSize_;

@@ -53,19 +53,19 @@ struct EndlessFixture {
     explicit EndlessFixture(std::set<std::string> refusedCodes) : refused(std::move(refusedCodes)) {
         // A level of the code's size, named by the code; none for a refused code. Like the
         // generator, a seed that gives nothing is skipped for the next one, `tries` times.
-        auto make = [this](const Packs::EndlessLevelCode& from, int tries,
-                           const std::atomic<bool>&) -> std::optional<Packs::EndlessLevel> {
+        auto make = [this](const GameComponents::EndlessLevelCode& from, int tries,
+                           const std::atomic<bool>&) -> std::optional<GameComponents::EndlessLevel> {
             {
                 std::lock_guard lock(askedMutex);
                 asked.push_back(from.ToString());
             }
-            Packs::EndlessLevelCode code = from;
+            GameComponents::EndlessLevelCode code = from;
             for (int i = 0; i < tries; ++i, ++code.seed) {
                 if (refused.count(code.ToString())) continue;
                 LevelData level;
                 level.id = code.ToString();
                 level.col = level.row = code.size;
-                return Packs::EndlessLevel{code, level};
+                return GameComponents::EndlessLevel{code, level};
             }
             return std::nullopt;
         };
@@ -91,7 +91,7 @@ struct EndlessFixture {
 
 TEST(EndlessWiring, ACodeFromTheScreenWithoutALevelGivesBackTheRunItInterrupted) {
     EndlessFixture f({"S9-ZZ"});
-    ASSERT_TRUE(f.wiring->Start(Packs::GridKind::Square, 6));
+    ASSERT_TRUE(f.wiring->Start(GameComponents::GridKind::Square, 6));
     f.wiring->Poll();  // waits for the level, then opens it
     const std::string first = f.wiring->LevelCode();
     ASSERT_EQ(first.substr(0, 3), "S6-");
@@ -115,7 +115,7 @@ TEST(EndlessWiring, ACodeFromTheScreenWithoutALevelGivesBackTheRunItInterrupted)
     EXPECT_EQ(f.wiring->LevelCode(), first);
     EXPECT_EQ(f.wiring->Run(), 1) << "the run goes on";
     EXPECT_EQ(f.OpenLevelId(), first) << "the open level stays";
-    EXPECT_EQ(f.session.CurrentPlayMode(), PlayMode::Endless);
+    EXPECT_EQ(f.session.CurrentPlayMode(), Packs::PlayMode::Endless);
     EXPECT_TRUE(f.failures.empty()) << "a refused code of the screen is no failure of the run";
 
     // The run's next level is made again and opens after the won one; the win still counts.
@@ -137,7 +137,7 @@ TEST(EndlessWiring, ARefusedCodeWithoutARunLeavesNoEndlessPlayAndFromTheCommandL
         f.wiring->Poll();
         EXPECT_FALSE(f.wiring->Waiting());
         EXPECT_EQ(f.wiring->LevelCode(), "");
-        EXPECT_EQ(f.session.CurrentPlayMode(), PlayMode::FreePlay) << "the session was never touched";
+        EXPECT_EQ(f.session.CurrentPlayMode(), Packs::PlayMode::FreePlay) << "the session was never touched";
         EXPECT_TRUE(f.failures.empty());
         // A win of whatever is open is no endless win.
         f.wiring->OnWin();
@@ -176,7 +176,7 @@ TEST(EndlessWiring, TheEndlessScreenOffersTheBoardPlayedAlsoAfterARefusedCode) {
     PopupEndless* screen = f.wiring->Screen();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(f.wiring->CodeScreen(), nullptr);
-    ASSERT_TRUE(f.wiring->Start(Packs::GridKind::Square, 12));
+    ASSERT_TRUE(f.wiring->Start(GameComponents::GridKind::Square, 12));
     f.wiring->Poll();
     const std::string played = f.wiring->LevelCode();
     ASSERT_EQ(played.substr(0, 4), "S12-");

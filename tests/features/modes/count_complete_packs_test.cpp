@@ -21,9 +21,10 @@ struct Source : IPackLevelsInfoSource {
 class CountTest : public Packs::testing::EngineFixture {
   protected:
     CountTest()
-        : ready(1, Packs::TextAsset::FromText("ready", "a|1,b|1"), "ready.json", dispatcher, loader),
-          pending(2, Packs::TextAsset::FromText("pending", "a|1,b|1"), "pending.json", dispatcher, loader),
-          broken(3, Packs::TextAsset::FromText("broken", ""), "broken.json", dispatcher, loader),
+        : ready(1, GameComponents::TextAsset::FromText("ready", "a|1,b|1"), "ready.json", dispatcher, loader),
+          pending(2, GameComponents::TextAsset::FromText("pending", "a|1,b|1"), "pending.json", dispatcher,
+                  loader),
+          broken(3, GameComponents::TextAsset::FromText("broken", ""), "broken.json", dispatcher, loader),
           node(Root().CreateChild("counter")),
           counter(node.AddComponent<CountCompletePacks>(
               CountCompletePacks::Deps{packs, p.scores, completed, wins, &daily, &weekly})) {

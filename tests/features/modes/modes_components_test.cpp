@@ -17,7 +17,7 @@ class ModesComponentsTest : public Packs::testing::EngineFixture {};
 
 TEST_F(ModesComponentsTest, TimeTrialCountsFramesAndStopsInTheBackground) {
     TimerObject timer;
-    PlayMode mode = PlayMode::TimeTrial;
+    Packs::PlayMode mode = Packs::PlayMode::TimeTrial;
     TimeModeProcess process({&timer, [&] { return mode; }, nullptr, nullptr});
     auto& node = Root().CreateChild("time");
     node.AddComponent<TimeModeProcessComponent>().process = &process;

@@ -134,7 +134,7 @@ TEST_F(ModeScreens, TheDailyListShowsTodaysPickAndOpensALevelInTheDailyMode) {
     EXPECT_TRUE(popup.LoadingShown());
     packs.ServeAll();
     EXPECT_FALSE(popup.LoadingShown());
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::DailyPuzzle);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::DailyPuzzle);
     ASSERT_EQ(session.CurrentGroupLevel().size(), 5u);
     EXPECT_EQ(session.CurrentGroupLevel()[3].id, popup.LevelsInfoList()[3].id);
     EXPECT_TRUE(session.DictBoardInGroupLevels().empty());
@@ -161,7 +161,7 @@ TEST_F(ModeScreens, TheWeeklyListDatesItsWeekAndPlaysInTheWeeklyMode) {
     EXPECT_EQ(popup.DateText(), "Monday, January 01 - Sunday, January 07");
     popup.OpenEntry(0);
     packs.ServeAll();
-    EXPECT_EQ(session.CurrentPlayMode(), PlayMode::WeeklyPuzzle);
+    EXPECT_EQ(session.CurrentPlayMode(), Packs::PlayMode::WeeklyPuzzle);
 }
 
 TEST_F(ModeScreens, AnEmptyListShowsItsNoticeAndCountsNothing) {
@@ -233,17 +233,17 @@ TEST_F(ModeScreens, EndScreenTextsFollowTheModeAndTheRunsFigures) {
     auto& over =
         Screen("Over").AddComponent<PopupGameOver>(PopupGameOver::Deps{texts, passed, maxTime, style, {}});
     auto& all = Screen("All").AddComponent<PopupWinAllLevelInPack>(
-        PopupWinAllLevelInPack::Deps{texts, &session, style, [](PlayMode) {}});
+        PopupWinAllLevelInPack::Deps{texts, &session, style, [](Packs::PlayMode) {}});
     Frames(1);
     over.Open();
     EXPECT_EQ(over.DescriptionText(), "You won 3 boards with 60s a board");
     EXPECT_EQ(PopupGameOver::Description("{0}|{1}", 0, 120), "0|120s");
 
-    const std::pair<PlayMode, const char*> cases[] = {
-        {PlayMode::DailyPuzzle, "You won every level of today's puzzle!"},
-        {PlayMode::WeeklyPuzzle, "You won every level of this week's puzzle!"},
-        {PlayMode::FreePlay, "You won every level of this pack!"},
-        {PlayMode::TimeTrial, "You won every level of this pack!"}};
+    const std::pair<Packs::PlayMode, const char*> cases[] = {
+        {Packs::PlayMode::DailyPuzzle, "You won every level of today's puzzle!"},
+        {Packs::PlayMode::WeeklyPuzzle, "You won every level of this week's puzzle!"},
+        {Packs::PlayMode::FreePlay, "You won every level of this pack!"},
+        {Packs::PlayMode::TimeTrial, "You won every level of this pack!"}};
     for (const auto& [mode, text] : cases) {
         session.SetCurrentPlayMode(mode);
         all.Open();
@@ -253,10 +253,10 @@ TEST_F(ModeScreens, EndScreenTextsFollowTheModeAndTheRunsFigures) {
 }
 
 TEST_F(ModeScreens, TheAllWonScreenReopensTheModesScreenAfterADelay) {
-    std::vector<PlayMode> reopened;
-    auto& all = Screen("All").AddComponent<PopupWinAllLevelInPack>(
-        PopupWinAllLevelInPack::Deps{texts, &session, style, [&](PlayMode m) { reopened.push_back(m); }});
-    session.SetCurrentPlayMode(PlayMode::DailyPuzzle);
+    std::vector<Packs::PlayMode> reopened;
+    auto& all = Screen("All").AddComponent<PopupWinAllLevelInPack>(PopupWinAllLevelInPack::Deps{
+        texts, &session, style, [&](Packs::PlayMode m) { reopened.push_back(m); }});
+    session.SetCurrentPlayMode(Packs::PlayMode::DailyPuzzle);
     Frames(1);
     all.Open();
     all.OpenLastPopupNow();
@@ -264,12 +264,12 @@ TEST_F(ModeScreens, TheAllWonScreenReopensTheModesScreenAfterADelay) {
     Run(0.2);
     EXPECT_TRUE(reopened.empty());
     Run(0.2);
-    EXPECT_EQ(reopened, (std::vector<PlayMode>{PlayMode::DailyPuzzle}));
+    EXPECT_EQ(reopened, (std::vector<Packs::PlayMode>{Packs::PlayMode::DailyPuzzle}));
 }
 
 TEST_F(ModeScreens, TheCountdownShowsOnlyInTheTimeTrialAndFollowsTheTimer) {
     TimerObject timer;
-    PlayMode mode = PlayMode::FreePlay;
+    Packs::PlayMode mode = Packs::PlayMode::FreePlay;
     TimeModeProcess process({&timer, [&] { return mode; }});
     auto& view =
         Screen("Countdown")
@@ -277,7 +277,7 @@ TEST_F(ModeScreens, TheCountdownShowsOnlyInTheTimeTrialAndFollowsTheTimer) {
     Frames(1);
     EXPECT_FALSE(view.Shown());
     session.SetTimeTrialMode();
-    mode = PlayMode::TimeTrial;
+    mode = Packs::PlayMode::TimeTrial;
     timer.SetMaxTime(90);
     process.StartRun(90);
     timer.StartUpdate();
@@ -320,25 +320,25 @@ TEST_F(ModeScreens, TheAchievementsScreenCountsPacksGoalsAndTheStreak) {
     PackDataObject free;
     free.groups.resize(1);
     free.groups[0].packs = {&a, &b};
-    ArchiveGroupPacksStore store;
-    AchiveCategoryStore packsCategory;
+    AchievementGroupPacksStore store;
+    AchievementCategoryStore packsCategory;
     packsCategory.title = "Packs";
-    ArchivePackStore both;
-    both._packs = {&a, &b};
-    both._title = "Both";
-    ArchivePackStore first;
-    first._packs = {&a};
-    first._title = "First";
-    packsCategory._archivePacks = {both, first};
-    AchiveCategoryStore goals;
+    AchievementPackStore both;
+    both.packs = {&a, &b};
+    both.title = "Both";
+    AchievementPackStore first;
+    first.packs = {&a};
+    first.title = "First";
+    packsCategory.achievementPacks = {both, first};
+    AchievementCategoryStore goals;
     goals.title = "Wins";
-    ArchivePackStore perfect50;
-    perfect50.archiveType = ArchiveType::WinCount;
+    AchievementPackStore perfect50;
+    perfect50.achievementType = AchievementType::WinCount;
     perfect50.winCountAsk = 50;
     perfect50.askWinCountPerfect = true;
-    perfect50._title = "50 perfect";
-    goals._archivePacks = {perfect50};
-    store.archiveCategory = {packsCategory, goals};
+    perfect50.title = "50 perfect";
+    goals.achievementPacks = {perfect50};
+    store.achievementCategory = {packsCategory, goals};
     Packs::SavedDataIntObject complete{&results.storage, "CP", 1}, wins{&results.storage, "W", 30},
         perfectWins{&results.storage, "WP", 20};
     current.SetValue(2);

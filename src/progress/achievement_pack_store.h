@@ -1,5 +1,5 @@
 #pragma once
-// ArchivePackStore: one achievement: a group of packs whose levels are to be won (free-play, daily
+// AchievementPackStore: one achievement: a group of packs whose levels are to be won (free-play, daily
 // and weekly, time-trial packs), or a win-count goal (winCountAsk wins, or perfect wins). Its id is
 // its key among the reached achievements. Title and description are the texts already localised.
 
@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "level_data/level_data_object.h"
-#include "progress/archive_type.h"
+#include "progress/achievement_type.h"
 
 namespace GameComponents {
 
-struct ArchivePackStore {
-    std::vector<LevelDataObject*> _packs;
-    std::string _title;
+struct AchievementPackStore {
+    std::vector<LevelDataObject*> packs;
+    std::string title;
     std::string desc;
-    ArchiveType archiveType = ArchiveType::FreePack;
+    AchievementType achievementType = AchievementType::FreePack;
     int id = 0;
     int winCountAsk = 0;
     bool askWinCountPerfect = false;
 
-    const std::vector<LevelDataObject*>& Packs() const { return _packs; }
-    const std::string& Title() const { return _title; }
+    const std::vector<LevelDataObject*>& Packs() const { return packs; }
+    const std::string& Title() const { return title; }
 };
 
 }  // namespace GameComponents

@@ -1,11 +1,11 @@
 #pragma once
-// WinCountArchive: one win-count goal of the achievement list (reach N wins, or N perfect wins).
+// WinCountAchievement: one win-count goal of the achievement list (reach N wins, or N perfect wins).
 
 #include <string>
 
 namespace GameComponents {
 
-struct WinCountArchive {
+struct WinCountAchievement {
     int id = 0;
     int winCountAsk = 0;
     bool askWinCountPerfect = false;

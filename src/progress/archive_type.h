@@ -1,8 +1,0 @@
-#pragma once
-// ArchiveType: the kind of an achievement.
-
-namespace GameComponents {
-
-enum class ArchiveType { FreePack = 0, DailyPuzzle = 1, WeeklyPuzzle = 2, TimeTrial = 3, WinCount = 4 };
-
-}  // namespace GameComponents
