@@ -1,0 +1,63 @@
+#include "features/modes/achievement_catalog.h"
+
+#include "core/log.h"
+#include "core/mode_text_keys.h"
+
+namespace GameComponents {
+
+std::vector<AchiveCategoryStore> AchievementCatalog::Build(const Deps& deps) {
+    const Packs::ITextSource& t = deps.texts;
+    auto category = [&](Packs::TextKey title, Packs::Color color) {
+        AchiveCategoryStore c;
+        c.title = t.Text(title);
+        c.color = color;
+        return c;
+    };
+    auto packsItem = [&](std::string title, std::vector<LevelDataObject*> packs, ArchiveType type, int id) {
+        ArchivePackStore s;
+        s._packs = std::move(packs);
+        s._title = std::move(title);
+        s.archiveType = type;
+        s.id = id;
+        return s;
+    };
+    AchiveCategoryStore free =
+        category(Packs::ModeTextKeys::CategoryFreePlay, Packs::Color::FromHex(0x4FC3F7));
+    int id = 1;
+    for (const PackGroup& group : deps.freePlayGroups) {
+        free._archivePacks.push_back(
+            packsItem(group.groupName.GetText(), group.packs, ArchiveType::FreePack, id++));
+    }
+    AchiveCategoryStore modes =
+        category(Packs::ModeTextKeys::CategoryDailyWeekly, Packs::Color::FromHex(0xFFB74D));
+    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
+                                            deps.dailyPacks, ArchiveType::DailyPuzzle, 101));
+    modes._archivePacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
+                                            deps.weeklyPacks, ArchiveType::WeeklyPuzzle, 102));
+    AchiveCategoryStore trial =
+        category(Packs::ModeTextKeys::CategoryTimeTrial, Packs::Color::FromHex(0x4DD0E1));
+    const Packs::TextKey trialTitles[] = {Packs::ModeTextKeys::AchievementShortPack,
+                                          Packs::ModeTextKeys::AchievementMediumPack,
+                                          Packs::ModeTextKeys::AchievementLongPack};
+    const std::vector<LevelDataObject*>& timePacks = deps.timeTrialPacks;
+    for (std::size_t i = 0; i < timePacks.size() && i < 3; ++i) {
+        trial._archivePacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]},
+                                                ArchiveType::TimeTrial, 201 + static_cast<int>(i)));
+    }
+    AchiveCategoryStore wins = category(Packs::ModeTextKeys::CategoryWins, Packs::Color::FromHex(0xAED581));
+    for (const WinCountArchive& goal : deps.winGoals) {
+        ArchivePackStore s;
+        s.archiveType = ArchiveType::WinCount;
+        s.id = goal.id;
+        s.winCountAsk = goal.winCountAsk;
+        s.askWinCountPerfect = goal.askWinCountPerfect;
+        s._title = Packs::Format(t.Text(goal.askWinCountPerfect ? Packs::ModeTextKeys::AchievementPerfectTitle
+                                                                : Packs::ModeTextKeys::AchievementWinsTitle),
+                                 goal.winCountAsk);
+        s.desc = goal.desc;
+        wins._archivePacks.push_back(s);
+    }
+    return {free, modes, trial, wins};
+}
+
+}  // namespace GameComponents

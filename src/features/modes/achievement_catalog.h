@@ -1,0 +1,33 @@
+#pragma once
+// AchievementCatalog: the categories of the achievements screen, in order: free play (one item per
+// pack group, ids from 1), the daily and weekly packs (101, 102), the time trial's packs (short,
+// medium, long: 201 to 203) and the win-count goals of the scene data (their own ids, titled by
+// their count). Built once per run from the packs and the texts.
+
+#include <vector>
+
+#include "core/i_text_source.h"
+#include "level_data/pack_group.h"
+#include "progress/achive_category_store.h"
+#include "progress/win_count_archive.h"
+
+namespace GameComponents {
+
+class AchievementCatalog {
+  public:
+    struct Deps {
+        const Packs::ITextSource& texts;
+        const std::vector<PackGroup>& freePlayGroups;
+        std::vector<LevelDataObject*> dailyPacks;
+        std::vector<LevelDataObject*> weeklyPacks;
+        std::vector<LevelDataObject*> timeTrialPacks;  // short, medium, long; more are not shown
+        const std::vector<WinCountArchive>& winGoals;
+    };
+
+    // The category whose screen shows the daily streak's counters.
+    static constexpr int kStreakCategory = 1;
+
+    static std::vector<AchiveCategoryStore> Build(const Deps& deps);
+};
+
+}  // namespace GameComponents

@@ -1,0 +1,124 @@
+// The achievements' catalogue: four categories in order, each item with its id, kind, packs and
+// title, built from the free-play groups, the modes' packs and the scene data's win-count goals.
+
+#include "features/modes/achievement_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/main_thread_dispatcher.h"
+#include "pack_test_support.h"
+
+namespace GameComponents {
+namespace {
+
+// Each text is its key's name followed by the count slot.
+class KeyNamesWithCount : public Packs::ITextSource {
+  public:
+    std::string Text(Packs::TextKey key) const override { return std::string(key.name) + " {0}"; }
+};
+
+struct CatalogFixture {
+    Packs::MainThreadDispatcher dispatcher;
+    TestPacks::ManualTextLoader loader;
+    std::vector<std::unique_ptr<LevelDataObject>> owned;
+    KeyNamesWithCount texts;
+
+    LevelDataObject* Pack() {
+        const int id = static_cast<int>(owned.size());
+        owned.push_back(std::make_unique<LevelDataObject>(id, Packs::TextAsset::FromText("p", "x|0"),
+                                                          "p" + std::to_string(id) + ".json", dispatcher,
+                                                          loader));
+        return owned.back().get();
+    }
+    PackGroup Group(const std::string& name, std::vector<LevelDataObject*> packs) {
+        PackGroup group;
+        group.groupName = Packs::TextLocalizeData(name);
+        group.packs = std::move(packs);
+        return group;
+    }
+};
+
+struct Item {
+    int id;
+    ArchiveType type;
+    std::string title;
+    std::vector<LevelDataObject*> packs;
+};
+
+void ExpectItems(const AchiveCategoryStore& category, const std::vector<Item>& items,
+                 const std::string& name) {
+    ASSERT_EQ(category._archivePacks.size(), items.size()) << name;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ArchivePackStore& s = category._archivePacks[i];
+        EXPECT_EQ(s.id, items[i].id) << name << " " << i;
+        EXPECT_EQ(s.archiveType, items[i].type) << name << " " << i;
+        EXPECT_EQ(s.Title(), items[i].title) << name << " " << i;
+        EXPECT_EQ(s.Packs(), items[i].packs) << name << " " << i;
+    }
+}
+
+TEST(AchievementCatalog, CategoriesAndTheirItemsInOrder) {
+    CatalogFixture f;
+    LevelDataObject* a = f.Pack();
+    LevelDataObject* b = f.Pack();
+    LevelDataObject* c = f.Pack();
+    const std::vector<PackGroup> groups = {f.Group("Classic", {a, b}), f.Group("Bonus", {c})};
+    const std::vector<LevelDataObject*> daily = {f.Pack(), f.Pack()};
+    const std::vector<LevelDataObject*> weekly = {f.Pack()};
+    // A fourth time-trial pack is not shown.
+    const std::vector<LevelDataObject*> trial = {f.Pack(), f.Pack(), f.Pack(), f.Pack()};
+    const std::vector<WinCountArchive> goals = {{7, 50, false, "fifty"}, {8, 10, true, "ten perfect"}};
+
+    const std::vector<AchiveCategoryStore> categories =
+        AchievementCatalog::Build(AchievementCatalog::Deps{f.texts, groups, daily, weekly, trial, goals});
+    ASSERT_EQ(categories.size(), 4u);
+    const char* titles[] = {"CategoryFreePlay {0}", "CategoryDailyWeekly {0}", "CategoryTimeTrial {0}",
+                            "CategoryWins {0}"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(categories[i].title, titles[i]);
+
+    ExpectItems(categories[0],
+                {{1, ArchiveType::FreePack, "Classic", {a, b}}, {2, ArchiveType::FreePack, "Bonus", {c}}},
+                "free");
+    ExpectItems(categories[1],
+                {{101, ArchiveType::DailyPuzzle, "AchievementDailyPacks {0}", daily},
+                 {102, ArchiveType::WeeklyPuzzle, "AchievementWeeklyPacks {0}", weekly}},
+                "modes");
+    ExpectItems(categories[2],
+                {{201, ArchiveType::TimeTrial, "AchievementShortPack {0}", {trial[0]}},
+                 {202, ArchiveType::TimeTrial, "AchievementMediumPack {0}", {trial[1]}},
+                 {203, ArchiveType::TimeTrial, "AchievementLongPack {0}", {trial[2]}}},
+                "time trial");
+    ExpectItems(categories[3],
+                {{7, ArchiveType::WinCount, "AchievementWinsTitle 50", {}},
+                 {8, ArchiveType::WinCount, "AchievementPerfectTitle 10", {}}},
+                "wins");
+    const ArchivePackStore& perfect = categories[3]._archivePacks[1];
+    EXPECT_EQ(perfect.winCountAsk, 10);
+    EXPECT_TRUE(perfect.askWinCountPerfect);
+    EXPECT_EQ(perfect.desc, "ten perfect");
+    EXPECT_FALSE(categories[3]._archivePacks[0].askWinCountPerfect);
+    EXPECT_EQ(categories[AchievementCatalog::kStreakCategory].title, "CategoryDailyWeekly {0}")
+        << "the daily streak shows with the daily packs";
+}
+
+TEST(AchievementCatalog, FewerTimeTrialPacksAndNoGoalsGiveFewerItems) {
+    CatalogFixture f;
+    const std::vector<PackGroup> groups;
+    const std::vector<LevelDataObject*> trial = {f.Pack()};
+    const std::vector<WinCountArchive> goals;
+    const std::vector<AchiveCategoryStore> categories =
+        AchievementCatalog::Build(AchievementCatalog::Deps{f.texts, groups, {}, {}, trial, goals});
+    ASSERT_EQ(categories.size(), 4u);
+    EXPECT_TRUE(categories[0]._archivePacks.empty());
+    EXPECT_EQ(categories[1]._archivePacks.size(), 2u) << "the daily and weekly items stay, without packs";
+    ExpectItems(categories[2], {{201, ArchiveType::TimeTrial, "AchievementShortPack {0}", {trial[0]}}},
+                "trial");
+    EXPECT_TRUE(categories[3]._archivePacks.empty());
+}
+
+}  // namespace
+}  // namespace GameComponents
