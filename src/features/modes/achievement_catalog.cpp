@@ -1,5 +1,7 @@
 #include "features/modes/achievement_catalog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/log.h"
 #include "core/mode_text_keys.h"
 
@@ -58,6 +60,18 @@ std::vector<AchiveCategoryStore> AchievementCatalog::Build(const Deps& deps) {
         wins._archivePacks.push_back(s);
     }
     return {free, modes, trial, wins};
+}
+
+std::vector<WinCountArchive> AchievementCatalog::WinGoals(const SceneData& game) {
+    std::vector<WinCountArchive> out;
+    const nlohmann::json* list = game.Find("winCountArchives");
+    if (!list || !list->is_array()) return out;
+    for (const nlohmann::json& entry : *list) {
+        if (!entry.is_object()) continue;
+        out.push_back({entry.value("id", 0), entry.value("winCountAsk", 0),
+                       entry.value("askWinCountPerfect", false), entry.value("desc", std::string())});
+    }
+    return out;
 }
 
 }  // namespace GameComponents

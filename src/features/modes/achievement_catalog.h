@@ -2,10 +2,11 @@
 // AchievementCatalog: the categories of the achievements screen, in order: free play (one item per
 // pack group, ids from 1), the daily and weekly packs (101, 102), the time trial's packs (short,
 // medium, long: 201 to 203) and the win-count goals of the scene data (their own ids, titled by
-// their count). Built once per run from the packs and the texts.
+// their count). Built once per run from the packs, the texts and the scene data.
 
 #include <vector>
 
+#include "config/scene_data.h"
 #include "core/i_text_source.h"
 #include "level_data/pack_group.h"
 #include "progress/achive_category_store.h"
@@ -28,6 +29,9 @@ class AchievementCatalog {
     static constexpr int kStreakCategory = 1;
 
     static std::vector<AchiveCategoryStore> Build(const Deps& deps);
+    // The win-count goals of the scene data ("winCountArchives": id, winCountAsk, askWinCountPerfect,
+    // desc), in order; entries that are not objects are skipped.
+    static std::vector<WinCountArchive> WinGoals(const SceneData& game);
 };
 
 }  // namespace GameComponents

@@ -120,5 +120,26 @@ TEST(AchievementCatalog, FewerTimeTrialPacksAndNoGoalsGiveFewerItems) {
     EXPECT_TRUE(categories[3]._archivePacks.empty());
 }
 
+TEST(AchievementCatalog, TheWinGoalsOfTheSceneData) {
+    const SceneData game = SceneData::FromText(R"({"winCountArchives": [
+        {"id": 7, "winCountAsk": 50, "desc": "fifty"},
+        "not a goal",
+        {"id": 8, "winCountAsk": 10, "askWinCountPerfect": true}]})",
+                                               "goals");
+    const std::vector<WinCountArchive> goals = AchievementCatalog::WinGoals(game);
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0].id, 7);
+    EXPECT_EQ(goals[0].winCountAsk, 50);
+    EXPECT_FALSE(goals[0].askWinCountPerfect);
+    EXPECT_EQ(goals[0].desc, "fifty");
+    EXPECT_EQ(goals[1].id, 8);
+    EXPECT_EQ(goals[1].winCountAsk, 10);
+    EXPECT_TRUE(goals[1].askWinCountPerfect);
+    EXPECT_EQ(goals[1].desc, "");
+    EXPECT_TRUE(
+        AchievementCatalog::WinGoals(SceneData::FromText(R"({"winCountArchives": 3})", "bad")).empty());
+    EXPECT_TRUE(AchievementCatalog::WinGoals(SceneData::FromText("{}", "none")).empty());
+}
+
 }  // namespace
 }  // namespace GameComponents
