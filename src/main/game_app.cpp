@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/catalog_text_source.h"
 #include "main/game_parts.h"
 #include "main/game_root.h"
 

@@ -1,75 +1,40 @@
 #include "main/game_root.h"
 
-#include "main/game_app.h"
-
 #include <filesystem>
-#include <fstream>
 
-#include "app/move_to_new_version.h"
-#include "app/popup_ask_to_new_version_builder.h"
-#include "app/startup_config.h"
-#include "app/startup_scene.h"
+#include "app/catalog_text_source.h"
+#include "app/current_language.h"
+#include "app/engine_run_settings.h"
 #include "config/value_groups.h"
+#include "core/i_int_prefs.h"
 #include "core/log.h"
 #include "core/manual_calendar_clock.h"
 #include "core/mode_text_keys.h"
-#include "core/my_color_util.h"
 #include "core/system_calendar_clock.h"
 #include "core/text_keys.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"
 #include "data_manager/json_data_storage.h"
-#include "engine/canvas.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
+#include "engine/engine.h"
 #include "features/effects/effects_wiring.h"
-#include "features/modes/count_complete_packs.h"
+#include "features/modes/achievement_catalog.h"
 #include "game_view/auto_play_driver.h"
 #include "game_view/auto_play_solution.h"
-#include "game_view/board_controller.h"
+#include "game_view/free_play_start.h"
 #include "game_view/game_flow.h"
+#include "game_view/game_status_updater.h"
+#include "game_view/hint_caller.h"
+#include "game_view/show_win_caller.h"
+#include "main/game_parts.h"
+#include "progress/post_score_rank_store.h"
 #include "screens/menu/popup_menu.h"
-#include "screens/modes/banner_notice.h"
 #include "screens/play/popup_in_game.h"
 #include "screens/play/popup_pause.h"
-#include "screens/selection/popup_select_level.h"
 #include "screens/selection/popup_select_package.h"
-#include "service_views/notification_in_app_event.h"
 #include "ui_kit/keyboard_focus.h"
-#include "ui_kit/popup_manager.h"
-#include "ui_kit/type_name.h"
 #include "ui_kit/ui_palette.h"
 
 namespace GameComponents {
-
-namespace {
-
-std::vector<WinCountAchievement> WinCountAchievements(const SceneData& game) {
-    std::vector<WinCountAchievement> out;
-    const nlohmann::json* list = game.Find("winCountArchives");
-    if (!list || !list->is_array()) return out;
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_object()) continue;
-        out.push_back({entry.value("id", 0), entry.value("winCountAsk", 0),
-                       entry.value("askWinCountPerfect", false), entry.value("desc", std::string())});
-    }
-    return out;
-}
-
-// The start-up scene's run settings, on the engine.
-class EngineRunSettings : public Packs::IRunSettings {
-  public:
-    explicit EngineRunSettings(Packs::Engine& engine) : engine_(engine) {}
-    void SetTargetFrameRate(int framesPerSecond) override { engine_.SetTargetFrameRate(framesPerSecond); }
-    void SetVSyncCount(int count) override { engine_.SetVSyncCount(count); }
-    void SetNeverSleep(bool neverSleep) override { engine_.SetNeverSleep(neverSleep); }
-    void SetRunInBackground(bool runInBackground) override { engine_.SetRunInBackground(runInBackground); }
-
-  private:
-    Packs::Engine& engine_;
-};
-
-}  // namespace
 
 GameRoot::GameRoot(Packs::Engine& engine, GameOptions options, std::string rootFolder, std::string dataFolder)
     : engine_(engine),
@@ -90,7 +55,7 @@ GameRoot::GameRoot(Packs::Engine& engine, GameOptions options, std::string rootF
     }
     language_ = std::make_unique<Packs::CurrentLanguage>(engine_.GetPlatform().Prefs());
     texts_ = std::make_unique<Packs::CatalogTextSource>(catalog_, *language_);
-    runSettings_ = std::make_unique<EngineRunSettings>(engine_);
+    runSettings_ = std::make_unique<Packs::EngineRunSettings>(engine_);
     // A text the code names but the catalogue lacks is an error at start, not a blank label.
     if (!catalog_.CheckKeys(Packs::TextKeys::All).empty()) badRequest_ = true;
     if (!catalog_.CheckKeys(Packs::ModeTextKeys::All).empty()) badRequest_ = true;
@@ -127,7 +92,7 @@ GameRoot::GameRoot(Packs::Engine& engine, GameOptions options, std::string rootF
     statusUpdater_ = std::make_unique<GameStatusUpdater>(GameStatusUpdater::Deps{
         session_, values_->canUndo, values_->currentMoveDrawLine, *bestMoveStore_, values_->bestMoveStr,
         values_->countCompletePacks, *levelScoreStore_, values_->winCount, values_->winCountPerfect});
-    statusUpdater_->winCountAchievementStores = WinCountAchievements(game_);
+    statusUpdater_->winCountAchievementStores = AchievementCatalog::WinGoals(game_);
     statusUpdater_->txtCongratulation = texts_->Text(Packs::TextKeys::Congratulation);
     statusUpdater_->txtGotNew1Achievement = texts_->Text(Packs::TextKeys::GotNewAchievement);
 
@@ -233,13 +198,6 @@ void GameRoot::LoadPacks() {
         Packs::Log::Error("Playing Without Packs: {0}", error);
         packs_ = PackCatalog::LoadText(R"({"packs": []})", assetRoot, engine_.Dispatcher(), loader_, error);
     }
-}
-
-LevelDataObject* GameRoot::FirstFreePlayPack() const {
-    for (const PackGroup& group : packs_->freePlay().groups) {
-        if (!group.packs.empty()) return group.packs.front();
-    }
-    return nullptr;
 }
 
 void GameRoot::WireEvents() {
@@ -349,7 +307,7 @@ void GameRoot::OpenRequestedLevel() {
         return;
     }
     if (!options_.pack) {
-        OpenFirstFreePlayPack();
+        FreePlayStart::Open(session_, packs_->freePlay());
         return;
     }
     LevelDataObject* pack = packs_->FindPack(*options_.pack);
@@ -379,17 +337,6 @@ void GameRoot::OpenTutorialLevel() {
 void GameRoot::FinishTutorial() {
     values_->passedTutorial.SetValue(true);
     engine_.Scenes().LoadSceneAsync(gameIndex_);
-}
-
-void GameRoot::OpenFirstFreePlayPack() {
-    LevelDataObject* pack = FirstFreePlayPack();
-    if (!pack) {
-        Packs::Log::Warning("No Free Play Pack Is Configured");
-        return;
-    }
-    // The first board that still has a level without a result, else the first board.
-    const int page = session_.FirstOpenBoard(pack->CachedGroupLevelInfo());
-    if (page >= 0) session_.OpenBoard(*pack, page);
 }
 
 void GameRoot::OnLevelGenerated(const LevelData& level) {

@@ -11,67 +11,67 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "app/catalog_text_source.h"
-#include "app/current_language.h"
-#include "app/i_run_settings.h"
 #include "app/startup_scene_values.h"
 #include "app/text_catalog.h"
 #include "board_view/board_view_config.h"
 #include "board_view/board_view_factory.h"
-#include "board_view/board_view_stores.h"
-#include "board_view/board_view_values.h"
 #include "board_view/theme_catalogue.h"
-#include "config/game_values.h"
-#include "config/leaderboard_values.h"
-#include "config/menu_values.h"
-#include "config/modes_values.h"
 #include "config/persisted_values.h"
 #include "config/scene_data.h"
-#include "config/value_groups.h"
-#include "core/i_calendar_clock.h"
-#include "core/i_int_prefs.h"
-#include "data_manager/abstract_data_storage.h"
 #include "data_manager/data_manager.h"
 #include "data_manager/data_storage_bridge.h"
-#include "engine/engine.h"
 #include "engine/screen_areas.h"
-#include "features/endless/endless_wiring.h"
-#include "features/leaderboard/leaderboard_wiring.h"
-#include "features/menu/menu_wiring.h"
-#include "features/modes/modes_wiring.h"
-#include "features/services/services_wiring.h"
-#include "game_view/game_status_updater.h"
-#include "game_view/game_view.h"
 #include "game_view/game_view_instance.h"
-#include "game_view/hint_caller.h"
-#include "game_view/keyboard_drawing.h"
-#include "game_view/show_win_caller.h"
 #include "level_data/async_text_asset_loader.h"
-#include "level_data/pack_catalog.h"
-#include "line_engine/best_move_store.h"
 #include "main/game_options.h"
-#include "progress/level_score_store.h"
-#include "progress/post_score_rank_store.h"
+#include "services/i_notification_manager.h"
 #include "ui_kit/popup_event.h"
+#include "ui_kit/ui_builder.h"
 
 namespace Packs {
+class AbstractDataStorage;
+class CatalogTextSource;
+class CurrentLanguage;
+class Engine;
+class ICalendarClock;
+class IIntPrefs;
+class IRunSettings;
 class KeyboardFocus;
+class Node;
 class PopupManager;
+class Scene;
 }  // namespace Packs
 
 namespace GameComponents {
 
 class AutoPlayDriver;
+class BestMoveStore;
+class BoardViewStores;
+class BoardViewValues;
 class EffectsWiring;
+class EndlessWiring;
 class GameFlow;
+class GameStatusUpdater;
+class GameView;
+class HintCaller;
+class KeyboardDrawing;
+class LeaderboardWiring;
+class LevelScoreStore;
+class MenuWiring;
+class ModesWiring;
+class PackCatalog;
 class PopupInGame;
 class PopupPause;
 class PopupSelectLevel;
 class PopupSelectPackage;
-
+class PostScoreRankStore;
+class ServicesWiring;
+class ShowWinCaller;
+struct GameValues;
 struct GameParts;
+struct ValueGroups;
 
 class GameRoot {
   public:
@@ -119,7 +119,6 @@ class GameRoot {
     void WireEvents();
     void OpenRequestedLevel();
     void OpenTutorialLevel();
-    void OpenFirstFreePlayPack();
     void FinishTutorial();
     void OnLevelGenerated(const LevelData& level);
     void OnWin();
@@ -133,7 +132,6 @@ class GameRoot {
     void Fail(const std::string& line);
     void LoadPacks();
     bool BaseScreenOnTop() const;
-    LevelDataObject* FirstFreePlayPack() const;
 
     Packs::Engine& engine_;
     GameOptions options_;

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log.h"
+#include "engine/engine.h"
 #include "engine/scene.h"
+#include "main/game_parts.h"
 #include "main/game_root.h"
 #include "ui_kit/keyboard_focus.h"
 #include "ui_kit/type_name.h"

@@ -1,33 +1,26 @@
 // The scenes of GameRoot: the start-up scene and the play scenes (tutorial and game).
 #include "main/game_root.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "app/catalog_text_source.h"
+#include "app/current_language.h"
+#include "app/i_run_settings.h"
 #include "app/move_to_new_version.h"
 #include "app/popup_ask_to_new_version_builder.h"
 #include "app/startup_config.h"
 #include "app/startup_scene.h"
-#include "config/value_groups.h"
-#include "core/log.h"
-#include "core/manual_calendar_clock.h"
-#include "core/mode_text_keys.h"
 #include "core/my_color_util.h"
-#include "core/system_calendar_clock.h"
-#include "core/text_keys.h"
-#include "data_manager/binary_data_storage.h"
-#include "data_manager/components/data_manager_component.h"
-#include "data_manager/json_data_storage.h"
 #include "engine/canvas.h"
+#include "engine/engine.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "features/effects/effects_wiring.h"
 #include "features/modes/count_complete_packs.h"
 #include "game_view/auto_play_driver.h"
-#include "game_view/auto_play_solution.h"
 #include "game_view/board_controller.h"
 #include "game_view/game_flow.h"
-#include "screens/menu/popup_menu.h"
+#include "game_view/hint_caller.h"
+#include "main/game_parts.h"
+#include "progress/post_score_rank_store.h"
 #include "screens/modes/banner_notice.h"
 #include "screens/play/popup_in_game.h"
 #include "screens/play/popup_pause.h"
@@ -36,8 +29,6 @@
 #include "service_views/notification_in_app_event.h"
 #include "ui_kit/keyboard_focus.h"
 #include "ui_kit/popup_manager.h"
-#include "ui_kit/type_name.h"
-#include "ui_kit/ui_palette.h"
 
 namespace GameComponents {
 

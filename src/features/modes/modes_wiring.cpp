@@ -5,9 +5,11 @@
 #include "core/my_color_util.h"
 #include "core/text_keys.h"
 #include "engine/rect_transform.h"
+#include "features/modes/achievement_catalog.h"
 #include "features/modes/components/auto_add_hint_daily_component.h"
 #include "features/modes/components/preload_level_helper_component.h"
 #include "features/modes/components/time_mode_process_component.h"
+#include "features/modes/mode_choices.h"
 #include "screens/modes/banner_notice.h"
 #include "screens/modes/popup_achievement.h"
 #include "screens/modes/popup_daily_puzzle.h"
@@ -157,61 +159,10 @@ ModesWiring::~ModesWiring() {
 }
 
 void ModesWiring::BuildAchievements() {
-    const Packs::ITextSource& t = deps_.texts;
-    auto category = [&](Packs::TextKey title, Packs::Color color) {
-        AchievementCategoryStore c;
-        c.title = t.Text(title);
-        c.color = color;
-        return c;
-    };
-    auto packsItem = [&](std::string title, std::vector<LevelDataObject*> packs, AchievementType type,
-                         int id) {
-        AchievementPackStore s;
-        s.packs = std::move(packs);
-        s.title = std::move(title);
-        s.achievementType = type;
-        s.id = id;
-        return s;
-    };
-    AchievementCategoryStore free =
-        category(Packs::ModeTextKeys::CategoryFreePlay, Packs::Color::FromHex(0x4FC3F7));
-    int id = 1;
-    for (const PackGroup& group : deps_.packs.freePlay().GetPackGroups()) {
-        free.achievementPacks.push_back(
-            packsItem(group.groupName.GetText(), group.packs, AchievementType::FreePack, id++));
-    }
-    AchievementCategoryStore modes =
-        category(Packs::ModeTextKeys::CategoryDailyWeekly, Packs::Color::FromHex(0xFFB74D));
-    modes.achievementPacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementDailyPacks),
-                                               daily_->Packs(), AchievementType::DailyPuzzle, 101));
-    modes.achievementPacks.push_back(packsItem(t.Text(Packs::ModeTextKeys::AchievementWeeklyPacks),
-                                               weekly_->Packs(), AchievementType::WeeklyPuzzle, 102));
-    AchievementCategoryStore trial =
-        category(Packs::ModeTextKeys::CategoryTimeTrial, Packs::Color::FromHex(0x4DD0E1));
-    const Packs::TextKey trialTitles[] = {Packs::ModeTextKeys::AchievementShortPack,
-                                          Packs::ModeTextKeys::AchievementMediumPack,
-                                          Packs::ModeTextKeys::AchievementLongPack};
-    const std::vector<LevelDataObject*> timePacks = deps_.packs.List("timeTrial");
-    for (std::size_t i = 0; i < timePacks.size() && i < 3; ++i) {
-        trial.achievementPacks.push_back(packsItem(t.Text(trialTitles[i]), {timePacks[i]},
-                                                   AchievementType::TimeTrial, 201 + static_cast<int>(i)));
-    }
-    AchievementCategoryStore wins =
-        category(Packs::ModeTextKeys::CategoryWins, Packs::Color::FromHex(0xAED581));
-    for (const WinCountAchievement& goal : deps_.winCountAchievements) {
-        AchievementPackStore s;
-        s.achievementType = AchievementType::WinCount;
-        s.id = goal.id;
-        s.winCountAsk = goal.winCountAsk;
-        s.askWinCountPerfect = goal.askWinCountPerfect;
-        s.title = Packs::Format(t.Text(goal.askWinCountPerfect ? Packs::ModeTextKeys::AchievementPerfectTitle
-                                                               : Packs::ModeTextKeys::AchievementWinsTitle),
-                                goal.winCountAsk);
-        s.desc = goal.desc;
-        wins.achievementPacks.push_back(s);
-    }
-    achievements_.achievementCategory = {free, modes, trial, wins};
-    dailyStreakCategory_ = 1;
+    achievements_.achievementCategory = AchievementCatalog::Build(AchievementCatalog::Deps{
+        deps_.texts, deps_.packs.freePlay().GetPackGroups(), daily_->Packs(), weekly_->Packs(),
+        deps_.packs.List("timeTrial"), deps_.winCountAchievements});
+    dailyStreakCategory_ = AchievementCatalog::kStreakCategory;
 }
 
 void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& screens, SceneHooks hooks) {
@@ -272,10 +223,10 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
     winLite_->askInternetConnectEvent.Subscribe([this] {
         if (showNotice_) showNotice_(deps_.texts.Text(Packs::ModeTextKeys::LeaderboardOffline));
     });
-    winAll_ =
-        &screen("PopupWinAllLevelInPack")
-             .AddComponent<PopupWinAllLevelInPack>(PopupWinAllLevelInPack::Deps{
-                 deps_.texts, &deps_.session, style, [this](Packs::PlayMode mode) { OpenLastPopup(mode); }});
+    winAll_ = &screen("PopupWinAllLevelInPack")
+                   .AddComponent<PopupWinAllLevelInPack>(PopupWinAllLevelInPack::Deps{
+                       deps_.texts, &deps_.session, style,
+                       [this](Packs::PlayMode mode) { Open(ModeChoices::ScreenAfterGroupWon(mode)); }});
     congratulations_ = &screen("PopupCongratulations")
                             .AddComponent<PopupCongratulations>(
                                 PopupCongratulations::Deps{deps_.texts, deps_.session, style});
@@ -365,35 +316,30 @@ void ModesWiring::OpenAchievements() {
     Show(achievementPopup_);
 }
 
-bool ModesWiring::OpenScreen(const std::string& name) {
-    if (name == "daily") {
-        OpenDaily();
-    } else if (name == "weekly") {
-        OpenWeekly();
-    } else if (name == "time-trial") {
-        OpenTimeTrial();
-    } else if (name == "achievements") {
-        OpenAchievements();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void ModesWiring::OpenLastPopup(Packs::PlayMode mode) {
-    switch (mode) {
-        case Packs::PlayMode::DailyPuzzle:
+void ModesWiring::Open(ModeScreen screen) {
+    switch (screen) {
+        case ModeScreen::Daily:
             OpenDaily();
             break;
-        case Packs::PlayMode::WeeklyPuzzle:
+        case ModeScreen::Weekly:
             OpenWeekly();
             break;
-        case Packs::PlayMode::TimeTrial:
+        case ModeScreen::TimeTrial:
             OpenTimeTrial();
             break;
-        default:
+        case ModeScreen::Achievements:
+            OpenAchievements();
+            break;
+        case ModeScreen::PackList:
             if (openPackList_) openPackList_();
+            break;
     }
+}
+
+bool ModesWiring::OpenScreen(const std::string& name) {
+    const std::optional<ModeScreen> screen = ModeChoices::ScreenNamed(name);
+    if (screen) Open(*screen);
+    return screen.has_value();
 }
 
 bool ModesWiring::OpenStreakLevel(PopupDailyPuzzle* daily, PopupWeeklyPuzzle* weekly, int index) {
@@ -417,27 +363,11 @@ bool ModesWiring::OpenWeeklyLevel(int index) {
 }
 
 bool ModesWiring::StartTimeTrial(const std::string& length, int size) {
-    TimeTrialLength l;
-    if (length == "short") {
-        l = TimeTrialLength::Short;
-    } else if (length == "medium") {
-        l = TimeTrialLength::Medium;
-    } else if (length == "long") {
-        l = TimeTrialLength::Long;
-    } else {
-        Packs::Log::Warning("Unknown Time Trial Length: {0}", length);
-        return false;
-    }
-    for (int option = 1; option <= 5; ++option) {
-        TimeTrialOption o;
-        if (TimeTrialOptions::Find(l, option, o) && o.boardSize == size) {
-            OpenTimeTrial();
-            if (timeTrialPopup_) timeTrialPopup_->Choose(l, option);
-            return true;
-        }
-    }
-    Packs::Log::Warning("The {0} Time Trial Has No Board Size {1}", length, size);
-    return false;
+    const std::optional<ModeChoices::TimeTrialPick> pick = ModeChoices::TimeTrialFor(length, size);
+    if (!pick) return false;
+    OpenTimeTrial();
+    if (timeTrialPopup_) timeTrialPopup_->Choose(pick->length, pick->option);
+    return true;
 }
 
 void ModesWiring::ShowWinScreen() {

@@ -50,6 +50,8 @@
 
 namespace GameComponents {
 
+enum class ModeScreen;
+
 class BannerNotice;
 class PopupAchievement;
 class PopupCongratulations;
@@ -145,7 +147,7 @@ class ModesWiring {
     void ShowGameOver();
     void ShowGift();
     void BuildAchievements();
-    void OpenLastPopup(Packs::PlayMode mode);
+    void Open(ModeScreen screen);
     bool OpenStreakLevel(PopupDailyPuzzle* daily, PopupWeeklyPuzzle* weekly, int index);
 
     Deps deps_;

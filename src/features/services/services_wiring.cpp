@@ -202,8 +202,7 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)), values_(&dep
         remote.timeoutSeconds = timeout;
         remoteService_ = std::make_unique<ReportingRemoteConfig>(
             std::make_unique<Packs::HttpRemoteConfigService>(platform.Http(), *clock_, remote), [this]() {
-                if (connectionFailShown_) return;
-                connectionFailShown_ = true;
+                if (!pacing_.FirstConnectionFailure()) return;
                 inAppEvent_->InvokeEventShow(Packs::TextKeys::NoConnectionTitle,
                                              Packs::TextKeys::NoConnectionText);
             });
@@ -268,8 +267,7 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)), values_(&dep
     });
     saveFailed_ = deps_.storage.OnSaveFailed.Scoped([this](const std::string& path) {
         Packs::Log::Warning("Progress Cannot Be Saved: {0}", path);
-        if (saveFailShown_) return;
-        saveFailShown_ = true;
+        if (!pacing_.FirstSaveFailure()) return;
         inAppEvent_->InvokeEventShow(Packs::TextKeys::SaveFailedTitle, Packs::TextKeys::SaveFailedText);
     });
 }
@@ -350,26 +348,23 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
         HouseAdCards::Deps{*provider_, *adsManager_, deps_.texts, parts.style});
 
     // The banner is shown once the player has won the games the interstitials wait for.
-    if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial)
-        adsManager_->ShowBanner();
+    if (ServicesPacing::BannerDue(deps_.values.winCount.Value())) adsManager_->ShowBanner();
 }
 
 void ServicesWiring::FixedUpdate(float step) {
     if (held_ && held_->Enabled() == CardOpen()) held_->SetEnabled(!CardOpen());
-    if (CardOpen() || (autoShowView_ && autoShowView_->Shown())) return;
+    if (!ServicesPacing::AutoShowRuns(CardOpen(), autoShowView_ && autoShowView_->Shown())) return;
     autoShow_->FixedUpdate(step);
 }
 
 void ServicesWiring::OnWin() {
     analytics_->LogEventWinCount(deps_.values.winCount.Value());
-    if (deps_.values.winCount.Value() >= Packs::AdsController::kMinWinsForInterstitial)
-        adsManager_->ShowBanner();
-    wonBeforeNextLevel_ = true;
+    if (ServicesPacing::BannerDue(deps_.values.winCount.Value())) adsManager_->ShowBanner();
+    pacing_.LevelWon();
 }
 
 void ServicesWiring::OnLevelOpened() {
-    if (!wonBeforeNextLevel_) return;
-    wonBeforeNextLevel_ = false;
+    if (!pacing_.InterstitialDue()) return;
     adsController_->ShowInterstitialByNextGame();
 }
 

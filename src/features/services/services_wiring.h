@@ -25,6 +25,7 @@
 #include "data_manager/abstract_data_storage.h"
 #include "engine/engine.h"
 #include "engine/screen_areas.h"
+#include "features/services/services_pacing.h"
 #include "services/ad_types.h"
 #include "services/i_notification_manager.h"
 #include "ui_kit/popup_event.h"
@@ -197,9 +198,7 @@ class ServicesWiring {
     Packs::Component* held_ = nullptr;
     std::string lastScreenshot_;
     bool started_ = false;
-    bool wonBeforeNextLevel_ = false;
-    bool saveFailShown_ = false;
-    bool connectionFailShown_ = false;
+    ServicesPacing pacing_;
 };
 
 }  // namespace GameComponents
