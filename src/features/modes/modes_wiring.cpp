@@ -304,16 +304,15 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
     banner_ = &bannerNode.AddComponent<BannerNotice>(
         BannerNotice::Deps{style, game.Float("modes.noticeSeconds", 3.0f)});
 
-    root.CreateChild("TimeModeProcess").AddComponent<TimeModeProcessComponent>().process = timeMode_.get();
+    root.CreateChild("TimeModeProcess").AddComponent<TimeModeProcessComponent>(*timeMode_);
     if (!preloadStarted_) {
         preloadStarted_ = true;
-        root.CreateChild("PreloadLevelHelper").AddComponent<PreloadLevelHelperComponent>().helper =
-            preload_.get();
+        root.CreateChild("PreloadLevelHelper").AddComponent<PreloadLevelHelperComponent>(*preload_);
     }
     // Once a launch, in the game scene of a normal start.
     if (!hooks.tutorial && !hooks.levelRequested && !giftChecked_) {
         giftChecked_ = true;
-        root.CreateChild("AutoAddHintDaily").AddComponent<AutoAddHintDailyComponent>().gift = hintGift_.get();
+        root.CreateChild("AutoAddHintDaily").AddComponent<AutoAddHintDailyComponent>(*hintGift_);
     }
 }
 
