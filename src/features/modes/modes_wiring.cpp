@@ -65,8 +65,7 @@ ModesWiring::ModesWiring(Deps deps)
     daily_ = streak("daily", dayIndex_, v.dailyStreakCompleted, v.dailyStreakCurrent, v.dailyStreakLongest);
     weekly_ =
         streak("weekly", weekIndex_, v.weeklyStreakCompleted, v.weeklyStreakCurrent, v.weeklyStreakLongest);
-    deps_.session.dailyStreak = daily_.get();
-    deps_.session.weeklyStreak = weekly_.get();
+    deps_.session.AttachStreaks(daily_.get(), weekly_.get());
     // The pick of a period is turned into levels through the packs' index entries.
     daily_->CalPackLevelsInfoDict();
     weekly_->CalPackLevelsInfoDict();
@@ -152,8 +151,7 @@ ModesWiring::ModesWiring(Deps deps)
 
 ModesWiring::~ModesWiring() {
     actionByWinCount_->OnDisable();
-    deps_.session.dailyStreak = nullptr;
-    deps_.session.weeklyStreak = nullptr;
+    deps_.session.AttachStreaks(nullptr, nullptr);
 }
 
 void ModesWiring::BuildAchievements() {
