@@ -17,9 +17,9 @@ std::string MoveToNewVersion::URL() const {
 
 void MoveToNewVersion::Start() {
     const std::optional<MoveNewVersion> cached = DataCached();
-    if (cached && cached->is_force_update && parentTF != nullptr && popupPrefab != nullptr) {
-        std::unique_ptr<Node> copy = popupPrefab->Clone();
-        Node& node = parentTF->AddChild(std::move(copy));
+    if (cached && cached->is_force_update) {
+        std::unique_ptr<Node> copy = deps_.popupPrefab.Clone();
+        Node& node = deps_.parentTF.AddChild(std::move(copy));
         prompt_ = node.GetComponent<PopupAskToNewVersion>();
         if (prompt_ != nullptr) {
             prompt_->Setup(*cached);

@@ -36,6 +36,8 @@ class MoveToNewVersion : public Component {
         IPrefs& prefs;
         IHttp& http;
         IDevice& device;
+        Node& parentTF;           // where the prompt goes
+        const Node& popupPrefab;  // template carrying a PopupAskToNewVersion
         std::function<DateTime()> now = [] { return DateTime::Now(); };  // local date and time
         SavedDataIntObject* winCount = nullptr;                          // optional: no win gate without
     };
@@ -44,8 +46,6 @@ class MoveToNewVersion : public Component {
     std::string baseUrl = "http://127.0.0.1:8787/app/config?name=";
     std::string appIdName = "PIPEWORK";
     double requestTimeoutSeconds = 10;
-    Node* parentTF = nullptr;           // where the prompt goes
-    const Node* popupPrefab = nullptr;  // template carrying a PopupAskToNewVersion
 
     // baseUrl + appIdName + "&os=" + "android" on Android, else "iOS".
     std::string URL() const;

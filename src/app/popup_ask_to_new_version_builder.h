@@ -1,12 +1,12 @@
 #pragma once
 // PopupAskToNewVersionBuilder: the template of the new-app prompt (hidden, outside any scene) for
-// MoveToNewVersion::popupPrefab: a dimmed backdrop, a panel with title, message, the main button,
+// MoveToNewVersion's popupPrefab: a dimmed backdrop, a panel with title, message, the main button,
 // the close button, the sliding arrow between its two marks and the stars. Texts come from the
 // catalogue through TextLocalize; the layout from the start-up scene values (canvas units from the
 // panel's centre).
 //
 //   auto prompt = PopupAskToNewVersionBuilder::Build({device, language, catalog, values});
-//   moveToNewVersion.popupPrefab = prompt.get();   // kept alive by the caller
+//   MoveToNewVersion::Deps{prefs, http, device, parent, *prompt};   // kept alive by the caller
 
 #include <memory>
 

@@ -10,7 +10,11 @@ namespace Packs {
 class DataStorageBridge : public IDataStorage {
   public:
     DataStorageBridge() = default;
-    explicit DataStorageBridge(IDataStorage* target_) : target(target_) {}
+    explicit DataStorageBridge(IDataStorage* target) : target_(target) {}
+
+    // The one late link: the stores are made on the bridge before the back-end behind it is chosen
+    // (the composition root links it once it has read the configuration).
+    void Link(IDataStorage& target) { target_ = &target; }
 
     void SaveData(bool forceSave) override;
     void LoadData() override;
@@ -19,10 +23,10 @@ class DataStorageBridge : public IDataStorage {
     DataValue GetDataValue(const std::string& dataKey, DataValue defaultValue) override;
     void SetData(const std::string& key, DataValue data) override;
 
-    IDataStorage* target = nullptr;
-
   private:
     bool HasTarget(const char* operation) const;
+
+    IDataStorage* target_ = nullptr;  // the late link; null until linked
 };
 
 }  // namespace Packs

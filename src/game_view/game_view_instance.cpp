@@ -53,8 +53,8 @@ void GameViewInstance::PauseTimerIfTimeModePlay() {
 void GameViewInstance::CheckWinLevelDailyOrWeeklyPuzzle() {
     const LevelData* current = CurrentLevel();
     if (!current) return;
-    if (playMode_ == Packs::PlayMode::DailyPuzzle && dailyStreak) dailyStreak->TriggerWinLevel(*current);
-    if (playMode_ == Packs::PlayMode::WeeklyPuzzle && weeklyStreak) weeklyStreak->TriggerWinLevel(*current);
+    if (playMode_ == Packs::PlayMode::DailyPuzzle && dailyStreak_) dailyStreak_->TriggerWinLevel(*current);
+    if (playMode_ == Packs::PlayMode::WeeklyPuzzle && weeklyStreak_) weeklyStreak_->TriggerWinLevel(*current);
 }
 
 bool GameViewInstance::HasResult(const std::string& levelId) const {

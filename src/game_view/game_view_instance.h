@@ -29,9 +29,7 @@ class GameViewInstance : public ILineSession {
   public:
     // Colour of the pack group the player chose (selection screens write it, the bar reads it).
     Packs::Color packGroupColorSelect = Packs::Color::White();
-    LevelScoreStore* levelScoreStore = nullptr;   // required for the next-level rule
-    IStreakLevelProcess* dailyStreak = nullptr;   // optional until the daily mode exists
-    IStreakLevelProcess* weeklyStreak = nullptr;  // optional until the weekly mode exists
+    LevelScoreStore* levelScoreStore = nullptr;  // required for the next-level rule
     // The difficulty word of a grid size (a column count); empty text when not configured.
     std::function<std::string(int gridSize)> difficultHelper;
 
@@ -122,7 +120,16 @@ class GameViewInstance : public ILineSession {
     // "5x5 - 7x7" for a board of mixed widths, "6x6 - Medium" for a board of one width.
     std::string TitleGroupLevels(const std::vector<LevelData>& groupLevels) const;
 
+    // The modes feature attaches its daily and weekly streaks while it exists and detaches them
+    // (nullptr) when it goes; a win in a puzzle mode without its streak records nothing there.
+    void AttachStreaks(IStreakLevelProcess* daily, IStreakLevelProcess* weekly) {
+        dailyStreak_ = daily;
+        weeklyStreak_ = weekly;
+    }
+
   private:
+    IStreakLevelProcess* dailyStreak_ = nullptr;   // optional: a run-time slot
+    IStreakLevelProcess* weeklyStreak_ = nullptr;  // optional: a run-time slot
     bool HasResult(const std::string& levelId) const;
 
     BoardCellList listCellLevelGen_;

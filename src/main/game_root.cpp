@@ -180,7 +180,7 @@ void GameRoot::BuildStorages() {
         storage_ = std::make_unique<Packs::JsonDataStorage>(
             dataFolder_, game_.String("storages.files.game.json", "GameData.json"));
     }
-    bridge_.target = storage_.get();
+    bridge_.Link(*storage_);
     dataManager_.dataSources.push_back(&bridge_);
     persisted_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
 }

@@ -68,13 +68,11 @@ void GameRoot::BuildStartupScene(Packs::Scene& scene) {
     }
     auto& check = root.CreateChild("MoveToNewVersion")
                       .AddComponent<Packs::MoveToNewVersion>(Packs::MoveToNewVersion::Deps{
-                          platform.Prefs(), platform.Http(), platform.Device(),
+                          platform.Prefs(), platform.Http(), platform.Device(), ui, *newVersionPrompt_,
                           [] { return Packs::DateTime::Now(); }, &values_->winCount});
     check.baseUrl = startupValues_.baseUrl;
     check.appIdName = startupValues_.appIdName;
     check.requestTimeoutSeconds = startupValues_.requestTimeoutSeconds;
-    check.parentTF = &ui;
-    check.popupPrefab = newVersionPrompt_.get();
 
     auto& startup =
         root.CreateChild("StartupScene").AddComponent<Packs::StartupScene>(values_->passedTutorial);
@@ -206,11 +204,9 @@ void GameRoot::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
 
     if (!tutorial) endless_->BuildScene(inGameNode, screens, style, popupEvent_, &screenAreas_);
 
-    popupManager_ = &screens.AddComponent<Packs::PopupManager>(&popupEvent_);
-    popupManager_->defaultPopup = inGame_;
+    popupManager_ =
+        &screens.AddComponent<Packs::PopupManager>(Packs::PopupManager::Deps{popupEvent_, inGame_});
     popupManager_->Init();
-    // The manager may have started before its default screen was set.
-    if (!inGame_->Showing()) inGame_->Open();
 
     Packs::Node& focusNode = ui.CreateChild("KeyboardFocus");
     focusNode.AddComponent<Packs::RectTransform>().Stretch();

@@ -40,7 +40,6 @@ class TimerModeTrigger {
     // The first never-won level of the group, or nullptr.
     const LevelData* FirstUnwon(const std::vector<LevelData>& group) const;
 
-    ILevelDataObject* timerPack = nullptr;
     int currMaxTime = 0;
 
     // Every board of the chosen size is won: the run has no next board (the countdown goes on).
@@ -49,6 +48,7 @@ class TimerModeTrigger {
     Packs::Event<int> OnGameStarted;
 
   private:
+    ILevelDataObject* timerPack = nullptr;  // set at run time by SetTimerPack; null: no run
     void RequestBoard(bool firstOfRun);
 
     Deps deps_;

@@ -23,11 +23,11 @@ void AdsController::Init() {
 }
 
 int AdsController::DeltaTimeShowInterstitial() const {
-    return settings_.deltaTimeShowInterstitialConfig ? settings_.deltaTimeShowInterstitialConfig->Value() : 0;
+    return settings_.deltaTimeShowInterstitialConfig.Value();
 }
 
 float AdsController::LastTimeShowInterstitial() const {
-    return settings_.lastTimeShowInterstitial ? settings_.lastTimeShowInterstitial->Value() : 0.0f;
+    return settings_.lastTimeShowInterstitial.Value();
 }
 
 bool AdsController::IntervalPassed() {
@@ -43,9 +43,7 @@ void AdsController::ShowInterstitial() {
     const bool ready = adsManager_.InterstitialReady();
     if (ready && IntervalPassed()) {
         adsManager_.ShowInterstitial(nullptr, nullptr, nullptr);
-        if (settings_.lastTimeShowInterstitial) {
-            settings_.lastTimeShowInterstitial->SetValue(static_cast<float>(GetTime()));
-        }
+        settings_.lastTimeShowInterstitial.SetValue(static_cast<float>(GetTime()));
         return;
     }
     Log::Info(
@@ -59,20 +57,17 @@ void AdsController::ShowInterstitialAutoShow() {
     if (!adsManager_.InterstitialAutoShowReady() || !IntervalPassed()) return;
     adsManager_.ShowInterstitialAutoShow(nullptr, nullptr, nullptr);
     // Written with its own value: the interval keeps running, the automatic timer restarts.
-    if (settings_.lastTimeShowInterstitial) {
-        settings_.lastTimeShowInterstitial->SetValue(settings_.lastTimeShowInterstitial->Value());
-    }
+    settings_.lastTimeShowInterstitial.SetValue(settings_.lastTimeShowInterstitial.Value());
 }
 
 void AdsController::ShowInterstitialByClick() {
-    if (settings_.showAdsClick && settings_.showAdsClick->Value() && isAllowShowInterstitialByWinCount()) {
+    if (settings_.showAdsClick.Value() && isAllowShowInterstitialByWinCount()) {
         ShowInterstitial();
     }
 }
 
 void AdsController::ShowInterstitialByAuto() {
-    if (!(settings_.showAdsClick && settings_.showAdsClick->Value() && isAllowShowInterstitialByWinCount()))
-        return;
+    if (!(settings_.showAdsClick.Value() && isAllowShowInterstitialByWinCount())) return;
     if (adsManager_.InterstitialAutoShowReady()) {
         ShowInterstitialAutoShow();
     } else {
@@ -81,8 +76,7 @@ void AdsController::ShowInterstitialByAuto() {
 }
 
 void AdsController::ShowInterstitialByNextGame() {
-    if (settings_.showAdsNextGame && settings_.showAdsNextGame->Value() &&
-        isAllowShowInterstitialByWinCount()) {
+    if (settings_.showAdsNextGame.Value() && isAllowShowInterstitialByWinCount()) {
         ShowInterstitial();
     }
 }

@@ -23,13 +23,14 @@ class AdsController {
     // Wins needed before the gated interstitials and the app-open ad show.
     static constexpr int kMinWinsForInterstitial = 5;
 
+    // The kept values of the policy.
     struct Settings {
-        SavedDataIntObject* deltaTimeShowInterstitialConfig = nullptr;
-        SavedDataFloatObject* lastTimeShowInterstitial = nullptr;
-        SavedDataBoolObject* showAdsClick = nullptr;
-        SavedDataBoolObject* showAdsNextGame = nullptr;
-        SavedDataIntObject* allowOpenAppAd = nullptr;
-        SavedDataIntObject* winCountAskForShowInterstitial = nullptr;
+        SavedDataIntObject& deltaTimeShowInterstitialConfig;  // seconds between interstitials
+        SavedDataFloatObject& lastTimeShowInterstitial;       // when the last one showed
+        SavedDataBoolObject& showAdsClick;
+        SavedDataBoolObject& showAdsNextGame;
+        SavedDataIntObject* allowOpenAppAd = nullptr;                  // optional: no app-open ad without
+        SavedDataIntObject* winCountAskForShowInterstitial = nullptr;  // optional: no win gate without
     };
 
     // appStateChanged: raised by the frame loop on pause (Background) and resume (Foreground); optional.

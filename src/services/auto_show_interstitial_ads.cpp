@@ -5,10 +5,8 @@
 namespace Packs {
 
 void AutoShowInterstitialAds::OnEnable() {
-    if (settings_.lastTimeShowInterstitialAds) {
-        lastTimeSubscription_ = settings_.lastTimeShowInterstitialAds->OnDataChanged.Scoped(
-            [this](float) { timeShowAutoAds = 0; });
-    }
+    lastTimeSubscription_ =
+        settings_.lastTimeShowInterstitialAds.OnDataChanged.Scoped([this](float) { timeShowAutoAds = 0; });
 }
 
 void AutoShowInterstitialAds::OnDisable() {

@@ -19,10 +19,11 @@ class AutoShowInterstitialAds {
     static constexpr float kMinSecondsOfPlay = 30.0f;
     static constexpr int kMinWins = 5;
 
+    // The kept values it reads.
     struct Settings {
-        SavedDataIntObject* deltaTimeShowFullAdsAuto = nullptr;
-        SavedDataFloatObject* lastTimeShowInterstitialAds = nullptr;
-        SavedDataIntObject* winCount = nullptr;
+        SavedDataIntObject* deltaTimeShowFullAdsAuto;  // optional: without it no interval beyond the minimum
+        SavedDataFloatObject& lastTimeShowInterstitialAds;  // any interstitial shown restarts the timer
+        SavedDataIntObject* winCount = nullptr;             // optional: no win gate without
     };
 
     AutoShowInterstitialAds(IAdsManager& adsManager, Settings settings)

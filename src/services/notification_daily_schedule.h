@@ -38,8 +38,8 @@ class NotificationDailySchedule {
         INotificationManager& notificationManager;
         const ICustomNotificationSetting& notificationSetting;
         const IServiceClock& clock;
-        NotificationDailyScheduleInstance* instanceObject = nullptr;
-        SavedDataBoolObject* enableNotification = nullptr;  // null: on
+        NotificationDailyScheduleInstance* instanceObject = nullptr;  // optional: the slot it registers in
+        SavedDataBoolObject* enableNotification = nullptr;            // optional: null is on
     };
 
     explicit NotificationDailySchedule(Deps deps) : deps_(deps) {}

@@ -7,7 +7,7 @@ namespace Packs {
 std::vector<const ConfigData*> RemoteConfig::ListConfigDataCorrect() const {
     std::vector<const ConfigData*> list;
     for (const ConfigData& data : listConfigData) {
-        if (!data.key(platform_).empty() && data.savedObject) list.push_back(&data);
+        if (!data.key(platform_).empty()) list.push_back(&data);
     }
     return list;
 }
@@ -15,7 +15,7 @@ std::vector<const ConfigData*> RemoteConfig::ListConfigDataCorrect() const {
 void RemoteConfig::Init() {
     IRemoteConfigService::Defaults defaults;
     for (const ConfigData* data : ListConfigDataCorrect()) {
-        defaults[data->key(platform_)] = data->savedObject->Value();
+        defaults[data->key(platform_)] = data->savedObject().Value();
     }
     service_.SetDefaults(defaults, [this] {
         Log::Info("Fetching data...");
@@ -64,9 +64,9 @@ void RemoteConfig::Apply() {
             static_cast<std::uint32_t>(static_cast<std::uint64_t>(service_.GetLongValue(key))));
         for (const ConfigData* data : entries) {
             if (data->key(platform_) != key) continue;
-            if (data->savedObject->Value() == value) continue;
-            data->savedObject->SetValue(value);
-            Log::Info("Update Changed: {0}=>{1}", data->savedObject->DataKey(), value);
+            if (data->savedObject().Value() == value) continue;
+            data->savedObject().SetValue(value);
+            Log::Info("Update Changed: {0}=>{1}", data->savedObject().DataKey(), value);
         }
     }
 }

@@ -6,6 +6,7 @@
 // keeps the last applied ones.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_manager/saved_data_int_object.h"
@@ -15,13 +16,21 @@
 namespace Packs {
 
 struct ConfigData {
+    ConfigData(std::string keyAndroid_, std::string keyIOS_, SavedDataIntObject& savedObject)
+        : keyAndroid(std::move(keyAndroid_)), keyIOS(std::move(keyIOS_)), savedObject_(&savedObject) {}
+
     std::string keyAndroid;
     std::string keyIOS;
-    SavedDataIntObject* savedObject = nullptr;
 
     const std::string& key(RuntimePlatform platform) const {
         return platform == RuntimePlatform::IPhone ? keyIOS : keyAndroid;
     }
+    // The value the remote key sets.
+    SavedDataIntObject& savedObject() const { return *savedObject_; }
+
+  private:
+    // Set by the constructor; never null.
+    SavedDataIntObject* savedObject_;
 };
 
 class RemoteConfig {

@@ -25,10 +25,10 @@ Rect BoundsOf(const Vector3* corners, std::size_t count) {
 
 LazyLoadView::LazyLoadView(const LazyLoadView& other)
     : Component(other),
-      viewPort(other.viewPort),
-      contentStore(other.contentStore),
       listViewConfig(other.listViewConfig),
-      itemTemplate(other.itemTemplate) {}
+      itemTemplate(other.itemTemplate),
+      viewPort(other.viewPort),
+      contentStore(other.contentStore) {}
 
 std::unique_ptr<Component> LazyLoadView::Clone() const {
     return std::unique_ptr<Component>(new LazyLoadView(*this));
@@ -47,7 +47,7 @@ RectTransform* LazyLoadView::TemplateRect() const {
 void LazyLoadView::SetupWith(int itemCount, std::function<void(int, IObjPooler&)> action) {
     IListViewConfig* config = listViewConfig.Value();
     RectTransform* templ = TemplateRect();
-    if (config == nullptr || templ == nullptr || contentStore == nullptr || viewPort == nullptr) {
+    if (config == nullptr || templ == nullptr) {
         Log::Error("Lazy Load View Is Not Set Up");
         return;
     }
@@ -93,8 +93,7 @@ void LazyLoadView::ShowVisibleItems() {
     IListViewConfig* config = listViewConfig.Value();
     IObjPooler* templ = itemTemplate.Value();
     RectTransform* templRect = TemplateRect();
-    if (config == nullptr || templ == nullptr || templRect == nullptr || contentStore == nullptr ||
-        viewPort == nullptr || listDataCount_ <= 0) {
+    if (config == nullptr || templ == nullptr || templRect == nullptr || listDataCount_ <= 0) {
         return;
     }
     int seed = -1;

@@ -29,11 +29,13 @@ namespace Packs {
 
 class LazyLoadView : public Component, public ILazyLoadView {
   public:
-    LazyLoadView() = default;
-
     // The visible window and the scrolled content (the parent of the items).
-    RectTransform* viewPort = nullptr;
-    RectTransform* contentStore = nullptr;
+    struct Deps {
+        RectTransform& viewPort;
+        RectTransform& contentStore;
+    };
+    explicit LazyLoadView(const Deps& deps) : viewPort(&deps.viewPort), contentStore(&deps.contentStore) {}
+
     InterfaceObject<IListViewConfig> listViewConfig;
     // The item template; it stays hidden.
     InterfaceObject<IObjPooler> itemTemplate;
@@ -55,6 +57,7 @@ class LazyLoadView : public Component, public ILazyLoadView {
     // The shown items by index.
     const std::map<int, IObjPooler*>& ShowingItems() const { return showingItemDictionary_; }
     int ListDataCount() const { return listDataCount_; }
+    RectTransform& ContentStore() const { return *contentStore; }
 
     std::unique_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
@@ -85,6 +88,11 @@ class LazyLoadView : public Component, public ILazyLoadView {
     std::map<int, IObjPooler*> showingItemDictionary_;
     mutable Canvas* canvas_ = nullptr;  // the enclosing canvas, found on first use
     mutable bool canvasLookedUp_ = false;
+
+  private:
+    // Set by the constructor; never null.
+    RectTransform* viewPort;
+    RectTransform* contentStore;
 };
 
 }  // namespace Packs

@@ -26,19 +26,17 @@ void PopupManager::Init() {
     }
     CloseAllPopup();
     if (defaultPopup != nullptr) defaultPopup->Open();
-    if (popupEvent != nullptr) {
-        popupEvent->SetPopupManager(this);
-        showSubscription_ = popupEvent->OnCallShowPopup.Scoped([this](const Node* popupPrefab) {
-            if (Popup* popup = GetPopup(popupPrefab)) popup->Open();
-        });
-    }
+    popupEvent->SetPopupManager(this);
+    showSubscription_ = popupEvent->OnCallShowPopup.Scoped([this](const Node* popupPrefab) {
+        if (Popup* popup = GetPopup(popupPrefab)) popup->Open();
+    });
 }
 
 void PopupManager::OnDestroy() {
     showSubscription_.Reset();
     popupSubscriptions_.clear();
     // A manager that goes away must not stay registered.
-    if (popupEvent != nullptr && popupEvent->GetPopupManager() == this) popupEvent->SetPopupManager(nullptr);
+    if (popupEvent->GetPopupManager() == this) popupEvent->SetPopupManager(nullptr);
 }
 
 void PopupManager::CloseAllPopup() {

@@ -19,11 +19,13 @@ namespace Packs {
 
 class PopupManager : public Component {
   public:
-    PopupManager() = default;
-    explicit PopupManager(PopupEvent* event) : popupEvent(event) {}
+    struct Deps {
+        PopupEvent& popupEvent;  // the manager registers with it at start-up
+        // Optional: the popup opened at start-up (one of the manager's children).
+        Popup* defaultPopup = nullptr;
+    };
+    explicit PopupManager(const Deps& deps) : defaultPopup(deps.defaultPopup), popupEvent(&deps.popupEvent) {}
 
-    Popup* defaultPopup = nullptr;
-    PopupEvent* popupEvent = nullptr;
     std::vector<Popup*> listPopup;
     bool init = false;
     // Raised whenever a managed popup raises EventOnOpen or EventOnClose.
@@ -62,6 +64,10 @@ class PopupManager : public Component {
 
   private:
     void Manage(Popup& popup);
+
+    Popup* defaultPopup;  // optional
+    // Set by the constructor; never null.
+    PopupEvent* popupEvent;
 
     std::vector<Subscription> popupSubscriptions_;
     Subscription showSubscription_;

@@ -13,10 +13,10 @@ namespace Packs {
 SnapScrollRect::SnapScrollRect(const SnapScrollRect& other)
     : Component(other),
       decelerationRate(other.decelerationRate),
-      scrollRect(other.scrollRect),
       onSnapToTarget(other.onSnapToTarget),
       onBeginDrag(other.onBeginDrag),
-      fixedTimeStep(other.fixedTimeStep) {}
+      fixedTimeStep(other.fixedTimeStep),
+      scrollRect(other.scrollRect) {}
 
 std::unique_ptr<Component> SnapScrollRect::Clone() const {
     return std::unique_ptr<Component>(new SnapScrollRect(*this));
@@ -27,7 +27,6 @@ void SnapScrollRect::OnCloned(const CloneMap& map) {
 }
 
 void SnapScrollRect::OnEnable() {
-    if (scrollRect == nullptr) return;
     scrollRect->SetMovementType(MovementType::Clamped);
     scrollRect->SetInertia(false);
 }
@@ -42,15 +41,15 @@ float SnapScrollRect::Now() const {
 }
 
 Vector2 SnapScrollRect::ContentPosition() const {
-    RectTransform* content = scrollRect != nullptr ? scrollRect->Content() : nullptr;
+    RectTransform* content = scrollRect->Content();
     return content != nullptr ? content->AnchoredPosition() : Vector2{};
 }
 
 void SnapScrollRect::PlaceContent(Vector2 position) {
-    if (RectTransform* content = scrollRect != nullptr ? scrollRect->Content() : nullptr) {
+    if (RectTransform* content = scrollRect->Content()) {
         content->SetAnchoredPosition(position);
     }
-    if (scrollRect != nullptr) scrollRect->onValueChanged.Raise({0, 0});
+    scrollRect->onValueChanged.Raise({0, 0});
 }
 
 void SnapScrollRect::OnBeginDrag(const PointerEventData&) {
@@ -77,7 +76,7 @@ void SnapScrollRect::OnEndDrag(const PointerEventData&) {
 
 void SnapScrollRect::DetectAndSnap() {
     Log::Info("Detect And Snap");
-    if (scrollRect == nullptr || scrollRect->Content() == nullptr) return;
+    if (scrollRect->Content() == nullptr) return;
     const Vector2 drift = SnapScroll::GetMovedDeltaByVelocity(velocity, decelerationRate, fixedTimeStep);
     RectTransform* viewport = scrollRect->Viewport();
     if (viewport == nullptr) return;
@@ -99,8 +98,7 @@ void SnapScrollRect::DetectAndSnap() {
 
 void SnapScrollRect::SnapTo(Node& target, bool isNeedAnimation) {
     Log::Info("Trigger Snap To: {0}", target.Name());
-    if (scrollRect == nullptr || scrollRect->Content() == nullptr || scrollRect->Viewport() == nullptr)
-        return;
+    if (scrollRect->Content() == nullptr || scrollRect->Viewport() == nullptr) return;
     const Vector2 q = scrollRect->Viewport()->GetNode().InverseTransformPoint(target.WorldPosition()).xy();
     const Vector2 goal = ContentPosition() - q;
     const float moveTime = isNeedAnimation ? SnapScroll::MoveTime(q, velocity) : 0.0f;

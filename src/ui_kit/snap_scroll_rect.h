@@ -24,11 +24,11 @@ class SnapScrollRect : public Component,
                        public IDragHandler,
                        public IEndDragHandler {
   public:
-    SnapScrollRect() = default;
+    // The scroll view whose content it settles.
+    explicit SnapScrollRect(ScrollRect& scrollRect) : scrollRect(&scrollRect) {}
 
     // Velocity factor per frame; must be below 0.99 for the coasting prediction.
     float decelerationRate = 0.135f;
-    ScrollRect* scrollRect = nullptr;
     // Smoothed content velocity, in content units per second.
     Vector2 velocity;
     SceneCallback<Node&> onSnapToTarget;
@@ -67,6 +67,10 @@ class SnapScrollRect : public Component,
     bool moveUnfinished_ = false;
     float lastTimeDrag_ = 0;
     Vector2 lastContentPosition_;
+
+  private:
+    // Set by the constructor; never null.
+    ScrollRect* scrollRect;
 };
 
 }  // namespace Packs

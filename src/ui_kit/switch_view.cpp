@@ -19,14 +19,14 @@ Color Lerp(Color a, Color b, float k) {
 
 SwitchView::SwitchView(const SwitchView& other)
     : Component(other),
-      boolObject(other.boolObject),
       switchDoneEvent(other.switchDoneEvent),
-      dotSwitch(other.dotSwitch),
       PosLeft(other.PosLeft),
       PosRight(other.PosRight),
       bgColorOff(other.bgColorOff),
       bgColorOn(other.bgColorOn),
-      totalTimeAnimSwitch(other.totalTimeAnimSwitch) {}
+      totalTimeAnimSwitch(other.totalTimeAnimSwitch),
+      boolObject(other.boolObject),
+      dotSwitch(other.dotSwitch) {}
 
 std::unique_ptr<Component> SwitchView::Clone() const {
     return std::unique_ptr<Component>(new SwitchView(*this));
@@ -37,10 +37,8 @@ void SwitchView::OnCloned(const CloneMap& map) {
 }
 
 void SwitchView::OnEnable() {
-    if (boolObject != nullptr) {
-        changeSubscription_ = boolObject->OnDataChanged.Scoped([this](bool) { UpdateView(); });
-        isCurrentValue = boolObject->Value();
-    }
+    changeSubscription_ = boolObject->OnDataChanged.Scoped([this](bool) { UpdateView(); });
+    isCurrentValue = boolObject->Value();
     UpdateView();
 }
 
@@ -55,20 +53,18 @@ bool SwitchView::IsInteractable() const {
 }
 
 void SwitchView::OnPointerClick(const PointerEventData&) {
-    if (!IsInteractable() || boolObject == nullptr) return;
+    if (!IsInteractable()) return;
     boolObject->InvertValue();
     switchDoneEvent.Invoke();
 }
 
 void SwitchView::TriggerSwitch() {
-    if (boolObject == nullptr) return;
     Log::Info("Switch!");
     boolObject->InvertValue();
     switchDoneEvent.Invoke();
 }
 
 void SwitchView::ShowAt(float k) {
-    if (dotSwitch == nullptr) return;
     dotSwitch->SetColor(Lerp(bgColorOff, bgColorOn, k));
     const Vector2 position = PosLeft + (PosRight - PosLeft) * k;
     if (auto* rect = dotSwitch->GetNode().GetComponent<RectTransform>()) {
@@ -80,10 +76,6 @@ void SwitchView::ShowAt(float k) {
 }
 
 void SwitchView::UpdateView() {
-    if (boolObject == nullptr) {
-        Log::Warning("Bool Object = null! Cannot Update View In SwitchView");
-        return;
-    }
     const bool value = boolObject->Value();
     if (value == isCurrentValue) {
         ShowAt(value ? 1.0f : 0.0f);

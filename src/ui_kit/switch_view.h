@@ -18,12 +18,14 @@ namespace Packs {
 
 class SwitchView : public Component, public IPointerClickHandler {
   public:
-    SwitchView() = default;
+    struct Deps {
+        SavedDataBoolObject& boolObject;  // the value shown and flipped
+        // The moving knob; its anchored position goes from PosLeft (off) to PosRight (on).
+        Image& dotSwitch;
+    };
+    explicit SwitchView(const Deps& deps) : boolObject(&deps.boolObject), dotSwitch(&deps.dotSwitch) {}
 
-    SavedDataBoolObject* boolObject = nullptr;
     SceneCallback<> switchDoneEvent;
-    // The moving knob; its anchored position goes from PosLeft (off) to PosRight (on).
-    Image* dotSwitch = nullptr;
     Vector2 PosLeft;
     Vector2 PosRight;
     Color bgColorOff = Color::FromHex(0x9AA0A6);
@@ -55,6 +57,11 @@ class SwitchView : public Component, public IPointerClickHandler {
     Task AnimSwitch(bool toOn);
 
     Subscription changeSubscription_;
+
+  private:
+    // Set by the constructor; never null.
+    SavedDataBoolObject* boolObject;
+    Image* dotSwitch;
 };
 
 }  // namespace Packs

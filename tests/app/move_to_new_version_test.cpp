@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "app/move_new_version.h"
@@ -227,11 +228,9 @@ struct VersionFixture {
     MoveToNewVersion& StartComponent(bool withWinCount = true) {
         auto node = std::make_unique<Node>("MoveToNewVersion");
         auto& c = node->AddComponent<MoveToNewVersion>(
-            MoveToNewVersion::Deps{platform.prefs, http, platform.device, [this] { return now; },
-                                   withWinCount ? &winCount : nullptr});
+            MoveToNewVersion::Deps{platform.prefs, http, platform.device, *promptParent, *promptTemplate,
+                                   [this] { return now; }, withWinCount ? &winCount : nullptr});
         c.baseUrl = BaseUrl();
-        c.parentTF = promptParent;
-        c.popupPrefab = promptTemplate.get();
         engine.Scenes().ActiveScene()->Root().AddChild(std::move(node));
         engine.Step(kFrame);
         return c;
@@ -418,36 +417,29 @@ TEST(MoveToNewVersionTest, OnlyAStoredForcedAnswerShowsThePromptOnTheNextStart) 
     }
 }
 
+// The check cannot be made without the place and the template of its prompt (it used to skip the
+// prompt silently when they were unset).
+static_assert(!std::is_constructible_v<MoveToNewVersion::Deps, IPrefs&, IHttp&, IDevice&>);
+static_assert(std::is_constructible_v<MoveToNewVersion::Deps, IPrefs&, IHttp&, IDevice&, Node&, const Node&>);
+
 TEST(MoveToNewVersionTest, StoredTextWithoutUrlOrUnreadableShowsNoPrompt) {
     const std::string forced = NewApp("market://details?id=x", "https://apps.example/x", true).ToJson();
     struct Case {
         std::string stored;
-        bool parent;
         bool prompt;
     };
     const Case cases[] = {
-        {forced, true, true},
-        {forced, false, false},                                             // no screen area set
-        {R"({"is_force_update":true,"is_cancelable":true})", true, false},  // no "url" anywhere
-        {"url but not json", true, false},
-        {"", true, false},
+        {forced, true},
+        {R"({"is_force_update":true,"is_cancelable":true})", false},  // no "url" anywhere
+        {"url but not json", false},
+        {"", false},
     };
     for (const Case& c : cases) {
         VersionFixture f;
         f.winCount.SetValue(0);  // no fetch: only the kept answer counts
         f.platform.prefs.SetString("MoveNewVersion", c.stored);
-        if (!c.parent) {
-            auto node = std::make_unique<Node>("MoveToNewVersion");
-            auto& comp = node->AddComponent<MoveToNewVersion>(
-                MoveToNewVersion::Deps{f.platform.prefs, f.http, f.platform.device, {}, &f.winCount});
-            comp.popupPrefab = f.promptTemplate.get();
-            f.engine.Scenes().ActiveScene()->Root().AddChild(std::move(node));
-            f.engine.Step(kFrame);
-            EXPECT_EQ(comp.Prompt(), nullptr);
-        } else {
-            MoveToNewVersion& comp = f.StartComponent();
-            EXPECT_EQ(comp.Prompt() != nullptr, c.prompt) << c.stored;
-        }
+        MoveToNewVersion& comp = f.StartComponent();
+        EXPECT_EQ(comp.Prompt() != nullptr, c.prompt) << c.stored;
         EXPECT_EQ(f.Prompts(), c.prompt ? 1 : 0) << c.stored;
         EXPECT_TRUE(f.log.Texts(LogLevel::Error).empty());
     }

@@ -224,10 +224,8 @@ TEST(PopupAskToNewVersionBuilderTest, TheBuiltTemplateBecomesAWorkingPromptWithI
     SavedDataIntObject wins(&storage, "WinCount", 0);  // below the gate: no request
     Node& area = f.Root().CreateChild("Popups");
     auto node = std::make_unique<Node>("MoveToNewVersion");
-    auto& check = node->AddComponent<MoveToNewVersion>(
-        MoveToNewVersion::Deps{f.platform.prefs, f.platform.http, f.platform.device, {}, &wins});
-    check.parentTF = &area;
-    check.popupPrefab = templ.get();
+    auto& check = node->AddComponent<MoveToNewVersion>(MoveToNewVersion::Deps{
+        f.platform.prefs, f.platform.http, f.platform.device, area, *templ, {}, &wins});
     f.Attach(std::move(node));
     f.Frames(1);
 

@@ -120,8 +120,7 @@ TEST_F(SessionTest, ReloadRestartsAnOpenLevelButNotAWonOne) {
 
 TEST_F(SessionTest, ModeHooks) {
     RecordingStreak daily, weekly;
-    session.dailyStreak = &daily;
-    session.weeklyStreak = &weekly;
+    session.AttachStreaks(&daily, &weekly);
     int pauses = 0;
     session.PauseTimerEvent.Subscribe([&]() { ++pauses; });
     view.Show(L(0, 0), true);

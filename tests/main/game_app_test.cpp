@@ -739,10 +739,10 @@ TEST_F(SelectionTest, PackRowsShowTheirProgressAndOneBadgeByTheWorstResult) {
         PackView* row = game.app->Parts().packList->RowOf(game.app->Parts().catalog->FindPack("fixture"));
         ASSERT_NE(row, nullptr);
         SCOPED_TRACE(c.progress);
-        EXPECT_EQ(row->progressText->GetText(), c.progress);
-        EXPECT_EQ(row->passedView->ActiveSelf(), c.passedBadge);
-        EXPECT_EQ(row->passedPerfectView->ActiveSelf(), c.perfectBadge);
-        EXPECT_EQ(row->nameText->GetText(), "Fixtures");
+        EXPECT_EQ(row->ProgressText().GetText(), c.progress);
+        EXPECT_EQ(row->PassedView().ActiveSelf(), c.passedBadge);
+        EXPECT_EQ(row->PassedPerfectView().ActiveSelf(), c.perfectBadge);
+        EXPECT_EQ(row->NameText().GetText(), "Fixtures");
     }
 }
 
@@ -753,8 +753,8 @@ TEST_F(SelectionTest, PackBlocksTakeTheirGroupColourNameAndHeight) {
     game.Frames(2);
     const std::vector<PackGroupView*> blocks = game.app->Parts().packList->List().Blocks();
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0]->titleText->GetText(), "Fixtures");
-    EXPECT_EQ(blocks[0]->titleText->GetColor(), Packs::Color::FromHex(0x3FA9F5));
+    EXPECT_EQ(blocks[0]->TitleText().GetText(), "Fixtures");
+    EXPECT_EQ(blocks[0]->TitleText().GetColor(), Packs::Color::FromHex(0x3FA9F5));
     ASSERT_EQ(blocks[0]->Rows().size(), 2u);
     // Two rows of 100 with a padding of 9: 209 + (2 x 2 - 4) + 93.
     EXPECT_FLOAT_EQ(blocks[0]->Height(), 302.0f);
@@ -792,7 +792,7 @@ TEST_F(SelectionTest, LevelButtonsShowEachResultAndThePlayNextLevel) {
         EXPECT_EQ(button->SquareView->ActiveSelf(), !c.hexa);
         EXPECT_EQ(button->levelTexts.front()->GetText(), std::to_string(c.index + 1));
         // Border in the index's colour, background the same colour, faint.
-        const Packs::Color border = button->levelButtonColor->GetColor(c.index);
+        const Packs::Color border = button->ButtonColor().GetColor(c.index);
         EXPECT_EQ(button->borderGraphics.front()->GetColor(), border);
         EXPECT_EQ(button->bgGraphics.front()->GetColor(), border.WithAlpha(0.25f));
     }

@@ -38,7 +38,7 @@ TEST(SessionPorts, StreakIsTheSessionsStreak) {
     StreakLevelProcess streak({packs.All(), 1, &results.scores, &results.storage, "DailyPuzzle", &day,
                                &completed, &current, &longest});
     GameViewInstance session;
-    session.dailyStreak = &streak;
+    session.AttachStreaks(&streak, nullptr);
     EXPECT_EQ(streak.GetCurrentLevelsInfo().size(), 1u);
 }
 

@@ -44,7 +44,7 @@ struct PolicyFixture : ::testing::Test {
     std::unique_ptr<AdsController> controller;
 
     AdsController::Settings All() {
-        return {&delta, &lastTime, &showAdsClick, &showAdsNextGame, &allowOpenAppAd, &winCount};
+        return {delta, lastTime, showAdsClick, showAdsNextGame, &allowOpenAppAd, &winCount};
     }
     void Make(AdsController::Settings s) {
         controller = std::make_unique<AdsController>(ads, s, loop.clock, loop.dispatcher, &appState);
@@ -151,7 +151,7 @@ TEST_F(PolicyFixture, AutoFallsBackToTheMainInterstitial) {
 
 TEST_F(PolicyFixture, AutoShowKeepsTheIntervalButRestartsTheAutomaticTimer) {
     Make(All());
-    AutoShowInterstitialAds autoAds(ads, {nullptr, &lastTime, &winCount});
+    AutoShowInterstitialAds autoAds(ads, {nullptr, lastTime, &winCount});
     autoAds.OnEnable();
     autoAds.timeShowAutoAds = 25;
     lastTime.SetValue(900);

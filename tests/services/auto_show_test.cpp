@@ -20,7 +20,7 @@ struct AutoFixture : ::testing::Test {
     SavedDataIntObject delta{&storage, "DeltaTimeShowFullAdsAuto", 10};
     SavedDataFloatObject lastTime{&storage, "LastTimeShowInterstitial", 0};
     SavedDataIntObject wins{&storage, "WinCount", 5};
-    AutoShowInterstitialAds autoAds{ads, {&delta, &lastTime, &wins}};
+    AutoShowInterstitialAds autoAds{ads, {&delta, lastTime, &wins}};
     std::vector<std::string> fired;
     int shows = 0;
     Subscription s1 = autoAds.autoShowAdEvent.Scoped([this] { ++shows; });

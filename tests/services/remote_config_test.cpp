@@ -50,10 +50,10 @@ struct RemoteFixture : ::testing::Test {
             HttpRemoteConfigService::Options{"https://pipework.test/config",
                                              folder.File("remote_config.json")});
         config = std::make_unique<RemoteConfig>(*service, platform);
-        config->listConfigData = {{"interval_interstitial", "ios_interval_interstitial", &interval},
-                                  {"interval_auto", "ios_interval_auto", &autoInterval},
-                                  {"allow_open_ad", "ios_allow_open_ad", &openAd},
-                                  {"", "ios_only", &iosOnly}};
+        config->listConfigData = {{"interval_interstitial", "ios_interval_interstitial", interval},
+                                  {"interval_auto", "ios_interval_auto", autoInterval},
+                                  {"allow_open_ad", "ios_allow_open_ad", openAd},
+                                  {"", "ios_only", iosOnly}};
     }
 };
 

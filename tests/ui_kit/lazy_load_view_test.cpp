@@ -50,9 +50,7 @@ struct ListScene : CanvasFixture {
         ScreensTest::AddRect(templNode, {.pivot = {0, 1}, .size = rowSize});
         templ = &templNode.AddComponent<Row>();
         templNode.SetActive(false);
-        list = &made->AddComponent<LazyLoadView>();
-        list->viewPort = viewport;
-        list->contentStore = content;
+        list = &made->AddComponent<LazyLoadView>(LazyLoadView::Deps{*viewport, *content});
         list->listViewConfig.SetTarget(&grid);
         list->itemTemplate.SetTarget(static_cast<Packs::ObjPooler*>(templ));
         canvasNode->AddChild(std::move(made));

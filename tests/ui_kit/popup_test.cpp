@@ -74,8 +74,8 @@ struct PopupScene : EngineFixture {
         plain = root->AddChild(MakePopup("Plain", &journal, false)).GetComponent<TestPopup>();
         other = &root->CreateChild("Other").AddComponent<OtherPopup>();
         root->CreateChild("Decoration");
-        manager = &root->AddComponent<PopupManager>(&popupEvent);
-        if (defaultSettings) manager->defaultPopup = settings;
+        manager = &root->AddComponent<PopupManager>(
+            PopupManager::Deps{popupEvent, defaultSettings ? static_cast<Popup*>(settings) : nullptr});
         Attach(std::move(root));  // Awake: the manager initialises
         showChangedSub = manager->OnPopupShowChanged.Scoped([this] { ++showChanged; });
         journal.clear();
@@ -99,7 +99,7 @@ TEST(PopupManagerTest, InitRunsOnceWithHooksInOrder) {
     auto root = std::make_unique<Node>("Popups");
     root->AddChild(MakePopup("A", &journal));
     root->AddChild(MakePopup("B", &journal));
-    auto& manager = root->AddComponent<PopupManager>(&popupEvent);
+    auto& manager = root->AddComponent<PopupManager>(PopupManager::Deps{popupEvent});
     manager.Init();  // before the scene: lazily, as any lookup would
     manager.Init();
     // Init of each popup, then every popup closed without animation (they start active).

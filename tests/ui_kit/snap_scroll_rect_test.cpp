@@ -62,8 +62,7 @@ struct Pager : CanvasFixture {
         scroll->SetViewport(&viewport);
         scroll->SetHorizontal(true);
         scroll->SetVertical(false);
-        snap = &view.AddComponent<SnapScrollRect>();
-        snap->scrollRect = scroll;
+        snap = &view.AddComponent<SnapScrollRect>(*scroll);
         snap->onSnapToTarget.Add([this](Node& target) { snapped.push_back(target.Name()); });
         valueSub = scroll->onValueChanged.Scoped([this](Vector2) { ++valueChanged; });
         canvasNode->AddChild(std::move(viewOwned));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "core/log.h"
 #include "data_manager/memory_data_storage.h"
@@ -36,7 +37,7 @@ struct SwitchScene : CanvasFixture {
     Packs::Image* knob = nullptr;
     int done = 0;
 
-    explicit SwitchScene(bool stored, bool bound = true) {
+    explicit SwitchScene(bool stored) {
         sound.SetValue(stored);
         auto made = std::make_unique<Node>("Switch");
         ScreensTest::AddRect(*made, {.size = {200, 100}});
@@ -45,9 +46,7 @@ struct SwitchScene : CanvasFixture {
         Node& knobNode = made->CreateChild("Knob");
         ScreensTest::AddRect(knobNode, {.size = {80, 80}});
         knob = &knobNode.AddComponent<Packs::Image>();
-        view = &made->AddComponent<SwitchView>();
-        if (bound) view->boolObject = &sound;
-        view->dotSwitch = knob;
+        view = &made->AddComponent<SwitchView>(SwitchView::Deps{sound, *knob});
         view->PosLeft = {kLeft, 0};
         view->PosRight = {kRight, 0};
         view->bgColorOff = kOff;
@@ -140,15 +139,8 @@ TEST(SwitchViewTest, StopsListeningWhileDisabled) {
     EXPECT_FALSE(s.view->currentCoroutine.IsRunning());
 }
 
-TEST(SwitchViewTest, WithoutABoolObjectWarnsAndDoesNothing) {
-    SwitchScene s(false, /*bound=*/false);
-    // Enabling happened inside the scene's own log capture.
-    EXPECT_TRUE(s.quiet.Contains(LogLevel::Warning, "Bool Object = null! Cannot Update View In SwitchView"));
-    LogCapture log;
-    s.view->TriggerSwitch();
-    s.view->OnPointerClick({});
-    EXPECT_EQ(s.done, 0);
-    EXPECT_FALSE(log.Contains(LogLevel::Info, "Switch!"));
-}
+// A switch without its value or its knob is refused when it is built, not at its first click.
+static_assert(!std::is_default_constructible_v<SwitchView>);
+static_assert(std::is_constructible_v<SwitchView, const SwitchView::Deps&>);
 
 }  // namespace

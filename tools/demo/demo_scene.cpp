@@ -123,7 +123,7 @@ void DemoScene::Build(Scene& scene) {
 
     // Popups lie over everything else.
     auto popups = std::make_unique<Node>("Popups");
-    popupManager = &popups->AddComponent<PopupManager>(&popupEvent);
+    popupManager = &popups->AddComponent<PopupManager>(PopupManager::Deps{popupEvent});
     Node& popupsNode = canvasNode.AddChild(std::move(popups));
     Fill(popupsNode);
 
@@ -158,8 +158,7 @@ void DemoScene::BuildPager(Node& canvas) {
     scroll.SetViewport(&viewport);
     scroll.SetHorizontal(true);
     scroll.SetVertical(false);
-    auto& snap = view->AddComponent<SnapScrollRect>();
-    snap.scrollRect = &scroll;
+    auto& snap = view->AddComponent<SnapScrollRect>(scroll);
     pager = &snap;
 
     Text& indicator = Label(canvas, "PageIndicator", "Page 1 of 3", 48, Color::White(),
@@ -181,9 +180,7 @@ void DemoScene::BuildSwitch(Node& canvas) {
     made->AddComponent<Button>();
     Node& knob = Child(*made, "Knob", {.size = {86, 86}, .position = {-55, 0}});
     auto& knobImage = knob.AddComponent<Image>(Shape::Circle());
-    auto& view = made->AddComponent<SwitchView>();
-    view.boolObject = &switchValue;
-    view.dotSwitch = &knobImage;
+    auto& view = made->AddComponent<SwitchView>(SwitchView::Deps{switchValue, knobImage});
     view.PosLeft = {-55, 0};
     view.PosRight = {55, 0};
     view.switchDoneEvent.Add([this] { Log::Info("Demo Switch: {0}", switchValue.Value()); });
@@ -218,9 +215,8 @@ void DemoScene::BuildList(Node& canvas) {
     scroll.SetViewport(&viewport);
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
-    auto& lazy = view->AddComponent<LazyLoadView>();
-    lazy.viewPort = &viewport;
-    lazy.contentStore = contentNode.GetComponent<RectTransform>();
+    auto& lazy = view->AddComponent<LazyLoadView>(
+        LazyLoadView::Deps{viewport, *contentNode.GetComponent<RectTransform>()});
     lazy.listViewConfig.SetTarget(&grid);
     lazy.itemTemplate.SetTarget(static_cast<ObjPooler*>(&item));
     scroll.onValueChanged.Subscribe([&lazy](Vector2) { lazy.TriggerUpdateView(); });
@@ -230,12 +226,12 @@ void DemoScene::BuildList(Node& canvas) {
 }
 
 void DemoScene::ReportList() const {
-    if (list == nullptr || list->contentStore == nullptr) return;
+    if (list == nullptr) return;
     const auto& shown = list->ShowingItems();
     const int first = shown.empty() ? -1 : shown.begin()->first;
     const int last = shown.empty() ? -1 : shown.rbegin()->first;
     Log::Info("Demo List: {0} rows, {1} shown ({2}..{3}), {4} made", list->ListDataCount(), shown.size(),
-              first, last, list->contentStore->GetNode().ChildCount() - 1);
+              first, last, list->ContentStore().GetNode().ChildCount() - 1);
 }
 
 }  // namespace Packs

@@ -67,8 +67,7 @@ ModesWiring::ModesWiring(Deps deps)
     daily_ = streak("daily", dayIndex_, v.dailyStreakCompleted, v.dailyStreakCurrent, v.dailyStreakLongest);
     weekly_ =
         streak("weekly", weekIndex_, v.weeklyStreakCompleted, v.weeklyStreakCurrent, v.weeklyStreakLongest);
-    deps_.session.dailyStreak = daily_.get();
-    deps_.session.weeklyStreak = weekly_.get();
+    deps_.session.AttachStreaks(daily_.get(), weekly_.get());
     // The pick of a period is turned into levels through the packs' index entries.
     daily_->CalPackLevelsInfoDict();
     weekly_->CalPackLevelsInfoDict();
@@ -154,8 +153,7 @@ ModesWiring::ModesWiring(Deps deps)
 
 ModesWiring::~ModesWiring() {
     actionByWinCount_->OnDisable();
-    deps_.session.dailyStreak = nullptr;
-    deps_.session.weeklyStreak = nullptr;
+    deps_.session.AttachStreaks(nullptr, nullptr);
 }
 
 void ModesWiring::BuildAchievements() {
@@ -258,16 +256,15 @@ void ModesWiring::BuildScene(Packs::Node& root, Packs::Node& ui, Packs::Node& sc
     banner_ = &bannerNode.AddComponent<BannerNotice>(
         BannerNotice::Deps{style, game.Float("modes.noticeSeconds", 3.0f)});
 
-    root.CreateChild("TimeModeProcess").AddComponent<TimeModeProcessComponent>().process = timeMode_.get();
+    root.CreateChild("TimeModeProcess").AddComponent<TimeModeProcessComponent>(*timeMode_);
     if (!preloadStarted_) {
         preloadStarted_ = true;
-        root.CreateChild("PreloadLevelHelper").AddComponent<PreloadLevelHelperComponent>().helper =
-            preload_.get();
+        root.CreateChild("PreloadLevelHelper").AddComponent<PreloadLevelHelperComponent>(*preload_);
     }
     // Once a launch, in the game scene of a normal start.
     if (!hooks.tutorial && !hooks.levelRequested && !giftChecked_) {
         giftChecked_ = true;
-        root.CreateChild("AutoAddHintDaily").AddComponent<AutoAddHintDailyComponent>().gift = hintGift_.get();
+        root.CreateChild("AutoAddHintDaily").AddComponent<AutoAddHintDailyComponent>(*hintGift_);
     }
 }
 

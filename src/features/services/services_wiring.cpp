@@ -158,19 +158,15 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)), values_(&dep
     adsManager_ = std::make_unique<Packs::AdsManager>(
         ads, Packs::AdsManager::Deps{*provider_, *timers_, engine.Dispatcher(), *clock_,
                                      platform.Device().Platform()});
-    Packs::AdsController::Settings policy;
-    policy.deltaTimeShowInterstitialConfig = &values_->deltaTimeShowInterstitial;
-    policy.lastTimeShowInterstitial = &values_->lastTimeShowInterstitial;
-    policy.showAdsClick = &values_->interstitialsOn;
-    policy.showAdsNextGame = &values_->interstitialsOn;
-    policy.allowOpenAppAd = &values_->allowOpenAppAd;
-    policy.winCountAskForShowInterstitial = &deps_.values.winCount;
+    const Packs::AdsController::Settings policy{
+        values_->deltaTimeShowInterstitial, values_->lastTimeShowInterstitial, values_->interstitialsOn,
+        values_->interstitialsOn,           &values_->allowOpenAppAd,          &deps_.values.winCount};
     adsController_ = std::make_unique<Packs::AdsController>(*adsManager_, policy, *clock_,
                                                             engine.Dispatcher(), &appState_);
     autoShow_ = std::make_unique<Packs::AutoShowInterstitialAds>(
         *adsManager_,
         Packs::AutoShowInterstitialAds::Settings{&values_->deltaTimeShowFullAdsAuto,
-                                                 &values_->lastTimeShowInterstitial, &deps_.values.winCount});
+                                                 values_->lastTimeShowInterstitial, &deps_.values.winCount});
 
     // Analytics: lines in the data folder; posts to the service's intake when it is configured.
     const std::string address = game.String("services.address", "");
@@ -213,7 +209,7 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)), values_(&dep
                 auto* value =
                     deps_.persisted.Find<Packs::SavedDataIntObject>(entry.value("value", std::string()));
                 if (key.empty() || !value) continue;
-                remoteConfig_->listConfigData.push_back({key, key, value});
+                remoteConfig_->listConfigData.push_back({key, key, *value});
             }
         }
     } else {

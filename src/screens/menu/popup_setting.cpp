@@ -36,9 +36,7 @@ Packs::SwitchView& PopupSetting::SwitchRow(Packs::Node& panel, const char* name,
     knobImage.SetRaycastTarget(false);
     // Configured before it first shows the value.
     track.SetActive(false);
-    auto& view = track.AddComponent<Packs::SwitchView>();
-    view.boolObject = &value;
-    view.dotSwitch = &knobImage;
+    auto& view = track.AddComponent<Packs::SwitchView>(Packs::SwitchView::Deps{value, knobImage});
     view.PosLeft = {-37, 0};
     view.PosRight = {37, 0};
     view.bgColorOff = s.switchOff;

@@ -21,8 +21,6 @@ void MapAll(std::vector<T*>& items, const Packs::CloneMap& map) {
 
 LevelButton::LevelButton(const LevelButton& other)
     : Packs::Cloneable<LevelButton, Packs::ObjPooler>(other),
-      levelScoreStore(other.levelScoreStore),
-      levelButtonColor(other.levelButtonColor),
       SquareView(other.SquareView),
       HexaView(other.HexaView),
       normalViews(other.normalViews),
@@ -32,7 +30,9 @@ LevelButton::LevelButton(const LevelButton& other)
       alphaColorBgButton(other.alphaColorBgButton),
       levelTexts(other.levelTexts),
       borderGraphics(other.borderGraphics),
-      bgGraphics(other.bgGraphics) {}
+      bgGraphics(other.bgGraphics),
+      levelScoreStore(other.levelScoreStore),
+      levelButtonColor(other.levelButtonColor) {}
 
 void LevelButton::Awake() {
     if (Packs::Button* button = GetButton()) click_ = button->onClick.Scoped([this]() { TriggerClick(); });
@@ -59,7 +59,7 @@ void LevelButton::Setup(int levelIndex, bool shouldPlay, const LevelData& level,
     GetNode().SetLocalScale(1.0f);
     GetNode().SetLocalPosition({0, 0, 0});
 
-    const PassedEnum result = levelScoreStore ? levelScoreStore->GetLevelScore(level.id) : PassedEnum::None;
+    const PassedEnum result = levelScoreStore->GetLevelScore(level.id);
     ShowAll(passedViews, result == PassedEnum::Passed);
     ShowAll(passedPerfectViews, result == PassedEnum::PassedPerfect);
     ShowAll(normalViews, !shouldPlay);
@@ -69,8 +69,7 @@ void LevelButton::Setup(int levelIndex, bool shouldPlay, const LevelData& level,
     if (SquareView) SquareView->SetActive(!hexa);
     if (HexaView) HexaView->SetActive(hexa);
 
-    const Packs::Color color =
-        levelButtonColor ? levelButtonColor->GetColor(levelIndex) : Packs::Color::White();
+    const Packs::Color color = levelButtonColor->GetColor(levelIndex);
     for (Packs::Graphic* graphic : borderGraphics) graphic->SetColor(color);
     for (Packs::Graphic* graphic : bgGraphics) graphic->SetColor(color.WithAlpha(alphaColorBgButton));
     for (Packs::Text* text : levelTexts) text->SetText(std::to_string(levelIndex + 1));

@@ -21,13 +21,16 @@ namespace GameComponents {
 
 class LevelButton : public Packs::Cloneable<LevelButton, Packs::ObjPooler> {
   public:
-    LevelButton() = default;
+    struct Deps {
+        LevelScoreStore& levelScoreStore;          // the passed and perfect marks
+        const LevelButtonColor& levelButtonColor;  // the colour of each index
+    };
+    explicit LevelButton(const Deps& deps)
+        : levelScoreStore(&deps.levelScoreStore), levelButtonColor(&deps.levelButtonColor) {}
     // A copy of a template: the same settings and views, no click wiring yet (it wakes with its own).
     LevelButton(const LevelButton& other);
 
-    LevelScoreStore* levelScoreStore = nullptr;
-    const LevelButtonColor* levelButtonColor = nullptr;
-    // Shown for the grid kind.
+    // The item's own pictures, all optional like the lists below. Shown for the grid kind.
     Packs::Node* SquareView = nullptr;
     Packs::Node* HexaView = nullptr;
     std::vector<Packs::Node*> normalViews;
@@ -47,6 +50,7 @@ class LevelButton : public Packs::Cloneable<LevelButton, Packs::ObjPooler> {
     const LevelData& Level() const { return levelData_; }
     int Index() const { return index_; }
     bool ShouldPlay() const { return shouldPlay_; }
+    const LevelButtonColor& ButtonColor() const { return *levelButtonColor; }
     Packs::Button* GetButton() const { return GetNode().GetComponent<Packs::Button>(); }
 
     void OnCloned(const Packs::CloneMap& map) override;
@@ -60,6 +64,10 @@ class LevelButton : public Packs::Cloneable<LevelButton, Packs::ObjPooler> {
     int index_ = -1;
     bool shouldPlay_ = false;
     Packs::Subscription click_;
+
+    // Set by the constructor; never null.
+    LevelScoreStore* levelScoreStore;
+    const LevelButtonColor* levelButtonColor;
 };
 
 }  // namespace GameComponents

@@ -6,12 +6,12 @@ namespace GameComponents {
 
 PackGroupView::PackGroupView(const PackGroupView& other)
     : Packs::Cloneable<PackGroupView, Packs::ObjPooler>(other),
+      paddingEachPackView(other.paddingEachPackView),
+      backgroundAlpha(other.backgroundAlpha),
       packStore(other.packStore),
       packViewTemplate(other.packViewTemplate),
-      paddingEachPackView(other.paddingEachPackView),
       titleText(other.titleText),
-      background(other.background),
-      backgroundAlpha(other.backgroundAlpha) {}
+      background(other.background) {}
 
 void PackGroupView::OnCloned(const Packs::CloneMap& map) {
     packStore = map.Map(packStore);
@@ -26,21 +26,19 @@ void PackGroupView::Setup(const PackGroup& packGroup) {
 
 void PackGroupView::RefreshView() {
     if (!packGroup_) return;
-    if (titleText) {
-        titleText->SetText(packGroup_->groupName.GetText());
-        titleText->SetColor(packGroup_->packGroupColor);
-    }
-    if (background) background->SetColor(packGroup_->packGroupColor.WithAlpha(backgroundAlpha));
+    titleText->SetText(packGroup_->groupName.GetText());
+    titleText->SetColor(packGroup_->packGroupColor);
+    background->SetColor(packGroup_->packGroupColor.WithAlpha(backgroundAlpha));
     ShowPacks(packGroup_->packs, packGroup_->packGroupColor);
 }
 
 void PackGroupView::ShowPacks(const std::vector<LevelDataObject*>& packs, Packs::Color color) {
     pooler_->InActiveAll();
     rows_.clear();
-    if (packViewTemplate) packViewTemplate->GetNode().SetActive(false);
+    packViewTemplate->GetNode().SetActive(false);
     float sum = 0;
     for (LevelDataObject* pack : packs) {
-        if (!pack || !packViewTemplate || !packStore) continue;
+        if (!pack) continue;
         PackView* row = pooler_->GetObj(packViewTemplate, *packStore);
         if (!row) continue;
         row->GetNode().SetLocalScale(1.0f);

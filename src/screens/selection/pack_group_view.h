@@ -20,15 +20,22 @@ class PackGroupView : public Packs::Cloneable<PackGroupView, Packs::ObjPooler> {
   public:
     static constexpr float kTitleBand = 86;
 
-    PackGroupView() = default;
+    // The block's parts (inside the block; re-pointed when it is copied).
+    struct Deps {
+        Packs::Node& packStore;      // parent of the rows
+        PackView& packViewTemplate;  // the hidden row template
+        Packs::Text& titleText;
+        Packs::Graphic& background;  // tinted with the group colour
+    };
+    explicit PackGroupView(const Deps& deps)
+        : packStore(&deps.packStore),
+          packViewTemplate(&deps.packViewTemplate),
+          titleText(&deps.titleText),
+          background(&deps.background) {}
     // A copy of a template: the same settings and parts, an empty pool of its own.
     PackGroupView(const PackGroupView& other);
 
-    Packs::Node* packStore = nullptr;
-    PackView* packViewTemplate = nullptr;
     float paddingEachPackView = 9;
-    Packs::Text* titleText = nullptr;
-    Packs::Graphic* background = nullptr;
     float backgroundAlpha = 0.2f;
 
     void Setup(const PackGroup& packGroup);
@@ -39,6 +46,7 @@ class PackGroupView : public Packs::Cloneable<PackGroupView, Packs::ObjPooler> {
     float Height() const { return height_; }
     // The active rows in pack order.
     const std::vector<PackView*>& Rows() const { return rows_; }
+    Packs::Text& TitleText() const { return *titleText; }
 
     void OnCloned(const Packs::CloneMap& map) override;
 
@@ -47,6 +55,12 @@ class PackGroupView : public Packs::Cloneable<PackGroupView, Packs::ObjPooler> {
     const PackGroup* packGroup_ = nullptr;
     std::vector<PackView*> rows_;
     float height_ = 0;
+
+    // Set by the constructor; never null.
+    Packs::Node* packStore;
+    PackView* packViewTemplate;
+    Packs::Text* titleText;
+    Packs::Graphic* background;
 };
 
 }  // namespace GameComponents

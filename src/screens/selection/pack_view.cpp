@@ -6,15 +6,15 @@ namespace GameComponents {
 
 PackView::PackView(const PackView& other)
     : Packs::Cloneable<PackView, Packs::ObjPooler>(other),
+      colorGraphics(other.colorGraphics),
+      progressPattern(other.progressPattern),
+      heightItem(other.heightItem),
+      onSelect(other.onSelect),
       levelScoreStore(other.levelScoreStore),
       passedPerfectView(other.passedPerfectView),
       passedView(other.passedView),
       nameText(other.nameText),
-      progressText(other.progressText),
-      colorGraphics(other.colorGraphics),
-      progressPattern(other.progressPattern),
-      heightItem(other.heightItem),
-      onSelect(other.onSelect) {}
+      progressText(other.progressText) {}
 
 void PackView::Awake() {
     if (Packs::Button* button = GetButton()) click_ = button->onClick.Scoped([this]() { TriggerClick(); });
@@ -37,21 +37,20 @@ void PackView::Setup(LevelDataObject& levelDataObject, Packs::Color color) {
 
 void PackView::UpdateView() {
     if (!targetData_) return;
-    if (nameText) nameText->SetText(targetData_->NamePack());
+    nameText->SetText(targetData_->NamePack());
     const std::vector<LevelDataInfo>& infos = targetData_->AllLevelInfoData();
     std::vector<std::string> ids;
     ids.reserve(infos.size());
     passedCount_ = 0;
     for (const LevelDataInfo& info : infos) {
         ids.push_back(info.id);
-        if (levelScoreStore && levelScoreStore->GetLevelScore(info.id) != PassedEnum::None) ++passedCount_;
+        if (levelScoreStore->GetLevelScore(info.id) != PassedEnum::None) ++passedCount_;
     }
     totalCount_ = static_cast<int>(infos.size());
-    if (progressText) progressText->SetText(Packs::Format(progressPattern, passedCount_, totalCount_));
-    const PassedEnum status =
-        levelScoreStore ? levelScoreStore->PassedStatusOfListLevelIds(ids) : PassedEnum::None;
-    if (passedView) passedView->SetActive(status == PassedEnum::Passed);
-    if (passedPerfectView) passedPerfectView->SetActive(status == PassedEnum::PassedPerfect);
+    progressText->SetText(Packs::Format(progressPattern, passedCount_, totalCount_));
+    const PassedEnum status = levelScoreStore->PassedStatusOfListLevelIds(ids);
+    passedView->SetActive(status == PassedEnum::Passed);
+    passedPerfectView->SetActive(status == PassedEnum::PassedPerfect);
     for (Packs::Graphic* graphic : colorGraphics) graphic->SetColor(color_.WithAlpha(graphic->GetColor().a));
 }
 

@@ -18,15 +18,23 @@ namespace GameComponents {
 
 class PackView : public Packs::Cloneable<PackView, Packs::ObjPooler> {
   public:
-    PackView() = default;
+    // The scores and the row's parts (inside the row; re-pointed when it is copied).
+    struct Deps {
+        LevelScoreStore& levelScoreStore;
+        Packs::Node& passedPerfectView;
+        Packs::Node& passedView;
+        Packs::Text& nameText;
+        Packs::Text& progressText;
+    };
+    explicit PackView(const Deps& deps)
+        : levelScoreStore(&deps.levelScoreStore),
+          passedPerfectView(&deps.passedPerfectView),
+          passedView(&deps.passedView),
+          nameText(&deps.nameText),
+          progressText(&deps.progressText) {}
     // A copy of a template: the same settings and parts, no click wiring yet.
     PackView(const PackView& other);
 
-    LevelScoreStore* levelScoreStore = nullptr;
-    Packs::Node* passedPerfectView = nullptr;
-    Packs::Node* passedView = nullptr;
-    Packs::Text* nameText = nullptr;
-    Packs::Text* progressText = nullptr;
     // Take the group colour.
     std::vector<Packs::Graphic*> colorGraphics;
     // The progress pattern, "{0}/{1}".
@@ -44,6 +52,10 @@ class PackView : public Packs::Cloneable<PackView, Packs::ObjPooler> {
     int PassedCount() const { return passedCount_; }
     int TotalCount() const { return totalCount_; }
     Packs::Button* GetButton() const { return GetNode().GetComponent<Packs::Button>(); }
+    Packs::Text& NameText() const { return *nameText; }
+    Packs::Text& ProgressText() const { return *progressText; }
+    Packs::Node& PassedView() const { return *passedView; }
+    Packs::Node& PassedPerfectView() const { return *passedPerfectView; }
 
     void OnCloned(const Packs::CloneMap& map) override;
 
@@ -56,6 +68,13 @@ class PackView : public Packs::Cloneable<PackView, Packs::ObjPooler> {
     int passedCount_ = 0;
     int totalCount_ = 0;
     Packs::Subscription click_;
+
+    // Set by the constructor; never null.
+    LevelScoreStore* levelScoreStore;
+    Packs::Node* passedPerfectView;
+    Packs::Node* passedView;
+    Packs::Text* nameText;
+    Packs::Text* progressText;
 };
 
 }  // namespace GameComponents

@@ -9,12 +9,11 @@ namespace GameComponents {
 
 PageView::PageView(const PageView& other)
     : Packs::Cloneable<PageView, Packs::ObjPooler>(other),
-      levelButtonTemplate(other.levelButtonTemplate),
-      levelScoreStore(other.levelScoreStore),
-      containerTF(other.containerTF),
-      titleText(other.titleText),
       maxButtonSize(other.maxButtonSize),
-      buttonGap(other.buttonGap) {}
+      buttonGap(other.buttonGap),
+      levelButtonTemplate(other.levelButtonTemplate),
+      containerTF(other.containerTF),
+      titleText(other.titleText) {}
 
 void PageView::OnCloned(const Packs::CloneMap& map) {
     containerTF = map.Map(containerTF);
@@ -32,11 +31,10 @@ void PageView::Setup(const std::string& titlePage, const std::string& idLevelSho
                      std::function<void(const LevelData&)> actionOpenLevel) {
     currentLevels_ = levels;
     GetNode().SetLocalScale(1.0f);
-    if (titleText) titleText->SetText(titlePage);
-    if (levelButtonTemplate) levelButtonTemplate->GetNode().SetActive(false);
+    titleText->SetText(titlePage);
+    levelButtonTemplate->GetNode().SetActive(false);
     Active();
     ClearChildren();
-    if (!levelButtonTemplate || !containerTF) return;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelButton* button = pooler_->GetObj(levelButtonTemplate, *containerTF);
         if (!button) continue;
@@ -51,7 +49,7 @@ std::vector<LevelButton*> PageView::Buttons() const {
 }
 
 void PageView::Layout() {
-    if (!containerTF || buttons_.empty()) return;
+    if (buttons_.empty()) return;
     const auto* area = containerTF->GetComponent<Packs::RectTransform>();
     if (!area) return;
     const Packs::Vector2 size = area->Size();

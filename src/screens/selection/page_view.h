@@ -19,15 +19,20 @@ namespace GameComponents {
 
 class PageView : public Packs::Cloneable<PageView, Packs::ObjPooler> {
   public:
-    PageView() = default;
+    // The page's parts (inside the page; re-pointed when it is copied).
+    struct Deps {
+        LevelButton& levelButtonTemplate;  // the hidden button template
+        // Parent of the buttons; the grid fills its rect.
+        Packs::Node& containerTF;
+        Packs::Text& titleText;
+    };
+    explicit PageView(const Deps& deps)
+        : levelButtonTemplate(&deps.levelButtonTemplate),
+          containerTF(&deps.containerTF),
+          titleText(&deps.titleText) {}
     // A copy of a template: the same settings, an empty pool of its own.
     PageView(const PageView& other);
 
-    LevelButton* levelButtonTemplate = nullptr;
-    LevelScoreStore* levelScoreStore = nullptr;
-    // Parent of the buttons; the grid fills its rect.
-    Packs::Node* containerTF = nullptr;
-    Packs::Text* titleText = nullptr;
     float maxButtonSize = 190;
     float buttonGap = 0.22f;  // gap between buttons, as a share of a button
 
@@ -41,6 +46,7 @@ class PageView : public Packs::Cloneable<PageView, Packs::ObjPooler> {
     // The active buttons in level order.
     std::vector<LevelButton*> Buttons() const;
     Packs::Pooler& GetPooler() { return *pooler_; }
+    Packs::Text& TitleText() const { return *titleText; }
 
     void OnCloned(const Packs::CloneMap& map) override;
 
@@ -48,6 +54,11 @@ class PageView : public Packs::Cloneable<PageView, Packs::ObjPooler> {
     std::unique_ptr<Packs::Pooler> pooler_ = std::make_unique<Packs::Pooler>();
     std::vector<LevelData> currentLevels_;
     std::vector<LevelButton*> buttons_;
+
+    // Set by the constructor; never null.
+    LevelButton* levelButtonTemplate;
+    Packs::Node* containerTF;
+    Packs::Text* titleText;
 };
 
 }  // namespace GameComponents

@@ -78,8 +78,7 @@ void PopupSelectLevel::Awake() {
     scroll_->SetViewport(viewport.GetComponent<Packs::RectTransform>());
     scroll_->SetHorizontal(true);
     scroll_->SetVertical(false);
-    snapScrollRect_ = &viewport.AddComponent<Packs::SnapScrollRect>();
-    snapScrollRect_->scrollRect = scroll_;
+    snapScrollRect_ = &viewport.AddComponent<Packs::SnapScrollRect>(*scroll_);
     snapScrollRect_->onSnapToTarget.Add([this](Node& target) { OnSnappedToTarget(target); });
 
     // The page template: a title over a grid area, with the level button template inside.
@@ -87,19 +86,15 @@ void PopupSelectLevel::Awake() {
     auto& pageRect = page.AddComponent<Packs::RectTransform>();
     pageRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     pageRect.SetPivot({0.5f, 0.5f});
-    pageViewTemplate_ = &page.AddComponent<PageView>();
-    pageViewTemplate_->levelScoreStore = &deps_.levelScoreStore;
-    pageViewTemplate_->titleText =
-        &Packs::UiBuilder::Label(page, "Title", top, {0, 0}, {900, kPageTitle}, "", 52, style.text);
+    Packs::Text& pageTitle =
+        Packs::UiBuilder::Label(page, "Title", top, {0, 0}, {900, kPageTitle}, "", 52, style.text);
     Node& grid = Stretched(page, "Grid", 0, 0, kPageTitle + 10, 0);
-    pageViewTemplate_->containerTF = &grid;
 
     Node& buttonNode = grid.CreateChild("LevelButton");
     auto& buttonRect = buttonNode.AddComponent<Packs::RectTransform>();
     buttonRect.SetSizeDelta({150, 150});
-    auto& level = buttonNode.AddComponent<LevelButton>();
-    level.levelScoreStore = &deps_.levelScoreStore;
-    level.levelButtonColor = &deps_.levelButtonColor;
+    auto& level = buttonNode.AddComponent<LevelButton>(
+        LevelButton::Deps{deps_.levelScoreStore, deps_.levelButtonColor});
     // Taps land on an invisible full-size image; the faces draw the look.
     buttonNode.AddComponent<Packs::Image>(Packs::Shape::Rect(), Packs::Color(0, 0, 0, 0));
     buttonNode.AddComponent<Packs::Button>();
@@ -116,8 +111,8 @@ void PopupSelectLevel::Awake() {
     Node& perfectCore = Packs::UiBuilder::Rect(perfect, "Core", {0.5f, 0.5f}, {0, 0}, {18, 18});
     perfectCore.AddComponent<Packs::Image>(Packs::Shape::Circle(), Packs::Color::White());
     level.passedPerfectViews.push_back(&perfect);
-    pageViewTemplate_->levelButtonTemplate = &level;
     buttonNode.SetActive(false);
+    pageViewTemplate_ = &page.AddComponent<PageView>(PageView::Deps{level, grid, pageTitle});
     page.SetActive(false);
 
     const Vector2 middle{0.0f, 0.5f};
@@ -246,10 +241,8 @@ void PopupSelectLevel::LayoutPages() {
         auto* rect = pages[i]->GetNode().GetComponent<Packs::RectTransform>();
         rect->SetSizeDelta(size);
         rect->SetAnchoredPosition({size.x * (static_cast<float>(i) + 0.5f), 0});
-        if (pages[i]->titleText) {
-            pages[i]->titleText->GetNode().GetComponent<Packs::RectTransform>()->SetSizeDelta(
-                {size.x, kPageTitle});
-        }
+        pages[i]->TitleText().GetNode().GetComponent<Packs::RectTransform>()->SetSizeDelta(
+            {size.x, kPageTitle});
         pages[i]->Layout();
     }
 }

@@ -37,32 +37,25 @@ void PopupSelectPackage::Awake() {
     // The block template: a tinted rounded panel, the group name, and the row template.
     Node& block = area.CreateChild("PackGroupView");
     block.AddComponent<Packs::RectTransform>().SetSizeDelta({900, 300});
-    auto& group = block.AddComponent<PackGroupView>();
-    group.background = &Packs::UiBuilder::Panel(block, Packs::Color::White(), style.cornerRadius);
-    group.titleText = &Packs::UiBuilder::Label(block, "Title", {0, 1}, {30, -8}, {800, 76}, "", 50,
-                                               style.text, Packs::TextAlign::MiddleLeft);
-    group.packStore = &block;
+    Packs::Image& groupBackground = Packs::UiBuilder::Panel(block, Packs::Color::White(), style.cornerRadius);
+    Packs::Text& groupTitle = Packs::UiBuilder::Label(block, "Title", {0, 1}, {30, -8}, {800, 76}, "", 50,
+                                                      style.text, Packs::TextAlign::MiddleLeft);
 
     Node& row = block.CreateChild("PackView");
     row.AddComponent<Packs::RectTransform>().SetSizeDelta({860, kRowHeight});
-    auto& pack = row.AddComponent<PackView>();
-    pack.levelScoreStore = &deps_.levelScoreStore;
-    pack.heightItem = kRowHeight;
-    pack.progressPattern = T(Packs::TextKeys::PackProgress);
-    pack.onSelect = [this](LevelDataObject& target, Packs::Color color) { SelectPack(target, color); };
     Packs::UiBuilder::Panel(row, style.button, style.cornerRadius * 0.75f);
     row.AddComponent<Packs::Button>();
     Node& stripe = Packs::UiBuilder::Rect(row, "Stripe", {0, 0.5f}, {14, 0}, {12, kRowHeight - 30});
-    pack.colorGraphics.push_back(&stripe.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(6)));
+    Packs::Image& stripeImage = stripe.AddComponent<Packs::Image>(Packs::Shape::RoundedRect(6));
     Node& name = row.CreateChild("Name");
     auto& nameRect = name.AddComponent<Packs::RectTransform>();
     nameRect.SetAnchors({0, 0}, {0.6f, 1});
     nameRect.SetSizeDelta({-50, 0});
     nameRect.SetAnchoredPosition({15, 0});
-    pack.nameText = &name.AddComponent<Packs::Text>("", 46, style.buttonText);
-    pack.nameText->SetAlign(Packs::TextAlign::MiddleLeft);
-    pack.progressText = &Packs::UiBuilder::Label(row, "Progress", {1, 0.5f}, {-210, 0}, {200, 80}, "", 42,
-                                                 style.text, Packs::TextAlign::MiddleRight);
+    Packs::Text& nameText = name.AddComponent<Packs::Text>("", 46, style.buttonText);
+    nameText.SetAlign(Packs::TextAlign::MiddleLeft);
+    Packs::Text& progressText = Packs::UiBuilder::Label(row, "Progress", {1, 0.5f}, {-210, 0}, {200, 80}, "",
+                                                        42, style.text, Packs::TextAlign::MiddleRight);
     auto badge = [&](const char* nodeName, Packs::TextKey key, Packs::Color color) {
         Node& node = Packs::UiBuilder::Rect(row, nodeName, {1, 0.5f}, {-18, 0}, {170, 60});
         Packs::UiBuilder::Panel(node, color, 30);
@@ -71,9 +64,17 @@ void PopupSelectPackage::Awake() {
         node.SetActive(false);
         return &node;
     };
-    pack.passedView = badge("Passed", Packs::TextKeys::ResultPassed, Packs::Color::White());
-    pack.passedPerfectView = badge("Perfect", Packs::TextKeys::ResultPerfect, style.focus);
-    group.packViewTemplate = &pack;
+    Node& passedBadge = *badge("Passed", Packs::TextKeys::ResultPassed, Packs::Color::White());
+    Node& perfectBadge = *badge("Perfect", Packs::TextKeys::ResultPerfect, style.focus);
+    // The row and the block take their parts once these exist.
+    auto& pack = row.AddComponent<PackView>(
+        PackView::Deps{deps_.levelScoreStore, perfectBadge, passedBadge, nameText, progressText});
+    pack.heightItem = kRowHeight;
+    pack.progressPattern = T(Packs::TextKeys::PackProgress);
+    pack.onSelect = [this](LevelDataObject& target, Packs::Color color) { SelectPack(target, color); };
+    pack.colorGraphics.push_back(&stripeImage);
+    auto& group =
+        block.AddComponent<PackGroupView>(PackGroupView::Deps{block, pack, groupTitle, groupBackground});
     row.SetActive(false);
     block.SetActive(false);
     list_.packGroupViewTemplate = &group;

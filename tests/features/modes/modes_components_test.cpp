@@ -20,7 +20,7 @@ TEST_F(ModesComponentsTest, TimeTrialCountsFramesAndStopsInTheBackground) {
     Packs::PlayMode mode = Packs::PlayMode::TimeTrial;
     TimeModeProcess process({&timer, [&] { return mode; }, nullptr, nullptr});
     auto& node = Root().CreateChild("time");
-    node.AddComponent<TimeModeProcessComponent>().process = &process;
+    node.AddComponent<TimeModeProcessComponent>(process);
     timer.SetMaxTime(30);
     timer.StartUpdate();
     Frames(10);  // 0.1 s each
@@ -44,7 +44,7 @@ TEST_F(ModesComponentsTest, HintGiftRunsOneFrameAfterStart) {
     int offers = 0;
     auto sub = gift.actionAddHintEvent.Scoped([&] { ++offers; });
     auto& node = Root().CreateChild("gift");
-    node.AddComponent<AutoAddHintDailyComponent>().gift = &gift;
+    node.AddComponent<AutoAddHintDailyComponent>(gift);
     Frames(1);
     EXPECT_EQ(offers, 0) << "waits one frame";
     Frames(3);

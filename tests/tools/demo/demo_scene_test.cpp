@@ -149,7 +149,7 @@ TEST(DemoSceneTest, ListKeepsOnlyVisibleRowsWhileScrolling) {
     EXPECT_GT(shown.begin()->first, 20);
     EXPECT_LE(shown.size(), visible + 2);
     // Rows are reused: far fewer made than scrolled past.
-    EXPECT_LE(run.demo->list->contentStore->GetNode().ChildCount() - 1, visible + 4);
+    EXPECT_LE(run.demo->list->ContentStore().GetNode().ChildCount() - 1, visible + 4);
     run.engine->Quit();
     EXPECT_TRUE(run.log.Contains(LogLevel::Info, "Demo List: 1000 rows"));
 }

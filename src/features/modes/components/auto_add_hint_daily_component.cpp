@@ -8,7 +8,7 @@ void AutoAddHintDailyComponent::Start() {
 
 Packs::Task AutoAddHintDailyComponent::WaitThenRun() {
     co_await Packs::NextFrame();
-    if (gift) gift->Run();
+    gift->Run();
 }
 
 }  // namespace GameComponents

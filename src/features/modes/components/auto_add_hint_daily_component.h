@@ -9,13 +9,16 @@ namespace GameComponents {
 
 class AutoAddHintDailyComponent : public Packs::Component {
   public:
-    AutoAddHintDaily* gift = nullptr;
+    explicit AutoAddHintDailyComponent(AutoAddHintDaily& gift) : gift(&gift) {}
 
   protected:
     void Start() override;
 
   private:
     Packs::Task WaitThenRun();
+
+    // Set by the constructor; never null.
+    AutoAddHintDaily* gift;
 };
 
 }  // namespace GameComponents

@@ -8,12 +8,14 @@ namespace GameComponents {
 
 class PreloadLevelHelperComponent : public Packs::Component {
   public:
-    PreloadLevelHelper* helper = nullptr;
+    explicit PreloadLevelHelperComponent(PreloadLevelHelper& helper) : helper(&helper) {}
 
   protected:
-    void Start() override {
-        if (helper) helper->Start();
-    }
+    void Start() override { helper->Start(); }
+
+  private:
+    // Set by the constructor; never null.
+    PreloadLevelHelper* helper;
 };
 
 }  // namespace GameComponents

@@ -7,13 +7,12 @@ namespace GameComponents {
 void TimeModeProcessComponent::Awake() {
     Packs::Engine* engine = GetEngine();
     if (!engine) return;
-    pauseSubscription_ = engine->OnApplicationPause.Scoped([this](bool paused) {
-        if (process) process->OnApplicationPause(paused);
-    });
+    pauseSubscription_ =
+        engine->OnApplicationPause.Scoped([this](bool paused) { process->OnApplicationPause(paused); });
 }
 
 void TimeModeProcessComponent::Update(float deltaTime) {
-    if (process) process->Update(deltaTime);
+    process->Update(deltaTime);
 }
 
 void TimeModeProcessComponent::OnDestroy() {

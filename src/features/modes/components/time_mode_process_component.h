@@ -10,7 +10,7 @@ namespace GameComponents {
 
 class TimeModeProcessComponent : public Packs::Component {
   public:
-    TimeModeProcess* process = nullptr;
+    explicit TimeModeProcessComponent(TimeModeProcess& process) : process(&process) {}
 
   protected:
     void Awake() override;
@@ -19,6 +19,8 @@ class TimeModeProcessComponent : public Packs::Component {
 
   private:
     Packs::Subscription pauseSubscription_;
+    // Set by the constructor; never null.
+    TimeModeProcess* process;
 };
 
 }  // namespace GameComponents
