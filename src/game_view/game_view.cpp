@@ -190,6 +190,11 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     _lineProcess->TriggerPenDown(cellPosition);
     if (!_lineProcess || !_lineProcess->IsDrawing()) return;
     _lastPenPoint = boardPoint;
+    // The first move starts where the finger went down: on a line's middle that cuts it back there.
+    _downCellPosition = cellPosition;
+    _downCellPending = true;
+    _lastHandedCellId = LevelCell::noneCellId;
+    _pointerLost = false;
     if (fingerView) {
         fingerView->Show(_lineProcess->DrawingColorIndex(), boardPoint, _currentLevelData->cellTypeMap());
         fingerView->SetFullAlpha(true);
@@ -197,35 +202,101 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     onStartDraw.Raise();
 }
 
-void GameView::PenMoveTo(Vector2 boardPoint) {
-    _lineProcess->UpdateWhenPenDown(GetCellPositionByLocalPosition(boardPoint));
+const BoardCell* GameView::BoardCellAt(const StrokeWalk& walk, GridPosition position) const {
+    return gameViewInstance.listCellLevelGen().FindByPosition(walk.Centre(position));
+}
+
+bool GameView::CanStrokeEnter(const StrokeWalk& walk, GridPosition from, GridPosition to) const {
+    const BoardCell* target = BoardCellAt(walk, to);
+    if (!target || !_lineProcess) return false;
+    const int color = _lineProcess->DrawingColorIndex();
+    const LevelCell& cell = target->levelCell();
+    if (LineProcess::IsStartOrEndDotOfOtherLine(cell, color)) return false;
+    if (_lineProcess->IsThisPositionDrewByOtherColorIndex(cell, color)) return false;
+    const BoardCell* source = BoardCellAt(walk, from);
+    return !source || _lineProcess->isCanDrawLine2Cells(source->levelCell(), cell, color);
+}
+
+bool GameView::FarFromStrokeEnd(Vector2 cellPosition) const {
+    const Line& stroke = _lineProcess->CurrentLineDrawing();
+    if (stroke.empty()) return false;
+    const float pitch = IsHexa() ? kHexCellPitch : 1.0f;
+    return Vector2::Distance(stroke.back(), cellPosition) > kJumpCells * pitch * 1.01f;
+}
+
+void GameView::FollowPointer(Vector2 boardPoint) {
+    const Vector2 from = _lastPenPoint;
     _lastPenPoint = boardPoint;
+    const int opening = _openingCount;
+    auto stillDrawing = [&]() {
+        return _openingCount == opening && _lineProcess && _lineProcess->IsDrawing();
+    };
+    const BoardCellList& cells = gameViewInstance.listCellLevelGen();
+    if (_downCellPending) {
+        _downCellPending = false;
+        if (const BoardCell* down = cells.FindByPosition(_downCellPosition)) {
+            _lastHandedCellId = down->levelCell().id;
+            _lineProcess->StepWhenPenDown(down->position());
+            if (!stillDrawing()) return;
+        }
+    }
+    if (cells.empty()) return;
+
+    // The walk is clipped to the board and a cell around it: a pointer far off is simply lost.
+    Vector2 low = cells[0].position(), high = low;
+    for (const BoardCell& cell : cells) {
+        const Vector2 p = cell.position();
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    low -= Vector2{1.0f, 1.0f};
+    high += Vector2{1.0f, 1.0f};
+    Vector2 a = from, b = boardPoint;
+    if (!StrokeWalk::ClipToBox(a, b, low, high)) {
+        _pointerLost = true;
+        return;
+    }
+
+    const StrokeWalk walk(_currentLevelData->cellTypeMap());
+    const StrokeWalk::CanEnter canEnter = [&](GridPosition p, GridPosition q) {
+        return CanStrokeEnter(walk, p, q);
+    };
+    for (GridPosition position : walk.Walk(a, b, canEnter)) {
+        const BoardCell* cell = BoardCellAt(walk, position);
+        if (!cell) {
+            _pointerLost = true;  // off the board, or over a locked cell
+            continue;
+        }
+        const bool foundAgain = _pointerLost;
+        _pointerLost = false;
+        if (cell->levelCell().id == _lastHandedCellId) continue;
+        _lastHandedCellId = cell->levelCell().id;
+        if (foundAgain && FarFromStrokeEnd(cell->position())) {
+            // A real jump: the stroke's rules fill the gap along a suggested path.
+            _lineProcess->UpdateWhenPenDown(cell->position());
+        } else {
+            _lineProcess->StepWhenPenDown(cell->position());
+        }
+        if (!stillDrawing()) return;
+    }
 }
 
 void GameView::OnFingerUpdate(Vector2 boardPoint) {
     if (!AcceptsTouch()) return;
     if (_lineProcess->IsDrawing()) {
-        // A far jump from a lone dot draws nothing by the stroke rules; walk the pointer there.
-        constexpr int kMaxSteps = 512;  // a pointer far off the board is not followed cell by cell
-        const float maxStep = IsHexa() ? kMaxPenStepHexa : kMaxPenStepSquare;
-        const Vector2 from = _lastPenPoint;
-        const float distance = Vector2::Distance(from, boardPoint);
-        const float wanted = std::ceil(distance / maxStep);  // NaN and huge distances: one step
-        const int steps =
-            wanted >= 1.0f ? static_cast<int>(std::min(wanted, static_cast<float>(kMaxSteps))) : 1;
-        const int opening = _openingCount;
-        for (int i = 1; i < steps && _lineProcess && _openingCount == opening && _lineProcess->IsDrawing();
-             ++i) {
-            PenMoveTo(from + (boardPoint - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-        }
-        if (_openingCount != opening || !_lineProcess) return;
+        FollowPointer(boardPoint);
+        if (!AcceptsTouch()) return;
     }
-    const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
-    PenMoveTo(boardPoint);
     if (fingerView) {
         fingerView->UpdatePosition(boardPoint);
-        fingerView->SetFullAlpha(_lineProcess->IsValidPoint(cellPosition));
+        fingerView->SetFullAlpha(_lineProcess->IsValidPoint(GetCellPositionByLocalPosition(boardPoint)));
     }
+}
+
+void GameView::OnFingerUp(Vector2 boardPoint) {
+    if (!AcceptsTouch()) return;
+    if (_lineProcess->IsDrawing()) FollowPointer(boardPoint);
+    OnFingerUp();
 }
 
 void GameView::OnFingerUp() {
