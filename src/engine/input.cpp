@@ -55,7 +55,7 @@ void Input::ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui)
                 OnFingerDown.Raise(fingers_.back());
                 break;
             }
-            case FingerAction::Move:
+            case FingerAction::Move: {
                 if (it == fingers_.end()) break;
                 it->screenPosition = screen;
                 if (ui != nullptr) {
@@ -64,7 +64,12 @@ void Input::ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui)
                                       [&](const Finger& f) { return f.id == r.id; });
                     if (it != fingers_.end()) it->isOverGui = ui->IsOverUi(screen);
                 }
+                if (it == fingers_.end()) break;
+                // A copy: a handler may queue or change fingers.
+                const Finger moved = *it;
+                OnFingerMove.Raise(moved);
                 break;
+            }
             case FingerAction::Up: {
                 if (it == fingers_.end()) break;
                 it->screenPosition = screen;

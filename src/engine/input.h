@@ -3,9 +3,10 @@
 // top-left, y down, as windows report them); the engine processes them once per frame before
 // the components' Update, in arrival order:
 //   down  → the UI's pointer down, then OnFingerDown
-//   move  → the UI's drag
-//   up    → the UI's pointer up / click / end drag, then OnFingerUp
-// then OnFingerUpdate for every finger still touching (once per frame each).
+//   move  → the UI's drag, then OnFingerMove (every move, also several in one frame)
+//   up    → the UI's pointer up / click / end drag, then OnFingerUp (at the point of the up)
+// then OnFingerUpdate for every finger still touching (once per frame each). A consumer that needs
+// the way a finger went (not only where it is each frame) listens to OnFingerMove.
 
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class Input {
     const Finger* FindFinger(int id) const;
 
     Event<const Finger&> OnFingerDown;
+    Event<const Finger&> OnFingerMove;
     Event<const Finger&> OnFingerUpdate;
     Event<const Finger&> OnFingerUp;
     Event<const std::string&> OnKeyDown;

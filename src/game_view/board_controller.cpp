@@ -20,13 +20,19 @@ void BoardController::OnEnable() {
     }
     down_ = source->OnFingerDown.Scoped(
         [this](const Packs::Finger& f) { gameView_.OnFingerDown(BoardPoint(f), f.isOverGui); });
+    // Every move is handed on, also when several and the lift come in one frame, so the stroke
+    // follows the way the finger went; the frame's update follows a finger that stays still while
+    // the board moves under it.
+    move_ = source->OnFingerMove.Scoped(
+        [this](const Packs::Finger& f) { gameView_.OnFingerUpdate(BoardPoint(f)); });
     update_ = source->OnFingerUpdate.Scoped(
         [this](const Packs::Finger& f) { gameView_.OnFingerUpdate(BoardPoint(f)); });
-    up_ = source->OnFingerUp.Scoped([this](const Packs::Finger&) { gameView_.OnFingerUp(); });
+    up_ = source->OnFingerUp.Scoped([this](const Packs::Finger& f) { gameView_.OnFingerUp(BoardPoint(f)); });
 }
 
 void BoardController::OnDisable() {
     down_.Reset();
+    move_.Reset();
     update_.Reset();
     up_.Reset();
     gameView_.OnDisable();

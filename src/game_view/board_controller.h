@@ -2,7 +2,7 @@
 // BoardController: the board controller as a scene component. It sits on the board's root node,
 // enables the GameView with itself (the controller then registers in the session), and hands every
 // finger of the input to it: a finger's world point at depth 10 in front of the board camera, in the
-// board node's local space.
+// board node's local space, at its down, at each of its moves, once a frame, and at its lift.
 
 #include "core/event.h"
 #include "engine/camera.h"
@@ -35,7 +35,7 @@ class BoardController : public Packs::Component {
     GameView& gameView_;
     Packs::Camera& camera_;
     Packs::Input* input_;  // optional
-    Packs::Subscription down_, update_, up_;
+    Packs::Subscription down_, move_, update_, up_;
 };
 
 }  // namespace GameComponents

@@ -190,6 +190,11 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     lineProcess_->TriggerPenDown(cellPosition);
     if (!lineProcess_ || !lineProcess_->IsDrawing()) return;
     lastPenPoint_ = boardPoint;
+    // The first move starts where the finger went down: on a line's middle that cuts it back there.
+    downCellPosition_ = cellPosition;
+    downCellPending_ = true;
+    lastHandedCellId_ = LevelCell::noneCellId;
+    pointerLost_ = false;
     if (fingerView) {
         fingerView->Show(lineProcess_->DrawingColorIndex(), boardPoint, currentLevelData_->cellTypeMap());
         fingerView->SetFullAlpha(true);
@@ -197,35 +202,101 @@ void GameView::OnFingerDown(Vector2 boardPoint, bool isOverGui) {
     onStartDraw.Raise();
 }
 
-void GameView::PenMoveTo(Vector2 boardPoint) {
-    lineProcess_->UpdateWhenPenDown(GetCellPositionByLocalPosition(boardPoint));
+const BoardCell* GameView::BoardCellAt(const StrokeWalk& walk, GridPosition position) const {
+    return gameViewInstance.listCellLevelGen().FindByPosition(walk.Centre(position));
+}
+
+bool GameView::CanStrokeEnter(const StrokeWalk& walk, GridPosition from, GridPosition to) const {
+    const BoardCell* target = BoardCellAt(walk, to);
+    if (!target || !lineProcess_) return false;
+    const int color = lineProcess_->DrawingColorIndex();
+    const LevelCell& cell = target->levelCell();
+    if (LineProcess::IsStartOrEndDotOfOtherLine(cell, color)) return false;
+    if (lineProcess_->IsThisPositionDrewByOtherColorIndex(cell, color)) return false;
+    const BoardCell* source = BoardCellAt(walk, from);
+    return !source || lineProcess_->isCanDrawLine2Cells(source->levelCell(), cell, color);
+}
+
+bool GameView::FarFromStrokeEnd(Vector2 cellPosition) const {
+    const Line& stroke = lineProcess_->CurrentLineDrawing();
+    if (stroke.empty()) return false;
+    const float pitch = IsHexa() ? kHexCellPitch : 1.0f;
+    return Vector2::Distance(stroke.back(), cellPosition) > kJumpCells * pitch * 1.01f;
+}
+
+void GameView::FollowPointer(Vector2 boardPoint) {
+    const Vector2 from = lastPenPoint_;
     lastPenPoint_ = boardPoint;
+    const int opening = openingCount_;
+    auto stillDrawing = [&]() {
+        return openingCount_ == opening && lineProcess_ && lineProcess_->IsDrawing();
+    };
+    const BoardCellList& cells = gameViewInstance.listCellLevelGen();
+    if (downCellPending_) {
+        downCellPending_ = false;
+        if (const BoardCell* down = cells.FindByPosition(downCellPosition_)) {
+            lastHandedCellId_ = down->levelCell().id;
+            lineProcess_->StepWhenPenDown(down->position());
+            if (!stillDrawing()) return;
+        }
+    }
+    if (cells.empty()) return;
+
+    // The walk is clipped to the board and a cell around it: a pointer far off is simply lost.
+    Vector2 low = cells[0].position(), high = low;
+    for (const BoardCell& cell : cells) {
+        const Vector2 p = cell.position();
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    low -= Vector2{1.0f, 1.0f};
+    high += Vector2{1.0f, 1.0f};
+    Vector2 a = from, b = boardPoint;
+    if (!StrokeWalk::ClipToBox(a, b, low, high)) {
+        pointerLost_ = true;
+        return;
+    }
+
+    const StrokeWalk walk(currentLevelData_->cellTypeMap());
+    const StrokeWalk::CanEnter canEnter = [&](GridPosition p, GridPosition q) {
+        return CanStrokeEnter(walk, p, q);
+    };
+    for (GridPosition position : walk.Walk(a, b, canEnter)) {
+        const BoardCell* cell = BoardCellAt(walk, position);
+        if (!cell) {
+            pointerLost_ = true;  // off the board, or over a locked cell
+            continue;
+        }
+        const bool foundAgain = pointerLost_;
+        pointerLost_ = false;
+        if (cell->levelCell().id == lastHandedCellId_) continue;
+        lastHandedCellId_ = cell->levelCell().id;
+        if (foundAgain && FarFromStrokeEnd(cell->position())) {
+            // A real jump: the stroke's rules fill the gap along a suggested path.
+            lineProcess_->UpdateWhenPenDown(cell->position());
+        } else {
+            lineProcess_->StepWhenPenDown(cell->position());
+        }
+        if (!stillDrawing()) return;
+    }
 }
 
 void GameView::OnFingerUpdate(Vector2 boardPoint) {
     if (!AcceptsTouch()) return;
     if (lineProcess_->IsDrawing()) {
-        // A far jump from a lone dot draws nothing by the stroke rules; walk the pointer there.
-        constexpr int kMaxSteps = 512;  // a pointer far off the board is not followed cell by cell
-        const float maxStep = IsHexa() ? kMaxPenStepHexa : kMaxPenStepSquare;
-        const Vector2 from = lastPenPoint_;
-        const float distance = Vector2::Distance(from, boardPoint);
-        const float wanted = std::ceil(distance / maxStep);  // NaN and huge distances: one step
-        const int steps =
-            wanted >= 1.0f ? static_cast<int>(std::min(wanted, static_cast<float>(kMaxSteps))) : 1;
-        const int opening = openingCount_;
-        for (int i = 1; i < steps && lineProcess_ && openingCount_ == opening && lineProcess_->IsDrawing();
-             ++i) {
-            PenMoveTo(from + (boardPoint - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-        }
-        if (openingCount_ != opening || !lineProcess_) return;
+        FollowPointer(boardPoint);
+        if (!AcceptsTouch()) return;
     }
-    const Vector2 cellPosition = GetCellPositionByLocalPosition(boardPoint);
-    PenMoveTo(boardPoint);
     if (fingerView) {
         fingerView->UpdatePosition(boardPoint);
-        fingerView->SetFullAlpha(lineProcess_->IsValidPoint(cellPosition));
+        fingerView->SetFullAlpha(lineProcess_->IsValidPoint(GetCellPositionByLocalPosition(boardPoint)));
     }
+}
+
+void GameView::OnFingerUp(Vector2 boardPoint) {
+    if (!AcceptsTouch()) return;
+    if (lineProcess_->IsDrawing()) FollowPointer(boardPoint);
+    OnFingerUp();
 }
 
 void GameView::OnFingerUp() {

@@ -27,6 +27,7 @@
 #include "game_view/i_win_effect_view.h"
 #include "level_data/level_data.h"
 #include "line_engine/line_process.h"
+#include "line_engine/stroke_walk.h"
 #include "line_engine/undo_helper.h"
 
 namespace GameComponents {
@@ -37,12 +38,12 @@ class GameView : public IGameView {
   public:
     // The hit test radius around a cell centre, in board units, on both kinds of board.
     static constexpr float kHitRadius = 0.5f;
-    // The longest pen step handed to the line engine, in board units: half a cell (square cells
-    // are 1 wide, hexagonal columns 0.725 apart). A pointer that moved further since its last
-    // report (a mouse dragged fast) is walked there in steps of this length, so that it draws
-    // what a finger reporting every few pixels draws.
-    static constexpr float kMaxPenStepSquare = 0.5f;
-    static constexpr float kMaxPenStepHexa = 0.725f * 0.5f;
+    // A pointer that was off every cell (off the board or over a locked cell) and is found again
+    // more than this many cells from the stroke's end has jumped: the stroke's rules take it there
+    // along a suggested path. Every other move is walked cell by cell (StrokeWalk).
+    static constexpr float kJumpCells = 2.0f;
+    // The distance of neighbouring hexagonal rows, the cell size the jump is measured in there.
+    static constexpr float kHexCellPitch = 0.866f;
 
     // What the controller needs for its whole life.
     struct Deps {
@@ -105,9 +106,15 @@ class GameView : public IGameView {
     // Touch handlers: a finger's point on the board plane (the camera's world point of the screen
     // point; the controller sits at the board origin) and whether it is over an on-screen control.
     void OnFingerDown(Packs::Vector2 boardPoint, bool isOverGui);
-    // A move further than half a cell from the last point is handed over in steps of at most
-    // half a cell along the straight way between them.
+    // During a stroke the way from the last point is walked through every cell it crosses, and each
+    // cell is handed to the engine in order as a pen step (LineProcess::StepWhenPenDown): the line
+    // goes where the pointer went and nowhere else. Only a real jump (kJumpCells) is handed as one
+    // pen move that may fill the gap. At an exact corner the walk prefers the cell the stroke may
+    // step into without crossing a wall or cutting another line.
     void OnFingerUpdate(Packs::Vector2 boardPoint);
+    // The lift at a point: the way there is followed first, then the stroke ends.
+    void OnFingerUp(Packs::Vector2 boardPoint);
+    // The lift where the pointer last was.
     void OnFingerUp();
 
     // The centre of the first board cell within the hit radius of the point, else the point itself.
@@ -165,7 +172,10 @@ class GameView : public IGameView {
     void UpdateBoardColor();
     bool IsHexa() const;
     bool AcceptsTouch() const;
-    void PenMoveTo(Packs::Vector2 boardPoint);
+    void FollowPointer(Packs::Vector2 boardPoint);
+    const BoardCell* BoardCellAt(const StrokeWalk& walk, GridPosition position) const;
+    bool CanStrokeEnter(const StrokeWalk& walk, GridPosition from, GridPosition to) const;
+    bool FarFromStrokeEnd(Packs::Vector2 cellPosition) const;
 
     std::unique_ptr<LevelData> currentLevelData_;
     bool isWinningCurrentLevel_ = false;
@@ -173,8 +183,13 @@ class GameView : public IGameView {
     int openingCount_ = 0;
     std::unique_ptr<UndoHelper> undoHelper_;
     std::unique_ptr<LineProcess> lineProcess_;
-    // The last finger point handed to the engine during a stroke.
+    // The stroke's pointer: its last point, the cell last handed to the engine, whether the way since
+    // then left every cell, and the cell of the finger-down still to hand over at the first move.
     Packs::Vector2 lastPenPoint_;
+    int lastHandedCellId_ = LevelCell::noneCellId;
+    bool pointerLost_ = false;
+    Packs::Vector2 downCellPosition_;
+    bool downCellPending_ = false;
     Packs::Subscription themeSubscription_;
 };
 

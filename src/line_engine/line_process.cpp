@@ -187,12 +187,24 @@ void LineProcess::TriggerVibrateCell(Vector2 position) {
 }
 
 void LineProcess::UpdateWhenPenDown(Vector2 position) {
+    PenMove(position, true);
+}
+
+void LineProcess::StepWhenPenDown(Vector2 position) {
+    PenMove(position, false);
+}
+
+void LineProcess::PenMove(Vector2 position, bool fillGaps) {
     if (!IsDrawing()) return;
     if (!drawingLine_.line.empty() && Packs::IsSamePosition(position, drawingLine_.line.back())) return;
     const BoardCell* target = GetCellByPosition(position);
     if (!target) return;
     if (IsStartOrEndDotOfOtherLine(target->levelCell(), drawingLine_.colorIndex)) return;
-    TryUpdateDrawLineWithTargetCell(drawingLine_, *target, position);
+    if (fillGaps) {
+        TryUpdateDrawLineWithTargetCell(drawingLine_, *target, position);
+    } else {
+        TryStepDrawLineWithTargetCell(drawingLine_, *target, position);
+    }
     OnLinesDataChanged.Raise();
 }
 
@@ -472,6 +484,30 @@ void LineProcess::TryUpdateDrawLineWithTargetCell(DrawingLine& drawingLine, cons
     } else {
         GetSuggestPathTargetCellWithLine(drawingLine, targetCell);
     }
+}
+
+void LineProcess::TryStepDrawLineWithTargetCell(DrawingLine& drawingLine, const BoardCell& targetCell,
+                                                Vector2 targetPos) {
+    Line& line = drawingLine.line;
+    if (line.empty()) return;
+    const LevelCell& target = targetCell.levelCell();
+    const LevelCell* last = CellAt(line.back());
+    const LevelCell* first = CellAt(line.front());
+
+    if (last && last->id == target.id) return;
+    const int index = indexOfPointInLine(line, targetPos);
+    if (index >= 0) {
+        RemoveRedundantPointInLine(line, index);
+        return;
+    }
+    // Past its reached end dot the stroke goes on from the cell before the dot, leaving the dot.
+    const LevelCell* from = last;
+    const bool leavesDot = line.size() >= 2 && last && isEndPointOfLine(first, *last, drawingLine.colorIndex);
+    if (leavesDot) from = CellAt(line[line.size() - 2]);
+    if (!from || !from->IsNearWithCell(target.id)) return;
+    if (!isCanDrawLine2Cells(*from, target, drawingLine.colorIndex)) return;
+    if (leavesDot) line.pop_back();
+    line.push_back(targetCell.position());
 }
 
 void LineProcess::TargetCellIsEndOfLine(DrawingLine& drawingLine, const BoardCell& targetCell) {

@@ -16,7 +16,8 @@
 //   AddPosToLastLineByColorIndex   OnUpdateCurrentMoves (joined) · OnWin (won)
 //
 // How one pen move edits the stroke (back-tracking, extension, reaching the other dot, jumps along a
-// suggested path, re-routing past a reached dot) is TryUpdateDrawLineWithTargetCell.
+// suggested path, re-routing past a reached dot) is TryUpdateDrawLineWithTargetCell; a pen step onto
+// a cell the pointer crossed (StepWhenPenDown) never fills a gap, TryStepDrawLineWithTargetCell.
 //
 // The engine knows the board through the level (which must outlive it) and the session's board cell
 // list, read at every call (the board view fills it after the engine is built). Main thread only.
@@ -53,6 +54,12 @@ class LineProcess : public ILineProcess {
     void UpdateWhenPenDown(Packs::Vector2 cellPosition) override;
     void TriggerPenDown(Packs::Vector2 cellPosition) override;
     void TriggerPenUp() override;
+    // A pen move onto a cell the pointer crossed on its way from the last one (see StrokeWalk):
+    // as UpdateWhenPenDown, but no gap is ever filled along a suggested path. Going back onto the
+    // stroke shortens it; a neighbour of the last cell that the step rule allows extends it (past a
+    // reached end dot, a neighbour of the cell before the dot replaces the dot); any other cell
+    // leaves the stroke as it is.
+    void StepWhenPenDown(Packs::Vector2 cellPosition);
     LineMap GetLinesData() const override;
     void ApplyData(const LineMap* snapshotData) override;
     void AddLine(int colorIndex, Line line) override;
@@ -141,6 +148,9 @@ class LineProcess : public ILineProcess {
     // Stroke editing.
     void TryUpdateDrawLineWithTargetCell(DrawingLine& drawingLine, const BoardCell& targetCell,
                                          Packs::Vector2 targetPos);
+    // The editing step of StepWhenPenDown.
+    void TryStepDrawLineWithTargetCell(DrawingLine& drawingLine, const BoardCell& targetCell,
+                                       Packs::Vector2 targetPos);
     bool isCanDrawLine2Cells(const LevelCell& cellFrom, const LevelCell& cellTo, int colorIndex) const;
     static int indexOfPointInLine(const Line& line, Packs::Vector2 targetPoint);
     static void RemoveRedundantPointInLine(Line& line, int indexRedundantPoint);
@@ -158,6 +168,7 @@ class LineProcess : public ILineProcess {
   private:
     enum class RerouteResult { Stopped, Done };
 
+    void PenMove(Packs::Vector2 position, bool fillGaps);
     void TriggerVibrateCell(Packs::Vector2 position);
     bool isTryCheckDoneLine(int colorIndex, const Line& line) const;
     void TryCheckUpdateCurrentMoves(int colorIndex, const Line& line);

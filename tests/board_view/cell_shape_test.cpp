@@ -4,6 +4,7 @@
 
 #include "../level_data/level_builder.h"
 #include "board_view/board_layout.h"
+#include "line_engine/stroke_walk.h"
 
 namespace GameComponents {
 namespace {
@@ -68,6 +69,26 @@ TEST(CellShapeTest, EdgesRunInWallOrder) {
     EXPECT_LT(mid5.x, 0.0f);
     EXPECT_GT(mid5.y, 0.0f);
     EXPECT_TRUE(CellShape::Edges(static_cast<CellTypeMap>(5)).empty());
+}
+
+// The pointer's walk over the board (which cells a stroke crosses) uses the outlines and centres
+// the player sees.
+TEST(CellShapeTest, TheStrokeWalkUsesTheDrawnOutlinesAndCentres) {
+    for (CellTypeMap kind : {CellTypeMap::Square, CellTypeMap::Hexa}) {
+        const StrokeWalk walk(kind);
+        const auto drawn = CellShape::Corners(kind);
+        const auto walked = walk.Corners();
+        ASSERT_EQ(walked.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(Near(walked[i], drawn[i])) << i;
+        LevelCell cell;
+        cell.cellType = static_cast<int>(kind);
+        for (int id = 0; id < 12; ++id) {
+            cell.SetGridPosition(id, 3, 4);
+            EXPECT_TRUE(Near(walk.Centre({cell.colIndex, cell.rowIndex}),
+                             BoardLayout::CellIndexToLocalPosition(cell)))
+                << id;
+        }
+    }
 }
 
 TEST(CellShapeTest, FillCoversTheCellArea) {

@@ -457,6 +457,29 @@ TEST_F(GameRun, AFastMouseDragDrawsAsASlowOne) {
     }
 }
 
+TEST_F(GameRun, MovesThatComeWithTheLiftInOneFrameStillJoinTheLine) {
+    // Level 0 of the fixture, colour 0 (red) from its dot in cell 0 along the top row to cell 3 and
+    // down to its dot in cell 7 (centres as above). A fast drag brings its last moves and the lift in
+    // one frame; every one of them counts, so the line joins (one move).
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"lift_with_moves",
+         "10 down 100 297\n11 move 213 297\n11 move 326 297\n11 move 438 297\n"
+         "11 move 438 410\n11 up 438 410\n"},
+        {"lift_away_from_the_moves", "10 down 100 297\n11 move 213 297\n11 move 438 297\n11 up 438 410\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameResult run = Play({"--packs", kFixturePacks, "--pack", "fixture", "--level", "0",
+                                     "--script", Script(c.name, c.script), "--state-out", StatePath(c.name)},
+                                    30, c.name);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_EQ(State(c.name)["moves"], 1) << run.log;
+    }
+}
+
 // Starts of the game without a level asked for: the tutorial is behind the player, so the game
 // scene opens at the main menu.
 class MenuRun : public GameRun {

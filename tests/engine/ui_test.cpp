@@ -353,6 +353,34 @@ TEST_F(UiScene, FingersReportTheirEventsInOrderAndTheirPlaceOverTheUi) {
     ExpectVec(f2->screenPosition, {270, 780});
 }
 
+// A fast drag can bring several moves and the lift in one frame: each move is reported, in order
+// and at its own point, and the lift at its point, before the frame's updates.
+TEST_F(UiScene, EveryMoveOfAFrameIsReportedBeforeTheLift) {
+    std::vector<std::string> events;
+    auto& input = engine.GetInput();
+    auto where = [](const char* what, const Finger& f) {
+        return std::string(what) + std::to_string(f.id) + " " +
+               std::to_string(static_cast<int>(f.screenPosition.x)) + "," +
+               std::to_string(static_cast<int>(f.screenPosition.y));
+    };
+    auto s1 = input.OnFingerMove.Scoped([&](const Finger& f) { events.push_back(where("move", f)); });
+    auto s2 = input.OnFingerUpdate.Scoped([&](const Finger& f) { events.push_back(where("update", f)); });
+    auto s3 = input.OnFingerUp.Scoped([&](const Finger& f) { events.push_back(where("up", f)); });
+    input.QueueFinger(FingerAction::Down, 1, {10, 900});
+    input.QueueFinger(FingerAction::Down, 2, {500, 900});
+    engine.Step(0);
+    events.clear();
+    input.QueueFinger(FingerAction::Move, 1, {20, 900});
+    input.QueueFinger(FingerAction::Move, 2, {510, 900});
+    input.QueueFinger(FingerAction::Move, 1, {30, 890});
+    input.QueueFinger(FingerAction::Up, 1, {40, 880});
+    input.QueueFinger(FingerAction::Move, 3, {50, 50});  // no such finger
+    engine.Step(0);
+    // Screen positions count from the bottom of the 960 pixels high window.
+    EXPECT_THAT(events, ::testing::ElementsAre("move1 20,60", "move2 510,60", "move1 30,70", "up1 40,80",
+                                               "update2 510,60"));
+}
+
 TEST_F(UiScene, LayoutGroupsPlaceChildrenFromTheTopLeft) {
     Node& list = AddImage(*canvasNode, "list", {0, 0}, {500, 100});
     auto& v = list.AddComponent<VerticalLayoutGroup>();

@@ -163,7 +163,7 @@ TEST_F(GameViewTest, FingerDownOnADotStartsAStrokeWithTheMarker) {
 
 // A mouse moved fast reports one far point where a finger reports many near ones. Each case drags
 // once through cell centres one by one and once with a single move per straight run (the pointer
-// off the centres a little), and both must leave the same lines.
+// off the centres a little, on a way through the same cells), and both must leave the same lines.
 TEST_F(GameViewTest, AFastDragDrawsAsASlowDragThroughTheSameCells) {
     struct Case {
         const char* name;
@@ -171,6 +171,7 @@ TEST_F(GameViewTest, AFastDragDrawsAsASlowDragThroughTheSameCells) {
         CellTypeMap kind;
         std::vector<int> slow;  // every cell in order
         std::vector<int> fast;  // the turns only: one move per straight run
+        Vector2 off;            // of the fast pointer from the centres
         std::string expected;   // colour 0's line as cell ids
     };
     const Case cases[] = {
@@ -179,27 +180,32 @@ TEST_F(GameViewTest, AFastDragDrawsAsASlowDragThroughTheSameCells) {
          CellTypeMap::Square,
          {0, 1, 2, 3, 4, 9, 8, 7},
          {0, 4, 9, 7},
+         {0.08f, -0.06f},
          "0 1 2 3 4 9 8 7"},
         {"square, down a column",
          {"Aaaaa", "aaaaa", "aaaaa", "aaaaA"},
          CellTypeMap::Square,
          {0, 5, 10, 15},
          {0, 15},
+         {0.08f, -0.06f},
          "0 5 10 15"},
+        // Row 0 zigzags (odd columns sit half a cell higher): a straight run crosses its cells only
+        // above the middle corners of the even columns (at y 0.2 here).
         {"hexagonal, along a row, down and back",
          {"Aaaaa", "Aaaaa"},
          CellTypeMap::Hexa,
          {0, 1, 2, 3, 4, 9, 8},
          {0, 4, 9, 8},
+         {0.08f, 0.2f},
          "0 1 2 3 4 9 8"},
         {"hexagonal, down a column",
          {"Aaa", "aaa", "aaa", "aaA"},
          CellTypeMap::Hexa,
          {0, 3, 6, 9},
          {0, 9},
+         {0.08f, -0.06f},
          "0 3 6 9"},
     };
-    const Vector2 off{0.08f, -0.06f};
     auto lineText = [this]() {
         std::string out;
         const LineMap lines = view.GetLineProcess()->GetLinesData();
@@ -218,11 +224,173 @@ TEST_F(GameViewTest, AFastDragDrawsAsASlowDragThroughTheSameCells) {
         EXPECT_EQ(slow, c.expected);
 
         Open(c.picture, c.kind);
-        view.OnFingerDown(C(c.fast.front()) + off, false);
-        for (std::size_t i = 1; i < c.fast.size(); ++i) view.OnFingerUpdate(C(c.fast[i]) + off);
+        view.OnFingerDown(C(c.fast.front()) + c.off, false);
+        for (std::size_t i = 1; i < c.fast.size(); ++i) view.OnFingerUpdate(C(c.fast[i]) + c.off);
         EXPECT_EQ(lineText(), slow) << "while the finger is down";
         view.OnFingerUp();
         EXPECT_EQ(lineText(), slow);
+    }
+}
+
+// Sampled strokes: the finger goes down at the first sample, moves to each next one and lifts at the
+// last. The line goes through every cell the pointer crossed between two samples and through no
+// other (the automatic completion into the line's own dot aside); only a pointer found again far
+// from the stroke's end after it was off the board has its gap filled along a suggested path.
+TEST_F(GameViewTest, AStrokeFollowsThePointerThroughEveryCellItCrosses) {
+    struct Sample {
+        int cell;
+        float dx = 0.0f, dy = 0.0f;  // from the cell's centre, in board units
+    };
+    struct Wall {
+        int cell, edge;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        CellTypeMap kind;
+        std::vector<std::vector<int>> before;  // slow drags through cell centres first
+        std::vector<Wall> walls;
+        std::vector<Sample> samples;
+        std::string expected;  // every line after the lift, in map order
+    };
+    const std::vector<std::string> open5 = {"A....", ".....", ".....", ".....", "....A"};
+    const std::vector<std::string> crossed5 = {"A....", ".....", "B...B", ".....", "....A"};
+    const std::vector<std::string> hex = {"A....", "....A"};
+    const Case cases[] = {
+        {"slow: a sample in every cell",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {1}, {2}, {3}, {4}, {9}, {14}, {19}, {24}},
+         "A:0 1 2 3 4 9 14 19 24"},
+        {"fast: one sample per straight run, the lift with the last",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {4, 0.3f, 0.1f}, {24, -0.2f, 0.3f}},
+         "A:0 1 2 3 4 9 14 19 24"},
+        {"diagonal just below a corner",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {6, -0.02f, 0.0f}},
+         "A:0 5 6"},
+        {"diagonal just right of a corner",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {6, 0.0f, 0.02f}},
+         "A:0 1 6"},
+        {"diagonal exactly through every corner: a staircase, never a diagonal step",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {24}},
+         "A:0 1 6 7 12 13 18 19 24"},
+        {"a curve sampled sparsely",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {1, 0.4f, -0.3f}, {7, 0.2f, 0.1f}, {13, -0.1f, 0.2f}, {19, 0.3f, 0.1f}, {24}},
+         "A:0 1 2 7 8 13 14 19 24"},
+        {"across another line, cut where the pointer went",
+         crossed5,
+         CellTypeMap::Square,
+         {{10, 11, 12, 13, 14}},
+         {},
+         {{0}, {2}, {22}, {24}},
+         "B:10 11 | A:0 1 2 7 12 17 22 23 24"},
+        {"an exact corner beside another line takes the free cell",
+         crossed5,
+         CellTypeMap::Square,
+         {{10, 11, 12, 13, 14}},
+         {},
+         {{0}, {1}, {2}, {7}, {11}},
+         "B:10 | A:0 1 2 7 6 11"},
+        {"the same corner on a free board takes the earlier edge",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {1}, {2}, {7}, {11}},
+         "A:0 1 2 7 12 11"},
+        {"an exact corner beside a wall takes the open cell",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {{1, 2}},
+         {{0}, {6}},
+         "A:0 5 6"},
+        {"a wall stops the line, and the cells beyond are not reached around it",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {{1, 1}},
+         {{0}, {4}, {9}},
+         "A:0 1"},
+        {"lost off the board and found again next to the end goes on from there",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {1}, {1, 0.0f, 2.0f}, {2, 0.0f, 2.0f}, {2}},
+         "A:0 1 2"},
+        {"lost off the board and found again far away: the gap is filled",
+         open5,
+         CellTypeMap::Square,
+         {},
+         {},
+         {{0}, {1}, {1, 0.0f, 2.0f}, {4, 0.0f, 2.0f}, {4}},
+         "A:0 1 2 3 4"},
+        {"hexagonal: a straight run crosses the odd columns' lower cells",
+         hex,
+         CellTypeMap::Hexa,
+         {},
+         {},
+         {{0, 0.08f, -0.06f}, {4, 0.08f, -0.06f}},
+         "A:0 6 2 8 4"},
+        {"hexagonal: through a corner of three into the cell it goes on in",
+         hex,
+         CellTypeMap::Hexa,
+         {},
+         {},
+         {{0, 0.2f, 0.1f}, {0, 0.7667f, -0.1f}},
+         "A:0 6"},
+        {"hexagonal: fast down and along to the other dot",
+         hex,
+         CellTypeMap::Hexa,
+         {},
+         {},
+         {{0}, {5, 0.0f, 0.1f}, {9}},
+         "A:0 5 6 7 8 9"},
+    };
+    auto linesText = [this]() {
+        std::string out;
+        for (const auto& [color, line] : view.GetLineProcess()->GetLinesData()) {
+            out += std::string(out.empty() ? "" : " | ") + static_cast<char>('A' + color) + ":";
+            for (std::size_t i = 0; i < line.size(); ++i)
+                out += (i ? " " : "") + std::to_string(view.GetLineProcess()->PositionToCellIndex(line[i]));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level = PictureLevel(c.picture, c.kind);
+        for (const Wall& w : c.walls)
+            level.FindCell(w.cell)->edgesLock.at(static_cast<std::size_t>(w.edge)) = true;
+        view.OpenLevel(level);
+        for (const auto& drag : c.before) Drag(drag);
+        auto at = [&](const Sample& s) { return C(s.cell) + Vector2{s.dx, s.dy}; };
+        view.OnFingerDown(at(c.samples.front()), false);
+        for (std::size_t i = 1; i + 1 < c.samples.size(); ++i) view.OnFingerUpdate(at(c.samples[i]));
+        view.OnFingerUp(at(c.samples.back()));
+        EXPECT_EQ(linesText(), c.expected);
     }
 }
 

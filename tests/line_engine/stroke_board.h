@@ -9,6 +9,7 @@
 //
 // Scenario text: commands separated by spaces:
 //   dN  pen down on cell N      mN  pen move onto cell N      u  pen up
+//   sN  pen step onto cell N (a cell the pointer crossed: StepWhenPenDown)
 //   ?   record the engine's line data (GetLinesData) among the events
 // Events are recorded one word each, positions written as the cell id behind them:
 //   HideMiniDot(#5,A) ShowMiniDot(A,#5) Vibrate(#5,A) Lines Start(A) Finish(A) NewData
@@ -109,12 +110,14 @@ class StrokeBoard {
                 engine->TriggerPenUp();
             } else if (cmd == "?") {
                 events.push_back("{" + LinesText(engine->GetLinesData()) + "}");
-            } else if ((cmd[0] == 'd' || cmd[0] == 'm') && cmd.size() > 1) {
+            } else if ((cmd[0] == 'd' || cmd[0] == 'm' || cmd[0] == 's') && cmd.size() > 1) {
                 const Packs::Vector2 p = At(std::stoi(cmd.substr(1)));
                 if (cmd[0] == 'd') {
                     engine->TriggerPenDown(p);
-                } else {
+                } else if (cmd[0] == 'm') {
                     engine->UpdateWhenPenDown(p);
+                } else {
+                    engine->StepWhenPenDown(p);
                 }
             } else {
                 return false;
