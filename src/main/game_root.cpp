@@ -18,6 +18,7 @@
 #include "core/text_keys.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"
+#include "data_manager/components/data_saver_component.h"
 #include "data_manager/json_data_storage.h"
 #include "engine/canvas.h"
 #include "engine/rect_transform.h"
@@ -217,6 +218,13 @@ void GameRoot::BuildStorages() {
     }
     bridge_.target = storage_.get();
     dataManager_.dataSources.push_back(&bridge_);
+    // Results, hints, streaks and records reach the disk within the delay of the change that made them.
+    Packs::CoalescingSaver::Settings saving;
+    saving.delaySeconds = game_.Float("storages.saveDelaySeconds", 0.5f);
+    saving.retryMaxSeconds = game_.Float("storages.saveRetryMaxSeconds", 30.0f);
+    saveThread_ = std::make_unique<Packs::SaveThread>();
+    saver_ = std::make_unique<Packs::CoalescingSaver>(*saveThread_, saving);
+    saver_->Add(*storage_);
     persisted_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
 }
 
@@ -300,8 +308,11 @@ void GameRoot::Start() {
 }
 
 void GameRoot::AddSaving(Packs::Scene& scene) {
-    // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit.
-    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>(dataManager_);
+    // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit;
+    // and soon after every change, off the frame.
+    Packs::Node& saving = scene.Root().CreateChild("DataManager");
+    saving.AddComponent<Packs::DataManagerComponent>(dataManager_);
+    saving.AddComponent<Packs::DataSaverComponent>(*saver_);
 }
 
 bool GameRoot::BaseScreenOnTop() const {

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     MainThreadDispatcher dispatcher;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher);
     if (!platform) return 1;
-    // Stored preferences live in their own file of the data folder and are written on pause.
+    // Stored preferences live in their own file of the data folder and are written on pause and,
+    // through the game's saver, soon after each change.
     StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
     platform->Services().SetPrefs(prefs);
     Engine engine(platform->Services(), dispatcher);
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
             reminders->StartPolling();
             game->UseNotificationManager(std::move(reminders));
         }
+        game->KeepSaved(prefs.Storage());
         game->Start();
     }
 
