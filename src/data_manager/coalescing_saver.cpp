@@ -13,10 +13,11 @@ struct CoalescingSaver::Flight {
     AbstractDataStorage::Snapshot snapshot;
     AbstractDataStorage::SnapshotWrite outcome = AbstractDataStorage::SnapshotWrite::Failed;
     std::atomic<bool> done{false};
+    BackgroundJob counted;
 };
 
-CoalescingSaver::CoalescingSaver(ISaveWorker& worker, Settings settings)
-    : worker_(worker), settings_(settings) {
+CoalescingSaver::CoalescingSaver(ISaveWorker& worker, Settings settings, MainThreadDispatcher* counted)
+    : worker_(worker), settings_(settings), counted_(counted) {
     if (!(settings_.delaySeconds >= 0)) settings_.delaySeconds = 0;
     settings_.retryMaxSeconds = std::max(settings_.retryMaxSeconds, settings_.delaySeconds);
 }
@@ -71,11 +72,13 @@ void CoalescingSaver::Start(Source& source, double now) {
         return;
     }
     auto flight = std::make_shared<Flight>(std::move(*snapshot));
+    if (counted_) flight->counted = counted_->StartBackgroundJob();
     source.flight = flight;
     AbstractDataStorage* storage = source.storage;
     worker_.Post([storage, flight]() {
         flight->outcome = storage->WriteSnapshot(flight->snapshot);
         flight->done.store(true, std::memory_order_release);
+        flight->counted.Finish();
     });
 }
 

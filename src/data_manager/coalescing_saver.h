@@ -13,6 +13,8 @@
 //    as long each time it fails again, up to retryMaxSeconds.
 //  - Flush() (quit) waits for the write in flight, then writes every storage with unsaved changes
 //    on the calling thread.
+//  - With a dispatcher, each write is counted as its background work, so a run with a fixed time
+//    step waits for it at the next frame: the write lands on the same frame on any machine.
 //  - A save on pause (DataManager) may write the same storage meanwhile: the storage orders the
 //    writes by change version, so an older copy never replaces a newer file.
 //
@@ -25,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/main_thread_dispatcher.h"
 #include "data_manager/abstract_data_storage.h"
 #include "data_manager/i_save_worker.h"
 
@@ -37,7 +40,8 @@ class CoalescingSaver {
         double retryMaxSeconds = 30.0;
     };
 
-    CoalescingSaver(ISaveWorker& worker, Settings settings);
+    // `counted` (optional): the dispatcher that counts the writes as background work.
+    CoalescingSaver(ISaveWorker& worker, Settings settings, MainThreadDispatcher* counted = nullptr);
     // Flushes what is still unsaved.
     ~CoalescingSaver();
     CoalescingSaver(const CoalescingSaver&) = delete;
@@ -74,6 +78,7 @@ class CoalescingSaver {
 
     ISaveWorker& worker_;
     Settings settings_;
+    MainThreadDispatcher* counted_ = nullptr;
     std::vector<Source> sources_;
     double lastNow_ = 0;
 };

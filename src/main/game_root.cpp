@@ -223,7 +223,7 @@ void GameRoot::BuildStorages() {
     saving.delaySeconds = game_.Float("storages.saveDelaySeconds", 0.5f);
     saving.retryMaxSeconds = game_.Float("storages.saveRetryMaxSeconds", 30.0f);
     saveThread_ = std::make_unique<Packs::SaveThread>();
-    saver_ = std::make_unique<Packs::CoalescingSaver>(*saveThread_, saving);
+    saver_ = std::make_unique<Packs::CoalescingSaver>(*saveThread_, saving, &engine_.Dispatcher());
     saver_->Add(*storage_);
     persisted_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
 }

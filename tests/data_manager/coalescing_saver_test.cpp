@@ -193,6 +193,24 @@ TEST(CoalescingSaver, AWriteHoldsTheStateOfItsCopyNotLaterChangesInPlace) {
     EXPECT_FALSE(storage.HasChanges()) << "the written version was the latest change";
 }
 
+TEST(CoalescingSaver, AWriteCountsAsBackgroundWorkUntilItLands) {
+    // Fixed-step runs wait for counted work at the next frame, so the write lands on a known frame.
+    LogCapture quiet;
+    PackTests::TempFolder folder;
+    JsonDataStorage storage(folder.Path(), "game.json");
+    PackTests::ManualSaveWorker worker;
+    MainThreadDispatcher dispatcher;
+    CoalescingSaver saver(worker, {kDelay, kRetryMax}, &dispatcher);
+    saver.Add(storage);
+    storage.SetData("Won", std::int32_t{1});
+    saver.Tick(0.0);
+    EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 0u);
+    saver.Tick(0.5);
+    EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 1u);
+    worker.Land();
+    EXPECT_EQ(dispatcher.RunningBackgroundJobs(), 0u);
+}
+
 TEST(CoalescingSaver, StoragesAreWrittenEachOnItsOwnClock) {
     LogCapture quiet;
     PackTests::TempFolder folder;

@@ -340,16 +340,18 @@ TEST_F(GameRun, EndlessPlayAndALevelCodeWinBySelfPlay) {
 }
 
 TEST_F(GameRun, AWinSurvivesAKillSoonAfterIt) {
-    // Self-play wins the level and the game stays on the win screen; it is killed without a chance
-    // to save once the log shows the save that follows the win (within the scene data's
-    // storages.saveDelaySeconds of game time, counted in fixed-step frames).
+    // Self-play wins the level and the game stays on the win screen, saving the win in the
+    // background storages.saveDelaySeconds of game time later (the fixed-step frames wait for the
+    // write). Once the win's save is logged and in the file, the game is killed without a chance to
+    // save again; the next run finds everything the win earned.
     const std::string levelId = "classic_1-0-006";
     const pid_t game = Launch({"--pack", "classic_1", "--level", "5", "--autoplay"}, "killed");
     ASSERT_GT(game, 0);
-    std::size_t wonAt = std::string::npos;
     const bool saved = WaitForLog(game, "killed", [&](const std::string& log) {
-        wonAt = log.find("Level Won: " + levelId + " Result: 2");
-        return wonAt != std::string::npos && log.find("Saved Data:", wonAt) != std::string::npos;
+        const std::size_t wonAt = log.find("Level Won: " + levelId + " Result: 2");
+        // A write that was on its way at the win may be logged after it: the file tells.
+        return wonAt != std::string::npos && log.find("Saved Data:", wonAt) != std::string::npos &&
+               StoredResult(levelId) == 2;
     });
     ::kill(game, SIGKILL);
     int status = 0;
