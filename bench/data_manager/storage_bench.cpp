@@ -2,6 +2,9 @@
 // flags, the daily and weekly streak maps, 100 sessions and a few dozen settings.
 //   Codec/*    encoding and decoding in memory only
 //   Storage/*  the real file path: read + decode, encode + atomic write (with fsync)
+//   Snapshot/* what a frame pays when the saver writes soon after a change: the copy of the
+//              dictionary taken on the main thread (the encode and the write run on the save
+//              thread); beside it, the encode alone, which the main thread no longer pays
 // The file sizes are printed as counters (bytes).
 
 #include <benchmark/benchmark.h>
@@ -97,6 +100,40 @@ void BM_Storage(benchmark::State& state) {
     Log::SetMinLevel(LogLevel::Info);
 }
 
+// The main thread's share of a save by the coalescing saver.
+template <typename Storage>
+void BM_Snapshot(benchmark::State& state) {
+    Log::SetMinLevel(LogLevel::Warning);
+    const std::string folder = (std::filesystem::temp_directory_path() / "pipework-bench-snapshot").string();
+    std::filesystem::remove_all(folder);
+    Storage storage(folder, "player.dat");
+    const DataDict dict = PlayerDict();
+    for (const auto& [k, v] : dict.Entries()) storage.SetData(k, v);
+    for (auto _ : state) {
+        storage.SetData("setting0", std::int32_t{1});
+        auto snapshot = storage.TakeSnapshot();
+        benchmark::DoNotOptimize(snapshot);
+    }
+    std::filesystem::remove_all(folder);
+    Log::SetMinLevel(LogLevel::Info);
+}
+
+template <typename Codec>
+void BM_EncodeOnly(benchmark::State& state) {
+    const DataDict dict = PlayerDict();
+    for (auto _ : state) {
+        std::string out = Codec::Encode(dict);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+BENCHMARK(BM_Snapshot<JsonDataStorage>)->Name("Snapshot/copy_on_main_thread")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeOnly<JsonDataCodec>)
+    ->Name("Snapshot/json_encode_on_save_thread")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeOnly<BinaryDataCodec>)
+    ->Name("Snapshot/binary_encode_on_save_thread")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Codec<BinaryDataCodec>)->Name("Codec/binary")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Codec<JsonDataCodec>)->Name("Codec/json")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Storage<BinaryDataStorage>)->Name("Storage/binary")->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "data_manager/storage_file.h"
 
@@ -29,7 +31,7 @@ DataValue AbstractDataStorage::GetDataValue(const std::string& dataKey, DataValu
 
 void AbstractDataStorage::SetData(const std::string& key, DataValue data) {
     Current().SetData(key, std::move(data));
-    dataChanged_ = true;
+    ++changeVersion_;
 }
 
 void AbstractDataStorage::DeleteData(const std::string& key) {
@@ -37,7 +39,7 @@ void AbstractDataStorage::DeleteData(const std::string& key) {
 }
 
 void AbstractDataStorage::SaveData(bool forceSave) {
-    if (!forceSave && !dataChanged_) return;
+    if (!forceSave && !HasChanges()) return;
     const std::string path = FilePath();
     DataDict& data = Current();
     if (protectUnreadableFile_) {
@@ -45,12 +47,54 @@ void AbstractDataStorage::SaveData(bool forceSave) {
         OnSaveFailed.Raise(path);
         return;
     }
-    if (!WriteAllDataToFile(path, data)) {
+    const std::uint64_t version = changeVersion_;
+    if (!WriteVersion(path, data, version)) {
         OnSaveFailed.Raise(path);
         return;
     }
-    dataChanged_ = false;
+    savedVersion_ = version;
     Log::Info("Saved Data:" + path);
+}
+
+bool AbstractDataStorage::WriteVersion(const std::string& path, const DataDict& data, std::uint64_t version) {
+    std::lock_guard<std::mutex> lock(writeMutex_);
+    if (!WriteAllDataToFile(path, data)) return false;
+    writtenVersion_ = std::max(writtenVersion_, version);
+    return true;
+}
+
+std::optional<AbstractDataStorage::Snapshot> AbstractDataStorage::TakeSnapshot() {
+    const std::string path = FilePath();
+    const DataDict& data = Current();
+    if (protectUnreadableFile_) {
+        Log::Error("Not saving {0}: it holds unreadable data that could not be moved aside", path);
+        OnSaveFailed.Raise(path);
+        return std::nullopt;
+    }
+    return Snapshot{changeVersion_, path, data.DeepCopy()};
+}
+
+AbstractDataStorage::SnapshotWrite AbstractDataStorage::WriteSnapshot(const Snapshot& snapshot) {
+    std::lock_guard<std::mutex> lock(writeMutex_);
+    // A save on the main thread may have written a newer state while this one waited.
+    if (snapshot.version <= writtenVersion_) return SnapshotWrite::Superseded;
+    if (!WriteAllDataToFile(snapshot.path, snapshot.data)) return SnapshotWrite::Failed;
+    writtenVersion_ = snapshot.version;
+    return SnapshotWrite::Written;
+}
+
+void AbstractDataStorage::FinishSnapshot(const Snapshot& snapshot, SnapshotWrite outcome) {
+    switch (outcome) {
+        case SnapshotWrite::Written:
+            Log::Info("Saved Data:" + snapshot.path);
+            [[fallthrough]];
+        case SnapshotWrite::Superseded:
+            savedVersion_ = std::max(savedVersion_, snapshot.version);
+            break;
+        case SnapshotWrite::Failed:
+            OnSaveFailed.Raise(snapshot.path);
+            break;
+    }
 }
 
 void AbstractDataStorage::LoadData() {
@@ -61,8 +105,13 @@ void AbstractDataStorage::LoadData() {
 void AbstractDataStorage::DeleteAllData() {
     const std::string path = FilePath();
     Log::Error("Deleted All Data From " + path);
-    ::unlink(path.c_str());
-    ::unlink(StorageFile::TempPathOf(path).c_str());
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        ::unlink(path.c_str());
+        ::unlink(StorageFile::TempPathOf(path).c_str());
+        // Nothing is on disk now: the next write of any version goes through.
+        writtenVersion_ = 0;
+    }
     // Whatever was unreadable is gone now; the next save may write.
     protectUnreadableFile_ = false;
 }

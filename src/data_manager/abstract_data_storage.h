@@ -9,8 +9,15 @@
 //    names both paths) and the storage starts from defaults; if it cannot be moved, no save
 //    overwrites it;
 //  - a failed write logs an error and keeps the change mark, so the next save tries again.
+//
+// Writes may also happen off the main thread (CoalescingSaver): TakeSnapshot copies the dictionary
+// on the main thread, WriteSnapshot writes the copy on a worker, FinishSnapshot records the outcome
+// on the main thread. Every change counts up a change version; a write on any thread holds the
+// storage's write lock and never puts an older version over a newer one on disk.
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +42,27 @@ class AbstractDataStorage : public IDataStorage {
     std::string FilePath() const;
     const std::string& FileName() const { return fileName; }
     bool IsLoaded() const { return currentData_.has_value(); }
-    bool HasChanges() const { return dataChanged_; }
+    bool HasChanges() const { return changeVersion_ != savedVersion_; }
     // Makes the next SaveData(false) write (after removals, which do not mark a change).
-    void MarkChanged() { dataChanged_ = true; }
+    void MarkChanged() { ++changeVersion_; }
+    // Counts up with every change (SetData, MarkChanged); main thread.
+    std::uint64_t ChangeVersion() const { return changeVersion_; }
+
+    // The dictionary as it stands, copied for a write on another thread.
+    struct Snapshot {
+        std::uint64_t version = 0;
+        std::string path;
+        DataDict data;
+    };
+    enum class SnapshotWrite { Written, Superseded, Failed };
+    // Main thread. Empty (after an error line and OnSaveFailed) when the file must not be
+    // overwritten (unreadable data that could not be moved aside).
+    std::optional<Snapshot> TakeSnapshot();
+    // Any thread, on the snapshot alone. Superseded: the same or a newer version is already on disk.
+    SnapshotWrite WriteSnapshot(const Snapshot& snapshot);
+    // Main thread, after WriteSnapshot: a written version clears the change mark unless something
+    // changed since the snapshot; a failed one raises OnSaveFailed and keeps the mark.
+    void FinishSnapshot(const Snapshot& snapshot, SnapshotWrite outcome);
     // True when the key is present (loads the file if needed; stores nothing).
     bool HasKey(const std::string& key);
     // The dictionary (loads the file if needed).
@@ -65,8 +90,17 @@ class AbstractDataStorage : public IDataStorage {
   private:
     DataDict& Current();
 
+    // Writes the dictionary under the write lock; remembers the version written.
+    bool WriteVersion(const std::string& path, const DataDict& data, std::uint64_t version);
+
     std::optional<DataDict> currentData_;
-    bool dataChanged_ = true;
+    // The dictionary starts changed (a first save writes it even when nothing was set).
+    std::uint64_t changeVersion_ = 1;
+    // The version last known on disk (main thread).
+    std::uint64_t savedVersion_ = 0;
+    // One write at a time, whatever the thread; writtenVersion_ is the version on disk.
+    std::mutex writeMutex_;
+    std::uint64_t writtenVersion_ = 0;
     // Set when an unreadable file could not be moved aside: saving would destroy it.
     bool protectUnreadableFile_ = false;
 };

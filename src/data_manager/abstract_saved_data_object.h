@@ -1,9 +1,9 @@
 #pragma once
 // AbstractSavedDataObject<T>: one persisted value, bound to a key of a storage (usually a bridge)
 // with a default. Reading gives the stored value, storing the default on first use; setting stores
-// the value (in memory; the storage writes at the next pause) and raises OnDataChanged with the new
-// value, then OnDataObjectChanged, on every set, also when the value did not change. It is the
-// rules' IPersistedValue<T>.
+// the value (in memory; the saver writes it soon after, a pause at once) and raises OnDataChanged
+// with the new value, then OnDataObjectChanged, on every set, also when the value did not change. It is
+// the rules' IPersistedValue<T>.
 //
 //   SavedDataIntObject hints(&bridge, "HintCount", 3);
 //   auto sub = hints.OnDataChanged.Scoped([](int v) { ... });

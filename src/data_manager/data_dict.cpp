@@ -18,6 +18,20 @@ DataValue WithoutNull(DataValue value) {
         value);
     return isNull ? EmptyValueOf(KindOf(value)) : std::move(value);
 }
+
+DataValue CopyOf(const DataValue& value) {
+    return std::visit(
+        [](const auto& v) -> DataValue {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (requires { typename V::element_type; }) {
+                using C = typename V::element_type;
+                return DataValue(std::in_place_type<V>, v ? std::make_shared<C>(*v) : std::make_shared<C>());
+            } else {
+                return DataValue(std::in_place_type<V>, v);
+            }
+        },
+        value);
+}
 }  // namespace
 
 DataValue DataDict::GetDataValue(const std::string& dataKey, DataValue defaultValue) {
@@ -55,6 +69,13 @@ bool DataDict::Equals(const DataDict& other) const {
         if (ia->first != ib->first || !DataValueEquals(ia->second, ib->second)) return false;
     }
     return true;
+}
+
+DataDict DataDict::DeepCopy() const {
+    DataDict copy;
+    copy.dict_.reserve(dict_.size());
+    for (const auto& [key, value] : dict_) copy.dict_.emplace(key, CopyOf(value));
+    return copy;
 }
 
 }  // namespace Packs

@@ -34,6 +34,10 @@ class DataDict : public IDataDict {
     // Deep, order-sensitive comparison (tests and tools).
     bool Equals(const DataDict& other) const;
 
+    // A copy that shares nothing with this one: every collection is copied, so the stores may go on
+    // changing theirs in place while another thread encodes the copy.
+    DataDict DeepCopy() const;
+
   private:
     Map dict_;
 };

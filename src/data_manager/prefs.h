@@ -31,8 +31,8 @@ class Prefs {
     void Save();
 
     std::string FilePath() const { return storage_->FilePath(); }
-    // The storage behind the preferences, for the save-on-pause manager's list.
-    IDataStorage& Storage() { return *storage_; }
+    // The storage behind the preferences, for the save-on-pause manager's list and the saver.
+    AbstractDataStorage& Storage() { return *storage_; }
 
   private:
     template <typename T>

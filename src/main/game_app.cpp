@@ -22,6 +22,10 @@ void GameApp::UseNotificationManager(std::unique_ptr<Packs::INotificationManager
     root_->UseNotificationManager(std::move(manager));
 }
 
+void GameApp::KeepSaved(Packs::AbstractDataStorage& storage) {
+    root_->KeepSaved(storage);
+}
+
 int GameApp::ExitCode() const {
     return root_->ExitCode();
 }

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace Packs {
+class AbstractDataStorage;
 class Engine;
 class INotificationManager;
 }  // namespace Packs
@@ -42,6 +43,9 @@ class GameApp {
     void Start();
     // Before Start: the desktop's reminder service (optional; without it reminders are silent).
     void UseNotificationManager(std::unique_ptr<Packs::INotificationManager> manager);
+    // Another storage the game keeps saved soon after each change, like its own (the stored
+    // preferences); it outlives the game.
+    void KeepSaved(Packs::AbstractDataStorage& storage);
     // 0 unless --quit-after-win was asked: then 0 when the level was won, else non-zero; 2 for a
     // bad request or scene data that lacks a required value.
     int ExitCode() const;

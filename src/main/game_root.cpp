@@ -14,6 +14,7 @@
 #include "core/text_keys.h"
 #include "data_manager/binary_data_storage.h"
 #include "data_manager/components/data_manager_component.h"
+#include "data_manager/components/data_saver_component.h"
 #include "data_manager/json_data_storage.h"
 #include "engine/engine.h"
 #include "features/effects/effects_wiring.h"
@@ -182,6 +183,13 @@ void GameRoot::BuildStorages() {
     }
     bridge_.Link(*storage_);
     dataManager_.dataSources.push_back(&bridge_);
+    // Results, hints, streaks and records reach the disk within the delay of the change that made them.
+    Packs::CoalescingSaver::Settings saving;
+    saving.delaySeconds = game_.Float("storages.saveDelaySeconds", 0.5f);
+    saving.retryMaxSeconds = game_.Float("storages.saveRetryMaxSeconds", 30.0f);
+    saveThread_ = std::make_unique<Packs::SaveThread>();
+    saver_ = std::make_unique<Packs::CoalescingSaver>(*saveThread_, saving, &engine_.Dispatcher());
+    saver_->Add(*storage_);
     persisted_.Build(game_.Root().value("values", nlohmann::json::object()), {{"game", &bridge_}});
 }
 
@@ -258,8 +266,11 @@ void GameRoot::Start() {
 }
 
 void GameRoot::AddSaving(Packs::Scene& scene) {
-    // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit.
-    scene.Root().CreateChild("DataManager").AddComponent<Packs::DataManagerComponent>(dataManager_);
+    // Every scene writes the storages when the app is paused: background, minimise, focus loss, quit;
+    // and soon after every change, off the frame.
+    Packs::Node& saving = scene.Root().CreateChild("DataManager");
+    saving.AddComponent<Packs::DataManagerComponent>(dataManager_);
+    saving.AddComponent<Packs::DataSaverComponent>(*saver_);
 }
 
 bool GameRoot::BaseScreenOnTop() const {

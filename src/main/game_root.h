@@ -20,8 +20,15 @@
 #include "board_view/theme_catalogue.h"
 #include "config/persisted_values.h"
 #include "config/scene_data.h"
+#include "config/value_groups.h"
+#include "core/i_calendar_clock.h"
+#include "core/i_int_prefs.h"
+#include "data_manager/abstract_data_storage.h"
+#include "data_manager/coalescing_saver.h"
 #include "data_manager/data_manager.h"
 #include "data_manager/data_storage_bridge.h"
+#include "data_manager/save_thread.h"
+#include "engine/engine.h"
 #include "engine/screen_areas.h"
 #include "game_view/game_view_instance.h"
 #include "level_data/async_text_asset_loader.h"
@@ -88,6 +95,10 @@ class GameRoot {
     void UseNotificationManager(std::unique_ptr<Packs::INotificationManager> manager) {
         notificationManager_ = std::move(manager);
     }
+    // Another storage to write soon after each change (it outlives this object).
+    void KeepSaved(Packs::AbstractDataStorage& storage) {
+        if (saver_) saver_->Add(storage);
+    }
     // 0 unless --quit-after-win was asked: then 0 when the level was won, else non-zero; 2 for a
     // bad request or scene data that lacks a required value.
     int ExitCode() const;
@@ -152,6 +163,10 @@ class GameRoot {
     std::unique_ptr<Packs::AbstractDataStorage> storage_;
     Packs::DataStorageBridge bridge_;
     Packs::DataManager dataManager_;
+    // Writes the storages on a thread of their own soon after each change (storages.saveDelaySeconds);
+    // the saver goes first, flushing what is left.
+    std::unique_ptr<Packs::SaveThread> saveThread_;
+    std::unique_ptr<Packs::CoalescingSaver> saver_;
     PersistedValues persisted_;
     std::unique_ptr<ValueGroups> groups_;
     GameValues* values_ = nullptr;  // groups_->game

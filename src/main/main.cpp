@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     const std::string root = RootFolder();
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(*options, dispatcher, FontFile(root));
     if (!platform) return 1;
-    // Stored preferences live in their own file of the data folder and are written on pause.
+    // Stored preferences live in their own file of the data folder and are written on pause and,
+    // through the game's saver, soon after each change.
     StoredPrefs prefs(platform->Services().Device().PersistentDataPath(), "prefs.json");
     platform->Services().SetPrefs(prefs);
     Engine engine(platform->Services(), dispatcher);
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
             reminders->StartPolling();
             game->UseNotificationManager(std::move(reminders));
         }
+        game->KeepSaved(prefs.Storage());
         game->Start();
     }
 

@@ -6,15 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -111,6 +118,44 @@ class GameRun : public ::testing::Test {
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.log = ReadFile(logPath);
         return run;
+    }
+
+    // Starts the game as Play does, with no frame limit, and leaves it running; its log goes to
+    // NAME.log. Returns its process id.
+    pid_t Launch(const std::vector<std::string>& args, const std::string& name) {
+        std::vector<std::string> all = {
+            kGame,      "--offscreen", "--fixed-step", "0.0166666667",
+            "--frames", "2000000000",  "--data-dir",   (folder / "data").string() + "/"};
+        all.insert(all.end(), args.begin(), args.end());
+        const std::string logPath = LogPath(name);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int out = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || ::chdir(kSource.c_str()) != 0) ::_exit(127);
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::vector<char*> argv;
+            for (std::string& a : all) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(kGame.c_str(), argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+    std::string LogPath(const std::string& name) const { return (folder / (name + ".log")).string(); }
+    // Polls the log of a running game until `found` holds for it; false when the game ends first or
+    // the (generous) bound passes.
+    bool WaitForLog(pid_t pid, const std::string& name,
+                    const std::function<bool(const std::string&)>& found) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < bound) {
+            if (found(ReadFile(LogPath(name)))) return true;
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) return found(ReadFile(LogPath(name)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     std::string Shot(const std::string& name) const { return (folder / (name + ".png")).string(); }
@@ -312,6 +357,40 @@ TEST_F(GameRun, EndlessPlayAndALevelCodeWinBySelfPlay) {
     const GameResult bad = Play({"--level-code", "S7-!", "--autoplay", "--quit-after-win"}, 60, "bad");
     EXPECT_EQ(bad.exitCode, 2) << bad.log;
     EXPECT_NE(bad.log.find("Cannot Open The Level Code"), std::string::npos) << bad.log;
+}
+
+TEST_F(GameRun, AWinSurvivesAKillSoonAfterIt) {
+    // Self-play wins the level and the game stays on the win screen, saving the win in the
+    // background storages.saveDelaySeconds of game time later (the fixed-step frames wait for the
+    // write). Once the win's save is logged and in the file, the game is killed without a chance to
+    // save again; the next run finds everything the win earned.
+    const std::string levelId = "classic_1-0-006";
+    const pid_t game = Launch({"--pack", "classic_1", "--level", "5", "--autoplay"}, "killed");
+    ASSERT_GT(game, 0);
+    const bool saved = WaitForLog(game, "killed", [&](const std::string& log) {
+        const std::size_t wonAt = log.find("Level Won: " + levelId + " Result: 2");
+        // A write that was on its way at the win may be logged after it: the file tells.
+        return wonAt != std::string::npos && log.find("Saved Data:", wonAt) != std::string::npos &&
+               StoredResult(levelId) == 2;
+    });
+    ::kill(game, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    const std::string log = ReadFile(LogPath("killed"));
+    ASSERT_TRUE(saved) << log;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game was still running\n" << log;
+    EXPECT_EQ(log.find("Frame loop ended"), std::string::npos) << "no save on quit: " << log;
+
+    EXPECT_EQ(StoredResult(levelId), 2);
+    EXPECT_EQ(StoredBestMove(levelId), 5) << "one line per colour";
+    const GameResult again =
+        Play({"--pack", "classic_1", "--level", "5", "--state-out", StatePath("again")}, 20, "again");
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_NE(again.log.find("Level Opened: " + levelId + " Result: 2"), std::string::npos) << again.log;
+    const nlohmann::json state = State("again");
+    EXPECT_EQ(state["values"]["WinCount"], 1) << again.log;
+    EXPECT_EQ(state["values"]["WinCountPerfect"], 1) << again.log;
+    EXPECT_EQ(state["values"]["PostScoreRank"], 3) << "a first perfect win of a 5x5 level: 1 + 1 + 1";
 }
 
 TEST_F(GameRun, ALargePackOpensItsLevelOnTheSameFrameHoweverLongItsParseTakes) {

@@ -34,8 +34,8 @@ class StoredPrefs : public IPrefs {
     void Save() override { prefs_.Save(); }
 
     Prefs& File() { return prefs_; }
-    // For the save-on-pause manager's sources.
-    IDataStorage& Storage() { return prefs_.Storage(); }
+    // For the save-on-pause manager's sources and the saver.
+    AbstractDataStorage& Storage() { return prefs_.Storage(); }
 
   private:
     Prefs prefs_;
