@@ -41,6 +41,7 @@ void GameViewCamera::Setup(Vector2 center, Vector2 boardSize, bool isHexaMap) {
 }
 
 void GameViewCamera::Fit() {
+    refitPending_ = false;
     if (!loadedCenter_ || !loadedBoardSize_) return;
     const Vector2 center = *loadedCenter_;
     const Vector2 boardSize = *loadedBoardSize_;
@@ -96,10 +97,14 @@ void GameViewCamera::ApplyFit(const CameraFitResult& out, Vector2 boardSize) {
 }
 
 void GameViewCamera::LateUpdate(float) {
-    if (loadedCenter_ && targetCamera->PixelSize() != fittedPixels_) RefreshView({}, {});
+    if (refitPending_ || (loadedCenter_ && targetCamera->PixelSize() != fittedPixels_)) RefreshView({}, {});
 }
 
 void GameViewCamera::RefreshView(Vector3, Vector3) {
+    if (refitHeld_ && refitHeld_()) {
+        refitPending_ = true;
+        return;
+    }
     Fit();
 }
 

@@ -4,7 +4,11 @@
 // date for the bars that anchor there. With `screenAreas` set, the board is fitted into the free
 // rectangle the bars leave (CameraFit::FitFreeRect) and refitted whenever a bar's band changes or
 // the window changes size; without it, the phone-shaped fit from the canvas ratio is used.
+// The board never moves under a stroke: while the hold (SetRefitHold) says a stroke is being drawn,
+// a refit asked for by a bar or the window waits, and is done in the first late update after the
+// pen is lifted. Setup (a level opening) always fits at once.
 
+#include <functional>
 #include <optional>
 
 #include "board_view/camera_fit.h"
@@ -53,8 +57,12 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     Packs::Vector2 BoardToScreen(Packs::Vector2 boardPoint) const override;
 
     // Fits again with the last fit's arguments (when there was one, without logging them); the
-    // viewport points are unused.
+    // viewport points are unused. Waits for the pen-up while the hold is on.
     void RefreshView(Packs::Vector3 viewportTop, Packs::Vector3 viewportBot);
+    // True while the board must keep still (a stroke is being drawn); none: never held.
+    void SetRefitHold(std::function<bool()> held) { refitHeld_ = std::move(held); }
+    // A refit waits for the stroke to end.
+    bool RefitPending() const { return refitPending_; }
 
     Packs::Camera* Camera() const { return targetCamera; }  // never null
     Packs::Vector3 position() const;
@@ -78,6 +86,8 @@ class GameViewCamera : public Packs::Component, public IGameViewCamera {
     std::optional<Packs::Vector2> loadedBoardSize_;
     bool isIpadTablet_ = false;
     bool isHexaMap_ = false;
+    bool refitPending_ = false;
+    std::function<bool()> refitHeld_;
     Packs::Vector2 fittedPixels_;
     Packs::Subscription topOfBoardSubscription_;
     Packs::Subscription screenAreasSubscription_;

@@ -19,6 +19,7 @@
 #include "game_view/board_controller.h"
 #include "game_view/game_flow.h"
 #include "game_view/hint_caller.h"
+#include "line_engine/line_process.h"
 #include "main/game_parts.h"
 #include "progress/post_score_rank_store.h"
 #include "screens/modes/banner_notice.h"
@@ -101,6 +102,11 @@ void GameRoot::BuildPlayScene(Packs::Scene& scene, bool tutorial) {
                           *views_.miniDotPooler, *views_.autoGuideView, *views_.fingerView,
                           views_.hintDotPooler});
     keyDrawing_ = std::make_unique<KeyboardDrawing>(KeyboardDrawing::Deps{*gameView_, views_.cursorView});
+    // A bar or banner that comes or goes during a stroke does not move the board under the pen.
+    views_.cam->SetRefitHold([this]() {
+        const auto* stroke = gameView_->GetLineProcess();
+        return stroke && stroke->IsDrawing();
+    });
 
     // Keeps the number of complete packs up to date (recounted at start and after every win).
     std::vector<ILevelDataObject*> timeTrialPacks;

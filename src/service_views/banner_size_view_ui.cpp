@@ -45,8 +45,14 @@ void BannerSizeViewUI::Update(float /*deltaTime*/) {
     UpdateView();
 }
 
+void BannerSizeViewUI::ReserveAhead(float pixels) {
+    aheadPixels_ = pixels > 0 ? pixels : 0.0f;
+    UpdateView();
+}
+
 void BannerSizeViewUI::UpdateView() {
-    const float pixels = deps_.adsManager.BannerShowing() ? deps_.adsManager.GetBannerHeightInPixels() : 0.0f;
+    const float shown = deps_.adsManager.BannerShowing() ? deps_.adsManager.GetBannerHeightInPixels() : 0.0f;
+    const float pixels = shown > 0 ? shown : aheadPixels_;
     auto* canvas = GetNode().GetComponentInParent<Packs::Canvas>();
     const Packs::Engine* engine = GetEngine();
     const float screenHeight = engine ? engine->GetScreen().size.y : 0.0f;

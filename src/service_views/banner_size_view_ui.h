@@ -5,6 +5,8 @@
 // height every frame until the banner reports one (a banner reports its height only once loaded).
 // With ScreenAreas the rectangle's band is reserved at its edge, so the board is fitted above it;
 // onHeightChanged tells the scene the new height in canvas units (the screens move out of its way).
+// A banner that is due but still loading can be held a place (ReserveAhead): the space takes the
+// expected height at once, so the layout is the same before and after the banner arrives.
 
 #include "core/event.h"
 #include "engine/component.h"
@@ -32,6 +34,9 @@ class BannerSizeViewUI : public Packs::Component {
     int CurrentHeight() const { return currentHeight_; }
     float Height() const { return height_; }
     void UpdateView();
+    // The banner is due: until it reports a height, the space is this many window pixels tall
+    // (0: only a showing banner takes space).
+    void ReserveAhead(float pixels);
 
   protected:
     void OnEnable() override;
@@ -46,6 +51,7 @@ class BannerSizeViewUI : public Packs::Component {
     Packs::ScreenAreas::Reservation band_;
     int currentHeight_ = 0;
     float height_ = 0;
+    float aheadPixels_ = 0;
     bool waitingForHeight_ = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "board_view/board_layout.h"
 #include "data_manager/memory_data_storage.h"
 #include "engine/scene.h"
@@ -45,6 +48,65 @@ TEST(CameraFitFreeRect, GameViewCameraRefitsWhenBarsOrWindowChange) {
     scene.LateUpdate(0.1f);
     EXPECT_NEAR(camera.OrthographicSize(), 1280 / (2 * 720 / 5.8f), 1e-3);
     EXPECT_FALSE(fit.isIpadTablet());
+}
+
+// A bar's band or the window changing while a stroke is drawn leaves the board where it is until
+// the pen is lifted; the first late update after the lift fits it to the new layout.
+TEST(CameraFitFreeRect, AChangeDuringAStrokeWaitsForThePenUp) {
+    struct Case {
+        std::string name;
+        std::function<void(Packs::ScreenAreas&, Packs::Camera&, Packs::ScreenAreas::Reservation&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a banner's band below",
+         [](Packs::ScreenAreas& areas, Packs::Camera&, Packs::ScreenAreas::Reservation& band) {
+             band = areas.Reserve(Packs::ScreenEdge::Bottom, 100);
+         }},
+        {"a bar's band that grows",
+         [](Packs::ScreenAreas&, Packs::Camera&, Packs::ScreenAreas::Reservation& band) { band.Set(300); }},
+        {"the window",
+         [](Packs::ScreenAreas&, Packs::Camera& camera, Packs::ScreenAreas::Reservation&) {
+             camera.SetPixelSizeOverride({540, 900});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Packs::ScreenAreas areas;
+        auto band = areas.Reserve(Packs::ScreenEdge::Top, 120);
+        Packs::MemoryDataStorage storage;
+        Packs::SaveDataPositionObject screenTop(&storage, "screenPointTopOfBoardLevel");
+        Packs::SaveDataPositionObject worldTop(&storage, "worldPointTopOfBoard");
+        Packs::SavedDataSizeObject canvas(&storage, "sizeUICanvas");
+        Packs::SavedDataFloatObject safeArea(&storage, "heightViewTopSafeArea", 0.0f);
+        bool drawing = false;
+        Packs::Scene scene{nullptr, "camera"};
+        Packs::Node& cameraNode = scene.Root().CreateChild("Camera");
+        cameraNode.SetLocalPosition({0, 0, -10});
+        auto& camera = cameraNode.AddComponent<Packs::Camera>();
+        camera.SetPixelSizeOverride({540, 960});
+        auto& fit = scene.Root().CreateChild("Fit").AddComponent<GameViewCamera>(
+            GameViewCamera::Deps{camera, screenTop, worldTop, canvas, safeArea, nullptr, &areas});
+        fit.SetRefitHold([&drawing] { return drawing; });
+        scene.Update(0.1f);
+        fit.Setup(BoardLayout::BoardCenter({6, 6}, false), {6, 6}, false);
+        const float size = camera.OrthographicSize();
+        const Packs::Vector3 at = camera.GetNode().WorldPosition();
+
+        drawing = true;
+        c.change(areas, camera, band);
+        scene.Update(0.1f);
+        scene.LateUpdate(0.1f);
+        EXPECT_TRUE(fit.RefitPending());
+        EXPECT_EQ(camera.OrthographicSize(), size) << "the board moved under the pen";
+        EXPECT_EQ(camera.GetNode().WorldPosition().y, at.y);
+
+        drawing = false;
+        scene.Update(0.1f);
+        scene.LateUpdate(0.1f);
+        EXPECT_FALSE(fit.RefitPending());
+        EXPECT_TRUE(camera.OrthographicSize() != size || camera.GetNode().WorldPosition().y != at.y)
+            << "the lift fits the board to the new layout";
+    }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "board_view/board_layout.h"
+#include "board_view/game_view_camera.h"
 #include "core/log.h"
 #include "data_manager/memory_data_storage.h"
+#include "data_manager/save_data_position_object.h"
 #include "data_manager/saved_data_bool_object.h"
+#include "data_manager/saved_data_float_object.h"
+#include "data_manager/saved_data_size_object.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/rect_transform.h"
@@ -17,6 +22,7 @@
 namespace {
 
 using GameComponents::BannerSizeViewUI;
+using GameComponents::GameViewCamera;
 using GameComponents::NotificationInApp;
 
 class BannerAds : public PackTests::StubAdsManager {
@@ -76,6 +82,55 @@ TEST_F(ServiceViewsTest, TheBannerSpaceFollowsTheBannerAndReservesItsBand) {
     EXPECT_EQ(view.CurrentHeight(), 0);
     EXPECT_EQ(areas.Reserved(Packs::ScreenEdge::Bottom), 0.0f) << "a hidden banner frees its band";
     EXPECT_EQ(heights.back(), 0.0f);
+}
+
+// A banner that is due holds its space from the level's first frame: the board fitted then stays
+// where it is when the banner has loaded. Without the space held ahead, the board moves.
+TEST_F(ServiceViewsTest, ADueBannerHoldsItsSpaceSoTheBoardStaysWhenItLoads) {
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "held ahead" : "not held");
+        BannerAds ads;
+        Packs::ScreenAreas areas;
+        Packs::MemoryDataStorage storage;
+        Packs::SaveDataPositionObject screenTop(&storage, "screenPointTopOfBoardLevel");
+        Packs::SaveDataPositionObject worldTop(&storage, "worldPointTopOfBoard");
+        Packs::SavedDataSizeObject canvasSize(&storage, "sizeUICanvas");
+        Packs::SavedDataFloatObject safeArea(&storage, "heightViewTopSafeArea", 0.0f);
+        Packs::Node& board = Root().CreateChild(ahead ? "BoardAhead" : "Board");
+        Packs::Node& cameraNode = board.CreateChild("Camera");
+        cameraNode.SetLocalPosition({0, 0, -10});
+        auto& camera = cameraNode.AddComponent<Packs::Camera>();
+        camera.SetPixelSizeOverride({540, 960});
+        auto& fit = board.CreateChild("Fit").AddComponent<GameViewCamera>(
+            GameViewCamera::Deps{camera, screenTop, worldTop, canvasSize, safeArea, nullptr, &areas});
+        Packs::Node& ui = Ui();
+        Packs::Node& space = ui.CreateChild("BannerSpace");
+        space.AddComponent<Packs::RectTransform>();
+        auto& view = space.AddComponent<BannerSizeViewUI>(
+            BannerSizeViewUI::Deps{ads, &areas, Packs::ScreenEdge::Bottom});
+        if (ahead) view.ReserveAhead(150);
+        // The level opens (a tall board: the free height limits it).
+        fit.Setup(GameComponents::BoardLayout::BoardCenter({3, 12}, false), {3, 12}, false);
+        Frames(1);
+        const float size = camera.OrthographicSize();
+        const Packs::Vector2 cellOnScreen = fit.BoardToScreen({2, 4});
+        const float spaceHeight = view.Height();
+
+        ads.Set(true, 150);  // loaded some frames later
+        Frames(3);
+        EXPECT_EQ(areas.Reserved(Packs::ScreenEdge::Bottom), 150.0f);
+        if (ahead) {
+            EXPECT_EQ(camera.OrthographicSize(), size);
+            EXPECT_EQ(fit.BoardToScreen({2, 4}).y, cellOnScreen.y);
+            EXPECT_NEAR(view.Height(), spaceHeight, 0.01f) << "the screens above the space stay too";
+        } else {
+            EXPECT_NE(fit.BoardToScreen({2, 4}).y, cellOnScreen.y) << "the fixture shows the jump";
+        }
+        // The next case starts from an empty scene (this one's objects go with the loop's turn).
+        board.Destroy();
+        ui.Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(ServiceViewsTest, TheInAppBannerSlidesInWaitsSlidesOutAndTakesTheNextInTurn) {

@@ -155,6 +155,7 @@ ServicesWiring::ServicesWiring(Deps deps) : deps_(std::move(deps)), values_(&dep
     ads.androidRewardId = "house-reward";
     ads.androidRewardInterstitialId = "house-reward-interstitial";
     ads.androidOpenAppAdsId = "house-app-open";
+    bannerAheadPixels_ = ads.enableAds ? house.bannerHeightPixels : 0.0f;
     adsManager_ = std::make_unique<Packs::AdsManager>(
         ads, Packs::AdsManager::Deps{*provider_, *timers_, engine.Dispatcher(), *clock_,
                                      platform.Device().Platform()});
@@ -343,8 +344,15 @@ void ServicesWiring::BuildPlayScene(SceneParts parts) {
     cards_ = &cardsNode.AddComponent<HouseAdCards>(
         HouseAdCards::Deps{*provider_, *adsManager_, deps_.texts, parts.style});
 
-    // The banner is shown once the player has won the games the interstitials wait for.
-    if (ServicesPacing::BannerDue(deps_.values.winCount.Value())) adsManager_->ShowBanner();
+    // The banner is shown once the player has won the games the interstitials wait for; its band
+    // is held from the level's first frame, so the board does not move when it has loaded.
+    ShowBannerWhenDue();
+}
+
+void ServicesWiring::ShowBannerWhenDue() {
+    if (!ServicesPacing::BannerDue(deps_.values.winCount.Value())) return;
+    if (bannerSpace_) bannerSpace_->ReserveAhead(bannerAheadPixels_);
+    adsManager_->ShowBanner();
 }
 
 void ServicesWiring::FixedUpdate(float step) {
@@ -355,7 +363,8 @@ void ServicesWiring::FixedUpdate(float step) {
 
 void ServicesWiring::OnWin() {
     analytics_->LogEventWinCount(deps_.values.winCount.Value());
-    if (ServicesPacing::BannerDue(deps_.values.winCount.Value())) adsManager_->ShowBanner();
+    // The space is taken now (after the pen-up that won), so the next level opens in its layout.
+    ShowBannerWhenDue();
     pacing_.LevelWon();
 }
 

@@ -150,6 +150,8 @@ class ServicesWiring {
     nlohmann::json State() const;
 
   private:
+    // When the banner is due: holds its space (ReserveAhead) and asks the ads for it.
+    void ShowBannerWhenDue();
     void StartServices();
     void EarnHint();
     void TakeScreenshot();
@@ -197,6 +199,9 @@ class ServicesWiring {
     Packs::PopupEvent* popupEvent_ = nullptr;
     Packs::Component* held_ = nullptr;
     std::string lastScreenshot_;
+    // The banner's expected height in window pixels (0 with ads switched off): its space is held
+    // from the moment the banner is due, before it has loaded.
+    float bannerAheadPixels_ = 0;
     bool started_ = false;
     ServicesPacing pacing_;
 };
