@@ -459,6 +459,43 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"resized_to_landscape", "540x960", "2 resize 1000 600\n", {1000, 600}}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
+// From the fifth win on the house banner is due; it loads some time into the level. Its band is
+// held from the level's first frame and a refit never comes during a stroke, so self-play (which
+// aims at the board as it was fitted) still wins in a tall window.
+struct BannerDueCase {
+    std::string name;
+    std::vector<std::string> level;  // the options choosing the level
+};
+
+void PrintTo(const BannerDueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BannerDue : public GameRun, public ::testing::WithParamInterface<BannerDueCase> {};
+
+TEST_P(BannerDue, SelfPlayWinsWithTheBannerShowing) {
+    const BannerDueCase& c = GetParam();
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "GameData.json")
+        << R"({"format":"pipework-data","version":1,"entries":[["WinCount","int",5],)"
+           R"(["PassedTutorial","bool",true]]})";
+    std::vector<std::string> args = c.level;
+    args.insert(args.end(),
+                {"--autoplay", "--quit-after-win", "--window", "540x960", "--state-out", StatePath("state")});
+    const GameResult run = Play(args, 1500, "run");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json state = State("state");
+    ASSERT_TRUE(state.is_object()) << run.log;
+    EXPECT_EQ(state["won"], true) << run.log;
+    EXPECT_EQ(state["ads"]["banner"], true) << "the banner has loaded during the level";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BannerDue,
+    ::testing::Values(BannerDueCase{"hex_2_level_3", {"--pack", "hex_2", "--level", "3"}},
+                      BannerDueCase{"weekly_level_4", {"--weekly", "4", "--date", "2024-01-03T10:30"}}),
+    [](const ::testing::TestParamInfo<BannerDueCase>& info) { return info.param.name; });
+
 TEST_F(GameRun, EscapeClosesTheTopScreenThenOpensThePausePrompt) {
     // Escape on the bare board opens the pause prompt; Escape on the prompt closes it again.
     const GameResult once = Play({"--packs", kFixturePacks, "--pack", "fixture", "--script",
