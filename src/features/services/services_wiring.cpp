@@ -363,7 +363,8 @@ void ServicesWiring::FixedUpdate(float step) {
 
 void ServicesWiring::OnWin() {
     analytics_->LogEventWinCount(deps_.values.winCount.Value());
-    // The space is taken now (after the pen-up that won), so the next level opens in its layout.
+    // The space is taken now (the refit waits for the pen-up that won), so the next level opens
+    // in its layout.
     ShowBannerWhenDue();
     pacing_.LevelWon();
 }
