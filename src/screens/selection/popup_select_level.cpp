@@ -191,6 +191,9 @@ void PopupSelectLevel::UpdateView() {
         boards_ = std::move(ordered);
         lastPageIndex_ = 0;
         LayoutPages();
+        // The content may still be scrolled to a page of the pack shown before: start on the first.
+        std::vector<PageView*> pages = Pages();
+        if (!pages.empty() && snapScrollRect_) snapScrollRect_->SnapTo(pages.front()->GetNode(), false);
         UpdatePageCount();
     });
 }
@@ -285,8 +288,15 @@ void PopupSelectLevel::ShowPage(int index, bool animate) {
 }
 
 void PopupSelectLevel::OnSnappedToTarget(Node& target) {
-    // The page template is the first child.
-    lastPageIndex_ = target.SiblingIndex() - 1;
+    // The index among the active pages: the pool keeps the pages a pack with more boards left
+    // behind, hidden, among them, so the sibling index does not count boards.
+    const std::vector<PageView*> pages = Pages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (&pages[i]->GetNode() == &target) {
+            lastPageIndex_ = static_cast<int>(i);
+            break;
+        }
+    }
     UpdatePageCount();
 }
 
