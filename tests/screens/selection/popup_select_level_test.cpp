@@ -80,13 +80,13 @@ struct LevelScreen : ScreensTest::CanvasFixture {
     void OpenScreen(const std::string& name) {
         screen->Open(Pack(name), Packs::Color::White());
         packs.ServeAll();
-        Run(1.0);
+        Run(0.5);
     }
     void Press(const char* name) {
         Packs::Node* node = screen->GetNode().Find(std::string("Panel/") + name);
         ASSERT_NE(node, nullptr) << name;
         node->GetComponent<Packs::Button>()->Click();
-        Run(1.0);
+        Run(0.5);
     }
     // One step to the next (+1) or previous (-1) board: by the arrow buttons, by moving the keyboard
     // focus onto a button of that board, or by a swipe of six tenths of a page that is let go.
@@ -100,7 +100,7 @@ struct LevelScreen : ScreensTest::CanvasFixture {
             const int to =
                 std::clamp(screen->LastPageIndex() + direction, 0, static_cast<int>(pages.size()) - 1);
             screen->OnFocusMoved(*pages[static_cast<std::size_t>(to)]->Buttons().front()->GetButton());
-            Run(1.0);
+            Run(0.5);
             return;
         }
         auto* content = screen->GetNode().Find("Panel/Pages/Content")->GetComponent<Packs::RectTransform>();
@@ -110,7 +110,7 @@ struct LevelScreen : ScreensTest::CanvasFixture {
                                      Packs::Vector2{0.6f * page * static_cast<float>(direction), 0});
         screen->Snap()->velocity = {};
         screen->Snap()->DetectAndSnap();
-        Run(1.0);
+        Run(0.5);
     }
     // The active page whose centre sits on the viewport's centre, or -1.
     int PageOnScreen() const {
@@ -150,7 +150,7 @@ struct LevelScreen : ScreensTest::CanvasFixture {
         // The level closed the screen: open it again on the same board for the next step.
         screen->Open(Pack(name), Packs::Color::White());
         packs.ServeAll();
-        Run(1.0);
+        Run(0.5);
         screen->ShowPage(index, false);
         Run(0.1);
     }
