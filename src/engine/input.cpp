@@ -15,6 +15,12 @@ void Input::QueueFinger(FingerAction action, int fingerId, Vector2 windowPixels)
     queue_.push_back({action, fingerId, windowPixels});
 }
 
+void Input::QueueWheel(Vector2 delta, Vector2 windowPixels, bool flipped) {
+    if (flipped) delta = delta * -1.0f;
+    if (delta.x == 0 && delta.y == 0) return;
+    wheels_.push_back({delta, windowPixels});
+}
+
 void Input::QueueText(std::string utf8) {
     if (!utf8.empty()) texts_.push_back(std::move(utf8));
 }
@@ -88,6 +94,16 @@ void Input::ProcessFrame(float deltaTime, float windowHeight, UiEventSystem* ui)
     const auto snapshot = fingers_;
     for (const Finger& f : snapshot) OnFingerUpdate.Raise(f);
     for (auto& f : fingers_) f.lastScreenPosition = f.screenPosition;
+
+    wheel_ = {};
+    auto wheels = std::move(wheels_);
+    wheels_.clear();
+    for (const RawWheel& w : wheels) {
+        const Vector2 screen{w.pixels.x, windowHeight - w.pixels.y};
+        wheel_ += w.delta;
+        if (ui != nullptr) ui->Scroll(screen, w.delta);
+        OnWheel.Raise(w.delta, screen);
+    }
 
     auto keys = std::move(keys_);
     keys_.clear();

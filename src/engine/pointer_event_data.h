@@ -13,6 +13,7 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;              // since the previous event of this finger
+    Vector2 scrollDelta;        // a wheel event: notches, x right, y away from the player
     Node* pressNode = nullptr;  // the node hit when the finger went down
     bool dragging = false;
     bool eligibleForClick = true;

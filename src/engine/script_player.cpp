@@ -60,6 +60,13 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             if (w.size() == 5 && (!ToCount(w[4], finger) || finger < 0 || finger > 1000))
                 return fail("FINGER must be a whole number from 0 to 1000, not " + w[4]);
             c.finger = static_cast<int>(finger);
+        } else if (verb == "wheel") {
+            c.kind = ScriptCommand::Kind::Wheel;
+            if (w.size() != 6) return fail("wheel needs X Y DX DY");
+            if (!ToFloat(w[2], c.position.x) || !ToFloat(w[3], c.position.y))
+                return fail("X and Y must be numbers of pixels");
+            if (!ToFloat(w[4], c.wheel.x) || !ToFloat(w[5], c.wheel.y))
+                return fail("DX and DY must be numbers of notches");
         } else if (verb == "key") {
             c.kind = ScriptCommand::Kind::Key;
             if (w.size() < 3) return fail("key needs a NAME");
@@ -119,6 +126,9 @@ void ScriptPlayer::InjectInput(long long frame, Input& input) const {
                 break;
             case ScriptCommand::Kind::Up:
                 input.QueueFinger(FingerAction::Up, c.finger, c.position);
+                break;
+            case ScriptCommand::Kind::Wheel:
+                input.QueueWheel(c.wheel, c.position);
                 break;
             case ScriptCommand::Kind::Key:
                 input.QueueKey(c.text);

@@ -5,6 +5,8 @@
 //   FRAME key NAME                    a key press: a key name as the window reports it ("Escape",
 //                                     "F11", "Tab", "Return", "Left", "A", "AC Back" …), in any
 //                                     case, optionally after "Ctrl+", "Alt+" and "Shift+"
+//   FRAME wheel X Y DX DY             a wheel / touchpad scroll at X Y (window pixels) by DX DY notches
+//                                     (fractions allowed; DX right, DY away from the player)
 //   FRAME text TEXT                   typed text (UTF-8; words joined by single blanks)
 //   FRAME resize W H                  resize the window to W×H pixels before that frame
 //   FRAME screenshot PATH             save that frame as a PNG once it is drawn
@@ -24,11 +26,12 @@ namespace Packs {
 class Input;
 
 struct ScriptCommand {
-    enum class Kind { Down, Move, Up, Key, Text, Screenshot, Quit, Resize };
+    enum class Kind { Down, Move, Up, Key, Text, Screenshot, Quit, Resize, Wheel };
     long long frame = 0;
     Kind kind = Kind::Down;
     Vector2 position;
     int finger = 0;
+    Vector2 wheel;     // notches, for a wheel command
     std::string text;  // key name or screenshot path
     int width = 0;     // resize
     int height = 0;

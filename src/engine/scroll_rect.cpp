@@ -23,6 +23,7 @@ std::unique_ptr<Component> ScrollRect::Clone() const {
     c->inertia_ = inertia_;
     c->decelerationRate_ = decelerationRate_;
     c->elasticity_ = elasticity_;
+    c->wheelStep_ = wheelStep_;
     c->SetEnabled(Enabled());
     return c;
 }
@@ -52,19 +53,91 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     if (movement_ != MovementType::Unrestricted) Place(ContentPosition() + CalculateOffset({}));
 }
 
-Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+void ScrollRect::ContentBounds(Vector2& mn, Vector2& mx) const {
     RectTransform* view = Viewport();
-    if (content_ == nullptr || view == nullptr || movement_ == MovementType::Unrestricted) return {};
-    // Content bounds in the viewport's local space.
-    const Rect vr = view->GetRect();
+    mn = {1e30f, 1e30f};
+    mx = {-1e30f, -1e30f};
     Vector3 corners[4];
     content_->GetWorldCorners(corners);
-    Vector2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
     for (auto& c : corners) {
         const Vector3 p = view->GetNode().InverseTransformPoint(c);
         mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
         mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
     }
+}
+
+bool ScrollRect::CanScroll(bool horizontalAxis) const {
+    RectTransform* view = Viewport();
+    if (content_ == nullptr || view == nullptr || !(horizontalAxis ? horizontal_ : vertical_)) return false;
+    if (movement_ == MovementType::Unrestricted) return true;
+    Vector2 mn, mx;
+    ContentBounds(mn, mx);
+    const Rect vr = view->GetRect();
+    return horizontalAxis ? mx.x - mn.x > vr.width : mx.y - mn.y > vr.height;
+}
+
+bool ScrollRect::OnScroll(const PointerEventData& data) {
+    Vector2 d = data.scrollDelta;
+    if (PagesSideways() && d.x == 0) d.x = -d.y;  // an up/down wheel over a sideways view
+    Vector2 move;
+    bool took = false;
+    // Wheel right shows what is on the right (content left); wheel up shows what is above
+    // (content down).
+    if (d.x != 0 && CanScroll(true)) {
+        move.x = -d.x * wheelStep_;
+        took = true;
+    }
+    if (d.y != 0 && CanScroll(false)) {
+        move.y = -d.y * wheelStep_;
+        took = true;
+    }
+    if (!took) return false;
+    velocity_ = {};
+    SetContentPosition(ContentPosition() + move);
+    previousPosition_ = ContentPosition();
+    return true;
+}
+
+bool ScrollRect::PageBy(int pages) {
+    RectTransform* view = Viewport();
+    const bool sideways = PagesSideways();
+    if (pages == 0 || view == nullptr || !CanScroll(sideways)) return false;
+    const Vector2 size = view->Size();
+    Vector2 move;
+    if (sideways) {
+        move.x = -size.x * static_cast<float>(pages);
+    } else {
+        move.y = size.y * static_cast<float>(pages);
+    }
+    velocity_ = {};
+    SetContentPosition(ContentPosition() + move);
+    return true;
+}
+
+bool ScrollRect::ScrollToStart() {
+    const bool sideways = PagesSideways();
+    if (!CanScroll(sideways)) return false;
+    velocity_ = {};
+    const Vector2 n = NormalizedPosition();
+    SetNormalizedPosition(sideways ? Vector2{0, n.y} : Vector2{n.x, 1});
+    return true;
+}
+
+bool ScrollRect::ScrollToEnd() {
+    const bool sideways = PagesSideways();
+    if (!CanScroll(sideways)) return false;
+    velocity_ = {};
+    const Vector2 n = NormalizedPosition();
+    SetNormalizedPosition(sideways ? Vector2{1, n.y} : Vector2{n.x, 0});
+    return true;
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+    RectTransform* view = Viewport();
+    if (content_ == nullptr || view == nullptr || movement_ == MovementType::Unrestricted) return {};
+    const Rect vr = view->GetRect();
+    Vector2 mn, mx;
+    ContentBounds(mn, mx);
     mn += delta;
     mx += delta;
     Vector2 offset;

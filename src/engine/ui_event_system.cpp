@@ -1,6 +1,8 @@
 #include "engine/ui_event_system.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/component.h"
@@ -11,6 +13,7 @@
 #include "engine/i_pointer_click_handler.h"
 #include "engine/i_pointer_down_handler.h"
 #include "engine/i_pointer_up_handler.h"
+#include "engine/i_scroll_handler.h"
 #include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 
@@ -58,6 +61,16 @@ void RaycastNode(Node& node, Vector2 world, Node*& hit) {
     for (const auto& child : node.Children()) RaycastNode(*child, world, hit);
 }
 
+void CollectScrollViews(Node& node, Vector2 world, int depth, std::vector<std::pair<int, Node*>>& out) {
+    if (!node.IsLive()) return;
+    const auto* rt = node.GetComponent<RectTransform>();
+    const bool inside =
+        rt != nullptr && rt->GetRect().Contains(node.InverseTransformPoint({world.x, world.y, 0}).xy());
+    if (node.GetComponent<RectMask>() != nullptr && !inside) return;
+    if (inside && HasHandler<IScrollHandler>(node)) out.push_back({depth, &node});
+    for (const auto& child : node.Children()) CollectScrollViews(*child, world, depth + 1, out);
+}
+
 }  // namespace
 
 Node* UiEventSystem::Raycast(Vector2 screen) const {
@@ -77,6 +90,38 @@ Node* UiEventSystem::Raycast(Vector2 screen) const {
         RaycastNode(canvas->GetNode(), world.xy(), hit);
         if (hit != nullptr) return hit;
     }
+    return nullptr;
+}
+
+Node* UiEventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    PointerEventData data;
+    data.position = data.pressPosition = screen;
+    data.scrollDelta = delta;
+    data.eligibleForClick = false;
+    Node* hit = Raycast(screen);
+    data.pressNode = hit;
+    if (hit == nullptr) return nullptr;
+    auto offer = [&](Node& n) {
+        std::vector<IScrollHandler*> handlers;
+        for (const auto& c : n.Components())
+            if (c->IsActiveAndEnabled())
+                if (auto* h = dynamic_cast<IScrollHandler*>(c.get())) handlers.push_back(h);
+        for (auto h = handlers.rbegin(); h != handlers.rend(); ++h)
+            if ((*h)->OnScroll(data)) return true;
+        return false;
+    };
+    // Scroll views drawn over the hit without a graphic of their own there (a pager's bare
+    // viewport over its panel) are under the pointer as well: the deepest first.
+    if (const Canvas* canvas = hit->GetComponentInParent<Canvas>()) {
+        std::vector<std::pair<int, Node*>> inside;
+        CollectScrollViews(*hit, canvas->ScreenToWorld(screen).xy(), 0, inside);
+        std::stable_sort(inside.begin(), inside.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, n] : inside)
+            if (n != hit && offer(*n)) return n;
+    }
+    for (Node* n = hit; n != nullptr; n = n->Parent())
+        if (n->IsLive() && offer(*n)) return n;
     return nullptr;
 }
 

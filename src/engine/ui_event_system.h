@@ -9,6 +9,10 @@
 //           over the same click handler it pressed and no drag began; IEndDragHandler
 // A drag begins only where a drag handler exists, so a button inside a scroll view gets no
 // click once the finger dragged the view.
+// A wheel scroll goes to the innermost IScrollHandler under the pointer that takes it (a scroll view
+// that moves in that direction): first those inside the raycast hit whose rect holds the point
+// (a bare viewport drawn over a panel), deepest first, then the hit and its parents outwards. On one
+// node the component added last is asked first, so a pager added beside its scroll view steers it.
 
 #include <memory>
 #include <unordered_map>
@@ -29,6 +33,9 @@ class UiEventSystem {
     void PointerDown(int fingerId, Vector2 screen);
     void PointerMove(int fingerId, Vector2 screen);
     void PointerUp(int fingerId, Vector2 screen);
+
+    // Delivers a wheel scroll at the point; returns the node whose handler took it, or nullptr.
+    Node* Scroll(Vector2 screen, Vector2 delta);
 
     // The top-most raycast target under the point, or nullptr.
     Node* Raycast(Vector2 screen) const;

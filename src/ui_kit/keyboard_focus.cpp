@@ -7,7 +7,9 @@
 #include "engine/image.h"
 #include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
+#include "engine/scroll_rect.h"
 #include "ui_kit/i_keyboard_focus_screen.h"
+#include "ui_kit/snap_scroll_rect.h"
 
 namespace Packs {
 
@@ -22,6 +24,17 @@ void Edge(Node& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, 
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition({0, 0});
     node.AddComponent<Image>(Shape::Rect(), color);
+}
+
+// The first scroll view under `node` (depth first) that can move along its paging axis.
+ScrollRect* FindScrollable(Node& node) {
+    if (!node.IsLive()) return nullptr;
+    if (auto* s = node.GetComponent<ScrollRect>();
+        s != nullptr && s->IsActiveAndEnabled() && s->CanScroll(s->PagesSideways()))
+        return s;
+    for (const auto& child : node.Children())
+        if (ScrollRect* s = FindScrollable(*child)) return s;
+    return nullptr;
 }
 
 bool IsTab(const std::string& key) {
@@ -269,6 +282,7 @@ bool KeyboardFocus::OnKey(const std::string& name) {
             return true;
         }
         if (deps_.baseKeys(name)) return true;
+        if (ScrollKey(name)) return true;
         if (IsBack(name)) {
             Back();
             return true;
@@ -297,10 +311,26 @@ bool KeyboardFocus::OnKey(const std::string& name) {
         } else {
             Back();
         }
-    } else {
+    } else if (!ScrollKey(name)) {
         return false;
     }
     return true;
+}
+
+bool KeyboardFocus::ScrollKey(const std::string& name) {
+    const int page = name == "PageDown" ? 1 : (name == "PageUp" ? -1 : 0);
+    const int end = name == "End" ? 1 : (name == "Home" ? -1 : 0);
+    if (page == 0 && end == 0) return false;
+    Popup* top = Top();
+    ScrollRect* scroll = top != nullptr ? FindScrollable(top->GetNode()) : nullptr;
+    if (scroll == nullptr) return false;
+    if (auto* pager = scroll->GetNode().GetComponent<SnapScrollRect>();
+        pager != nullptr && pager->IsActiveAndEnabled()) {
+        const int all = static_cast<int>(scroll->Content()->GetNode().ChildCount());
+        return pager->StepPages(page != 0 ? page : end * all);
+    }
+    if (page != 0) return scroll->PageBy(page);
+    return end > 0 ? scroll->ScrollToEnd() : scroll->ScrollToStart();
 }
 
 void KeyboardFocus::LateUpdate(float /*deltaTime*/) {

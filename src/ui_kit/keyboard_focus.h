@@ -12,6 +12,9 @@
 // buttons; Escape from there hands it back to the board. Whenever the base screen comes back on
 // top, the board has the keyboard again.
 //
+// Page Up / Page Down move the top popup's first scroll view that can scroll by one view (a pager
+// by one page), Home / End to its start / end; on the base screen only what `baseKeys` leaves.
+//
 // A screen that implements IKeyboardFocusScreen chooses where the focus starts when it comes on
 // top and hears every move of the focus. The stack is the manager's popups that are showing, in
 // sibling order (a popup that opens moves above its siblings).
@@ -67,6 +70,8 @@ class KeyboardFocus : public Component {
     bool Back();
     // A key name as the input reports it; true when it was a navigation key.
     bool OnKey(const std::string& name);
+    // Page Up / Page Down / Home / End on the top popup's scroll view; true when one moved.
+    bool ScrollKey(const std::string& name);
 
   protected:
     void Awake() override;

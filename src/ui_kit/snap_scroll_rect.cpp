@@ -1,5 +1,6 @@
 #include "ui_kit/snap_scroll_rect.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,67 @@ void SnapScrollRect::DetectAndSnap() {
     const int chosen = SnapScroll::ChooseNearestToCentre(places);
     if (chosen < 0) return;
     SnapTo(*children[static_cast<std::size_t>(chosen)], true);
+}
+
+std::vector<Node*> SnapScrollRect::Pages() const {
+    std::vector<Node*> pages;
+    if (scrollRect->Content() == nullptr) return pages;
+    const Node& content = scrollRect->Content()->GetNode();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i)
+        if (content.Child(i).ActiveSelf()) pages.push_back(&content.Child(i));
+    return pages;
+}
+
+int SnapScrollRect::NearestPage(const std::vector<Node*>& pages) const {
+    RectTransform* viewport = scrollRect->Viewport();
+    if (viewport == nullptr) return -1;
+    const Rect r = viewport->GetRect();
+    std::vector<Vector2> places;
+    for (Node* page : pages) {
+        const Vector2 q = viewport->GetNode().InverseTransformPoint(page->WorldPosition()).xy();
+        places.push_back(SnapScroll::NormalisedPlace({}, q, r.Min(), r.Size()));
+    }
+    return SnapScroll::ChooseNearestToCentre(places);
+}
+
+bool SnapScrollRect::StepPages(int pages) {
+    const std::vector<Node*> all = Pages();
+    if (all.empty() || scrollRect->Viewport() == nullptr) return false;
+    int from = -1;
+    if (IsMoving() && !stepTargetLife_.expired()) {
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] == stepTarget_) from = static_cast<int>(i);
+    }
+    if (from < 0) from = NearestPage(all);
+    if (from < 0) return false;
+    const int last = static_cast<int>(all.size()) - 1;
+    const int to = std::clamp(from + pages, 0, last);
+    stepTarget_ = all[static_cast<std::size_t>(to)];
+    stepTargetLife_ = stepTarget_->LifeToken();
+    velocity = {};
+    if (to != from || !IsMoving()) SnapTo(*stepTarget_, true);
+    return true;
+}
+
+bool SnapScrollRect::OnScroll(const PointerEventData& data) {
+    const bool sideways = scrollRect->Horizontal();
+    float d = sideways ? data.scrollDelta.x : data.scrollDelta.y;
+    if (sideways && d == 0) d = -data.scrollDelta.y;  // an up/down wheel over a sideways pager
+    if (!sideways) d = -d;                            // wheel down shows the page below
+    if (d == 0 || Pages().empty()) return false;
+    if ((d > 0) != (wheelAccumulated_ > 0) && wheelAccumulated_ != 0) wheelAccumulated_ = 0;
+    wheelAccumulated_ += d;
+    int steps = 0;
+    while (wheelAccumulated_ >= 1.0f) {
+        wheelAccumulated_ -= 1.0f;
+        ++steps;
+    }
+    while (wheelAccumulated_ <= -1.0f) {
+        wheelAccumulated_ += 1.0f;
+        --steps;
+    }
+    if (steps != 0) StepPages(steps);
+    return true;
 }
 
 void SnapScrollRect::SnapTo(Node& target, bool isNeedAnimation) {

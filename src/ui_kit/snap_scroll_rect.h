@@ -7,12 +7,20 @@
 // The scroll view itself is set to clamped movement without inertia while this is enabled. Children
 // are snapped by bringing their origin onto the viewport's origin, so pages are usually laid out
 // with their pivots at their centres and the viewport's pivot at its centre.
+//
+// The mouse wheel (or a touchpad) turns pages: scroll deltas along the pager's axis add up (an up/down
+// wheel over a sideways pager counts as left/right), and every whole notch moves one page on from the
+// page it shows or is settling on; a turn of direction starts the count afresh.
+
+#include <memory>
+#include <vector>
 
 #include "core/vector2.h"
 #include "engine/component.h"
 #include "engine/i_begin_drag_handler.h"
 #include "engine/i_drag_handler.h"
 #include "engine/i_end_drag_handler.h"
+#include "engine/i_scroll_handler.h"
 #include "engine/scroll_rect.h"
 #include "engine/task.h"
 #include "ui_kit/scene_callback.h"
@@ -22,7 +30,8 @@ namespace Packs {
 class SnapScrollRect : public Component,
                        public IBeginDragHandler,
                        public IDragHandler,
-                       public IEndDragHandler {
+                       public IEndDragHandler,
+                       public IScrollHandler {
   public:
     // The scroll view whose content it settles.
     explicit SnapScrollRect(ScrollRect& scrollRect) : scrollRect(&scrollRect) {}
@@ -40,6 +49,13 @@ class SnapScrollRect : public Component,
     void SnapTo(Node& target, bool isNeedAnimation);
     void DetectAndSnap();
 
+    // Moves `pages` pages on (+1 the next: right, or down for a vertical pager), from the page being
+    // settled on or else the one nearest the centre; false when there is no page.
+    bool StepPages(int pages);
+    // Wheel notches counted towards the next page.
+    float WheelAccumulated() const { return wheelAccumulated_; }
+
+    bool OnScroll(const PointerEventData& data) override;
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
@@ -62,7 +78,14 @@ class SnapScrollRect : public Component,
     void PlaceContent(Vector2 position);
     Task MoveContent(Node& target, Vector2 goal, float moveTime);
 
+    std::vector<Node*> Pages() const;
+    int NearestPage(const std::vector<Node*>& pages) const;
+
     TaskHandle coMoveContent_;
+    float wheelAccumulated_ = 0;
+    // The page the last StepPages went to, while its move runs.
+    Node* stepTarget_ = nullptr;
+    std::weak_ptr<const void> stepTargetLife_;
     // A move was started and did not reach its end (also when a drag stopped it).
     bool moveUnfinished_ = false;
     float lastTimeDrag_ = 0;

@@ -108,6 +108,22 @@ TEST(ScriptParse, TypedTextReachesTheInputAfterTheFramesKeys) {
     EXPECT_EQ(seen, (std::vector<std::string>{"key:Backspace", "text:Zoë 名前 x"}));
 }
 
+TEST(ScriptParse, WheelLinesReachTheInputInTheirFrameAtTheirPoint) {
+    std::string error;
+    auto s = ScriptPlayer::Parse("3 wheel 100 200 0 -1.5\n3 wheel 100 200 0.25 0\n", error);
+    ASSERT_TRUE(s) << error;
+    Input input;
+    std::vector<Vector2> points;
+    auto heard = input.OnWheel.Scoped([&](Vector2, Vector2 at) { points.push_back(at); });
+    s->InjectInput(2, input);
+    input.ProcessFrame(0.016f, 960, nullptr);
+    EXPECT_EQ(input.Wheel(), (Vector2{0, 0}));
+    s->InjectInput(3, input);
+    input.ProcessFrame(0.016f, 960, nullptr);
+    EXPECT_EQ(input.Wheel(), (Vector2{0.25f, -1.5f}));
+    EXPECT_EQ(points, (std::vector<Vector2>{{100, 760}, {100, 760}})) << "from the bottom of the window";
+}
+
 TEST(ScriptParse, BadLinesNameTheirLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"0 down 1 2", "line 1: the frame must be a whole number from 1, not 0"},
@@ -125,6 +141,10 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"4 resize 800 0", "line 1: resize needs W H in pixels, each from 64 to 8192"},
         {"4 resize 800 600 1", "line 1: resize needs W H in pixels, each from 64 to 8192"},
         {"4 resize 9000 600", "line 1: resize needs W H in pixels, each from 64 to 8192"},
+        {"4 wheel 1 2 0", "line 1: wheel needs X Y DX DY"},
+        {"4 wheel 1 2 0 -1 3", "line 1: wheel needs X Y DX DY"},
+        {"4 wheel 1 y 0 -1", "line 1: X and Y must be numbers of pixels"},
+        {"4 wheel 1 2 0 down", "line 1: DX and DY must be numbers of notches"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;

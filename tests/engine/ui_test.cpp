@@ -6,12 +6,14 @@
 #include "engine/canvas.h"
 #include "engine/grid_layout_group.h"
 #include "engine/image.h"
+#include "engine/input.h"
 #include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "engine/scroll_rect.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
 #include "engine/text_layout.h"
+#include "engine/ui_event_system.h"
 #include "engine/vertical_layout_group.h"
 #include "engine_fixture.h"
 
@@ -492,6 +494,162 @@ TEST(TextLayoutLines, BreaksAtNewlinesAndBetweenWordsToFitTheWidth) {
         {"", 60, {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(TextLayout::Lines(c.text, 10, c.width, m), c.lines) << c.text;
+}
+
+TEST(InputWheel, FramesSumTheWheelTurnFlippedDeltasAndReportThePointFromTheBottom) {
+    Input input;
+    std::vector<std::pair<Vector2, Vector2>> heard;
+    auto sub = input.OnWheel.Scoped([&](Vector2 delta, Vector2 at) { heard.push_back({delta, at}); });
+    input.QueueWheel({0, -1}, {10, 20});
+    input.QueueWheel({0.5f, 0.25f}, {30, 40}, /*flipped=*/true);
+    input.QueueWheel({0, 0}, {50, 60});  // nothing scrolled: dropped
+    EXPECT_EQ(input.Wheel(), (Vector2{0, 0})) << "nothing before the frame runs";
+    input.ProcessFrame(0.1f, 100, nullptr);
+    ExpectVec(input.Wheel(), {-0.5f, -1.25f});
+    ASSERT_EQ(heard.size(), 2u);
+    ExpectVec(heard[0].first, {0, -1});
+    ExpectVec(heard[0].second, {10, 80});
+    ExpectVec(heard[1].first, {-0.5f, -0.25f});
+    ExpectVec(heard[1].second, {30, 60});
+    input.ProcessFrame(0.1f, 100, nullptr);
+    EXPECT_EQ(input.Wheel(), (Vector2{0, 0})) << "a frame without wheel events";
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+// A sideways view (400 × 400 over a 1200 wide strip) holding, over its first third, a vertical list
+// (400 × 400 over a 1000 tall content); both clamped, 80 units a notch.
+class NestedScrollFixture : public UiScene {
+  protected:
+    NestedScrollFixture() {
+        Node& outerNode = AddImage(*canvasNode, "outer", {0, 0}, {400, 400});
+        outerNode.AddComponent<RectMask>();
+        outer = &outerNode.AddComponent<ScrollRect>();
+        Node& stripNode = outerNode.CreateChild("strip");
+        strip = &stripNode.AddComponent<RectTransform>();
+        strip->SetAnchors({0, 0.5f}, {0, 0.5f});
+        strip->SetPivot({0, 0.5f});
+        strip->SetSizeDelta({1200, 400});
+        strip->SetAnchoredPosition({0, 0});
+        outer->SetContent(strip);
+        outer->SetHorizontal(true);
+        outer->SetVertical(false);
+        Node& innerNode = AddImage(stripNode, "inner", {200, 0}, {400, 400});
+        innerNode.GetComponent<RectTransform>()->SetAnchors({0, 0.5f}, {0, 0.5f});
+        innerNode.GetComponent<RectTransform>()->SetAnchoredPosition({200, 0});
+        innerNode.AddComponent<RectMask>();
+        inner = &innerNode.AddComponent<ScrollRect>();
+        Node& listNode = innerNode.CreateChild("list");
+        list = &listNode.AddComponent<RectTransform>();
+        list->SetAnchors({0, 1}, {1, 1});
+        list->SetPivot({0.5f, 1});
+        list->SetSizeDelta({0, 1000});
+        list->SetAnchoredPosition({0, 0});
+        inner->SetContent(list);
+        for (ScrollRect* s : {outer, inner}) {
+            s->SetMovementType(MovementType::Clamped);
+            s->SetInertia(false);
+            s->SetWheelStep(80);
+        }
+        engine.Step(0);
+    }
+    void Wheel(Vector2 canvasPoint, Vector2 delta, bool flipped = false) {
+        engine.GetInput().QueueWheel(delta, Px(canvasPoint), flipped);
+        engine.Step(0);
+    }
+    ScrollRect* outer = nullptr;
+    ScrollRect* inner = nullptr;
+    RectTransform* strip = nullptr;
+    RectTransform* list = nullptr;
+};
+
+TEST_F(NestedScrollFixture, WheelMovesTheInnermostViewThatScrollsThatWay) {
+    struct Case {
+        const char* what;
+        Vector2 at;
+        Vector2 delta;
+        bool flipped;
+        float listY, stripX;
+    };
+    const Case cases[] = {
+        {"a notch down over the list shows what is below", {0, 0}, {0, -1}, false, 80, 0},
+        {"flipped: the platform's up is a notch down", {0, 0}, {0, 1}, true, 80, 0},
+        {"touchpad fractions move by the fraction", {0, 0}, {0, -0.25f}, false, 20, 0},
+        {"sideways over the list goes to the view around it", {0, 0}, {1, 0}, false, 0, -80},
+        {"a diagonal scroll over the list: the list takes it whole", {0, 0}, {1, -1}, false, 80, 0},
+        {"up at the top stays at the top", {0, 0}, {0, 2}, false, 0, 0},
+        {"over nothing nothing moves", {450, 700}, {0, -1}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->SetAnchoredPosition({0, 0});
+        strip->SetAnchoredPosition({0, 0});
+        engine.Step(0);
+        Wheel(c.at, c.delta, c.flipped);
+        EXPECT_NEAR(list->AnchoredPosition().y, c.listY, 1e-3);
+        EXPECT_NEAR(strip->AnchoredPosition().x, c.stripX, 1e-3);
+    }
+}
+
+TEST_F(NestedScrollFixture, DeliveryNamesTheTakerAndAFittingListLetsTheScrollPass) {
+    UiEventSystem& ui = engine.Ui();
+    const Vector2 centre{270, 480};  // window pixels from the bottom-left: the canvas centre
+    EXPECT_EQ(ui.Scroll(centre, {0, -1}), &inner->GetNode());
+    EXPECT_EQ(ui.Scroll(centre, {-1, 0}), &outer->GetNode());
+    EXPECT_EQ(ui.Scroll({10, 10}, {0, -1}), nullptr);
+    // Bare viewports over a panel: the panel is hit, the views inside it under the point still scroll.
+    canvasNode->AddComponent<Image>(Shape::Rect(), Color::White());
+    for (ScrollRect* s : {outer, inner}) s->GetNode().GetComponent<Image>()->SetRaycastTarget(false);
+    engine.Step(0);
+    ASSERT_EQ(ui.Raycast(centre), canvasNode);
+    EXPECT_EQ(ui.Scroll(centre, {0, -1}), &inner->GetNode());
+    EXPECT_EQ(ui.Scroll({10, 10}, {0, -1}), nullptr) << "the panel outside every view";
+    list->SetAnchoredPosition({0, 0});
+    list->SetSizeDelta({0, 300});  // fits the list's 400: nothing to scroll up or down
+    engine.Step(0);
+    EXPECT_EQ(ui.Scroll(centre, {0, -1}), &outer->GetNode())
+        << "the sideways view takes an up/down wheel as left/right";
+    ExpectVec(strip->AnchoredPosition(), {-80, 0});
+}
+
+TEST_F(ScrollFixture, WheelIsLimitedLikeADragWhateverTheMovement) {
+    for (MovementType type : {MovementType::Clamped, MovementType::Elastic}) {
+        SCOPED_TRACE(type == MovementType::Clamped ? "clamped" : "elastic");
+        scroll->SetMovementType(type);
+        contentRect->SetAnchoredPosition({0, 0});
+        scroll->SetWheelStep(100);
+        for (int i = 0; i < 4; ++i) engine.GetInput().QueueWheel({0, -2}, Px({0, 0}));
+        engine.Step(0);
+        ExpectVec(contentRect->AnchoredPosition(), {0, 600});
+        EXPECT_NEAR(scroll->NormalizedPosition().y, 0.0f, 1e-4) << "at the bottom";
+        engine.GetInput().QueueWheel({0, 1.5f}, Px({0, 0}));
+        engine.Step(0);
+        ExpectVec(contentRect->AnchoredPosition(), {0, 450});
+        engine.GetInput().QueueWheel({0, 9}, Px({0, 0}));
+        Frames(3);
+        ExpectVec(contentRect->AnchoredPosition(), {0, 0});
+    }
+}
+
+TEST_F(ScrollFixture, PagesMoveByTheViewHeightAndStopAtTheEnds) {
+    struct Step {
+        const char* what;
+        int page;  // 0: an end instead
+        int end;   // +1 End, -1 Home
+        float y;
+    };
+    const Step steps[] = {
+        {"page down", 1, 0, 400}, {"page down to the bottom", 1, 0, 600}, {"page up", -1, 0, 200},
+        {"home", 0, -1, 0},       {"page up at the top", -1, 0, 0},       {"end", 0, 1, 600},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_TRUE(s.page != 0 ? scroll->PageBy(s.page)
+                                : (s.end > 0 ? scroll->ScrollToEnd() : scroll->ScrollToStart()));
+        ExpectVec(contentRect->AnchoredPosition(), {0, s.y});
+    }
+    contentRect->SetSizeDelta({0, 300});
+    EXPECT_FALSE(scroll->PageBy(1)) << "a list that fits has no pages";
+    EXPECT_FALSE(scroll->ScrollToEnd());
 }
 
 }  // namespace

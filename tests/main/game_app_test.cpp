@@ -13,8 +13,10 @@
 #include <thread>
 
 #include "core/log.h"
+#include "engine/input.h"
 #include "engine/null_platform.h"
 #include "engine/rect_transform.h"
+#include "engine/scroll_rect.h"
 #include "features/effects/effects_wiring.h"
 #include "level_gen/endless_level_code.h"
 #include "level_gen/endless_level_maker.h"
@@ -967,6 +969,46 @@ TEST_F(SelectionTest, EscapeClosesTheLevelScreenAndATapWaitsForItsPackToParse) {
     ASSERT_TRUE(game.app->Parts().levelList->Showing());
     EXPECT_EQ(game.app->Parts().levelList->TargetData(), third);
     EXPECT_EQ(game.app->Parts().levelList->Pages().size(), 3u);
+}
+
+TEST_F(SelectionTest, TheLevelPagesTurnByTheWheelAndByThePageKeys) {
+    Game game({"--pack", "fixture"}, folder);
+    game.Frames(3);
+    PopupSelectLevel& screen = OpenLevels(game);
+    ASSERT_EQ(screen.Pages().size(), 3u);
+    screen.ShowPage(0, false);
+    game.Frames(2);
+    ASSERT_EQ(screen.LastPageIndex(), 0);
+    const Packs::Vector2 centre = game.engine.GetScreen().size * 0.5f;
+    struct Step {
+        const char* what;
+        Packs::Vector2 wheel;  // or a key
+        const char* key;
+        int page;
+    };
+    const Step steps[] = {
+        {"a notch down turns to the next page", {0, -1}, nullptr, 1},
+        {"half a notch of a touchpad is not a page yet", {0, -0.5f}, nullptr, 1},
+        {"the second half is", {0, -0.5f}, nullptr, 2},
+        {"past the last page it stays", {0, -1}, nullptr, 2},
+        {"a swipe to the left goes back", {-1, 0}, nullptr, 1},
+        {"Home", {}, "Home", 0},
+        {"Page Down", {}, "PageDown", 1},
+        {"End", {}, "End", 2},
+        {"Page Up", {}, "PageUp", 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.key != nullptr) {
+            game.Key(s.key, 40);
+        } else {
+            game.engine.GetInput().QueueWheel(s.wheel, centre);
+            game.Frames(40);
+        }
+        EXPECT_EQ(screen.LastPageIndex(), s.page);
+        EXPECT_FALSE(screen.Snap()->IsMoving()) << "settled";
+    }
+    EXPECT_TRUE(screen.Showing()) << "the keys only turned pages";
 }
 
 }  // namespace

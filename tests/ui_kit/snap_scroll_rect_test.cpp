@@ -222,4 +222,42 @@ TEST(SnapScrollRectTest, FingerDragThroughTheUiSnapsToTheNextPage) {
     EXPECT_FLOAT_EQ(p.ContentX(), -1080.0f);
 }
 
+TEST(SnapScrollRectTest, WheelTurnsOnePagePerWholeNotchAndSettles) {
+    struct Case {
+        const char* what;
+        std::vector<Vector2> frames;  // one wheel event a frame
+        int page;
+        float left;  // notches counted towards the next page
+    };
+    const Case cases[] = {
+        {"a notch down", {{0, -1}}, 1, 0},
+        {"a touchpad swipe to the right", {{1, 0}}, 1, 0},
+        {"fractions add up: two fifths twice is no page yet", {{0, -0.4f}, {0, -0.4f}}, 0, 0.8f},
+        {"a third turns the page", {{0, -0.4f}, {0, -0.4f}, {0, -0.4f}}, 1, 0.2f},
+        {"notches while it settles go on from the page it settles on", {{0, -1}, {0, -1}}, 2, 0},
+        {"two notches in one event turn two pages", {{0, -2}}, 2, 0},
+        {"past the last page stays on it", {{0, -5}}, 2, 0},
+        {"down and back up", {{0, -1}, {0, 1}}, 0, 0},
+        {"up on the first page stays", {{0, 3}}, 0, 0},
+        {"a turn of direction starts the count afresh", {{0, -0.9f}, {0, 0.2f}, {0, -0.3f}}, 0, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pager p;
+        Packs::Input& input = p.engine.GetInput();
+        for (Vector2 d : c.frames) {
+            input.QueueWheel(d, p.WindowPoint({0, 0}));
+            p.Frames(1);
+        }
+        EXPECT_NEAR(p.snap->WheelAccumulated(), c.left, 1e-4);
+        p.Frames(40);
+        EXPECT_FALSE(p.snap->IsMoving());
+        EXPECT_FLOAT_EQ(p.ContentX(), -1080.0f * static_cast<float>(c.page));
+        if (c.page > 0) {
+            ASSERT_FALSE(p.snapped.empty());
+            EXPECT_EQ(p.snapped.back(), "Page" + std::to_string(c.page + 1));
+        }
+    }
+}
+
 }  // namespace

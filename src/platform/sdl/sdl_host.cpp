@@ -147,6 +147,19 @@ void SdlHost::PollEvents(Engine& engine) {
                 mouseDown_ = false;
                 input.QueueFinger(FingerAction::Up, 0, MouseToPixels(e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // preciseX/Y carry a touchpad's fractions; a notch of a wheel is 1.
+                const Vector2 delta{e.wheel.preciseX, e.wheel.preciseY};
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+                const int mx = e.wheel.mouseX, my = e.wheel.mouseY;
+#else
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+#endif
+                input.QueueWheel(delta, MouseToPixels(mx, my), e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
