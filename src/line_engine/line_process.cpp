@@ -463,6 +463,15 @@ std::vector<const LevelCell*> LineProcess::suggestPathBetween2Cell(const LevelCe
     return pathFinding_.GetPath(cells, cell1.id, cell2.id);
 }
 
+bool LineProcess::StayOrCutBack(Line& line, const LevelCell* last, const LevelCell& target,
+                                Vector2 targetPos) {
+    if (last && last->id == target.id) return true;
+    const int index = indexOfPointInLine(line, targetPos);
+    if (index < 0) return false;
+    RemoveRedundantPointInLine(line, index);
+    return true;
+}
+
 void LineProcess::TryUpdateDrawLineWithTargetCell(DrawingLine& drawingLine, const BoardCell& targetCell,
                                                   Vector2 targetPos) {
     Line& line = drawingLine.line;
@@ -471,12 +480,7 @@ void LineProcess::TryUpdateDrawLineWithTargetCell(DrawingLine& drawingLine, cons
     const LevelCell* last = CellAt(line.back());
     const LevelCell* first = CellAt(line.front());
 
-    if (last && last->id == target.id) return;
-    const int index = indexOfPointInLine(line, targetPos);
-    if (index >= 0) {
-        RemoveRedundantPointInLine(line, index);
-        return;
-    }
+    if (StayOrCutBack(line, last, target, targetPos)) return;
     if ((!first || first->id != target.id) && IsStartOrEndDotOfLine(target, drawingLine.colorIndex)) {
         TargetCellIsEndOfLine(drawingLine, targetCell);
     } else if (last && last->IsNearWithCell(target.id)) {
@@ -494,12 +498,7 @@ void LineProcess::TryStepDrawLineWithTargetCell(DrawingLine& drawingLine, const 
     const LevelCell* last = CellAt(line.back());
     const LevelCell* first = CellAt(line.front());
 
-    if (last && last->id == target.id) return;
-    const int index = indexOfPointInLine(line, targetPos);
-    if (index >= 0) {
-        RemoveRedundantPointInLine(line, index);
-        return;
-    }
+    if (StayOrCutBack(line, last, target, targetPos)) return;
     // Past its reached end dot the stroke goes on from the cell before the dot, leaving the dot.
     const LevelCell* from = last;
     const bool leavesDot = line.size() >= 2 && last && isEndPointOfLine(first, *last, drawingLine.colorIndex);

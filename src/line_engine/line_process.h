@@ -151,6 +151,10 @@ class LineProcess : public ILineProcess {
     // The editing step of StepWhenPenDown.
     void TryStepDrawLineWithTargetCell(DrawingLine& drawingLine, const BoardCell& targetCell,
                                        Packs::Vector2 targetPos);
+    // The part both editing steps share: true (and the stroke cut back to it) when the target is the
+    // stroke's end or a point already on the stroke, so nothing more is to be done.
+    static bool StayOrCutBack(Line& line, const LevelCell* last, const LevelCell& target,
+                              Packs::Vector2 targetPos);
     bool isCanDrawLine2Cells(const LevelCell& cellFrom, const LevelCell& cellTo, int colorIndex) const;
     static int indexOfPointInLine(const Line& line, Packs::Vector2 targetPoint);
     static void RemoveRedundantPointInLine(Line& line, int indexRedundantPoint);
