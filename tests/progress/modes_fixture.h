@@ -40,7 +40,7 @@ struct Results {
 };
 
 // One board of a pack: its page id, level size and number of levels.
-struct BoardSpec {
+struct BoardLayout {
     int idPage = 0;
     int size = 5;
     int count = 3;
@@ -52,7 +52,7 @@ inline std::string LevelId(const std::string& pack, int idPage, int n) {
 }
 
 // Index text "id|page|type,..." and level text of a pack, boards in the given order.
-inline std::string IndexText(const std::string& pack, const std::vector<BoardSpec>& boards) {
+inline std::string IndexText(const std::string& pack, const std::vector<BoardLayout>& boards) {
     std::string text;
     for (const auto& b : boards)
         for (int n = 0; n < b.count; ++n)
@@ -60,7 +60,7 @@ inline std::string IndexText(const std::string& pack, const std::vector<BoardSpe
                     "|" + std::to_string(b.cellType);
     return text;
 }
-inline std::string LevelText(const std::string& pack, const std::vector<BoardSpec>& boards) {
+inline std::string LevelText(const std::string& pack, const std::vector<BoardLayout>& boards) {
     std::string text = "[";
     for (const auto& b : boards)
         for (int n = 0; n < b.count; ++n) {
@@ -74,7 +74,7 @@ inline std::string LevelText(const std::string& pack, const std::vector<BoardSpe
 // Packs whose level texts the test hands over by hand (Load) or on demand (Serve).
 class PackSet {
   public:
-    GameComponents::LevelDataObject& Add(int id, const std::string& name, std::vector<BoardSpec> boards) {
+    GameComponents::LevelDataObject& Add(int id, const std::string& name, std::vector<BoardLayout> boards) {
         auto pack = std::make_unique<GameComponents::LevelDataObject>(
             id, GameComponents::TextAsset::FromText(name, IndexText(name, boards)), name + ".json",
             dispatcher, loader);

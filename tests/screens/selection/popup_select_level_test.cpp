@@ -30,7 +30,7 @@ class BoardTexts : public Packs::ITextSource {
 };
 
 // A pack's level text with every level's cells of one shape (cellType 1: hexagons).
-std::string LevelTextWithCells(const std::string& pack, const std::vector<ModesTests::BoardSpec>& boards) {
+std::string LevelTextWithCells(const std::string& pack, const std::vector<ModesTests::BoardLayout>& boards) {
     std::string text = "[";
     for (const auto& b : boards)
         for (int n = 0; n < b.count; ++n) {
@@ -50,7 +50,7 @@ struct LevelScreen : ScreensTest::CanvasFixture {
     GameViewTests::RecordingGameView board;
     Packs::UiStyle style;
     PopupSelectLevel* screen = nullptr;
-    std::map<std::string, std::vector<ModesTests::BoardSpec>> specs;
+    std::map<std::string, std::vector<ModesTests::BoardLayout>> packBoards;
 
     LevelScreen() {
         session.RegisterGameView(&board);
@@ -67,10 +67,10 @@ struct LevelScreen : ScreensTest::CanvasFixture {
         Add(4, "single", {{0, 4, 6}});
         Frames(1);
     }
-    void Add(int id, const std::string& name, std::vector<ModesTests::BoardSpec> boards) {
+    void Add(int id, const std::string& name, std::vector<ModesTests::BoardLayout> boards) {
         packs.Add(id, name, boards);
         packs.texts.back().second = LevelTextWithCells(name, boards);
-        specs[name] = std::move(boards);
+        packBoards[name] = std::move(boards);
     }
     LevelDataObject& Pack(const std::string& name) {
         for (const auto& p : packs.packs)
@@ -127,8 +127,8 @@ struct LevelScreen : ScreensTest::CanvasFixture {
     }
     // Header, page on screen, its levels and the level its last button opens, for board `index`.
     void ExpectBoard(const std::string& name, int index) {
-        const std::vector<ModesTests::BoardSpec>& boards = specs[name];
-        const ModesTests::BoardSpec& spec = boards[static_cast<std::size_t>(index)];
+        const std::vector<ModesTests::BoardLayout>& boards = packBoards[name];
+        const ModesTests::BoardLayout& want = boards[static_cast<std::size_t>(index)];
         SCOPED_TRACE(name + " board " + std::to_string(index + 1));
         EXPECT_EQ(screen->PageCountText(),
                   "Board " + std::to_string(index + 1) + " of " + std::to_string(boards.size()));
@@ -139,14 +139,14 @@ struct LevelScreen : ScreensTest::CanvasFixture {
         const PageView& page = *pages[static_cast<std::size_t>(index)];
         EXPECT_EQ(page.TitleText().GetText(), session.TitleGroupLevels(page.CurrentLevels()));
         const std::vector<LevelButton*> buttons = page.Buttons();
-        ASSERT_EQ(buttons.size(), static_cast<std::size_t>(spec.count));
+        ASSERT_EQ(buttons.size(), static_cast<std::size_t>(want.count));
         LevelButton& last = *buttons.back();
-        EXPECT_EQ(last.HexaView->ActiveSelf(), spec.cellType == 1);
-        EXPECT_EQ(last.levelTexts.front()->GetText(), std::to_string(spec.count));
+        EXPECT_EQ(last.HexaView->ActiveSelf(), want.cellType == 1);
+        EXPECT_EQ(last.levelTexts.front()->GetText(), std::to_string(want.count));
         last.TriggerClick();
         ASSERT_FALSE(board.opened.empty());
-        EXPECT_EQ(board.opened.back(), ModesTests::LevelId(name, spec.idPage, spec.count - 1));
-        EXPECT_EQ(session.CurrentBoardPage(), spec.idPage);
+        EXPECT_EQ(board.opened.back(), ModesTests::LevelId(name, want.idPage, want.count - 1));
+        EXPECT_EQ(session.CurrentBoardPage(), want.idPage);
         // The level closed the screen: open it again on the same board for the next step.
         screen->Open(Pack(name), Packs::Color::White());
         packs.ServeAll();
@@ -179,12 +179,12 @@ TEST(LevelScreenTest, HeaderPageAndLevelsAgreeOnEveryBoardOfEveryPackFromEveryWa
             LevelScreen fixture;
             for (const char* before : c.before) {
                 fixture.OpenScreen(before);
-                for (std::size_t i = 1; i < fixture.specs[before].size(); ++i) fixture.Step(way, 1);
+                for (std::size_t i = 1; i < fixture.packBoards[before].size(); ++i) fixture.Step(way, 1);
                 fixture.screen->Close();
                 fixture.Run(0.5);
             }
             fixture.OpenScreen(c.pack);
-            const int count = static_cast<int>(fixture.specs[c.pack].size());
+            const int count = static_cast<int>(fixture.packBoards[c.pack].size());
             fixture.ExpectBoard(c.pack, 0);
             for (int i = 1; i < count; ++i) {
                 fixture.Step(way, 1);

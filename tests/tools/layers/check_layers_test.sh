@@ -62,12 +62,12 @@ for c in "${cases[@]}"; do
     dir="$work/case$i"
     mkdir -p "$dir/src"
     printf '%s\n' "$base_table" >"$dir/layers.txt"
-    IFS=';' read -ra specs <<<"$files"
-    for spec in "${specs[@]}"; do
-        path="${spec%%=*}"
+    IFS=';' read -ra entries <<<"$files"
+    for entry in "${entries[@]}"; do
+        path="${entry%%=*}"
         mkdir -p "$dir/src/$(dirname "$path")"
         { echo '#pragma once'
-          IFS=',' read -ra incs <<<"${spec#*=}"
+          IFS=',' read -ra incs <<<"${entry#*=}"
           for inc in "${incs[@]}"; do
               case "$inc" in
                   '<'*) echo "#include $inc" ;;
